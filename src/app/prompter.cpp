@@ -1,0 +1,7 @@
+#include "app/prompter.h"
+
+namespace tavlo {
+
+Prompter::~Prompter() = default;
+
+} // namespace tavlo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace tavlo {
+
+// Colours of the painted dartboard.
+namespace boardcolour {
+inline const QColor backdrop{0x40, 0x00, 0x00};   // the picture's corners, as the main window
+inline const QColor surround{0x10, 0x10, 0x10};   // the black number ring outside the doubles
+inline const QColor darkBed{0x1a, 0x1a, 0x1a};    // black single beds
+inline const QColor lightBed{0xf3, 0xe6, 0xc4};   // cream single beds
+inline const QColor red{0xd3, 0x20, 0x2a};        // doubles and trebles next to black beds, inner bull
+inline const QColor green{0x12, 0x8a, 0x3c};      // doubles and trebles next to cream beds, outer bull
+inline const QColor wire{0xc8, 0xc8, 0xc8};       // ring wires and wedge wires
+inline const QColor numbers{0xff, 0xff, 0xff};
+} // namespace boardcolour
+
+// Paints the 520 x 520 dartboard. Every pixel inside the outer wire has the
+// colour of the area that scores the board point at that pixel
+// (pictureToBoard of the pixel's integer position), so what the player sees
+// under the pointer is exactly what a dart there scores. The numbers stand in
+// the band outside radius 202. Needs a QGuiApplication for the fonts.
+QImage renderBoardImage();
+
+// The colour renderBoardImage gives to a board point inside radius 202.
+QColor boardAreaColour(double x, double y);
+
+} // namespace tavlo

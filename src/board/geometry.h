@@ -1,0 +1,147 @@
+#pragma once
+
+// The board model: the coordinate system of the 520 x 520 board picture, the
+// ring and segment tables, the score and name of any point, aim points and
+// the display formats of distances and angles.
+//
+// Board coordinates are floating-point pixels with the origin at the board
+// centre (picture point 260, 260), x to the right and y upwards. Angles are
+// degrees counter-clockwise from 3 o'clock.
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace tavlo {
+
+// Picture size and centre.
+inline constexpr int boardPictureSize = 520;
+inline constexpr int boardCentre = boardPictureSize / 2;
+
+// Shared constants. Pi is written with 14 decimals, as the program always has.
+inline constexpr double degreesPerRadian = 180.0 / 3.14159265358979;
+inline constexpr double radiansPerDegree = 1.0 / degreesPerRadian;
+// 202 pixels (the outer edge of the double ring's outer wire) are 6.5 inches.
+inline constexpr double inchesPerPixel = 6.5 / 202.0;
+inline constexpr double cmPerPixel = 16.51 / 202.0;
+
+// Ring codes returned by a radius lookup.
+namespace ring {
+inline constexpr int innerBull = 50;
+inline constexpr int outerBull = 25;
+inline constexpr int single = 1;
+inline constexpr int triple = 3;
+inline constexpr int doubleRing = 2;
+inline constexpr int wire = 0;
+} // namespace ring
+inline constexpr int offBoard = -999;
+
+// Target ring types, as used by aim points and practice targets.
+namespace target {
+inline constexpr int single = 1;
+inline constexpr int doubleRing = 2;
+inline constexpr int triple = 3;
+} // namespace target
+
+inline constexpr int bullNumber = 25;
+
+struct BoardPoint {
+    double x = 0.0;
+    double y = 0.0;
+    friend bool operator==(const BoardPoint&, const BoardPoint&) = default;
+};
+
+// A scored dart: points = multiplier x number. The inner bull is (2, 25), the
+// outer bull (1, 25); a wire wedge has number 0, a wire ring or a miss
+// multiplier 0.
+struct DartScore {
+    int multiplier = 0;
+    int number = 0;
+    constexpr int points() const { return multiplier * number; }
+    friend bool operator==(const DartScore&, const DartScore&) = default;
+};
+
+// The (ring, number) pair recorded with a practice dart.
+struct RingAndNumber {
+    int ring = 0;
+    int number = 0;
+    friend bool operator==(const RingAndNumber&, const RingAndNumber&) = default;
+};
+
+// One band of radii [lower, upper] with the given edge inclusion.
+struct RingBand {
+    double lower;
+    double upper;
+    bool includesLower;
+    bool includesUpper;
+    int ring;
+    constexpr bool contains(double r) const
+    {
+        return (includesLower ? r >= lower : r > lower) && (includesUpper ? r <= upper : r < upper);
+    }
+};
+
+// One band of angles [lower, upper); the band that ends at 360 includes 360.
+struct SegmentBand {
+    double lower;
+    double upper;
+    int number;
+    constexpr bool contains(double a) const { return a >= lower && (a < upper || (upper == 360.0 && a == 360.0)); }
+};
+
+// The thirteen radius bands from the centre outwards; the last one is open
+// above (r >= 202 is off the board).
+const std::array<RingBand, 13>& ringBands();
+// Forty-one angle bands from 0 to 360: twenty numbers and twenty wire wedges,
+// with the 6 split into the part from 0 and the part up to 360.
+const std::array<SegmentBand, 41>& segmentBands();
+
+// Board numbers counter-clockwise from 3 o'clock.
+const std::array<int, 20>& boardNumbersCounterClockwise();
+
+// Aim radius of a target ring type (1 single, 2 double, 3 triple); 0 for any
+// other type.
+double ringAimRadius(int ringType);
+// Angle of the middle of a number's segment (0 to 20; entry 0 serves none).
+double numberAimAngle(int number);
+
+// Picture pixels <-> board coordinates.
+BoardPoint pictureToBoard(QPointF picturePoint);
+QPointF boardToPicture(BoardPoint p);
+
+double pointRadius(double x, double y);
+double pointAngle(double x, double y);
+int ringOfRadius(double r);
+int segmentOfAngle(double angle);
+int pointRing(double x, double y);
+int pointSegment(double x, double y);
+DartScore pointScore(double x, double y);
+QString dartText(double r, double angle);
+QString pointText(double x, double y);
+RingAndNumber ringAndNumber(double r, double angle);
+// The board point in the middle of a target; the centre for 25 and for a
+// ring type or number below 1.
+BoardPoint aimPoint(int ringType, int number);
+inline BoardPoint aimPoint(DartScore s) { return aimPoint(s.multiplier, s.number); }
+
+// Markers: images lying on the picture whose hot spot is their centre.
+double pipX(const QRect& marker);
+double pipY(const QRect& marker);
+inline BoardPoint pipPoint(const QRect& marker) { return {pipX(marker), pipY(marker)}; }
+inline DartScore pipScore(const QRect& marker) { return pointScore(pipX(marker), pipY(marker)); }
+// Top-left picture position that puts a w x h marker's hot spot on p.
+QPoint markerTopLeft(BoardPoint p, int width, int height);
+
+// Distance in the active unit, cut (never rounded) to three decimals, with
+// " cm" or the inch mark.
+QString formatDistance(double pixels, bool useCentimeters);
+// Angle cut to one decimal, with " deg.".
+QString formatAngle(double degrees);
+// A value in its shortest decimal form: no trailing zeros, no point for a
+// whole number.
+QString shortestDecimal(double value, int decimals);
+
+} // namespace tavlo
