@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace tavlo {
+
+class Prompter;
+
+// The About box (AboutDialog), rebuilt for each showing.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    AboutDialog(Prompter& prompter, QWidget* parent);
+
+    // "Version " + major.minor.revision.
+    static QString versionText();
+
+    // Programs that show the machine's system information, looked for on PATH
+    // in this order.
+    static const QStringList& systemInfoPrograms();
+
+    // Starts the first system-information program found on PATH; says so when
+    // there is none or it cannot be started.
+    void startSystemInfo();
+
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* systemInfoButton() const { return m_systemInfo; }
+
+private:
+    Prompter& m_prompter;
+    QPushButton* m_ok;
+    QPushButton* m_systemInfo;
+};
+
+inline const QString systemInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+
+} // namespace tavlo

@@ -1,0 +1,137 @@
+#include "app/application.h"
+
+#include "app/look.h"
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "app/screencheck.h"
+#include "app/settings.h"
+#include "board/boardimage.h"
+#include "store/playerdialogs.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+namespace tavlo {
+
+Application::Application(Prompter& prompter, QObject* parent)
+    : QObject(parent)
+    , m_prompter(prompter)
+{
+}
+
+Application::~Application()
+{
+    m_db.close();
+}
+
+void Application::prepare(QApplication& app)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavlo!"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(TAVLO_VERSION_MAJOR)
+                                                .arg(TAVLO_VERSION_MINOR)
+                                                .arg(TAVLO_VERSION_PATCH));
+    // Fusion draws the same on every desktop, so the colours of the style
+    // sheet always sit on the same shapes.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    look::installFontSubstitutes();
+    app.setFont(look::controlFont());
+    app.setPalette(look::palette());
+    app.setStyleSheet(look::styleSheet());
+    const QImage board = renderBoardImage();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(board.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    app.setWindowIcon(icon);
+}
+
+bool Application::start(QSize screenSize)
+{
+    // 1. The screen must be large enough; otherwise nothing is read,
+    //    created or shown.
+    if (!screenLargeEnough(screenSize)) {
+        m_prompter.message(screenTooSmallTitle, screenTooSmallText);
+        return false;
+    }
+
+    // 2. First start on this machine: the settings store with its default.
+    if (!settings::settingsKeyExists())
+        settings::createSettingsKey();
+
+    // 3. Shared state. (The board tables are constant and need no building.)
+    m_state = SharedState{};
+
+    // 5. The statistics database; start-up ends if it cannot be used.
+    QString reason;
+    if (!m_db.open(Database::defaultFileName(), &reason)) {
+        m_prompter.error(applicationTitle, Database::openFailureText(Database::defaultFileName(), reason));
+        return false;
+    }
+    m_db.setPrompter(&m_prompter);
+
+    // 6, 7. Play mode, and the unit of the setting.
+    m_state.currentMode = PlayMode;
+    m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
+
+    // 8. The main window, with its load step before it shows.
+    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter);
+    m_main = m_ownedMain.get();
+    connect(m_main, &MainWindow::shutDownRequested, this, &Application::shutDown);
+    m_main->load();
+    m_main->show();
+
+    // 9. The current player.
+    choosePlayer();
+
+    // 10. The checkout chart.
+    loadCheckoutChart();
+
+    // 11, 12.
+    m_state.quitting = false;
+    if (m_state.currentPlayerId != 0) {
+        m_main->setPlayerName();
+        m_main->switchMode(PlayMode);
+        return true;
+    }
+    // 13. No player chosen: the program ends having written nothing.
+    shutDown();
+    return false;
+}
+
+void Application::choosePlayer()
+{
+    const auto count = m_players.countPlayers();
+    if (!count)
+        return; // the database has reported the failure; no player is chosen
+    if (*count == 0) {
+        m_main->newUserDialog()->dockShow();
+    } else if (*count > 1) {
+        m_main->userSelectDialog()->dockShow();
+    } else if (const auto first = m_players.firstPlayer()) {
+        m_state.currentPlayerId = first->id;
+        m_state.currentPlayerName = first->name;
+    }
+}
+
+void Application::loadCheckoutChart()
+{
+    // The chart of checkout routes is read here once the '01 recommendations
+    // exist; until then there is nothing to load.
+}
+
+void Application::shutDown()
+{
+    if (m_state.quitting)
+        return;
+    m_state.quitting = true;
+    emit shuttingDown();
+    m_db.close();
+    // The main window first, then every dialog and window still open.
+    if (m_main)
+        m_main->close();
+    QApplication::closeAllWindows();
+}
+
+} // namespace tavlo

@@ -1,0 +1,47 @@
+#include "app/helpwindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavlo {
+
+QString defaultHelpFile()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/tavlo.html"));
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window)
+    , m_browser(new QTextBrowser)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Tavlo! Help"));
+    resize(640, 560);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_browser);
+}
+
+void HelpWindow::open(const QString& fileName)
+{
+    m_fileName = fileName;
+    if (QFileInfo::exists(fileName)) {
+        m_browser->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    } else {
+        m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> cannot be "
+                                          "found. Reinstall Tavlo! to restore it.</p>")
+                               .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped()));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace tavlo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace tavlo {
+
+// Shows the help page, help/tavlo.html beside the program.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Loads the page; when the file is missing the window says so.
+    void open(const QString& fileName);
+    QString fileName() const { return m_fileName; }
+    QTextBrowser* browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser;
+    QString m_fileName;
+};
+
+// The program's folder followed by help/tavlo.html.
+QString defaultHelpFile();
+
+} // namespace tavlo

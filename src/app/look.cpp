@@ -1,0 +1,112 @@
+#include "app/look.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+namespace tavlo::look {
+
+void installFontSubstitutes()
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString& face : {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}) {
+        if (!families.contains(face, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(face, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                              QStringLiteral("DejaVu Sans")});
+    }
+}
+
+namespace {
+
+QFont makeFont(const QString& family, qreal points, bool bold, bool italic = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+} // namespace
+
+QFont captionFont() { return makeFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont greetingFont() { return makeFont(QStringLiteral("Arial"), 12, true); }
+QFont messageFont() { return makeFont(QStringLiteral("Arial"), 9.75, true); }
+QFont brandFont() { return makeFont(QStringLiteral("Arial"), 9.75, true, true); }
+QFont controlFont() { return makeFont(QStringLiteral("MS Sans Serif"), 8.25, false); }
+
+QString styleSheet()
+{
+    const auto hex = [](const QColor& c) { return c.name(QColor::HexRgb); };
+    return QStringLiteral(
+               "QMainWindow, QWidget#centralArea { background-color: %1; }"
+               "QWidget[tavloRole=\"panel\"], QDialog, QDialog[tavloRole=\"dialog\"] { background-color: %2; }"
+               "QGroupBox { color: %4; border: 1px solid #c0c080; border-radius: 2px;"
+               "  margin-top: 7px; padding-top: 4px; }"
+               "QGroupBox[tavloRole=\"panel\"] { background-color: %2; }"
+               "QGroupBox[tavloRole=\"group\"] { background-color: %3; }"
+               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+               "  left: 6px; padding: 0px 2px; color: %4; }"
+               "QLabel { color: %4; background: transparent; }"
+               "QLabel:disabled { color: #b0b070; }"
+               "QPushButton { background-color: %5; color: black; border: 1px solid #202000;"
+               "  border-radius: 2px; padding: 2px 6px; }"
+               "QPushButton:pressed { background-color: #e0a060; }"
+               "QPushButton:disabled { color: #808080; }"
+               "QPushButton:focus { border: 1px solid black; }"
+               "QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QListView, QTextBrowser {"
+               "  background-color: %6; color: black; }"
+               "QComboBox QAbstractItemView { background-color: %6; color: black;"
+               "  selection-background-color: #000080; selection-color: white; }"
+               "QMenuBar { background-color: #d4d0c8; color: black; }"
+               "QMenuBar::item:selected { background-color: #000080; color: white; }"
+               "QMenu { background-color: #f0f0f0; color: black; }"
+               "QMenu::item:selected { background-color: #000080; color: white; }"
+               "QMenu::item:disabled { color: #909090; }"
+               "QMessageBox { background-color: %2; }"
+               "QMessageBox QLabel { color: %4; }")
+        .arg(hex(windowBackground), hex(panelBackground), hex(groupBackground), hex(text), hex(button),
+             hex(field));
+}
+
+QPalette palette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, panelBackground);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, field);
+    p.setColor(QPalette::AlternateBase, field.darker(105));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xb0, 0xb0, 0x70));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+void markPanel(QWidget* w)
+{
+    w->setProperty("tavloRole", QStringLiteral("panel"));
+    w->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+void markGroup(QWidget* w)
+{
+    w->setProperty("tavloRole", QStringLiteral("group"));
+    w->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+void markDialog(QWidget* w)
+{
+    w->setProperty("tavloRole", QStringLiteral("dialog"));
+    w->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+} // namespace tavlo::look

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+class QWidget;
+class QGroupBox;
+class QLabel;
+
+namespace tavlo::look {
+
+inline const QColor windowBackground{0x40, 0x00, 0x00};
+inline const QColor panelBackground{0x40, 0x40, 0x00};  // panels, dialogs, the alert box
+inline const QColor groupBackground{0x80, 0x80, 0x00};  // option groups inside panels and dialogs
+inline const QColor text{0xff, 0xff, 0x80};             // captions and texts on dark backgrounds
+inline const QColor button{0xff, 0xc0, 0x80};
+inline const QColor field{0xff, 0xff, 0xc0};            // text boxes and lists
+
+// Maps the classic Windows face names onto installed, metric-compatible
+// fonts (Liberation Sans) when the machine has no font of that name.
+void installFontSubstitutes();
+
+QFont captionFont();   // panel and group captions: "MS Sans Serif" 8.25 pt bold
+QFont greetingFont();  // the player's greeting: "Arial" 12 pt bold
+QFont messageFont();   // messages: "Arial" 9.75 pt bold
+QFont brandFont();     // the product name on the board: "Arial" 9.75 pt bold italic
+QFont controlFont();   // ordinary control texts: "MS Sans Serif" 8.25 pt
+
+// The style sheet of every Tavlo! window: colours of panels, groups, texts,
+// buttons and fields.
+QString styleSheet();
+
+// The palette under the style sheet: yellow texts on dark olive, pale
+// fields with black text, orange buttons.
+QPalette palette();
+
+// Marks a frame as a mode panel or as an option group for the style sheet.
+void markPanel(QWidget* w);
+void markGroup(QWidget* w);
+// A dialog gets the panel colour.
+void markDialog(QWidget* w);
+
+} // namespace tavlo::look

@@ -1,0 +1,397 @@
+#include "app/mainwindow.h"
+
+#include "app/aboutdialog.h"
+#include "app/helpwindow.h"
+#include "app/look.h"
+#include "app/prompter.h"
+#include "app/settings.h"
+#include "app/sharedstate.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "match/playpanel.h"
+#include "opponent/skillprofile.h"
+#include "practice/practicepanel.h"
+#include "review/reviewpanel.h"
+#include "store/database.h"
+#include "store/playerdialogs.h"
+#include "store/playerstore.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace tavlo {
+
+namespace {
+
+// The client area: the panels (215 x 523) at the left, the board picture
+// (520 x 520) to their right.
+constexpr int areaWidth = 751;
+constexpr int areaHeight = 531;
+const QRect panelRect(4, 4, 215, 523);
+const QRect boardRect(226, 5, 520, 520);
+
+} // namespace
+
+MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter)
+    : m_state(state)
+    , m_db(db)
+    , m_players(players)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("Darts"));
+    setWindowTitle(applicationTitle);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("centralArea"));
+    area->setFixedSize(areaWidth, areaHeight);
+    setCentralWidget(area);
+
+    m_play = new PlayPanel(area);
+    m_practice = new PracticePanel(area);
+    m_review = new ReviewPanel(area);
+    for (QWidget* panel : {static_cast<QWidget*>(m_play), static_cast<QWidget*>(m_practice),
+                           static_cast<QWidget*>(m_review)}) {
+        panel->setGeometry(panelRect);
+        panel->hide();
+        panel->setEnabled(false);
+    }
+    m_board = new BoardPicture(area);
+    m_board->setGeometry(boardRect);
+
+    buildMenus();
+    setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    auto action = [this](QMenu* menu, const QString& caption, const QString& name, void (MainWindow::*slot)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &MainWindow::shutDownRequested);
+
+    QMenu* mode = menuBar()->addMenu(QStringLiteral("&Mode"));
+    mode->setObjectName(QStringLiteral("mnuMode"));
+    mnuModePractice = mode->addAction(QStringLiteral("&Practice Mode"));
+    mnuModeReview = mode->addAction(QStringLiteral("&Review Mode"));
+    mnuModePlay = mode->addAction(QStringLiteral("P&lay Mode"));
+    const std::pair<QAction*, int> modes[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
+                                              {mnuModePlay, PlayMode}};
+    const char* modeNames[] = {"mnuModePractice", "mnuModeReview", "mnuModePlay"};
+    int i = 0;
+    for (const auto& [a, m] : modes) {
+        a->setObjectName(QString::fromLatin1(modeNames[i++]));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, m = m] { chooseMode(m); });
+    }
+    mnuModePlay->setChecked(true);
+    mnuModePlay->setEnabled(false);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    mnuOptionsChangePlayer = action(options, QStringLiteral("&Change Player..."),
+                                    QStringLiteral("mnuOptionsChangePlayer"), &MainWindow::changePlayer);
+    mnuOptionsAddEditPlayers = action(options, QStringLiteral("&Add/Edit Players..."),
+                                      QStringLiteral("mnuOptionsAddEditPlayers"), &MainWindow::addEditPlayers);
+    options->addSeparator();
+    mnuOptionsUseInches = action(options, QStringLiteral("Use &Inches"), QStringLiteral("mnuOptionsUseInches"),
+                                 &MainWindow::useInches);
+    mnuOptionsUseCms = action(options, QStringLiteral("Use C&entimeters"), QStringLiteral("mnuOptionsUseCms"),
+                              &MainWindow::useCentimeters);
+    mnuOptionsUseInches->setCheckable(true);
+    mnuOptionsUseCms->setCheckable(true);
+    options->addSeparator();
+    mnuOptionsResetStats = action(options, QStringLiteral("&Reset Stats"), QStringLiteral("mnuOptionsResetStats"),
+                                  &MainWindow::resetStats);
+    options->addSeparator();
+    mnuCloseNet = action(options, QStringLiteral("Close &Net Connection"), QStringLiteral("mnuCloseNet"),
+                         &MainWindow::closeNetConnection);
+    mnuShowChat = options->addAction(QStringLiteral("Show C&hat Window"));
+    mnuShowChat->setObjectName(QStringLiteral("mnuShowChat"));
+    mnuShowChat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuCloseNet->setEnabled(false);
+    mnuShowChat->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = action(help, QStringLiteral("Tavlo! &Help"), QStringLiteral("mnuHelpContents"),
+                             &MainWindow::showHelp);
+    mnuHelpContents->setShortcut(QKeySequence::HelpContents);
+    mnuHelpAbout = action(help, QStringLiteral("&About Tavlo!"), QStringLiteral("mnuHelpAbout"),
+                          &MainWindow::showAbout);
+}
+
+void MainWindow::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_match.markPhase = 0;
+    setPlayerName();
+    switchMode(PlayMode);
+    m_board->setTakesClicks(false);
+    m_match.dartsPlaced = 0;
+    m_practice->RingDrop->setCurrentIndex(0);
+    m_practice->ScoreDrop->setCurrentIndex(0);
+    m_match.previousOptions = {};
+    m_helpFile = defaultHelpFile();
+    setWindowTitle(applicationTitle);
+    mnuOptionsUseCms->setChecked(m_state.useCentimeters);
+    mnuOptionsUseInches->setChecked(!m_state.useCentimeters);
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::setPlayerName()
+{
+    m_practice->setPlayerName(m_state.currentPlayerName);
+    m_review->setPlayerName(m_state.currentPlayerName);
+    m_play->setPlayerName(m_state.currentPlayerName);
+}
+
+void MainWindow::switchMode(int mode)
+{
+    m_board->clearDrawings();
+    m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
+    m_unitSuffix = m_state.useCentimeters ? QStringLiteral(" cm") : QStringLiteral("\"");
+    m_board->setTakesClicks(false);
+    for (QWidget* panel : {static_cast<QWidget*>(m_review), static_cast<QWidget*>(m_practice),
+                           static_cast<QWidget*>(m_play)}) {
+        panel->hide();
+        panel->setEnabled(false);
+    }
+    m_board->ScoreHoverText->hide();
+    m_state.currentMode = mode;
+    m_board->showSummaryLabels(false);
+    m_counting.reset();
+
+    switch (mode) {
+    case PracticeMode:
+        m_practice->GeneralText->setText(QStringLiteral("Click \"Go\" to begin"));
+        m_match.markPhase = 0;
+        m_practice->show();
+        m_practice->setEnabled(true);
+        break;
+    case PlayMode:
+        enterPlayMode();
+        break;
+    case ReviewMode:
+        enterReviewMode();
+        break;
+    default:
+        break;
+    }
+}
+
+int MainWindow::sampleCount()
+{
+    if (m_state.currentPlayerId == 0)
+        return 0;
+    return profileSampleCount(m_db, m_state.currentPlayerId).value_or(0);
+}
+
+void MainWindow::enterPlayMode()
+{
+    m_play->showYouAvailability(sampleCount());
+    m_play->show();
+    m_play->setEnabled(true);
+    resetGame();
+}
+
+void MainWindow::enterReviewMode()
+{
+    m_match.markPhase = 0;
+    m_board->setTakesClicks(true);
+    m_review->show();
+    m_review->setEnabled(true);
+    const int samples = sampleCount();
+    m_review->lblNsamp->setText(QStringLiteral("(%1 samples)").arg(samples));
+    const bool enough = samples >= profileSamplesNeeded;
+    m_review->fraLowSamples->setVisible(!enough);
+    m_review->fraLowSamples->setEnabled(!enough);
+}
+
+void MainWindow::resetGame()
+{
+    m_play->showOptions(m_state.currentPlayerName);
+    m_match.markPhase = 0;
+    m_match.dartsPlaced = 0;
+    m_board->ScoreHoverText->hide();
+    m_board->showSummaryLabels(false);
+}
+
+void MainWindow::checkModeItem(int mode)
+{
+    const std::pair<QAction*, int> items[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
+                                              {mnuModePlay, PlayMode}};
+    for (const auto& [a, m] : items) {
+        a->setChecked(m == mode);
+        a->setEnabled(m != mode);
+    }
+}
+
+void MainWindow::chooseMode(int mode)
+{
+    // A triggered item has already toggled its own check mark; what counts is
+    // whether it stands for the mode that is showing.
+    if (m_state.currentMode == mode) {
+        checkModeItem(mode);
+        return;
+    }
+    if (mode == PlayMode) {
+        checkModeItem(PlayMode);
+        m_play->btnStartGame->setText(QStringLiteral("Start Game"));
+        switchMode(PlayMode);
+        return;
+    }
+    if (m_state.currentMode == PlayMode && m_match.gameUnderWay()
+        && !m_prompter.askYesNo(QStringLiteral("Quit Game?"), QStringLiteral("Quit game in progress?"))) {
+        checkModeItem(m_state.currentMode);
+        return;
+    }
+    if (m_state.currentMode == PlayMode)
+        resetGame();
+    checkModeItem(mode);
+    switchMode(mode);
+}
+
+void MainWindow::changePlayer()
+{
+    const int before = m_state.currentPlayerId;
+    userSelectDialog()->dockShow();
+    if (m_state.currentPlayerId == before)
+        return;
+    setPlayerName();
+    if (m_state.currentMode == ReviewMode)
+        enterReviewMode(); // the area figures belong to the new player
+    else if (m_state.currentMode == PlayMode)
+        resetGame();
+}
+
+void MainWindow::addEditPlayers()
+{
+    const int idBefore = m_state.currentPlayerId;
+    const QString nameBefore = m_state.currentPlayerName;
+    userEditDialog()->dockShow();
+    if (m_state.currentPlayerId == idBefore && m_state.currentPlayerName == nameBefore)
+        return;
+    setPlayerName();
+    if (m_state.currentMode == ReviewMode)
+        enterReviewMode();
+    else if (m_state.currentMode == PlayMode)
+        resetGame();
+}
+
+void MainWindow::useInches()
+{
+    mnuOptionsUseInches->setChecked(true);
+    mnuOptionsUseCms->setChecked(false);
+    m_state.useCentimeters = false;
+    settings::writeSetting(settings::unitsName, settings::inches);
+}
+
+void MainWindow::useCentimeters()
+{
+    mnuOptionsUseCms->setChecked(true);
+    mnuOptionsUseInches->setChecked(false);
+    m_state.useCentimeters = true;
+    settings::writeSetting(settings::unitsName, settings::centimetres);
+}
+
+void MainWindow::resetStats()
+{
+    const QString name = m_state.currentPlayerName;
+    if (!m_prompter.askYesNo(QStringLiteral("Delete All Statistics?"),
+                             QStringLiteral("This action will permanently delete all the statistics collected\n"
+                                            "for %1 and cannot be undone.  Are you sure you want to do this?")
+                                 .arg(name)))
+        return;
+    if (!m_players.resetStats(m_state.currentPlayerId))
+        return; // the database has said what went wrong; nothing was deleted
+    m_prompter.message(applicationTitle, QStringLiteral("All statistics deleted for %1").arg(name));
+}
+
+void MainWindow::closeNetConnection()
+{
+    mnuShowChat->setEnabled(false);
+    mnuCloseNet->setEnabled(false);
+    m_board->lblNetworkActive->hide();
+    resetGame();
+}
+
+void MainWindow::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
+}
+
+HelpWindow* MainWindow::helpWindow() const
+{
+    return m_help;
+}
+
+void MainWindow::showAbout()
+{
+    auto* about = new AboutDialog(m_prompter, this);
+    about->exec();
+}
+
+NewUserDialog* MainWindow::newUserDialog()
+{
+    if (!m_newUser)
+        m_newUser = new NewUserDialog(m_state, m_players, m_prompter, this);
+    return m_newUser;
+}
+
+UserSelectDialog* MainWindow::userSelectDialog()
+{
+    if (!m_userSelect) {
+        m_userSelect = new UserSelectDialog(m_state, m_players, this);
+        connect(m_userSelect, &UserSelectDialog::playerChosen, this, [this] {
+            switchMode(m_state.currentMode);
+            if (m_state.currentMode == PlayMode)
+                resetGame();
+        });
+    }
+    return m_userSelect;
+}
+
+UserEditDialog* MainWindow::userEditDialog()
+{
+    if (!m_userEdit)
+        m_userEdit = new UserEditDialog(m_state, m_players, m_prompter, this);
+    return m_userEdit;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The unload step: closing the window shuts the program down, once.
+    if (!m_state.quitting)
+        emit shutDownRequested();
+    event->accept();
+}
+
+} // namespace tavlo

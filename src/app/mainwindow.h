@@ -1,0 +1,127 @@
+#pragma once
+
+#include "match/matchstate.h"
+#include "practice/practicestate.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+
+namespace tavlo {
+
+class BoardPicture;
+class Database;
+class HelpWindow;
+class NewUserDialog;
+class PlayPanel;
+class PlayerStore;
+class PracticePanel;
+class Prompter;
+class ReviewPanel;
+class UserEditDialog;
+class UserSelectDialog;
+struct SharedState;
+
+// The main window (Darts): the three mode panels on the left, the board
+// picture on the right, and the menus.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter);
+    ~MainWindow() override;
+
+    // The load step, run once before the window is first shown.
+    void load();
+
+    // Enters a mode: 1 Practice, 2 Review, 3 Play.
+    void switchMode(int mode);
+    // Shows the current player's name in the panels and on the score boards.
+    void setPlayerName();
+    // Ends any game and shows the options of the next one.
+    void resetGame();
+
+    // Menu handlers.
+    void chooseMode(int mode);
+    void changePlayer();
+    void addEditPlayers();
+    void useInches();
+    void useCentimeters();
+    void resetStats();
+    void closeNetConnection();
+    void showHelp();
+    void showAbout();
+
+    // The player dialogs, created at their first showing and kept for the run.
+    NewUserDialog* newUserDialog();
+    UserSelectDialog* userSelectDialog();
+    UserEditDialog* userEditDialog();
+
+    // The board-pixel distance factor and suffix chosen by the last mode switch.
+    double unitFactor() const { return m_unitFactor; }
+    QString unitSuffix() const { return m_unitSuffix; }
+
+    MatchState& match() { return m_match; }
+    const PracticeCounting& practiceCounting() const { return m_counting; }
+
+    PlayPanel* playPanel() const { return m_play; }
+    PracticePanel* practicePanel() const { return m_practice; }
+    ReviewPanel* reviewPanel() const { return m_review; }
+    BoardPicture* board() const { return m_board; }
+    HelpWindow* helpWindow() const;
+    QString helpFile() const { return m_helpFile; }
+
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuModePractice = nullptr;
+    QAction* mnuModeReview = nullptr;
+    QAction* mnuModePlay = nullptr;
+    QAction* mnuOptionsChangePlayer = nullptr;
+    QAction* mnuOptionsAddEditPlayers = nullptr;
+    QAction* mnuOptionsUseInches = nullptr;
+    QAction* mnuOptionsUseCms = nullptr;
+    QAction* mnuOptionsResetStats = nullptr;
+    QAction* mnuCloseNet = nullptr;
+    QAction* mnuShowChat = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+signals:
+    // File > Exit, or the close box while the program is not already
+    // shutting down.
+    void shutDownRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void checkModeItem(int mode);
+    void enterPlayMode();
+    void enterReviewMode();
+    int sampleCount();
+
+    SharedState& m_state;
+    Database& m_db;
+    PlayerStore& m_players;
+    Prompter& m_prompter;
+
+    MatchState m_match;
+    PracticeCounting m_counting;
+
+    PlayPanel* m_play = nullptr;
+    PracticePanel* m_practice = nullptr;
+    ReviewPanel* m_review = nullptr;
+    BoardPicture* m_board = nullptr;
+
+    QPointer<NewUserDialog> m_newUser;
+    QPointer<UserSelectDialog> m_userSelect;
+    QPointer<UserEditDialog> m_userEdit;
+    QPointer<HelpWindow> m_help;
+    QString m_helpFile;
+
+    double m_unitFactor = 0.0;
+    QString m_unitSuffix;
+    bool m_loaded = false;
+};
+
+} // namespace tavlo

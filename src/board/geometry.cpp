@@ -1,0 +1,278 @@
+#include "board/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace tavlo {
+
+namespace {
+
+constexpr std::array<int, 20> numbersCounterClockwise = {6, 13, 4, 18, 1, 20, 5, 12, 9, 14,
+                                                         11, 8, 16, 7, 19, 3, 17, 2, 15, 10};
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+constexpr std::array<RingBand, 13> ringTable = {{
+    {0.0, 7.0, true, true, ring::innerBull},
+    {7.0, 8.0, false, false, ring::wire},
+    {8.0, 19.0, true, true, ring::outerBull},
+    {19.0, 20.0, false, false, ring::wire},
+    {20.0, 113.0, true, true, ring::single},
+    {113.0, 114.0, false, false, ring::wire},
+    {114.0, 125.0, true, true, ring::triple},
+    {125.0, 126.0, false, false, ring::wire},
+    {126.0, 189.0, true, true, ring::single},
+    {189.0, 190.0, false, false, ring::wire},
+    {190.0, 201.0, true, true, ring::doubleRing},
+    {201.0, 202.0, false, false, ring::wire},
+    {202.0, infinity, true, true, offBoard},
+}};
+
+// Each number covers 17 degrees centred on 18k and is followed counter-clockwise
+// by a 1-degree wire wedge. The 6 straddles 0, so it opens and closes the table.
+constexpr std::array<SegmentBand, 41> makeSegmentTable()
+{
+    std::array<SegmentBand, 41> bands{};
+    bands[0] = {0.0, 8.5, numbersCounterClockwise[0]};
+    bands[1] = {8.5, 9.5, 0};
+    for (int k = 1; k < 20; ++k) {
+        const double centre = 18.0 * k;
+        bands[2 * k] = {centre - 8.5, centre + 8.5, numbersCounterClockwise[k]};
+        bands[2 * k + 1] = {centre + 8.5, centre + 9.5, 0};
+    }
+    bands[40] = {351.5, 360.0, numbersCounterClockwise[0]};
+    return bands;
+}
+
+constexpr std::array<SegmentBand, 41> segmentTable = makeSegmentTable();
+
+constexpr std::array<double, 21> aimAngles = {0,   72,  306, 270, 36,  108, 0,   234, 198, 144, 342,
+                                              180, 126, 18,  162, 324, 216, 288, 54,  252, 90};
+
+// The bands of both tables are sorted by their lower edge. The last band whose
+// lower edge is not above the value holds it, unless the value sits exactly on
+// an excluded lower edge, in which case the band before holds it.
+template <typename Band, std::size_t N>
+const Band* findBand(const std::array<Band, N>& bands, double value)
+{
+    auto it = std::upper_bound(bands.begin(), bands.end(), value,
+                               [](double v, const Band& band) { return v < band.lower; });
+    if (it == bands.begin())
+        return nullptr;
+    --it;
+    if (it->contains(value))
+        return &*it;
+    if (it != bands.begin() && std::prev(it)->contains(value))
+        return &*std::prev(it);
+    return nullptr;
+}
+
+QString ringName(int ringCode)
+{
+    switch (ringCode) {
+    case ring::single:
+        return QStringLiteral("Single");
+    case ring::doubleRing:
+        return QStringLiteral("Double");
+    case ring::triple:
+        return QStringLiteral("Triple");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+const std::array<RingBand, 13>& ringBands()
+{
+    return ringTable;
+}
+
+const std::array<SegmentBand, 41>& segmentBands()
+{
+    return segmentTable;
+}
+
+const std::array<int, 20>& boardNumbersCounterClockwise()
+{
+    return numbersCounterClockwise;
+}
+
+double ringAimRadius(int ringType)
+{
+    switch (ringType) {
+    case target::single:
+        return 150.0;
+    case target::doubleRing:
+        return 196.0;
+    case target::triple:
+        return 118.0;
+    default:
+        return 0.0;
+    }
+}
+
+double numberAimAngle(int number)
+{
+    if (number < 0 || number >= static_cast<int>(aimAngles.size()))
+        return 0.0;
+    return aimAngles[static_cast<std::size_t>(number)];
+}
+
+BoardPoint pictureToBoard(QPointF picturePoint)
+{
+    return {picturePoint.x() - boardCentre, boardCentre - picturePoint.y()};
+}
+
+QPointF boardToPicture(BoardPoint p)
+{
+    return {boardCentre + p.x, boardCentre - p.y};
+}
+
+double pointRadius(double x, double y)
+{
+    return std::sqrt(x * x + y * y);
+}
+
+double pointAngle(double x, double y)
+{
+    if (x == 0.0) {
+        if (y > 0.0)
+            return 90.0;
+        if (y < 0.0)
+            return 270.0;
+        return 0.0;
+    }
+    if (y == 0.0)
+        return x > 0.0 ? 0.0 : 180.0;
+
+    const double a = std::atan(std::fabs(y / x)) * degreesPerRadian;
+    if (x > 0.0)
+        return y > 0.0 ? a : 270.0 + (90.0 - a);
+    return y > 0.0 ? 90.0 + (90.0 - a) : 180.0 + a;
+}
+
+int ringOfRadius(double r)
+{
+    const RingBand* band = findBand(ringTable, r);
+    return band ? band->ring : offBoard;
+}
+
+int segmentOfAngle(double angle)
+{
+    const SegmentBand* band = findBand(segmentTable, angle);
+    return band ? band->number : 0;
+}
+
+int pointRing(double x, double y)
+{
+    return ringOfRadius(pointRadius(x, y));
+}
+
+int pointSegment(double x, double y)
+{
+    return segmentOfAngle(pointAngle(x, y));
+}
+
+DartScore pointScore(double x, double y)
+{
+    const int ringCode = pointRing(x, y);
+    const int number = pointSegment(x, y);
+    if (ringCode == ring::outerBull || ringCode == ring::innerBull)
+        return {ringCode / bullNumber, bullNumber};
+    if (ringCode == ring::wire || ringCode == offBoard)
+        return {0, number};
+    return {ringCode, number};
+}
+
+QString dartText(double r, double angle)
+{
+    const int ringCode = ringOfRadius(r);
+    const int number = segmentOfAngle(angle);
+    if (ringCode == offBoard)
+        return QStringLiteral("Missed board");
+    if (r > 19.0) {
+        if (ringCode == ring::wire || number == 0)
+            return QStringLiteral("Bounce-out");
+        return ringName(ringCode) + QLatin1Char(' ') + QString::number(number);
+    }
+    if (ringCode == ring::outerBull)
+        return QStringLiteral("25");
+    if (ringCode == ring::innerBull)
+        return QStringLiteral("Bull");
+    return QStringLiteral("Bounce-out");
+}
+
+QString pointText(double x, double y)
+{
+    return dartText(pointRadius(x, y), pointAngle(x, y));
+}
+
+RingAndNumber ringAndNumber(double r, double angle)
+{
+    const int ringCode = ringOfRadius(r);
+    const int number = segmentOfAngle(angle);
+    if (ringCode == offBoard)
+        return {offBoard, 0};
+    if (r > 19.0)
+        return {ringCode, number};
+    // Bulls are recorded as a single ring with the bull's code as the number.
+    return {ring::single, ringCode};
+}
+
+BoardPoint aimPoint(int ringType, int number)
+{
+    if (number == bullNumber || ringType < 1 || number < 1 || ringType > target::triple || number > 20)
+        return {0.0, 0.0};
+    const double t = numberAimAngle(number) * radiansPerDegree;
+    const double radius = ringAimRadius(ringType);
+    return {radius * std::cos(t), radius * std::sin(t)};
+}
+
+double pipX(const QRect& marker)
+{
+    return marker.left() + marker.width() / 2.0 - boardCentre;
+}
+
+double pipY(const QRect& marker)
+{
+    return boardCentre - (marker.top() + marker.height() / 2.0);
+}
+
+QPoint markerTopLeft(BoardPoint p, int width, int height)
+{
+    const double left = boardCentre + p.x - width / 2.0;
+    const double top = boardCentre - p.y - height / 2.0;
+    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+}
+
+QString formatDistance(double pixels, bool useCentimeters)
+{
+    const double factor = useCentimeters ? cmPerPixel : inchesPerPixel;
+    const double value = std::floor(1000.0 * factor * pixels) / 1000.0;
+    return shortestDecimal(value, 3) + (useCentimeters ? QStringLiteral(" cm") : QStringLiteral("\""));
+}
+
+QString formatAngle(double degrees)
+{
+    return shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1) + QStringLiteral(" deg.");
+}
+
+QString shortestDecimal(double value, int decimals)
+{
+    // QString::number ignores the locale, so the separator is always a point.
+    QString text = QString::number(value, 'f', std::max(decimals, 0));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+} // namespace tavlo

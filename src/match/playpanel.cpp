@@ -1,0 +1,310 @@
+#include "match/playpanel.h"
+
+#include "app/look.h"
+#include "opponent/skillprofile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace tavlo {
+
+namespace {
+
+QGroupBox* group(const QString& caption, const QString& objectName)
+{
+    auto* g = new QGroupBox(caption);
+    g->setObjectName(objectName);
+    g->setFont(look::captionFont());
+    look::markGroup(g);
+    return g;
+}
+
+template <typename Button>
+Button* option(const QString& caption, const QString& objectName)
+{
+    auto* b = new Button(caption);
+    b->setObjectName(objectName);
+    b->setFont(look::controlFont());
+    return b;
+}
+
+QLabel* label(const QString& text, const QString& objectName = {})
+{
+    auto* l = new QLabel(text);
+    if (!objectName.isEmpty())
+        l->setObjectName(objectName);
+    l->setFont(look::controlFont());
+    return l;
+}
+
+QBoxLayout* tight(QBoxLayout* layout)
+{
+    layout->setContentsMargins(6, 3, 4, 3);
+    layout->setSpacing(1);
+    return layout;
+}
+
+} // namespace
+
+QString gameStartupGreeting(const QString& playerName)
+{
+    return QStringLiteral("\nHey, %1!\nThrow a game of darts!\n\nSelect your options above, and click \"Start Game\".")
+        .arg(playerName);
+}
+
+PlayPanel::PlayPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Play Mode"), parent)
+{
+    setObjectName(QStringLiteral("PlayModeFrame"));
+    setFont(look::captionFont());
+    look::markPanel(this);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(5, 8, 5, 5);
+    box->setSpacing(3);
+
+    // Game.
+    FraGame = group(QStringLiteral("Game"), QStringLiteral("FraGame"));
+    auto* gameRow = tight(new QHBoxLayout(FraGame));
+    gameGroup = new QButtonGroup(this);
+    const char* games[] = {"Cricket", "301", "501"};
+    for (int i = 0; i < 3; ++i) {
+        opGame[i] = option<QRadioButton>(QString::fromLatin1(games[i]), QStringLiteral("opGame_%1").arg(i));
+        gameGroup->addButton(opGame[i], i);
+        gameRow->addWidget(opGame[i]);
+    }
+    opGame[0]->setChecked(true);
+    box->addWidget(FraGame);
+
+    // The two option frames share one place; exactly one is shown.
+    fraCricketOptions = group(QStringLiteral("Cricket Options"), QStringLiteral("fraCricketOptions"));
+    auto* cricketBox = tight(new QVBoxLayout(fraCricketOptions));
+    auto* cricketRow = new QHBoxLayout;
+    cricketOptionGroup = new QButtonGroup(this);
+    opCricketOptions[0] = option<QRadioButton>(QStringLiteral("Simple"), QStringLiteral("opCricketOptions_0"));
+    opCricketOptions[1] = option<QRadioButton>(QStringLiteral("Standard"), QStringLiteral("opCricketOptions_1"));
+    for (int i = 0; i < 2; ++i) {
+        cricketOptionGroup->addButton(opCricketOptions[i], i);
+        cricketRow->addWidget(opCricketOptions[i]);
+    }
+    opCricketOptions[0]->setChecked(true);
+    cricketBox->addLayout(cricketRow);
+    chkKeepCricketStats = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("chkKeepCricketStats"));
+    cricketBox->addWidget(chkKeepCricketStats);
+    box->addWidget(fraCricketOptions);
+
+    fra01Options = group(QStringLiteral("'01 Options"), QStringLiteral("fra01Options"));
+    auto* x01Box = tight(new QVBoxLayout(fra01Options));
+    auto* x01Row = new QHBoxLayout;
+    chkDoubleIn = option<QCheckBox>(QStringLiteral("Double In"), QStringLiteral("chkDoubleIn"));
+    chkDoubleOut = option<QCheckBox>(QStringLiteral("Double Out"), QStringLiteral("chkDoubleOut"));
+    x01Row->addWidget(chkDoubleIn);
+    x01Row->addWidget(chkDoubleOut);
+    x01Box->addLayout(x01Row);
+    chkKeep01stats = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("chkKeep01stats"));
+    x01Box->addWidget(chkKeep01stats);
+    fra01Options->hide();
+    fra01Options->setEnabled(false);
+    box->addWidget(fra01Options);
+
+    // Opponent.
+    FraOpponent = group(QStringLiteral("Opponent"), QStringLiteral("FraOpponent"));
+    auto* opponentRow = tight(new QHBoxLayout(FraOpponent));
+    opponentGroup = new QButtonGroup(this);
+    opOpponent[0] = option<QRadioButton>(QStringLiteral("Computer"), QStringLiteral("opOpponent_0"));
+    opOpponent[1] = option<QRadioButton>(QStringLiteral("Human/Network"), QStringLiteral("opOpponent_1"));
+    for (int i = 0; i < 2; ++i) {
+        opponentGroup->addButton(opOpponent[i], i);
+        opponentRow->addWidget(opOpponent[i]);
+    }
+    opOpponent[0]->setChecked(true);
+    box->addWidget(FraOpponent);
+
+    // Skill, with the sample notice and the Mood Factor inside it.
+    fraSkill = group(QStringLiteral("Skill"), QStringLiteral("fraSkill"));
+    auto* skillBox = tight(new QVBoxLayout(fraSkill));
+    auto* skillGrid = new QGridLayout;
+    skillGrid->setVerticalSpacing(0);
+    skillGroup = new QButtonGroup(this);
+    const char* skills[] = {"B-Player", "A-Player", "Master", "\"You\""};
+    for (int i = 0; i < 4; ++i) {
+        opSkill[i] = option<QRadioButton>(QString::fromLatin1(skills[i]), QStringLiteral("opSkill_%1").arg(i));
+        skillGroup->addButton(opSkill[i], i);
+        skillGrid->addWidget(opSkill[i], i / 2, i % 2);
+    }
+    opSkill[1]->setChecked(true);
+    opSkill[3]->setEnabled(false);
+    skillBox->addLayout(skillGrid);
+
+    fraYouNeedSamples = new QWidget;
+    fraYouNeedSamples->setObjectName(QStringLiteral("fraYouNeedSamples"));
+    auto* noticeBox = new QHBoxLayout(fraYouNeedSamples);
+    noticeBox->setContentsMargins(0, 0, 0, 0);
+    Label53 = label(QStringLiteral("Not enough samples"), QStringLiteral("Label53"));
+    Label53->setAlignment(Qt::AlignCenter);
+    noticeBox->addWidget(Label53);
+    skillBox->addWidget(fraYouNeedSamples);
+
+    fraMoodFactor = group(QStringLiteral("Mood Factor"), QStringLiteral("fraMoodFactor"));
+    auto* moodRow = tight(new QHBoxLayout(fraMoodFactor));
+    Slider1 = new QSlider(Qt::Horizontal);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(-50, 50);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(5);
+    Slider1->setValue(0);
+    Slider1->setAccessibleName(QStringLiteral("Mood Factor"));
+    moodRow->addWidget(label(QStringLiteral("-50%")));
+    moodRow->addWidget(Slider1, 1);
+    moodRow->addWidget(label(QStringLiteral("+50%")));
+    fraMoodFactor->hide();
+    fraMoodFactor->setEnabled(false);
+    skillBox->addWidget(fraMoodFactor);
+    box->addWidget(fraSkill);
+
+    // Cricket score board.
+    fraCricketScore = group(QStringLiteral("Cricket Score"), QStringLiteral("fraCricketScore"));
+    auto* cricket = new QGridLayout(fraCricketScore);
+    cricket->setContentsMargins(6, 4, 4, 4);
+    cricket->setVerticalSpacing(1);
+    Player1Text = label(QString(), QStringLiteral("Player1Text"));
+    Player2Text = label(QString(), QStringLiteral("Player2Text"));
+    for (QLabel* heading : {Player1Text, Player2Text}) {
+        heading->setFont(look::captionFont());
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setAutoFillBackground(false);
+    }
+    cricket->addWidget(Player1Text, 0, 1, 1, 2);
+    cricket->addWidget(Player2Text, 0, 3, 1, 2);
+    const char* targets[] = {"Bull", "20", "19", "18", "17", "16", "15"};
+    for (int t = 0; t < 7; ++t) {
+        auto* caption = label(QString::fromLatin1(targets[t]));
+        caption->setFont(look::captionFont());
+        cricket->addWidget(caption, t + 1, 0);
+        P1ScoreImage[t] = label(QString(), QStringLiteral("P1ScoreImage_%1").arg(t));
+        lblP1Points[t] = label(QString(), QStringLiteral("lblP1Points_%1").arg(t));
+        P2ScoreImage[t] = label(QString(), QStringLiteral("P2ScoreImage_%1").arg(t));
+        lblP2Points[t] = label(QString(), QStringLiteral("lblP2Points_%1").arg(t));
+        for (QLabel* mark : {P1ScoreImage[t], P2ScoreImage[t]})
+            mark->setFixedSize(24, 20);
+        cricket->addWidget(P1ScoreImage[t], t + 1, 1);
+        cricket->addWidget(lblP1Points[t], t + 1, 2);
+        cricket->addWidget(P2ScoreImage[t], t + 1, 3);
+        cricket->addWidget(lblP2Points[t], t + 1, 4);
+    }
+    lblTotalPts = label(QStringLiteral("Total Pts:"), QStringLiteral("lblTotalPts"));
+    lblP1TotalPts = label(QString(), QStringLiteral("lblP1TotalPts"));
+    lblP2TotalPts = label(QString(), QStringLiteral("lblP2TotalPts"));
+    cricket->addWidget(lblTotalPts, 8, 0);
+    cricket->addWidget(lblP1TotalPts, 8, 1, 1, 2);
+    cricket->addWidget(lblP2TotalPts, 8, 3, 1, 2);
+    fraCricketScore->hide();
+    fraCricketScore->setEnabled(false);
+    box->addWidget(fraCricketScore);
+
+    // '01 score board.
+    fra01Score = group(QStringLiteral("301 Score"), QStringLiteral("fra01Score"));
+    auto* x01 = new QGridLayout(fra01Score);
+    x01->setContentsMargins(6, 4, 4, 4);
+    Player1Text01 = label(QString(), QStringLiteral("Player1Text01"));
+    Player2Text01 = label(QString(), QStringLiteral("Player2Text01"));
+    p1ScoreText = label(QStringLiteral("301"), QStringLiteral("p1ScoreText"));
+    p2scoretext = label(QStringLiteral("301"), QStringLiteral("p2scoretext"));
+    for (QLabel* l : {Player1Text01, Player2Text01, p1ScoreText, p2scoretext})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Player1Text01->setFont(look::captionFont());
+    Player2Text01->setFont(look::captionFont());
+    x01->addWidget(Player1Text01, 0, 0);
+    x01->addWidget(Player2Text01, 0, 1);
+    x01->addWidget(p1ScoreText, 1, 0);
+    x01->addWidget(p2scoretext, 1, 1);
+    x01->setRowStretch(1, 1);
+    fra01Score->hide();
+    fra01Score->setEnabled(false);
+    box->addWidget(fra01Score, 1);
+
+    gameText = new QLabel;
+    gameText->setObjectName(QStringLiteral("gameText"));
+    gameText->setFont(look::messageFont());
+    gameText->setWordWrap(true);
+    gameText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    gameText->hide();
+    box->addWidget(gameText);
+
+    lblGameStartup = new QLabel;
+    lblGameStartup->setObjectName(QStringLiteral("lblGameStartup"));
+    lblGameStartup->setFont(look::messageFont());
+    lblGameStartup->setWordWrap(true);
+    lblGameStartup->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->addWidget(lblGameStartup, 1);
+
+    box->addStretch(0);
+    auto* buttons = new QHBoxLayout;
+    btnStartGame = new QPushButton(QStringLiteral("Start Game"));
+    btnStartGame->setObjectName(QStringLiteral("btnStartGame"));
+    btnQuitGame = new QPushButton(QStringLiteral("Quit Game"));
+    btnQuitGame->setObjectName(QStringLiteral("btnQuitGame"));
+    for (QPushButton* b : {btnStartGame, btnQuitGame}) {
+        b->setFont(look::captionFont());
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+    }
+    btnQuitGame->setEnabled(false);
+    box->addLayout(buttons);
+}
+
+void PlayPanel::setPlayerName(const QString& name)
+{
+    Player2Text->setText(name);
+    Player2Text01->setText(name);
+}
+
+void PlayPanel::showOptions(const QString& playerName)
+{
+    gameText->hide();
+    for (QWidget* w : {static_cast<QWidget*>(FraGame), static_cast<QWidget*>(FraOpponent),
+                       static_cast<QWidget*>(fraSkill)}) {
+        w->show();
+        w->setEnabled(true);
+    }
+    btnStartGame->setEnabled(true);
+    btnQuitGame->setEnabled(false);
+    for (QGroupBox* board : {fraCricketScore, fra01Score}) {
+        board->hide();
+        board->setEnabled(false);
+    }
+    lblGameStartup->setText(gameStartupGreeting(playerName));
+    lblGameStartup->show();
+    lblGameStartup->setEnabled(true);
+    const bool cricket = opGame[0]->isChecked();
+    if (cricket) {
+        fraCricketOptions->show();
+        fraCricketOptions->setEnabled(true);
+        fra01Options->hide();
+    } else {
+        fra01Options->show();
+        fra01Options->setEnabled(true);
+        fraCricketOptions->hide();
+        fraCricketOptions->setEnabled(false);
+    }
+    btnStartGame->setText(QStringLiteral("Start Game"));
+}
+
+void PlayPanel::showYouAvailability(int sampleCount)
+{
+    const bool enough = sampleCount >= profileSamplesNeeded;
+    if (!enough)
+        Label53->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
+    fraYouNeedSamples->setVisible(!enough);
+    fraYouNeedSamples->setEnabled(!enough);
+    opSkill[3]->setEnabled(enough);
+}
+
+} // namespace tavlo

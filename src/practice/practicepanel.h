@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace tavlo {
+
+// The Practice panel (practiceModeFrame): greeting, instruction, the set
+// results, the running totals and the target selection with its one button.
+class PracticePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PracticePanel(QWidget* parent = nullptr);
+
+    void setPlayerName(const QString& name);
+
+    QLabel* nameLabel = nullptr;
+    QLabel* GeneralText = nullptr;
+    QGroupBox* resultsFrame = nullptr;
+    std::array<QLabel*, 3> rdisttext{};
+    std::array<QLabel*, 3> angleText{};
+    std::array<QLabel*, 3> scoreText{};
+    QLabel* avgDistText = nullptr;
+    QLabel* geomDistText = nullptr;
+    QLabel* groupingDistText = nullptr;
+    QGroupBox* runningTotalsFrame = nullptr;
+    QLabel* PctAllHitText = nullptr;
+    QLabel* pctAnysHitText = nullptr;
+    QLabel* PctDoublesHitText = nullptr;
+    QLabel* PctTriplesHitText = nullptr;
+    QLabel* PctThisHitText = nullptr;
+    QLabel* AvgDistAnyText = nullptr;
+    QLabel* AvgDistThisText = nullptr;
+    QGroupBox* targetFrame = nullptr;
+    QComboBox* RingDrop = nullptr;
+    QComboBox* ScoreDrop = nullptr;
+    QPushButton* goButton = nullptr;
+
+signals:
+    void goPressed();
+};
+
+} // namespace tavlo

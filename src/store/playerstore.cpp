@@ -1,0 +1,103 @@
+#include "store/playerstore.h"
+
+#include "store/database.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace tavlo {
+
+namespace {
+
+const QString deleteGameDartsOfPlayer = QStringLiteral(
+    "delete from gamesdarts where exists "
+    "(select 1 from games where games.id = gamesdarts.games_id and games.players_id = ?)");
+
+} // namespace
+
+QString localTimestamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+std::optional<int> PlayerStore::countPlayers()
+{
+    auto query = m_db.run(QStringLiteral("select count(*) as nplayers from players"));
+    if (!query || !query->next())
+        return std::nullopt;
+    return column(*query, QStringLiteral("nplayers")).toInt();
+}
+
+std::optional<QList<Player>> PlayerStore::allPlayers()
+{
+    auto query = m_db.run(QStringLiteral("select * from players"));
+    if (!query)
+        return std::nullopt;
+    QList<Player> players;
+    while (query->next())
+        players.append({column(*query, QStringLiteral("id")).toInt(), column(*query, QStringLiteral("name")).toString()});
+    return players;
+}
+
+std::optional<Player> PlayerStore::firstPlayer()
+{
+    auto query = m_db.run(QStringLiteral("select id, name from players"));
+    if (!query || !query->next())
+        return std::nullopt;
+    return Player{column(*query, QStringLiteral("id")).toInt(), column(*query, QStringLiteral("name")).toString()};
+}
+
+NameCheck PlayerStore::checkName(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return NameCheck::Blank;
+    // Compared here rather than in SQL so that letter case is ignored for every
+    // alphabet, not only for ASCII letters.
+    const auto players = allPlayers();
+    if (!players)
+        return NameCheck::Failed;
+    for (const Player& p : *players) {
+        if (p.name.trimmed().compare(trimmed, Qt::CaseInsensitive) == 0)
+            return NameCheck::InUse;
+    }
+    return NameCheck::Accepted;
+}
+
+std::optional<int> PlayerStore::addPlayer(const QString& typed)
+{
+    auto query = m_db.run(QStringLiteral("insert into players (creationdate, name) values (?, ?)"),
+                          {localTimestamp(), typed});
+    if (!query)
+        return std::nullopt;
+    return query->lastInsertId().toInt();
+}
+
+bool PlayerStore::renamePlayer(int id, const QString& typed)
+{
+    return m_db.run(QStringLiteral("update players set name = ? where id = ?"), {typed, id}).has_value();
+}
+
+bool PlayerStore::deletePlayer(int id)
+{
+    return m_db.inTransaction([&] {
+        return m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+            && m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+            && m_db.run(deleteGameDartsOfPlayer, {id})
+            && m_db.run(QStringLiteral("delete from games where players_id = ?"), {id})
+            && m_db.run(QStringLiteral("delete from players where id = ?"), {id});
+    });
+}
+
+bool PlayerStore::resetStats(int id)
+{
+    return m_db.inTransaction([&] {
+        return m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+            && m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+            && m_db.run(deleteGameDartsOfPlayer, {id})
+            && m_db.run(QStringLiteral("delete from games where players_id = ?"), {id});
+    });
+}
+
+} // namespace tavlo

@@ -1,0 +1,404 @@
+#include "board/geometry.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tavlo;
+
+Q_DECLARE_METATYPE(tavlo::BoardPoint)
+
+namespace tavlo {
+// Readable values in failure messages.
+char* toString(const BoardPoint& p)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17));
+}
+char* toString(const DartScore& s)
+{
+    return QTest::toString(QStringLiteral("DartScore(%1, %2)").arg(s.multiplier).arg(s.number));
+}
+char* toString(const RingAndNumber& r)
+{
+    return QTest::toString(QStringLiteral("RingAndNumber(%1, %2)").arg(r.ring).arg(r.number));
+}
+} // namespace tavlo
+
+namespace {
+
+constexpr int boardNumbers[20] = {6, 13, 4, 18, 1, 20, 5, 12, 9, 14, 11, 8, 16, 7, 19, 3, 17, 2, 15, 10};
+
+double below(double v)
+{
+    return std::nextafter(v, -std::numeric_limits<double>::infinity());
+}
+
+double above(double v)
+{
+    return std::nextafter(v, std::numeric_limits<double>::infinity());
+}
+
+QByteArray exact(double v)
+{
+    return QByteArray::number(v, 'g', 17);
+}
+
+BoardPoint polar(double r, double degrees)
+{
+    const double t = degrees * radiansPerDegree;
+    return {r * std::cos(t), r * std::sin(t)};
+}
+
+} // namespace
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ringBandEdgesGiveTheirRingCodes_data();
+    void ringBandEdgesGiveTheirRingCodes();
+    void segmentBandEdgesGiveTheirNumbers_data();
+    void segmentBandEdgesGiveTheirNumbers();
+    void bandTablesTileTheBoardWithoutGapsOrOverlaps();
+    void pointAngleIsMeasuredCounterClockwiseFromThreeOClock_data();
+    void pointAngleIsMeasuredCounterClockwiseFromThreeOClock();
+    void pointsScoreAndReadAsTheBoardShows_data();
+    void pointsScoreAndReadAsTheBoardShows();
+    void aimPointIsTheMiddleOfTheTarget_data();
+    void aimPointIsTheMiddleOfTheTarget();
+    void everyAimPointLiesInItsOwnTarget();
+    void picturePointsMapToBoardCoordinatesWithYUp();
+    void markersPlacedOnAPointHaveTheirHotSpotThere_data();
+    void markersPlacedOnAPointHaveTheirHotSpotThere();
+    void distancesAreCutToThreeDecimalsInTheActiveUnit_data();
+    void distancesAreCutToThreeDecimalsInTheActiveUnit();
+    void anglesAreCutToOneDecimal_data();
+    void anglesAreCutToOneDecimal();
+    void decimalTextsUseAPointInEveryLocale();
+};
+
+void TestGeometry::ringBandEdgesGiveTheirRingCodes_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("ring");
+
+    struct Scoring {
+        double lower;
+        double upper;
+        int ring;
+    };
+    // Scoring rings from the centre out; a 1-pixel wire follows each one.
+    const Scoring rings[] = {{0, 7, 50}, {8, 19, 25}, {20, 113, 1}, {114, 125, 3}, {126, 189, 1}, {190, 201, 2}};
+    for (const Scoring& s : rings) {
+        if (s.lower > 0)
+            QTest::addRow("r=%s", exact(below(s.lower)).constData()) << below(s.lower) << 0;
+        QTest::addRow("r=%s", exact(s.lower).constData()) << s.lower << s.ring;
+        QTest::addRow("r=%s", exact(s.upper).constData()) << s.upper << s.ring;
+        QTest::addRow("r=%s", exact(above(s.upper)).constData()) << above(s.upper) << 0;
+        QTest::addRow("r=%s", exact(s.upper + 0.5).constData()) << s.upper + 0.5 << 0;
+    }
+    QTest::addRow("r=%s", exact(below(202)).constData()) << below(202) << 0;
+    QTest::newRow("r=202") << 202.0 << offBoard;
+    QTest::newRow("r=1000") << 1000.0 << offBoard;
+}
+
+void TestGeometry::ringBandEdgesGiveTheirRingCodes()
+{
+    QFETCH(double, radius);
+    QFETCH(int, ring);
+    QCOMPARE(ringOfRadius(radius), ring);
+}
+
+void TestGeometry::segmentBandEdgesGiveTheirNumbers_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("number");
+
+    // Number k covers 17 degrees centred on 18k, then a 1-degree wire wedge.
+    for (int k = 0; k < 20; ++k) {
+        const double start = k == 0 ? 351.5 : 18.0 * k - 8.5;
+        const double wire = 18.0 * k + 8.5;
+        const int n = boardNumbers[k];
+        QTest::addRow("%s", exact(below(start)).constData()) << below(start) << 0;
+        QTest::addRow("%s", exact(start).constData()) << start << n;
+        QTest::addRow("%s", exact(below(wire)).constData()) << below(wire) << n;
+        QTest::addRow("%s", exact(wire).constData()) << wire << 0;
+    }
+    QTest::newRow("0") << 0.0 << 6;
+    QTest::addRow("%s", exact(below(360)).constData()) << below(360) << 6;
+    QTest::newRow("360") << 360.0 << 6;
+}
+
+void TestGeometry::segmentBandEdgesGiveTheirNumbers()
+{
+    QFETCH(double, angle);
+    QFETCH(int, number);
+    QCOMPARE(segmentOfAngle(angle), number);
+}
+
+void TestGeometry::bandTablesTileTheBoardWithoutGapsOrOverlaps()
+{
+    const auto& rings = ringBands();
+    QCOMPARE(rings.front().lower, 0.0);
+    QVERIFY(rings.front().includesLower);
+    QCOMPARE(rings.back().ring, offBoard);
+    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+        QCOMPARE(rings[i].upper, rings[i + 1].lower);
+        QVERIFY2(rings[i].includesUpper != rings[i + 1].includesLower, qPrintable(QString::number(rings[i].upper)));
+    }
+    const auto& segments = segmentBands();
+    QCOMPARE(segments.front().lower, 0.0);
+    QCOMPARE(segments.back().upper, 360.0);
+    for (std::size_t i = 0; i + 1 < segments.size(); ++i)
+        QCOMPARE(segments[i].upper, segments[i + 1].lower);
+
+    for (int py = 0; py < boardPictureSize; ++py) {
+        for (int px = 0; px < boardPictureSize; ++px) {
+            const BoardPoint p = pictureToBoard(QPointF(px, py));
+            const double r = pointRadius(p.x, p.y);
+            const double a = pointAngle(p.x, p.y);
+            int ringHits = 0;
+            int ringFound = 1;
+            for (const RingBand& band : rings) {
+                if (band.contains(r)) {
+                    ++ringHits;
+                    ringFound = band.ring;
+                }
+            }
+            int segmentHits = 0;
+            int segmentFound = -1;
+            for (const SegmentBand& band : segments) {
+                if (band.contains(a)) {
+                    ++segmentHits;
+                    segmentFound = band.number;
+                }
+            }
+            if (ringHits != 1 || segmentHits != 1 || ringOfRadius(r) != ringFound
+                || segmentOfAngle(a) != segmentFound) {
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3 ring bands, %4 segment bands")
+                                     .arg(px)
+                                     .arg(py)
+                                     .arg(ringHits)
+                                     .arg(segmentHits)));
+            }
+        }
+    }
+}
+
+void TestGeometry::pointAngleIsMeasuredCounterClockwiseFromThreeOClock_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("tolerance");
+
+    const double root3 = std::sqrt(3.0);
+    QTest::newRow("centre") << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("up") << 0.0 << 5.0 << 90.0 << 0.0;
+    QTest::newRow("down") << 0.0 << -5.0 << 270.0 << 0.0;
+    QTest::newRow("right") << 5.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("left") << -5.0 << 0.0 << 180.0 << 0.0;
+    QTest::newRow("first quadrant") << root3 << 1.0 << 30.0 << 1e-9;
+    QTest::newRow("second quadrant") << -1.0 << root3 << 120.0 << 1e-9;
+    QTest::newRow("third quadrant") << -1.0 << -1.0 << 225.0 << 1e-9;
+    QTest::newRow("fourth quadrant") << 1.0 << -root3 << 300.0 << 1e-9;
+    QTest::newRow("just below 3 o'clock") << 100.0 << -1e-20 << 360.0 << 0.0;
+}
+
+void TestGeometry::pointAngleIsMeasuredCounterClockwiseFromThreeOClock()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, angle);
+    QFETCH(double, tolerance);
+    const double actual = pointAngle(x, y);
+    QVERIFY2(std::abs(actual - angle) <= tolerance, exact(actual).constData());
+}
+
+void TestGeometry::pointsScoreAndReadAsTheBoardShows_data()
+{
+    QTest::addColumn<BoardPoint>("point");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("recordedRing");
+    QTest::addColumn<int>("recordedNumber");
+
+    QTest::newRow("centre") << BoardPoint{0, 0} << 2 << 25 << "Bull" << 1 << 50;
+    QTest::newRow("inner bull edge") << BoardPoint{7, 0} << 2 << 25 << "Bull" << 1 << 50;
+    QTest::newRow("inner bull on a wire wedge") << polar(5, 9) << 2 << 25 << "Bull" << 1 << 50;
+    QTest::newRow("wire between the bulls") << BoardPoint{7.5, 0} << 0 << 6 << "Bounce-out" << 1 << 0;
+    QTest::newRow("outer bull edge") << BoardPoint{0, 19} << 1 << 25 << "25" << 1 << 25;
+    QTest::newRow("outer bull on a wire wedge") << polar(18.5, 9) << 1 << 25 << "25" << 1 << 25;
+    QTest::newRow("wire around the outer bull") << BoardPoint{0, 19.5} << 0 << 20 << "Bounce-out" << 0 << 20;
+    QTest::newRow("single 20") << BoardPoint{0, 150} << 1 << 20 << "Single 20" << 1 << 20;
+    QTest::newRow("single 5") << polar(150, 108) << 1 << 5 << "Single 5" << 1 << 5;
+    QTest::newRow("single 6") << BoardPoint{150, 0} << 1 << 6 << "Single 6" << 1 << 6;
+    QTest::newRow("triple 20") << BoardPoint{0, 118} << 3 << 20 << "Triple 20" << 3 << 20;
+    QTest::newRow("triple 3") << BoardPoint{0, -118} << 3 << 3 << "Triple 3" << 3 << 3;
+    QTest::newRow("triple ring on a wire wedge") << polar(118, 9) << 3 << 0 << "Bounce-out" << 3 << 0;
+    QTest::newRow("double 11") << BoardPoint{-196, 0} << 2 << 11 << "Double 11" << 2 << 11;
+    QTest::newRow("double 16") << polar(196, 216) << 2 << 16 << "Double 16" << 2 << 16;
+    QTest::newRow("double ring edge") << BoardPoint{0, 201} << 2 << 20 << "Double 20" << 2 << 20;
+    QTest::newRow("outer wire") << BoardPoint{0, 201.5} << 0 << 20 << "Bounce-out" << 0 << 20;
+    QTest::newRow("board edge") << BoardPoint{0, 202} << 0 << 20 << "Missed board" << offBoard << 0;
+    QTest::newRow("far off the board") << BoardPoint{0, -250} << 0 << 3 << "Missed board" << offBoard << 0;
+}
+
+void TestGeometry::pointsScoreAndReadAsTheBoardShows()
+{
+    QFETCH(BoardPoint, point);
+    QFETCH(int, multiplier);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QFETCH(int, recordedRing);
+    QFETCH(int, recordedNumber);
+
+    QCOMPARE(pointScore(point.x, point.y), (DartScore{multiplier, number}));
+    QCOMPARE(pointText(point.x, point.y), text);
+    const double r = pointRadius(point.x, point.y);
+    const double a = pointAngle(point.x, point.y);
+    QCOMPARE(dartText(r, a), text);
+    QCOMPARE(ringAndNumber(r, a), (RingAndNumber{recordedRing, recordedNumber}));
+}
+
+void TestGeometry::aimPointIsTheMiddleOfTheTarget_data()
+{
+    QTest::addColumn<int>("ringType");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<BoardPoint>("point");
+
+    QTest::newRow("triple 20") << 3 << 20 << BoardPoint{0, 118};
+    QTest::newRow("double 6") << 2 << 6 << BoardPoint{196, 0};
+    QTest::newRow("single 11") << 1 << 11 << BoardPoint{-150, 0};
+    QTest::newRow("double 3") << 2 << 3 << BoardPoint{0, -196};
+    QTest::newRow("single 25") << 1 << 25 << BoardPoint{0, 0};
+    QTest::newRow("double 25") << 2 << 25 << BoardPoint{0, 0};
+    QTest::newRow("ring type 0") << 0 << 20 << BoardPoint{0, 0};
+    QTest::newRow("wire wedge") << 3 << 0 << BoardPoint{0, 0};
+}
+
+void TestGeometry::aimPointIsTheMiddleOfTheTarget()
+{
+    QFETCH(int, ringType);
+    QFETCH(int, number);
+    QFETCH(BoardPoint, point);
+    const BoardPoint aim = aimPoint(ringType, number);
+    QVERIFY2(std::abs(aim.x - point.x) < 1e-9 && std::abs(aim.y - point.y) < 1e-9,
+             (exact(aim.x) + ", " + exact(aim.y)).constData());
+}
+
+void TestGeometry::everyAimPointLiesInItsOwnTarget()
+{
+    for (int ringType = target::single; ringType <= target::triple; ++ringType) {
+        for (int number = 1; number <= 20; ++number) {
+            const BoardPoint aim = aimPoint(ringType, number);
+            QCOMPARE(pointScore(aim.x, aim.y), (DartScore{ringType, number}));
+        }
+    }
+    QCOMPARE(aimPoint(DartScore{2, 25}), (BoardPoint{0, 0}));
+    QCOMPARE(aimPoint(DartScore{0, 0}), (BoardPoint{0, 0}));
+}
+
+void TestGeometry::picturePointsMapToBoardCoordinatesWithYUp()
+{
+    QCOMPARE(pictureToBoard(QPointF(260, 260)), (BoardPoint{0, 0}));
+    QCOMPARE(pictureToBoard(QPointF(0, 0)), (BoardPoint{-260, 260}));
+    QCOMPARE(pictureToBoard(QPointF(400.5, 10)), (BoardPoint{140.5, 250}));
+    QCOMPARE(boardToPicture(BoardPoint{140.5, 250}), QPointF(400.5, 10));
+    QCOMPARE(boardToPicture(BoardPoint{0, -118}), QPointF(260, 378));
+}
+
+void TestGeometry::markersPlacedOnAPointHaveTheirHotSpotThere_data()
+{
+    QTest::addColumn<BoardPoint>("point");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPoint>("topLeft");
+
+    QTest::newRow("dart at the centre") << BoardPoint{0, 0} << 60 << QPoint(230, 230);
+    QTest::newRow("target at the centre") << BoardPoint{0, 0} << 16 << QPoint(252, 252);
+    QTest::newRow("dart on triple 20") << BoardPoint{0, 118} << 60 << QPoint(230, 112);
+    QTest::newRow("target low left") << BoardPoint{-150, -37} << 16 << QPoint(102, 289);
+    QTest::newRow("dart at a picture corner") << BoardPoint{-260, 260} << 60 << QPoint(-30, -30);
+    QTest::newRow("dart between pixels") << BoardPoint{10.4, -3.6} << 60 << QPoint(240, 234);
+    QTest::newRow("target between pixels") << BoardPoint{-0.7, 20.2} << 16 << QPoint(251, 232);
+}
+
+void TestGeometry::markersPlacedOnAPointHaveTheirHotSpotThere()
+{
+    QFETCH(BoardPoint, point);
+    QFETCH(int, size);
+    QFETCH(QPoint, topLeft);
+
+    QCOMPARE(markerTopLeft(point, size, size), topLeft);
+    const QRect marker(topLeft, QSize(size, size));
+    // The hot spot is the nearest whole pixel to the point asked for.
+    QCOMPARE(pipX(marker), std::round(point.x));
+    QCOMPARE(pipY(marker), std::round(point.y));
+    QCOMPARE(pipPoint(marker), pictureToBoard(QRectF(marker).center()));
+    QCOMPARE(pipScore(marker), pointScore(pipX(marker), pipY(marker)));
+}
+
+void TestGeometry::distancesAreCutToThreeDecimalsInTheActiveUnit_data()
+{
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<bool>("centimeters");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("board edge in inches") << 202.0 << false << "6.5\"";
+    QTest::newRow("board edge in cm") << 202.0 << true << "16.51 cm";
+    QTest::newRow("inner bull in inches") << 7.0 << false << "0.225\"";
+    QTest::newRow("inner bull in cm") << 7.0 << true << "0.572 cm";
+    QTest::newRow("100 in inches") << 100.0 << false << "3.217\"";
+    QTest::newRow("100 in cm") << 100.0 << true << "8.173 cm";
+    QTest::newRow("just under 11 in inches") << 11 - 0.0001 << false << "0.353\"";
+    QTest::newRow("trailing zero dropped") << 101.0 << false << "3.25\"";
+    QTest::newRow("whole number") << 404.0 << false << "13\"";
+    QTest::newRow("zero") << 0.0 << true << "0 cm";
+}
+
+void TestGeometry::distancesAreCutToThreeDecimalsInTheActiveUnit()
+{
+    QFETCH(double, pixels);
+    QFETCH(bool, centimeters);
+    QFETCH(QString, text);
+    QCOMPARE(formatDistance(pixels, centimeters), text);
+}
+
+void TestGeometry::anglesAreCutToOneDecimal_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0.04") << 0.04 << "0 deg.";
+    QTest::newRow("359.99") << 359.99 << "359.9 deg.";
+    QTest::newRow("45") << 45.0 << "45 deg.";
+    QTest::newRow("123.45") << 123.45 << "123.4 deg.";
+    QTest::newRow("0.5") << 0.5 << "0.5 deg.";
+}
+
+void TestGeometry::anglesAreCutToOneDecimal()
+{
+    QFETCH(double, angle);
+    QFETCH(QString, text);
+    QCOMPARE(formatAngle(angle), text);
+}
+
+void TestGeometry::decimalTextsUseAPointInEveryLocale()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString distance = formatDistance(100, true);
+    const QString angle = formatAngle(123.45);
+    const QString plain = shortestDecimal(1234.5, 3);
+    QLocale::setDefault(saved);
+
+    QCOMPARE(distance, QStringLiteral("8.173 cm"));
+    QCOMPARE(angle, QStringLiteral("123.4 deg."));
+    QCOMPARE(plain, QStringLiteral("1234.5"));
+}
+
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"
