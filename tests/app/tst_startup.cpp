@@ -1,0 +1,286 @@
+// Start-up and shutdown through the real main window and player dialogs.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "app/screencheck.h"
+#include "app/settings.h"
+#include "match/playpanel.h"
+#include "store/database.h"
+#include "store/playerdialogs.h"
+#include "store/playerstore.h"
+#include "support/fakeprompter.h"
+#include "support/modal.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aScreenTooSmallEndsWithItsMessageAndTouchesNothing_data();
+    void aScreenTooSmallEndsWithItsMessageAndTouchesNothing();
+    void firstStartCreatesTheSettingsAndAsksForTheFirstPlayer();
+    void cancellingTheFirstPlayerEndsWithoutStoringAPlayer();
+    void aSinglePlayerStartsWithoutAnyDialog();
+    void severalPlayersAreOfferedForSelectionEveryStart();
+    void cancellingTheSelectionEndsTheProgram();
+    void theUnitsSettingChoosesCentimetresOnlyForExactlyCm_data();
+    void theUnitsSettingChoosesCentimetresOnlyForExactlyCm();
+    void anUnusableDatabaseEndsStartUpAndIsLeftAlone();
+    void closingTheMainWindowShutsDownOnce();
+    void fileExitShutsDownLikeTheCloseBox();
+
+private:
+    // Stores players in a fresh database before the program starts.
+    void seedPlayers(const QStringList& names);
+    int playerCount();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Application> m_app;
+};
+
+void TestStartup::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestStartup::init()
+{
+    m_env->wipe();
+    m_prompter = std::make_unique<FakePrompter>();
+    m_app = std::make_unique<Application>(*m_prompter);
+}
+
+void TestStartup::cleanup()
+{
+    m_app.reset();
+    m_prompter.reset();
+}
+
+void TestStartup::seedPlayers(const QStringList& names)
+{
+    Database db;
+    QString reason;
+    QVERIFY2(db.open(m_env->databaseFile(), &reason), qPrintable(reason));
+    PlayerStore store(db);
+    for (const QString& name : names)
+        QVERIFY(store.addPlayer(name));
+}
+
+int TestStartup::playerCount()
+{
+    Database db;
+    if (!db.open(m_env->databaseFile(), nullptr))
+        return -1;
+    return PlayerStore(db).countPlayers().value_or(-1);
+}
+
+void TestStartup::aScreenTooSmallEndsWithItsMessageAndTouchesNothing_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("799 wide") << QSize(799, 1200);
+    QTest::newRow("599 high") << QSize(1920, 599);
+}
+
+void TestStartup::aScreenTooSmallEndsWithItsMessageAndTouchesNothing()
+{
+    QFETCH(QSize, screen);
+    QVERIFY(!m_app->start(screen));
+
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().title, QStringLiteral("800 x 600 required"));
+    QCOMPARE(m_prompter->last().text,
+             QStringLiteral("Sorry.\n\nTavlo! Requires 800x600 screen resolution or higher to work properly.\n\n"
+                            "Please use the Display Settings Control Panel to increase your screen resolution"));
+    QVERIFY(!QFile::exists(m_env->configFile()));
+    QVERIFY(!QFile::exists(m_env->databaseFile()));
+    QVERIFY(!m_app->mainWindow());
+}
+
+void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
+{
+    QString dialogTitle;
+    whenModal<NewUserDialog>([&](NewUserDialog* d) {
+        dialogTitle = d->windowTitle();
+        QTest::keyClicks(d->NameText, QStringLiteral(" Ann "));
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    // Exactly 800 x 600 is enough.
+    QVERIFY(m_app->start(QSize(800, 600)));
+
+    QCOMPARE(dialogTitle, QStringLiteral("New Player"));
+    QVERIFY(m_app->state().currentPlayerId > 0);
+    QCOMPARE(m_app->state().currentPlayerName, QStringLiteral(" Ann "));
+    QCOMPARE(m_app->state().currentMode, 3);
+    QVERIFY(!m_app->state().useCentimeters);
+    QVERIFY(m_app->mainWindow()->isVisible());
+    QVERIFY(m_prompter->shown.isEmpty());
+
+    QSettings stored(m_env->configFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value("Units").toString(), QStringLiteral("in"));
+    QVERIFY(m_app->mainWindow()->mnuOptionsUseInches->isChecked());
+    QVERIFY(!m_app->mainWindow()->mnuOptionsUseCms->isChecked());
+
+    QSqlQuery q(m_app->database().connection());
+    QVERIFY(q.exec("select id, name from players"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value("id").toInt(), m_app->state().currentPlayerId);
+    QCOMPARE(q.value("name").toString(), QStringLiteral(" Ann "));
+    QVERIFY(!q.next());
+}
+
+void TestStartup::cancellingTheFirstPlayerEndsWithoutStoringAPlayer()
+{
+    QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
+    whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    QVERIFY(!m_app->start(QSize(1024, 768)));
+
+    QCOMPARE(m_app->state().currentPlayerId, 0);
+    QCOMPARE(shutdowns.count(), 1);
+    QVERIFY(!m_app->database().isOpen());
+    QVERIFY(!m_app->mainWindow()->isVisible());
+    QCOMPARE(playerCount(), 0);
+}
+
+void TestStartup::aSinglePlayerStartsWithoutAnyDialog()
+{
+    seedPlayers({QStringLiteral("O'Brien")});
+    bool dialogShown = false;
+    whenModal<QDialog>([&](QDialog* d) { dialogShown = true; d->reject(); }, 300);
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    QTest::qWait(350);
+
+    QVERIFY(!dialogShown);
+    QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("O'Brien"));
+    QVERIFY(m_app->state().currentPlayerId > 0);
+}
+
+void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
+{
+    seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")});
+    for (int run = 0; run < 2; ++run) {
+        QStringList offered;
+        whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
+            for (int i = 0; i < d->userDrop->count(); ++i)
+                offered << d->userDrop->itemText(i);
+            QCOMPARE(d->userDrop->currentIndex(), 0);
+            d->userDrop->setCurrentIndex(1);
+            QTest::mouseClick(d->okButton, Qt::LeftButton);
+        });
+        QVERIFY(m_app->start(QSize(1024, 768)));
+        QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
+        QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("Bob"));
+        QCOMPARE(m_app->mainWindow()->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
+        m_app->shutDown();
+        // The next start of the program, with the same player last used.
+        m_app = std::make_unique<Application>(*m_prompter);
+    }
+}
+
+void TestStartup::cancellingTheSelectionEndsTheProgram()
+{
+    seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QCOMPARE(m_app->state().currentPlayerId, 0);
+    QVERIFY(m_app->state().quitting);
+    QCOMPARE(playerCount(), 2);
+}
+
+void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<bool>("centimetres");
+    QTest::newRow("cm") << "cm" << true;
+    QTest::newRow("CM") << "CM" << false;
+    QTest::newRow("in") << "in" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
+{
+    QFETCH(QString, units);
+    QFETCH(bool, centimetres);
+    settings::writeSetting("Units", units);
+    seedPlayers({QStringLiteral("Ann")});
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    QCOMPARE(m_app->state().useCentimeters, centimetres);
+    QCOMPARE(m_app->mainWindow()->mnuOptionsUseCms->isChecked(), centimetres);
+    QCOMPARE(m_app->mainWindow()->mnuOptionsUseInches->isChecked(), !centimetres);
+    // An existing store is read, never reset to its default.
+    QCOMPARE(settings::readSetting("Units"), units);
+}
+
+void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone()
+{
+    QDir().mkpath(m_env->dataFolder());
+    const QByteArray garbage("this is not a database, but somebody's precious file\n");
+    {
+        QFile f(m_env->databaseFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(garbage.repeated(100));
+    }
+    QVERIFY(!m_app->start(QSize(1024, 768)));
+
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+    QVERIFY(m_prompter->last().text.contains(QDir::toNativeSeparators(m_env->databaseFile())));
+    QVERIFY(m_prompter->last().text.contains(QStringLiteral("not a database")));
+    QVERIFY(!m_app->mainWindow());
+    QFile f(m_env->databaseFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), garbage.repeated(100));
+}
+
+void TestStartup::closingTheMainWindowShutsDownOnce()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    MainWindow* main = m_app->mainWindow();
+    main->showHelp(); // a second window that shutdown must close too
+    QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
+
+    QVERIFY(main->close());
+    QCOMPARE(shutdowns.count(), 1);
+    QVERIFY(m_app->state().quitting);
+    QVERIFY(!m_app->database().isOpen());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+
+    m_app->shutDown();
+    main->close();
+    QCOMPARE(shutdowns.count(), 1);
+}
+
+void TestStartup::fileExitShutsDownLikeTheCloseBox()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
+    m_app->mainWindow()->mnuFileExit->trigger();
+    QCOMPARE(shutdowns.count(), 1);
+    QVERIFY(!m_app->database().isOpen());
+    QVERIFY(!m_app->mainWindow()->isVisible());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

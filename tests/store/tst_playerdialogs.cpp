@@ -1,0 +1,458 @@
+// The New Player, Select Player and Manage Players dialogs, driven through
+// their real controls over a real main window and database.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "app/sharedstate.h"
+#include "match/playpanel.h"
+#include "practice/practicepanel.h"
+#include "review/reviewpanel.h"
+#include "store/database.h"
+#include "store/playerdialogs.h"
+#include "store/playerstore.h"
+#include "support/fakeprompter.h"
+#include "support/modal.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+class TestPlayerDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newPlayerRefusesBadNames_data();
+    void newPlayerRefusesBadNames();
+    void newPlayerStoresTheNameAsTypedAndMakesItCurrent();
+    void dialogsOpenAtTheirPlacesOverTheMainWindow();
+
+    void selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepaints();
+    void changePlayerShowsTheNewPlayerAndResetsTheGame();
+    void choosingTheCurrentPlayerAgainReentersTheModeOnly();
+
+    void manageOpensWithNoOperationChosen();
+    void createPlayerAddsAPlayerWithoutMakingItCurrent();
+    void createPlayerRefusesNamesInUse_data();
+    void createPlayerRefusesNamesInUse();
+    void deleteListNeverOffersTheCurrentPlayer();
+    void deletePlayerAnsweredNoKeepsEverything();
+    void deletePlayerRemovesThePlayerAndAllTheirRecords();
+    void deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft();
+    void changeNameRenamesTheCurrentPlayerAndTheLabels();
+    void changeNameToTheSameNameIsRefused();
+    void manageKeepsItsOperationAndTextsBetweenShowings();
+
+private:
+    int addPlayer(const QString& name);
+    void addRecords(int playerId);
+    int rows(const QString& sql, const QVariantList& values = {});
+    void makeCurrent(int id, const QString& name);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<PlayerStore> m_store;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<MainWindow> m_main;
+};
+
+void TestPlayerDialogs::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestPlayerDialogs::init()
+{
+    m_env->wipe();
+    m_prompter = std::make_unique<FakePrompter>();
+    m_db = std::make_unique<Database>();
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db->setPrompter(m_prompter.get());
+    m_store = std::make_unique<PlayerStore>(*m_db);
+    m_state = std::make_unique<SharedState>();
+    m_main = std::make_unique<MainWindow>(*m_state, *m_db, *m_store, *m_prompter);
+    m_main->load();
+    m_main->show();
+}
+
+void TestPlayerDialogs::cleanup()
+{
+    m_main.reset();
+    m_state.reset();
+    m_store.reset();
+    m_db.reset();
+    m_prompter.reset();
+}
+
+int TestPlayerDialogs::addPlayer(const QString& name)
+{
+    return m_store->addPlayer(name).value_or(0);
+}
+
+void TestPlayerDialogs::makeCurrent(int id, const QString& name)
+{
+    m_state->currentPlayerId = id;
+    m_state->currentPlayerName = name;
+    m_main->setPlayerName();
+}
+
+// A practice target with a dart, and a game with a dart, for the player.
+void TestPlayerDialogs::addRecords(int playerId)
+{
+    QVERIFY(m_db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+                      "values ('2026-12-18 10:00:00', ?, 20, 1)", {playerId}));
+    QVERIFY(m_db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+                      "values (?, last_insert_rowid(), 0, 1, 150, 1, 20, 1)", {playerId}));
+    QVERIFY(m_db->run("insert into games (creationdate, players_id, gametype, skill, opponent) "
+                      "values ('2026-12-18 10:00:00', ?, 3, 2, 'Computer')", {playerId}));
+    QVERIFY(m_db->run("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y, dist, "
+                      "score, ring, targetscore, targetring) "
+                      "values ('2026-12-18 10:00:00', last_insert_rowid(), ?, 1, 0, 0, 118, 0, 20, 3, 20, 3)",
+                      {playerId}));
+}
+
+int TestPlayerDialogs::rows(const QString& sql, const QVariantList& values)
+{
+    auto q = m_db->run(sql, values);
+    return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+// ---- New Player -------------------------------------------------------------
+
+void TestPlayerDialogs::newPlayerRefusesBadNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << blankNameMessage;
+    QTest::newRow("blanks only") << "   " << blankNameMessage;
+    QTest::newRow("same name in capitals") << "ANN" << nameInUseMessage;
+    QTest::newRow("same name with blanks") << "  ann " << nameInUseMessage;
+}
+
+void TestPlayerDialogs::newPlayerRefusesBadNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    addPlayer("Ann");
+    NewUserDialog* d = m_main->newUserDialog();
+    bool stillOpen = false;
+    whenModal<NewUserDialog>([&](NewUserDialog* dialog) {
+        dialog->NameText->setText(typed);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    d->dockShow();
+    QVERIFY(stillOpen);
+    QCOMPARE(m_prompter->texts(), QStringList{message});
+    QCOMPARE(m_prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
+    QCOMPARE(m_state->currentPlayerId, 0);
+    QCOMPARE(rows("select count(*) from players"), 1);
+}
+
+void TestPlayerDialogs::newPlayerStoresTheNameAsTypedAndMakesItCurrent()
+{
+    whenModal<NewUserDialog>([](NewUserDialog* d) {
+        QTest::keyClicks(d->NameText, QStringLiteral(" Mary \"Bullseye\" O'Hara "));
+        QTest::keyClick(d->NameText, Qt::Key_Return);
+    });
+    QCOMPARE(m_main->newUserDialog()->dockShow(), int(QDialog::Accepted));
+    const QString name = QStringLiteral(" Mary \"Bullseye\" O'Hara ");
+    QCOMPARE(m_state->currentPlayerName, name);
+    QCOMPARE(rows("select id from players where name = ?", {name}), m_state->currentPlayerId);
+}
+
+void TestPlayerDialogs::dialogsOpenAtTheirPlacesOverTheMainWindow()
+{
+    addPlayer("Ann");
+    const QPoint corner = m_main->frameGeometry().topLeft();
+    QPoint newPos, selectPos, editPos;
+    whenModal<NewUserDialog>([&](NewUserDialog* d) { newPos = d->pos(); d->reject(); });
+    m_main->newUserDialog()->dockShow();
+    whenModal<UserSelectDialog>([&](UserSelectDialog* d) { selectPos = d->pos(); d->reject(); });
+    m_main->userSelectDialog()->dockShow();
+    whenModal<UserEditDialog>([&](UserEditDialog* d) { editPos = d->pos(); d->reject(); });
+    m_main->userEditDialog()->dockShow();
+    // 100 twips across; 100 twips down for New Player, 700 for the others.
+    QCOMPARE(newPos, corner + QPoint(7, 7));
+    QCOMPARE(selectPos, corner + QPoint(7, 47));
+    QCOMPARE(editPos, corner + QPoint(7, 47));
+}
+
+// ---- Select Player ----------------------------------------------------------
+
+void TestPlayerDialogs::selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepaints()
+{
+    const int ann = addPlayer("Ann");
+    addPlayer("Bob");
+    const int cy = addPlayer("Cy");
+    makeCurrent(ann, "Ann");
+    QStringList listed;
+    int selectedAfterRepaint = -1;
+    whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
+        for (int i = 0; i < d->userDrop->count(); ++i)
+            listed << d->userDrop->itemText(i);
+        d->userDrop->setCurrentIndex(2);
+        d->repaint();
+        QApplication::processEvents();
+        selectedAfterRepaint = d->userDrop->currentIndex();
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    m_main->changePlayer();
+    QCOMPARE(listed, (QStringList{"Ann", "Bob", "Cy"}));
+    QCOMPARE(selectedAfterRepaint, 2);
+    QCOMPARE(m_state->currentPlayerId, cy);
+}
+
+void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
+{
+    const int ann = addPlayer("Ann");
+    addPlayer("Bob");
+    makeCurrent(ann, "Ann");
+    m_main->match().markPhase = 3; // a game under way
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) {
+        d->userDrop->setCurrentIndex(1);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    m_main->changePlayer();
+    QCOMPARE(m_state->currentPlayerName, QStringLiteral("Bob"));
+    QCOMPARE(m_main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_main->reviewPanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
+    QCOMPARE(m_main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
+    QVERIFY(m_main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
+    QCOMPARE(m_main->match().markPhase, 0);
+}
+
+void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
+{
+    const int ann = addPlayer("Ann");
+    addPlayer("Bob");
+    makeCurrent(ann, "Ann");
+    m_main->match().markPhase = 3;
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton, Qt::LeftButton); });
+    m_main->changePlayer();
+    QCOMPARE(m_state->currentPlayerId, ann);
+    QCOMPARE(m_main->match().markPhase, 0); // Play mode was entered again
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+// ---- Manage Players ---------------------------------------------------------
+
+void TestPlayerDialogs::manageOpensWithNoOperationChosen()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    UserEditDialog* d = m_main->userEditDialog();
+    whenModal<UserEditDialog>([](UserEditDialog* dialog) { dialog->accept(); });
+    d->dockShow();
+    for (QRadioButton* b : d->opOperation)
+        QVERIFY(!b->isChecked());
+    QVERIFY(d->lblSelectOperation->isVisible() || !d->isVisible());
+    QVERIFY(!d->fraCreate->isVisibleTo(d) && !d->fraDelete->isVisibleTo(d) && !d->fraEdit->isVisibleTo(d));
+    QVERIFY(d->opOperation[0]->isEnabled());
+    QVERIFY(!d->opOperation[1]->isEnabled()); // only the current player exists
+    QVERIFY(d->opOperation[2]->isEnabled());
+    QCOMPARE(d->txtPlayerNameEdit->text(), QStringLiteral("Ann"));
+}
+
+void TestPlayerDialogs::createPlayerAddsAPlayerWithoutMakingItCurrent()
+{
+    const int ann = addPlayer("Ann");
+    makeCurrent(ann, "Ann");
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
+        QVERIFY(d->fraCreate->isVisible());
+        QTest::keyClicks(d->txtPlayerName, QStringLiteral("D'Arcy"));
+        QTest::mouseClick(d->btnCreatePlayer, Qt::LeftButton);
+        QCOMPARE(d->deletePlayerDrop->count(), 1);
+        QCOMPARE(d->deletePlayerDrop->itemText(0), QStringLiteral("D'Arcy"));
+        QVERIFY(d->opOperation[1]->isEnabled());
+        QCOMPARE(d->playerCount(), 2);
+        QTest::mouseClick(d->btnDone, Qt::LeftButton);
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("Player \"D'Arcy\" added.")});
+    QCOMPARE(m_state->currentPlayerId, ann);
+    QCOMPARE(rows("select count(*) from players where name = ?", {"D'Arcy"}), 1);
+}
+
+void TestPlayerDialogs::createPlayerRefusesNamesInUse_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blank") << "  " << blankNameMessage;
+    QTest::newRow("other case") << "bOB" << nameInUseMessage;
+    QTest::newRow("surrounding blanks") << " Bob  " << nameInUseMessage;
+    QTest::newRow("the current player") << "ann" << nameInUseMessage;
+}
+
+void TestPlayerDialogs::createPlayerRefusesNamesInUse()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    makeCurrent(addPlayer("Ann"), "Ann");
+    addPlayer("Bob");
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
+        d->txtPlayerName->setText(typed);
+        QTest::mouseClick(d->btnCreatePlayer, Qt::LeftButton);
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->texts(), QStringList{message});
+    QCOMPARE(rows("select count(*) from players"), 2);
+}
+
+void TestPlayerDialogs::deleteListNeverOffersTheCurrentPlayer()
+{
+    addPlayer("Ann");
+    const int bob = addPlayer("Bob");
+    addPlayer("Cy");
+    makeCurrent(bob, "Bob");
+    QStringList offered;
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        for (int i = 0; i < d->deletePlayerDrop->count(); ++i)
+            offered << d->deletePlayerDrop->itemText(i);
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(offered, (QStringList{"Ann", "Cy"}));
+}
+
+void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    const int bob = addPlayer("Bob");
+    addRecords(bob);
+    m_prompter->answers = {false};
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
+        QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->last().kind, Shown::Question);
+    QCOMPARE(m_prompter->last().title, QStringLiteral("DeleteBob?"));
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Delete player Bob and all statistics?"));
+    QCOMPARE(rows("select count(*) from players"), 2);
+    QCOMPARE(rows("select count(*) from gamesdarts"), 1);
+}
+
+void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
+{
+    const int ann = addPlayer("Ann");
+    const int bob = addPlayer("Bob");
+    addRecords(ann);
+    addRecords(bob);
+    makeCurrent(ann, "Ann");
+    m_prompter->answers = {true};
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
+        QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
+        // The last other player is gone: Delete can no longer be chosen.
+        QVERIFY(!d->opOperation[1]->isEnabled());
+        QVERIFY(!d->opOperation[1]->isChecked());
+        QVERIFY(!d->fraDelete->isVisible());
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->shown.size(), 1); // the question only; no message follows
+    QCOMPARE(rows("select count(*) from players where id = ?", {bob}), 0);
+    for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts"}) {
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {bob}), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {ann}), 1);
+    }
+}
+
+void TestPlayerDialogs::deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        d->chooseOperation(1);
+        QVERIFY(!d->opOperation[1]->isChecked());
+        QVERIFY(!d->fraDelete->isVisible());
+        d->accept();
+    });
+    m_main->addEditPlayers();
+}
+
+void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
+{
+    const int ann = addPlayer("Ann");
+    makeCurrent(ann, "Ann");
+    m_main->match().markPhase = 3;
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
+        d->txtPlayerNameEdit->clear();
+        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("Annie O'Toole"));
+        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
+        QTest::mouseClick(d->btnDone, Qt::LeftButton);
+    });
+    // The labels change only once the dialog has closed.
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
+    QCOMPARE(m_state->currentPlayerName, QStringLiteral("Annie O'Toole"));
+    QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
+    QCOMPARE(m_main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
+    QCOMPARE(m_main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
+    QCOMPARE(m_main->match().markPhase, 0);
+}
+
+void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
+        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(m_prompter->texts(), QStringList{nameInUseMessage});
+}
+
+void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    QString editTextAfterRepaint;
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
+        QTest::keyClicks(d->txtPlayerName, QStringLiteral("half typed"));
+        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
+        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("x"));
+        d->repaint();
+        QApplication::processEvents();
+        editTextAfterRepaint = d->txtPlayerNameEdit->text();
+        d->accept();
+    });
+    m_main->addEditPlayers();
+    QCOMPARE(editTextAfterRepaint, QStringLiteral("Annx"));
+
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QVERIFY(d->opOperation[2]->isChecked());
+        QVERIFY(d->fraEdit->isVisible());
+        QCOMPARE(d->txtPlayerName->text(), QStringLiteral("half typed"));
+        // The edit box shows the current name afresh at each showing.
+        QCOMPARE(d->txtPlayerNameEdit->text(), QStringLiteral("Ann"));
+        d->accept();
+    });
+    m_main->addEditPlayers();
+}
+
+QTEST_MAIN(TestPlayerDialogs)
+#include "tst_playerdialogs.moc"
