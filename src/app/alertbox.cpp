@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tavlo {
 
@@ -55,9 +56,12 @@ void AlertBox::prepare(const QString& text, const QString& title)
     setFixedSize(boxWidth, std::max(boxHeight, needed));
 
     if (QWidget* owner = parentWidget()) {
+        // The placement counts the box's outer height, frame included; the
+        // native window is made now so that its frame is known.
+        winId();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const int outerHeight = height() + frame.top() + frame.bottom();
         const QRect main = owner->frameGeometry();
-        const int frameExtra = frameGeometry().height() - geometry().height();
-        const int outerHeight = height() + std::max(0, frameExtra);
         move(main.left() + leftOffset, main.top() + main.height() - (outerHeight + bottomOffset));
     }
 }

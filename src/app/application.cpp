@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/accessibility.h"
 #include "app/look.h"
 #include "app/mainwindow.h"
 #include "app/prompter.h"
@@ -37,6 +38,7 @@ void Application::prepare(QApplication& app)
     // sheet always sit on the same shapes.
     QApplication::setStyle(QStringLiteral("Fusion"));
     look::installFontSubstitutes();
+    installAccessibleNames();
     app.setFont(look::controlFont());
     app.setPalette(look::palette());
     app.setStyleSheet(look::styleSheet());

@@ -148,8 +148,10 @@ PracticePanel::PracticePanel(QWidget* parent)
     ScoreDrop->setMaxVisibleItems(24);
     auto* ringCaption = captionLabel(QStringLiteral("Ring:"));
     ringCaption->setBuddy(RingDrop);
+    RingDrop->setAccessibleName(ringCaption->text());
     auto* scoreCaption = captionLabel(QStringLiteral("Score:"));
     scoreCaption->setBuddy(ScoreDrop);
+    ScoreDrop->setAccessibleName(scoreCaption->text());
     goButton = new QPushButton(QStringLiteral("Go"));
     goButton->setObjectName(QStringLiteral("goButton"));
     goButton->setFont(look::captionFont());

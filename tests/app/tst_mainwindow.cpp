@@ -1,0 +1,553 @@
+// The main window: its look, panels, menus, mode switching, units, Reset
+// Stats, the alert box and the About box, through the real widgets.
+
+#include "app/aboutdialog.h"
+#include "app/alertbox.h"
+#include "app/application.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/sharedstate.h"
+#include "board/boardpicture.h"
+#include "match/playpanel.h"
+#include "practice/practicepanel.h"
+#include "review/reviewpanel.h"
+#include "store/database.h"
+#include "store/playerstore.h"
+#include "support/fakeprompter.h"
+#include "support/modal.h"
+#include "support/testenv.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+QString plain(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+QStringList captionsOf(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            out << plain(a->text());
+    }
+    return out;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theWindowHasItsCaptionFixedSizeAndLayout();
+    void theMenusHaveTheirCaptionsInOrder();
+    void everyPanelHasItsCaptionsAndNamedControls_data();
+    void everyPanelHasItsCaptionsAndNamedControls();
+    void everyControlIsNamedForAssistiveTools();
+    void eachModeShowsExactlyItsPanel();
+    void theSkillYouNeedsTwoHundredSamples_data();
+    void theSkillYouNeedsTwoHundredSamples();
+    void leavingAGameForPracticeNeedsAYes();
+    void reviewFromPracticeAsksNothing();
+    void unitsChangeTheSettingAndTheNextModeSwitch();
+    void resetStatsAnsweredNoDeletesNothing();
+    void resetStatsDeletesOnlyTheCurrentPlayersRecords();
+    void theAlertBoxShowsItsMessageNearTheBottomLeft();
+    void theAboutBoxShowsTheVersionAndCloses();
+    void systemInfoStartsAProgramFoundOnThePath();
+    void systemInfoWithoutAProgramSaysSo();
+    void helpOpensTheHelpPage();
+
+private:
+    int addPlayer(const QString& name);
+    void addPracticeDistances(int playerId, int count);
+    int rows(const QString& sql, const QVariantList& values = {});
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<PlayerStore> m_store;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<MainWindow> m_main;
+};
+
+void TestMainWindow::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestMainWindow::init()
+{
+    m_env->wipe();
+    m_prompter = std::make_unique<FakePrompter>();
+    m_db = std::make_unique<Database>();
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db->setPrompter(m_prompter.get());
+    m_store = std::make_unique<PlayerStore>(*m_db);
+    m_state = std::make_unique<SharedState>();
+    m_state->currentPlayerId = addPlayer("Ann");
+    m_state->currentPlayerName = "Ann";
+    m_main = std::make_unique<MainWindow>(*m_state, *m_db, *m_store, *m_prompter);
+    m_main->load();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    m_main.reset();
+    m_state.reset();
+    m_store.reset();
+    m_db.reset();
+    m_prompter.reset();
+}
+
+int TestMainWindow::addPlayer(const QString& name)
+{
+    return m_store->addPlayer(name).value_or(0);
+}
+
+// Practice darts with count distinct distances (one target holds them all).
+void TestMainWindow::addPracticeDistances(int playerId, int count)
+{
+    QVERIFY(m_db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+                      "values ('2026-12-18 10:00:00', ?, 20, 1)", {playerId}));
+    const int target = rows("select max(id) from statstargets");
+    QVERIFY(m_db->inTransaction([&] {
+        for (int i = 0; i < count; ++i) {
+            if (!m_db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+                           "values (?, ?, 0, 0, 150, ?, 20, 1)", {playerId, target, 1.0 + i / 8.0}))
+                return false;
+        }
+        return true;
+    }));
+}
+
+int TestMainWindow::rows(const QString& sql, const QVariantList& values)
+{
+    auto q = m_db->run(sql, values);
+    return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Quorvane Tavlo!"));
+    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
+    QCOMPARE(m_main->centralWidget()->size(), QSize(751, 531));
+
+    const QRect panel(4, 4, 215, 523);
+    QCOMPARE(m_main->playPanel()->geometry(), panel);
+    QCOMPARE(m_main->practicePanel()->geometry(), panel);
+    QCOMPARE(m_main->reviewPanel()->geometry(), panel);
+    const QRect board = m_main->board()->geometry();
+    QCOMPARE(board.size(), QSize(520, 520));
+    QVERIFY(board.left() > panel.right());
+    QVERIFY(board.right() < 751 && board.bottom() < 531);
+
+    const auto* brand = m_main->board()->findChild<QLabel*>("lblBrand");
+    const auto* version = m_main->board()->findChild<QLabel*>("lblVersion");
+    QVERIFY(brand && version);
+    QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
+    QCOMPARE(version->text(), QStringLiteral("v1.0"));
+    QVERIFY(brand->font().bold() && brand->font().italic());
+    QVERIFY(brand->geometry().top() < version->geometry().top());
+    QVERIFY(brand->geometry().right() < 120 && version->geometry().bottom() < 60);
+
+    // The colours as the user sees them.
+    const QImage shot = m_main->grab().toImage();
+    const QPoint offset = m_main->centralWidget()->mapTo(m_main.get(), QPoint(0, 0));
+    QCOMPARE(shot.pixelColor(offset + QPoint(1, 1)), QColor(0x40, 0x00, 0x00));
+    QCOMPARE(shot.pixelColor(offset + QPoint(100, 480)), QColor(0x40, 0x40, 0x00));
+    const QWidget* game = m_main->playPanel()->FraGame;
+    QCOMPARE(shot.pixelColor(game->mapTo(m_main.get(), QPoint(game->width() - 4, game->height() - 3))),
+             QColor(0x80, 0x80, 0x00));
+    const QWidget* start = m_main->playPanel()->btnStartGame;
+    QCOMPARE(shot.pixelColor(start->mapTo(m_main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
+}
+
+void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
+{
+    QStringList menus;
+    QList<QMenu*> popups;
+    for (QAction* a : m_main->menuBar()->actions()) {
+        menus << plain(a->text());
+        popups << a->menu();
+        QVERIFY2(a->text().contains('&'), "every menu has a keyboard mnemonic");
+    }
+    QCOMPARE(menus, (QStringList{"File", "Mode", "Options", "Help"}));
+    QCOMPARE(captionsOf(popups[0]), QStringList{"Exit"});
+    QCOMPARE(captionsOf(popups[1]), (QStringList{"Practice Mode", "Review Mode", "Play Mode"}));
+    QCOMPARE(captionsOf(popups[2]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
+                                                "Use Centimeters", "Reset Stats", "Close Net Connection",
+                                                "Show Chat Window"}));
+    QCOMPARE(captionsOf(popups[3]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
+
+    QVERIFY(m_main->mnuModePlay->isChecked() && !m_main->mnuModePlay->isEnabled());
+    QVERIFY(!m_main->mnuModePractice->isChecked() && m_main->mnuModePractice->isEnabled());
+    QVERIFY(!m_main->mnuCloseNet->isEnabled());
+    QVERIFY(!m_main->mnuShowChat->isEnabled());
+    QCOMPARE(m_main->mnuShowChat->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QVERIFY(m_main->mnuOptionsUseInches->isChecked() && !m_main->mnuOptionsUseCms->isChecked());
+}
+
+void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("play") << "PlayModeFrame" << "Play Mode"
+                          << QStringList{"Game", "Cricket", "301", "501", "Cricket Options", "Simple", "Standard",
+                                         "Keep Target Stats", "'01 Options", "Double In", "Double Out", "Opponent",
+                                         "Computer", "Human/Network", "Skill", "B-Player", "A-Player", "Master",
+                                         "\"You\"", "Mood Factor", "-50%", "+50%", "Cricket Score", "301 Score",
+                                         "Bull", "20", "15", "Total Pts:", "Start Game", "Quit Game"}
+                          << QStringList{"FraGame", "fraCricketOptions", "fra01Options", "FraOpponent", "fraSkill",
+                                         "fraYouNeedSamples", "Label53", "fraMoodFactor", "Slider1",
+                                         "fraCricketScore", "fra01Score", "Player1Text", "Player2Text",
+                                         "P1ScoreImage_6", "lblP2Points_0", "lblP1TotalPts", "Player1Text01",
+                                         "p1ScoreText", "p2scoretext", "gameText", "lblGameStartup", "btnStartGame",
+                                         "btnQuitGame", "chkDoubleIn", "chkKeep01stats", "opSkill_3"};
+    QTest::newRow("practice") << "practiceModeFrame" << "Practice Mode"
+                              << QStringList{"Set Results", "Radial dist:", "Angle:", "Score:", "3-Dart avg. dist:",
+                                             "Geom. Avg. dist:", "Grouping dist:", "Running Totals",
+                                             "Pct. all targets hit:", "Pct. \"Anys\" hit:", "Pct. doubles hit:",
+                                             "Pct. triples hit:", "Pct. this target hit:",
+                                             "Avg. dist. to any target:", "Avg. dist. to this target:",
+                                             "Select Target or use \"Random\"", "Ring:", "Go"}
+                              << QStringList{"GeneralText", "RingDrop", "ScoreDrop", "goButton", "rdisttext_2",
+                                             "angleText_0", "scoreText_1", "avgDistText", "geomDistText",
+                                             "groupingDistText", "PctAllHitText", "AvgDistThisText"};
+    QTest::newRow("review") << "ReviewModeFrame" << "Review Mode"
+                            << QStringList{"Select scoring area to view by clicking on the corresponding section "
+                                           "of the dartboard image.",
+                                           "Scoring Area", "# darts thrown:", "# Hits:", "Hit Pctg:",
+                                           "Avg. Dist to Target:", "More Info",
+                                           "Red pips mark darts thrown during game play.",
+                                           "Black pips mark darts thrown during practice.", "Your Skill factors",
+                                           "r1: ", "r4: ", "Wildness: ", "Insufficent to create profile."}
+                            << QStringList{"fraPracticeStats", "fraPlayStats", "FraTotalStats", "numThrowsText_0",
+                                           "numHitsText_1", "pctHitsText_2", "avgDistText_review_0", "lblNsamp",
+                                           "lblSkillRadii_3", "lblWildness", "fraLowSamples"};
+}
+
+void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, names);
+    auto* frame = m_main->findChild<QGroupBox*>(panel);
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), caption);
+
+    QStringList shown;
+    for (const QLabel* l : frame->findChildren<QLabel*>())
+        shown << l->text();
+    for (const QAbstractButton* b : frame->findChildren<QAbstractButton*>())
+        shown << b->text();
+    for (const QGroupBox* g : frame->findChildren<QGroupBox*>())
+        shown << g->title();
+    for (const QString& text : texts)
+        QVERIFY2(shown.contains(text), qPrintable(text));
+    for (const QString& name : names)
+        QVERIFY2(frame->findChild<QWidget*>(name), qPrintable(name));
+}
+
+void TestMainWindow::everyControlIsNamedForAssistiveTools()
+{
+    const auto nameOf = [](QObject* o) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(nameOf(m_main->board()), QStringLiteral("Dartboard"));
+    for (QWidget* panel : {static_cast<QWidget*>(m_main->playPanel()), static_cast<QWidget*>(m_main->practicePanel()),
+                           static_cast<QWidget*>(m_main->reviewPanel())}) {
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            QCOMPARE(nameOf(b), plain(b->text()));
+        for (QGroupBox* g : panel->findChildren<QGroupBox*>())
+            QCOMPARE(nameOf(g), g->title());
+        // A drop-down list is announced with its caption label (on Linux
+        // through the label relation, its name being its current entry).
+        for (QComboBox* c : panel->findChildren<QComboBox*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
+            QStringList labels;
+            for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+                labels << other->text(QAccessible::Name);
+            QVERIFY2(labels.contains(c->accessibleName()) && !c->accessibleName().isEmpty(),
+                     qPrintable(c->objectName()));
+        }
+        for (QSlider* s : panel->findChildren<QSlider*>())
+            QCOMPARE(nameOf(s), QStringLiteral("Mood Factor"));
+    }
+    QCOMPARE(m_main->practicePanel()->RingDrop->accessibleName(), QStringLiteral("Ring:"));
+}
+
+void TestMainWindow::eachModeShowsExactlyItsPanel()
+{
+    struct Case {
+        QAction* item;
+        int mode;
+        QWidget* panel;
+    };
+    const Case cases[] = {{m_main->mnuModePractice, PracticeMode, m_main->practicePanel()},
+                          {m_main->mnuModeReview, ReviewMode, m_main->reviewPanel()},
+                          {m_main->mnuModePlay, PlayMode, m_main->playPanel()}};
+    QWidget* panels[] = {m_main->practicePanel(), m_main->reviewPanel(), m_main->playPanel()};
+    for (const Case& c : cases) {
+        c.item->trigger();
+        QCOMPARE(m_state->currentMode, c.mode);
+        for (QWidget* p : panels) {
+            QCOMPARE(p->isVisible(), p == c.panel);
+            QCOMPARE(p->isEnabled(), p == c.panel);
+        }
+        for (const Case& other : cases) {
+            QCOMPARE(other.item->isChecked(), other.mode == c.mode);
+            QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
+        }
+        QCOMPARE(m_main->board()->takesClicks(), c.mode == ReviewMode);
+        QVERIFY(!m_main->board()->ScoreHoverText->isVisible());
+        QVERIFY(!m_main->board()->rstatTitleLabel->isVisible());
+    }
+    m_main->mnuModePractice->trigger();
+    QCOMPARE(m_main->practicePanel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(m_main->practicePanel()->RingDrop->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_main->practicePanel()->ScoreDrop->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_main->practiceCounting().countdownNext, 21);
+    QCOMPARE(m_main->practiceCounting().countupNext, 1);
+}
+
+void TestMainWindow::theSkillYouNeedsTwoHundredSamples_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::newRow("none") << 0;
+    QTest::newRow("199") << 199;
+    QTest::newRow("200") << 200;
+}
+
+void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
+{
+    QFETCH(int, samples);
+    addPracticeDistances(m_state->currentPlayerId, samples);
+    // Another player's darts never count.
+    addPracticeDistances(addPlayer("Bob"), 50);
+    const bool enough = samples >= 200;
+
+    m_main->mnuModeReview->trigger();
+    PlayPanel* play = m_main->playPanel();
+    ReviewPanel* review = m_main->reviewPanel();
+    QCOMPARE(review->lblNsamp->text(), QStringLiteral("(%1 samples)").arg(samples));
+    QCOMPARE(review->fraLowSamples->isVisible(), !enough);
+
+    m_main->mnuModePlay->trigger();
+    QCOMPARE(play->opSkill[3]->isEnabled(), enough);
+    QCOMPARE(play->fraYouNeedSamples->isVisible(), !enough);
+    if (!enough)
+        QCOMPARE(play->Label53->text(), QStringLiteral("%1 more samples needed.").arg(200 - samples));
+}
+
+void TestMainWindow::leavingAGameForPracticeNeedsAYes()
+{
+    m_main->match().markPhase = 3;
+    m_prompter->answers = {false};
+    m_main->mnuModePractice->trigger();
+    QCOMPARE(m_prompter->last().title, QStringLiteral("Quit Game?"));
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Quit game in progress?"));
+    QCOMPARE(m_state->currentMode, PlayMode);
+    QCOMPARE(m_main->match().markPhase, 3);
+    QVERIFY(m_main->mnuModePlay->isChecked() && !m_main->mnuModePractice->isChecked());
+    QVERIFY(m_main->playPanel()->isVisible());
+
+    m_prompter->answers = {true};
+    m_main->mnuModePractice->trigger();
+    QCOMPARE(m_state->currentMode, PracticeMode);
+    QCOMPARE(m_main->match().markPhase, 0);
+    QVERIFY(m_main->practicePanel()->isVisible());
+    QCOMPARE(m_prompter->shown.size(), 2);
+}
+
+void TestMainWindow::reviewFromPracticeAsksNothing()
+{
+    m_main->mnuModePractice->trigger();
+    m_main->mnuModeReview->trigger();
+    QCOMPARE(m_state->currentMode, ReviewMode);
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
+{
+    QCOMPARE(m_main->unitSuffix(), QStringLiteral("\""));
+    m_main->mnuOptionsUseCms->trigger();
+    QVERIFY(m_state->useCentimeters);
+    QVERIFY(m_main->mnuOptionsUseCms->isChecked() && !m_main->mnuOptionsUseInches->isChecked());
+    QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
+    // Figures already computed keep their unit until the next mode switch.
+    QCOMPARE(m_main->unitSuffix(), QStringLiteral("\""));
+    m_main->mnuModePractice->trigger();
+    QCOMPARE(m_main->unitSuffix(), QStringLiteral(" cm"));
+    QCOMPARE(m_main->unitFactor(), 16.51 / 202);
+
+    m_main->mnuOptionsUseInches->trigger();
+    QVERIFY(!m_state->useCentimeters);
+    QVERIFY(m_main->mnuOptionsUseInches->isChecked() && !m_main->mnuOptionsUseCms->isChecked());
+    QCOMPARE(settings::readSetting("Units"), QStringLiteral("in"));
+}
+
+void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
+{
+    addPracticeDistances(m_state->currentPlayerId, 3);
+    m_prompter->answers = {false};
+    m_main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().title, QStringLiteral("Delete All Statistics?"));
+    QCOMPARE(m_prompter->last().text,
+             QStringLiteral("This action will permanently delete all the statistics collected\nfor Ann and cannot "
+                            "be undone.  Are you sure you want to do this?"));
+    QCOMPARE(rows("select count(*) from statsthrows"), 3);
+}
+
+void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
+{
+    const int bob = addPlayer("Bob");
+    addPracticeDistances(m_state->currentPlayerId, 3);
+    addPracticeDistances(bob, 4);
+    m_prompter->answers = {true};
+    m_main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_prompter->last().kind, Shown::Message);
+    QCOMPARE(m_prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {m_state->currentPlayerId}), 0);
+    QCOMPARE(rows("select count(*) from statstargets where players_id = ?", {m_state->currentPlayerId}), 0);
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
+    QCOMPARE(rows("select count(*) from players"), 2);
+}
+
+void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
+{
+    AlertBox box(m_main.get());
+    QCOMPARE(box.windowTitle(), QStringLiteral("Quorvane"));
+    QString shownText, shownTitle;
+    QPoint shownAt;
+    QSize shownSize;
+    int shownOuterHeight = 0;
+    whenModal<AlertBox>([&](AlertBox* b) {
+        shownText = b->message()->text();
+        shownTitle = b->windowTitle();
+        shownAt = b->frameGeometry().topLeft();
+        shownSize = b->size();
+        shownOuterHeight = b->frameGeometry().height();
+        QTest::mouseClick(b->okButton(), Qt::LeftButton);
+    });
+    box.alert(QStringLiteral("Darts Confirmed."), QStringLiteral("Thank You"));
+    QCOMPARE(shownText, QStringLiteral("Darts Confirmed."));
+    QCOMPARE(shownTitle, QStringLiteral("Thank You"));
+    QVERIFY(!box.isVisible());
+    QCOMPARE(shownSize, QSize(176, 88));
+    const QRect main = m_main->frameGeometry();
+    // 350 twips right of the main window's left edge; bottom 900 twips above its bottom.
+    QCOMPARE(shownAt.x(), main.left() + 23);
+    QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
+    QVERIFY(box.message()->wordWrap());
+    QCOMPARE(box.message()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
+{
+    QString title, version;
+    bool closedByEscape = false;
+    whenModal<AboutDialog>([&](AboutDialog* d) {
+        title = d->windowTitle();
+        version = d->findChild<QLabel*>("lblVersion")->text();
+        QCOMPARE(d->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Quorvane Tavlo!"));
+        QCOMPARE(plain(d->systemInfoButton()->text()), QStringLiteral("System Info..."));
+        QTest::keyClick(d, Qt::Key_Escape);
+        closedByEscape = !d->isVisible();
+    });
+    m_main->mnuHelpAbout->trigger();
+    QCOMPARE(title, QStringLiteral("About Quorvane Tavlo!"));
+    QCOMPARE(version, QStringLiteral("Version 1.0.4"));
+    QVERIFY(closedByEscape);
+
+    bool closedByOk = false;
+    whenModal<AboutDialog>([&](AboutDialog* d) {
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        closedByOk = !d->isVisible();
+    });
+    m_main->mnuHelpAbout->trigger();
+    QVERIFY(closedByOk);
+}
+
+void TestMainWindow::systemInfoStartsAProgramFoundOnThePath()
+{
+    const QString bin = QDir(m_env->root()).filePath("bin");
+    QDir().mkpath(bin);
+    const QString marker = QDir(m_env->root()).filePath("started");
+    const QString program = QDir(bin).filePath(AboutDialog::systemInfoPrograms().last());
+    {
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho yes > '%1'\n").arg(marker).toUtf8());
+    }
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit());
+    AboutDialog about(*m_prompter, m_main.get());
+    QTest::mouseClick(about.systemInfoButton(), Qt::LeftButton);
+    qputenv("PATH", oldPath);
+    QTRY_VERIFY(QFile::exists(marker));
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestMainWindow::systemInfoWithoutAProgramSaysSo()
+{
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QDir(m_env->root()).filePath("nothing-here").toLocal8Bit());
+    AboutDialog about(*m_prompter, m_main.get());
+    about.startSystemInfo();
+    qputenv("PATH", oldPath);
+    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    QCOMPARE(m_prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
+}
+
+void TestMainWindow::helpOpensTheHelpPage()
+{
+    QCOMPARE(m_main->helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("help/tavlo.html"));
+    m_main->mnuHelpContents->trigger();
+    HelpWindow* help = m_main->helpWindow();
+    QVERIFY(help && help->isVisible());
+    const QString page = help->browser()->toPlainText();
+    for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats"})
+        QVERIFY2(page.contains(QLatin1String(topic)), topic);
+
+    help->open(QDir(m_env->root()).filePath("missing.html"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("cannot be found")));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
