@@ -46,7 +46,7 @@ QString styleSheet()
                "QGroupBox { color: %4; border: 1px solid #c0c080; border-radius: 2px;"
                "  margin-top: 7px; padding-top: 4px; }"
                "QGroupBox[tavloRole=\"panel\"] { background-color: %2; }"
-               "QGroupBox[tavloRole=\"group\"] { background-color: %3; }"
+               "QGroupBox[tavloRole=\"group\"], QWidget[tavloRole=\"group\"] { background-color: %3; }"
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                "  left: 6px; padding: 0px 2px; color: %4; }"
                "QLabel { color: %4; background: transparent; }"

@@ -228,9 +228,7 @@ void MainWindow::enterReviewMode()
     m_review->setEnabled(true);
     const int samples = sampleCount();
     m_review->lblNsamp->setText(QStringLiteral("(%1 samples)").arg(samples));
-    const bool enough = samples >= profileSamplesNeeded;
-    m_review->fraLowSamples->setVisible(!enough);
-    m_review->fraLowSamples->setEnabled(!enough);
+    m_review->showSkillFactors(samples >= profileSamplesNeeded);
 }
 
 void MainWindow::resetGame()

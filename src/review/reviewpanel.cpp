@@ -120,6 +120,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     // The radii and the wildness, with the "too few samples" notice lying
     // over them in the same place.
     auto* factors = new QWidget;
+    m_factors = factors;
     auto* factorGrid = new QGridLayout(factors);
     factorGrid->setContentsMargins(0, 0, 0, 0);
     factorGrid->setVerticalSpacing(0);
@@ -148,6 +149,13 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     info->setColumnStretch(2, 1);
     box->addWidget(moreInfoFrame);
     box->addStretch(1);
+}
+
+void ReviewPanel::showSkillFactors(bool enoughSamples)
+{
+    m_factors->setVisible(enoughSamples);
+    fraLowSamples->setVisible(!enoughSamples);
+    fraLowSamples->setEnabled(!enoughSamples);
 }
 
 void ReviewPanel::setPlayerName(const QString& name)

@@ -29,6 +29,13 @@ public:
     std::array<QLabel*, 4> lblSkillRadii{};
     QLabel* lblWildness = nullptr;
     QWidget* fraLowSamples = nullptr;
+
+    // Shows the radii and the wildness, or in their place the notice that
+    // there are too few samples (the figures then keep their old texts).
+    void showSkillFactors(bool enoughSamples);
+
+private:
+    QWidget* m_factors = nullptr;
 };
 
 } // namespace tavlo
