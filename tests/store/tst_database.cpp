@@ -1,0 +1,703 @@
+// The statistics database file, its schema, and the statements on players.
+
+#include "app/prompter.h"
+#include "opponent/skillprofile.h"
+#include "store/database.h"
+#include "store/playerstore.h"
+#include "support/fakeprompter.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A second connection to a file, beside the program's own.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& fileName)
+        : m_name(QStringLiteral("other-%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(fileName);
+        db.open();
+    }
+    ~OtherConnection()
+    {
+        connection().close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
+    bool exec(const QString& sql) const
+    {
+        QSqlQuery query(connection());
+        if (query.exec(sql))
+            return true;
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+};
+
+// Two players with games, game darts, practice targets and practice darts,
+// and one checkout chart row.
+struct Fixture {
+    int ann = 0;
+    int bob = 0;
+    int annGame1 = 0;
+    int annGame2 = 0;
+    int bobGame = 0;
+};
+
+} // namespace
+
+namespace tavlo {
+char* toString(NameCheck check)
+{
+    switch (check) {
+    case NameCheck::Accepted: return qstrdup("Accepted");
+    case NameCheck::Blank: return qstrdup("Blank");
+    case NameCheck::InUse: return qstrdup("InUse");
+    case NameCheck::Failed: return qstrdup("Failed");
+    }
+    return qstrdup("?");
+}
+} // namespace tavlo
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aFirstOpenCreatesTheFolderTheFileAndAnEmptySchema();
+    void everyTableHasExactlyItsColumns_data();
+    void everyTableHasExactlyItsColumns();
+    void filteredAndJoinedColumnsAreSearchedThroughAnIndex_data();
+    void filteredAndJoinedColumnsAreSearchedThroughAnIndex();
+    void reopeningADatabaseKeepsItsRows();
+    void namesInStatementsCompareIgnoringCase();
+    void resultColumnsAreFoundWhateverTheLetterCaseAskedFor();
+
+    void typedNamesAreCheckedWithoutCaseOrSurroundingBlanks_data();
+    void typedNamesAreCheckedWithoutCaseOrSurroundingBlanks();
+    void acceptedNamesAreStoredExactlyAsTyped_data();
+    void acceptedNamesAreStoredExactlyAsTyped();
+    void renamingStoresApostrophesAndFreesTheOldName();
+
+    void clearingAPlayerRemovesOnlyThatPlayersRecords_data();
+    void clearingAPlayerRemovesOnlyThatPlayersRecords();
+    void aFailureMidwayDeletesNothingAndIsReportedOnce_data();
+    void aFailureMidwayDeletesNothingAndIsReportedOnce();
+
+    void unusableFilesAreRefusedAndLeftUnchanged_data();
+    void unusableFilesAreRefusedAndLeftUnchanged();
+    void aReadOnlyFileIsRefusedAndLeftUnchanged();
+    void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
+
+    void profileSampleCountCountsDistinctDistancesOfOnePlayer();
+
+private:
+    QVariant scalar(const QString& sql, const QVariantList& values = {});
+    // Every row of the table, oldest first, as text.
+    QStringList rows(const QString& table, const QString& where = {}, const QVariantList& values = {});
+    int insert(const QString& sql, const QVariantList& values);
+    int insertGame(int playerId, const QString& opponent);
+    void insertGameDart(int gameId, int playerId, double dist);
+    int insertTarget(int playerId, int value, int ring);
+    void insertPracticeDart(int playerId, int targetId, double dist);
+    Fixture seed();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestDatabase::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void TestDatabase::init()
+{
+    m_env->wipe();
+    m_prompter = std::make_unique<FakePrompter>();
+    m_db = std::make_unique<Database>();
+    m_db->setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+}
+
+void TestDatabase::cleanup()
+{
+    m_db.reset();
+    m_prompter.reset();
+}
+
+QVariant TestDatabase::scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db->connection());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec() || !query.next()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return {};
+    }
+    return query.value(0);
+}
+
+QStringList TestDatabase::rows(const QString& table, const QString& where, const QVariantList& values)
+{
+    QSqlQuery query(m_db->connection());
+    query.prepare(QStringLiteral("select * from %1 %2 order by rowid").arg(table, where));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        qWarning("%s: %s", qPrintable(table), qPrintable(query.lastError().text()));
+    QStringList out;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << query.value(i).toString();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+int TestDatabase::insert(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db->connection());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return 0;
+    }
+    return query.lastInsertId().toInt();
+}
+
+int TestDatabase::insertGame(int playerId, const QString& opponent)
+{
+    return insert(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent) "
+                                 "values (?, ?, 3, 1, ?)"),
+                  {localTimestamp(), playerId, opponent});
+}
+
+void TestDatabase::insertGameDart(int gameId, int playerId, double dist)
+{
+    insert(QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, "
+                          "x, y, dist, score, ring, targetscore, targetring) "
+                          "values (?, ?, ?, 1, 0, 10.5, -3.25, ?, 20, 1, 20, 3)"),
+           {localTimestamp(), gameId, playerId, dist});
+}
+
+int TestDatabase::insertTarget(int playerId, int value, int ring)
+{
+    return insert(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+                                 "values (?, ?, ?, ?)"),
+                  {localTimestamp(), playerId, value, ring});
+}
+
+void TestDatabase::insertPracticeDart(int playerId, int targetId, double dist)
+{
+    insert(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+                          "values (?, ?, 0, 1.5, 2.5, ?, 20, 1)"),
+           {playerId, targetId, dist});
+}
+
+Fixture TestDatabase::seed()
+{
+    PlayerStore players(*m_db);
+    Fixture f;
+    f.ann = players.addPlayer(QStringLiteral("Ann")).value_or(0);
+    f.bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
+    f.annGame1 = insertGame(f.ann, QStringLiteral("Computer"));
+    f.annGame2 = insertGame(f.ann, QStringLiteral("Bob"));
+    f.bobGame = insertGame(f.bob, QStringLiteral("Computer"));
+    insertGameDart(f.annGame1, f.ann, 1.0);
+    insertGameDart(f.annGame2, f.ann, 2.0);
+    insertGameDart(f.annGame1, f.bob, 3.0); // recorded for Bob, in Ann's game
+    insertGameDart(f.bobGame, f.bob, 4.0);
+    insertGameDart(f.bobGame, f.ann, 5.0); // recorded for Ann, in Bob's game
+    const int annTarget = insertTarget(f.ann, 20, 1);
+    const int bobTarget = insertTarget(f.bob, 19, 3);
+    insertPracticeDart(f.ann, annTarget, 11.0);
+    insertPracticeDart(f.ann, annTarget, 12.0);
+    insertPracticeDart(f.bob, bobTarget, 13.0);
+    insert(QStringLiteral("insert into outchart (points, singleout, doubleout) values (40, 'D20', 'D20')"), {});
+    return f;
+}
+
+void TestDatabase::aFirstOpenCreatesTheFolderTheFileAndAnEmptySchema()
+{
+    m_db->close();
+    m_env->wipe();
+    QVERIFY(!QFileInfo::exists(m_env->dataFolder()));
+    QCOMPARE(Database::defaultFileName(), m_env->databaseFile());
+
+    QString reason;
+    QVERIFY2(m_db->open(Database::defaultFileName(), &reason), qPrintable(reason));
+    QVERIFY(m_db->isOpen());
+    QVERIFY(QFileInfo(m_env->databaseFile()).isFile());
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 1);
+    for (const char* table : {"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"})
+        QCOMPARE(scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(), 0);
+}
+
+void TestDatabase::everyTableHasExactlyItsColumns_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<bool>("counterKey");
+    QTest::newRow("players") << "players" << QStringList{"id", "creationdate", "name"} << true;
+    QTest::newRow("games") << "games"
+                           << QStringList{"id", "creationdate", "players_id", "gametype", "skill", "opponent",
+                                          "result", "throws", "points", "bestset", "outset"}
+                           << true;
+    // Nothing names a key of gamesdarts, so it may or may not have one.
+    QTest::newRow("gamesdarts") << "gamesdarts"
+                                << QStringList{"creationDate", "games_id", "players_id", "setseq", "dartseq",
+                                               "x", "y", "dist", "score", "ring", "targetscore", "targetring"}
+                                << false;
+    QTest::newRow("statstargets") << "statstargets"
+                                  << QStringList{"id", "creationdate", "players_id", "targetValue", "targetRing"}
+                                  << true;
+    QTest::newRow("statsthrows") << "statsthrows"
+                                 << QStringList{"id", "players_id", "statstargets_id", "seq", "x", "y", "dist",
+                                                "score", "ring"}
+                                 << true;
+    QTest::newRow("outchart") << "outchart" << QStringList{"points", "singleout", "doubleout"} << false;
+}
+
+void TestDatabase::everyTableHasExactlyItsColumns()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    QFETCH(bool, counterKey);
+
+    QSqlQuery info(m_db->connection());
+    QVERIFY(info.exec(QStringLiteral("pragma table_info(%1)").arg(table)));
+    QStringList present;
+    QString key;
+    while (info.next()) {
+        present << info.value("name").toString();
+        if (info.value("pk").toInt() == 1)
+            key = info.value("name").toString() + QLatin1Char(' ') + info.value("type").toString().toLower();
+    }
+    if (table == QLatin1String("gamesdarts"))
+        present.removeAll(QStringLiteral("id"));
+    present.sort();
+    columns.sort();
+    QCOMPARE(present, columns);
+
+    if (counterKey) {
+        // A counter the database assigns and never hands out twice.
+        QCOMPARE(key, QStringLiteral("id integer"));
+        const QString sql =
+            scalar(QStringLiteral("select sql from sqlite_master where type = 'table' and name = ?"), {table})
+                .toString();
+        QVERIFY2(sql.contains(QLatin1String("autoincrement"), Qt::CaseInsensitive), qPrintable(sql));
+    }
+}
+
+void TestDatabase::filteredAndJoinedColumnsAreSearchedThroughAnIndex_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("constraints");
+    QTest::newRow("players by name") << "select id from players where name = ?" << QStringList{"name=?"};
+    QTest::newRow("games by player") << "select * from games where players_id = ?" << QStringList{"players_id=?"};
+    QTest::newRow("games by player, type and skill")
+        << "select count(*) from games where players_id = ? and gametype = ? and skill = ? and result = 'W'"
+        << QStringList{"players_id=?", "gametype=?", "skill=?"};
+    QTest::newRow("game darts by player") << "select dist from gamesdarts where players_id = ?"
+                                          << QStringList{"players_id=?"};
+    QTest::newRow("game darts by game") << "select * from gamesdarts where games_id = ?"
+                                        << QStringList{"games_id=?"};
+    QTest::newRow("game darts by player and target")
+        << "select x, y from gamesdarts where players_id = ? and targetscore = ? and targetring = ?"
+        << QStringList{"players_id=?", "targetscore=?", "targetring=?"};
+    QTest::newRow("targets by player and target")
+        << "select id from statstargets where players_id = ? and targetValue = ? and targetRing = ?"
+        << QStringList{"players_id=?", "targetValue=?", "targetRing=?"};
+    QTest::newRow("practice darts by player") << "select dist from statsthrows where players_id = ?"
+                                              << QStringList{"players_id=?"};
+    QTest::newRow("practice darts of a target") << "select * from statsthrows where statstargets_id = ?"
+                                                << QStringList{"statstargets_id=?"};
+    QTest::newRow("targets joined to their darts")
+        << "select s.x, s.y from statstargets t join statsthrows s on s.statstargets_id = t.id "
+           "where t.players_id = ? and t.targetValue = ? and t.targetRing = ?"
+        << QStringList{"players_id=?", "targetValue=?", "targetRing=?", "statstargets_id=?"};
+}
+
+void TestDatabase::filteredAndJoinedColumnsAreSearchedThroughAnIndex()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, constraints);
+
+    QSqlQuery plan(m_db->connection());
+    QVERIFY(plan.prepare(QStringLiteral("explain query plan ") + sql));
+    for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i)
+        plan.addBindValue(1);
+    QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value("detail").toString();
+    const QString all = steps.join(QLatin1String("; "));
+    for (const QString& step : steps)
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN")), qPrintable(all));
+    for (const QString& constraint : constraints)
+        QVERIFY2(all.contains(constraint, Qt::CaseInsensitive), qPrintable(all));
+}
+
+void TestDatabase::reopeningADatabaseKeepsItsRows()
+{
+    seed();
+    const QStringList tables{"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"};
+    QMap<QString, QStringList> before;
+    for (const QString& table : tables)
+        before[table] = rows(table);
+    m_db->close();
+    QVERIFY(!m_db->isOpen());
+
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    for (const QString& table : tables)
+        QCOMPARE(rows(table), before[table]);
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), std::optional<int>(2));
+}
+
+void TestDatabase::namesInStatementsCompareIgnoringCase()
+{
+    const int id = PlayerStore(*m_db).addPlayer(QStringLiteral("Ann")).value_or(0);
+    QVERIFY(id > 0);
+    auto query = m_db->run(QStringLiteral("select id from players where name = ?"), {QStringLiteral("ANN")});
+    QVERIFY(query && query->next());
+    QCOMPARE(column(*query, QStringLiteral("id")).toInt(), id);
+}
+
+void TestDatabase::resultColumnsAreFoundWhateverTheLetterCaseAskedFor()
+{
+    seed();
+    auto count = m_db->run(QStringLiteral("select count(*) as nplayers from players"));
+    QVERIFY(count && count->next());
+    QCOMPARE(column(*count, QStringLiteral("NPlayers")).toInt(), 2);
+
+    auto game = m_db->run(QStringLiteral("select gametype, skill as Skill, max(outset) as maxBestOut from games"));
+    QVERIFY(game && game->next());
+    QCOMPARE(column(*game, QStringLiteral("gameType")).toInt(), 3);
+    QCOMPARE(column(*game, QStringLiteral("SKILL")).toInt(), 1);
+    QCOMPARE(column(*game, QStringLiteral("maxbestout")).toInt(), 0);
+    QVERIFY(!column(*game, QStringLiteral("nosuchcolumn")).isValid());
+}
+
+void TestDatabase::typedNamesAreCheckedWithoutCaseOrSurroundingBlanks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<NameCheck>("expected");
+    QTest::newRow("empty") << "" << NameCheck::Blank;
+    QTest::newRow("blanks only") << "   " << NameCheck::Blank;
+    QTest::newRow("tab and blank") << "\t " << NameCheck::Blank;
+    QTest::newRow("same name") << "Ann" << NameCheck::InUse;
+    QTest::newRow("other case") << "aNN" << NameCheck::InUse;
+    QTest::newRow("surrounding blanks") << "  Ann " << NameCheck::InUse;
+    QTest::newRow("stored with blanks") << "cy" << NameCheck::InUse;
+    QTest::newRow("non-ASCII in other case") << "åsa" << NameCheck::InUse;
+    QTest::newRow("non-ASCII in capitals") << "ÅSA" << NameCheck::InUse;
+    QTest::newRow("longer name") << "Anna" << NameCheck::Accepted;
+    QTest::newRow("inner blank differs") << "A nn" << NameCheck::Accepted;
+    QTest::newRow("apostrophe") << "O'Brien" << NameCheck::Accepted;
+    QTest::newRow("double quotes") << "The \"Arrow\"" << NameCheck::Accepted;
+}
+
+void TestDatabase::typedNamesAreCheckedWithoutCaseOrSurroundingBlanks()
+{
+    QFETCH(QString, typed);
+    QFETCH(NameCheck, expected);
+    PlayerStore players(*m_db);
+    for (const QString& name : {QStringLiteral("Ann"), QStringLiteral("Åsa"), QStringLiteral("  Cy  ")})
+        QVERIFY(players.addPlayer(name));
+    QCOMPARE(players.checkName(typed), expected);
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestDatabase::acceptedNamesAreStoredExactlyAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("apostrophes") << "O'Brien's 'Darts'";
+    QTest::newRow("double quotes") << "The \"Arrow\"";
+    QTest::newRow("surrounding blanks") << "  Bob  ";
+    QTest::newRow("statement text") << "x'); drop table players; --";
+}
+
+void TestDatabase::acceptedNamesAreStoredExactlyAsTyped()
+{
+    QFETCH(QString, typed);
+    PlayerStore players(*m_db);
+    QCOMPARE(players.checkName(typed), NameCheck::Accepted);
+    const std::optional<int> id = players.addPlayer(typed);
+    QVERIFY(id);
+
+    const auto all = players.allPlayers();
+    QVERIFY(all);
+    QCOMPARE(all->size(), 1);
+    QCOMPARE(all->first().id, *id);
+    QCOMPARE(all->first().name, typed);
+    auto found = m_db->run(QStringLiteral("select id from players where name = ?"), {typed});
+    QVERIFY(found && found->next());
+    QCOMPARE(column(*found, QStringLiteral("id")).toInt(), *id);
+    QCOMPARE(players.checkName(typed.trimmed().toUpper()), NameCheck::InUse);
+}
+
+void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
+{
+    PlayerStore players(*m_db);
+    const int ann = players.addPlayer(QStringLiteral("Ann")).value_or(0);
+    const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
+    const QString newName = QStringLiteral("D'Arcy \"Dart\" O'Neil ");
+
+    QVERIFY(players.renamePlayer(ann, newName));
+
+    const auto all = players.allPlayers();
+    QVERIFY(all);
+    QCOMPARE(all->size(), 2);
+    QCOMPARE(all->at(0).id, ann);
+    QCOMPARE(all->at(0).name, newName);
+    QCOMPARE(all->at(1).id, bob);
+    QCOMPARE(all->at(1).name, QStringLiteral("Bob"));
+    QCOMPARE(players.checkName(QStringLiteral("d'arcy \"dart\" o'neil")), NameCheck::InUse);
+    QCOMPARE(players.checkName(QStringLiteral("Ann")), NameCheck::Accepted);
+}
+
+void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords_data()
+{
+    QTest::addColumn<bool>("deletesPlayer");
+    QTest::newRow("reset stats") << false;
+    QTest::newRow("delete player") << true;
+}
+
+void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords()
+{
+    QFETCH(bool, deletesPlayer);
+    const Fixture f = seed();
+    QCOMPARE(rows(QStringLiteral("gamesdarts")).size(), 5);
+
+    // What must remain: every other player's rows, taking game darts by the
+    // game they belong to, whoever they are recorded for.
+    QMap<QString, QStringList> expected;
+    expected["players"] = deletesPlayer ? rows("players", "where id = ?", {f.bob}) : rows("players");
+    expected["games"] = rows("games", "where players_id = ?", {f.bob});
+    expected["gamesdarts"] = rows("gamesdarts", "where games_id = ?", {f.bobGame});
+    expected["statstargets"] = rows("statstargets", "where players_id = ?", {f.bob});
+    expected["statsthrows"] = rows("statsthrows", "where players_id = ?", {f.bob});
+    expected["outchart"] = rows("outchart");
+    QCOMPARE(expected["gamesdarts"].size(), 2);
+
+    PlayerStore players(*m_db);
+    QVERIFY(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann));
+
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(rows(it.key()), it.value());
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("deletesPlayer");
+    QTest::addColumn<QString>("failingTable");
+    QTest::newRow("reset stats, game darts") << false << "gamesdarts";
+    QTest::newRow("reset stats, games") << false << "games";
+    QTest::newRow("delete player, games") << true << "games";
+    QTest::newRow("delete player, players") << true << "players";
+}
+
+void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
+{
+    QFETCH(bool, deletesPlayer);
+    QFETCH(QString, failingTable);
+    const Fixture f = seed();
+    const QStringList tables{"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"};
+    QMap<QString, QStringList> before;
+    for (const QString& table : tables)
+        before[table] = rows(table);
+    {
+        OtherConnection other(m_env->databaseFile());
+        QVERIFY(other.exec(QStringLiteral("create trigger refuse before delete on %1 "
+                                          "begin select raise(abort, 'boom'); end;")
+                               .arg(failingTable)));
+    }
+
+    PlayerStore players(*m_db);
+    QVERIFY(!(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann)));
+
+    for (const QString& table : tables)
+        QCOMPARE(rows(table), before[table]);
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+    QCOMPARE(m_prompter->last().title, applicationTitle);
+    QVERIFY2(m_prompter->last().text.contains(QLatin1String("boom")), qPrintable(m_prompter->last().text));
+
+    // The connection is left without an open transaction: later statements
+    // are stored for good.
+    QVERIFY(players.addPlayer(QStringLiteral("Cy")));
+    m_db->close();
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), std::optional<int>(3));
+}
+
+void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reasonWord");
+    QTest::newRow("not a database") << "garbage" << "not a database";
+    QTest::newRow("another program's database") << "foreign" << "not a Tavlo!";
+    QTest::newRow("newer version") << "newer" << "newer";
+    QTest::newRow("locked by another connection") << "locked" << "locked";
+    QTest::newRow("folder cannot be created") << "no folder" << "folder";
+}
+
+void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reasonWord);
+    const QString fileName = m_env->databaseFile();
+    QString guarded = fileName; // the file whose bytes must survive
+    std::unique_ptr<OtherConnection> locker;
+
+    if (kind == QLatin1String("garbage")) {
+        m_db->close();
+        m_env->wipe();
+        QVERIFY(writeFile(fileName, QByteArray("Darts scores, not a database.\n").repeated(200)));
+    } else if (kind == QLatin1String("foreign")) {
+        m_db->close();
+        m_env->wipe();
+        QVERIFY(QDir().mkpath(m_env->dataFolder()));
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create table notes (id integer primary key, body text)")));
+        QVERIFY(other.exec(QStringLiteral("insert into notes (body) values ('keep me')")));
+    } else if (kind == QLatin1String("newer")) {
+        seed();
+        QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("pragma user_version = 99")));
+        m_db->close();
+    } else if (kind == QLatin1String("locked")) {
+        seed();
+        m_db->close();
+        locker = std::make_unique<OtherConnection>(fileName);
+        QVERIFY(locker->exec(QStringLiteral("begin exclusive")));
+    } else if (kind == QLatin1String("no folder")) {
+        m_db->close();
+        m_env->wipe();
+        guarded = m_env->dataFolder();
+        QVERIFY(writeFile(guarded, "a file where the folder belongs\n"));
+    }
+    const QByteArray before = fileBytes(guarded);
+    QVERIFY(!before.isEmpty());
+
+    Database db;
+    db.setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY(!db.open(fileName, &reason));
+    QVERIFY(!db.isOpen());
+    QVERIFY2(reason.contains(reasonWord, Qt::CaseInsensitive), qPrintable(reason));
+
+    locker.reset();
+    QCOMPARE(fileBytes(guarded), before);
+    QVERIFY(!QFileInfo::exists(fileName + QStringLiteral("-journal")));
+    if (kind == QLatin1String("no folder"))
+        QVERIFY(QFileInfo(guarded).isFile());
+}
+
+void TestDatabase::aReadOnlyFileIsRefusedAndLeftUnchanged()
+{
+    if (geteuid() == 0)
+        QSKIP("the superuser may write any file");
+    seed();
+    m_db->close();
+    const QString fileName = m_env->databaseFile();
+    const QFileDevice::Permissions writable = QFile::permissions(fileName);
+    QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = fileBytes(fileName);
+
+    Database db;
+    QString reason;
+    const bool opened = db.open(fileName, &reason);
+    db.close();
+    QFile::setPermissions(fileName, writable);
+
+    QVERIFY(!opened);
+    QVERIFY2(reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive), qPrintable(reason));
+    QCOMPARE(fileBytes(fileName), before);
+}
+
+void TestDatabase::aFailingStatementIsReportedOnceAndTheConnectionStaysUsable()
+{
+    QVERIFY(!m_db->run(QStringLiteral("select * from nosuchtable")));
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+    QCOMPARE(m_prompter->last().title, applicationTitle);
+    QVERIFY2(m_prompter->last().text.contains(QLatin1String("nosuchtable")), qPrintable(m_prompter->last().text));
+
+    QVERIFY(m_db->isOpen());
+    PlayerStore players(*m_db);
+    QVERIFY(players.addPlayer(QStringLiteral("Ann")));
+    QCOMPARE(players.countPlayers(), std::optional<int>(1));
+    QCOMPARE(m_prompter->shown.size(), 1);
+}
+
+void TestDatabase::profileSampleCountCountsDistinctDistancesOfOnePlayer()
+{
+    PlayerStore players(*m_db);
+    const int ann = players.addPlayer(QStringLiteral("Ann")).value_or(0);
+    const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
+    const int cy = players.addPlayer(QStringLiteral("Cy")).value_or(0);
+    const int annGame = insertGame(ann, QStringLiteral("Computer"));
+    const int bobGame = insertGame(bob, QStringLiteral("Computer"));
+    const int annTarget = insertTarget(ann, 20, 1);
+    const int bobTarget = insertTarget(bob, 20, 1);
+    for (double dist : {1.0, 2.0, 2.0})
+        insertGameDart(annGame, ann, dist);
+    for (double dist : {2.0, 3.0, 4.5})
+        insertPracticeDart(ann, annTarget, dist);
+    insertGameDart(bobGame, bob, 9.0);
+    insertPracticeDart(bob, bobTarget, 1.0);
+
+    QCOMPARE(profileSampleCount(*m_db, ann), std::optional<int>(4)); // 1, 2, 3, 4.5
+    QCOMPARE(profileSampleCount(*m_db, bob), std::optional<int>(2));
+    QCOMPARE(profileSampleCount(*m_db, cy), std::optional<int>(0));
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
