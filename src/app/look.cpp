@@ -1,6 +1,9 @@
 #include "app/look.h"
 
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -89,6 +92,47 @@ QPalette palette()
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     return p;
+}
+
+QGroupBox* optionGroup(const QString& caption, const QString& objectName)
+{
+    auto* g = new QGroupBox(caption);
+    g->setObjectName(objectName);
+    g->setFont(captionFont());
+    markGroup(g);
+    return g;
+}
+
+QLabel* textLabel(const QString& text, const QString& objectName)
+{
+    return textLabel(text, objectName, controlFont());
+}
+
+QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font)
+{
+    auto* l = new QLabel(text);
+    if (!objectName.isEmpty())
+        l->setObjectName(objectName);
+    l->setFont(font);
+    return l;
+}
+
+QVBoxLayout* setUpModePanel(QGroupBox* panel, const QString& objectName)
+{
+    panel->setObjectName(objectName);
+    panel->setFont(captionFont());
+    markPanel(panel);
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(5, 8, 5, 5);
+    box->setSpacing(3);
+    return box;
+}
+
+QLabel* greetingLabel(const QString& objectName)
+{
+    QLabel* l = textLabel(QString(), objectName, greetingFont());
+    l->setAlignment(Qt::AlignCenter);
+    return l;
 }
 
 void markPanel(QWidget* w)

@@ -7,6 +7,7 @@
 class QWidget;
 class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 
 namespace tavlo::look {
 
@@ -34,6 +35,17 @@ QString styleSheet();
 // The palette under the style sheet: yellow texts on dark olive, pale
 // fields with black text, orange buttons.
 QPalette palette();
+
+// Builders shared by the panels and dialogs.
+// An option group: group colour, caption font.
+QGroupBox* optionGroup(const QString& caption, const QString& objectName);
+// A label in the control font (or the given font).
+QLabel* textLabel(const QString& text, const QString& objectName = {});
+QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font);
+// Gives a mode panel its name, caption font and colour; returns its layout.
+QVBoxLayout* setUpModePanel(QGroupBox* panel, const QString& objectName);
+// The centred "Hey, name!" label of a panel.
+QLabel* greetingLabel(const QString& objectName);
 
 // Marks a frame as a mode panel or as an option group for the style sheet.
 void markPanel(QWidget* w);

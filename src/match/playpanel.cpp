@@ -17,15 +17,6 @@ namespace tavlo {
 
 namespace {
 
-QGroupBox* group(const QString& caption, const QString& objectName)
-{
-    auto* g = new QGroupBox(caption);
-    g->setObjectName(objectName);
-    g->setFont(look::captionFont());
-    look::markGroup(g);
-    return g;
-}
-
 template <typename Button>
 Button* option(const QString& caption, const QString& objectName)
 {
@@ -33,15 +24,6 @@ Button* option(const QString& caption, const QString& objectName)
     b->setObjectName(objectName);
     b->setFont(look::controlFont());
     return b;
-}
-
-QLabel* label(const QString& text, const QString& objectName = {})
-{
-    auto* l = new QLabel(text);
-    if (!objectName.isEmpty())
-        l->setObjectName(objectName);
-    l->setFont(look::controlFont());
-    return l;
 }
 
 QBoxLayout* tight(QBoxLayout* layout)
@@ -62,16 +44,10 @@ QString gameStartupGreeting(const QString& playerName)
 PlayPanel::PlayPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Play Mode"), parent)
 {
-    setObjectName(QStringLiteral("PlayModeFrame"));
-    setFont(look::captionFont());
-    look::markPanel(this);
-
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(5, 8, 5, 5);
-    box->setSpacing(3);
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("PlayModeFrame"));
 
     // Game.
-    FraGame = group(QStringLiteral("Game"), QStringLiteral("FraGame"));
+    FraGame = look::optionGroup(QStringLiteral("Game"), QStringLiteral("FraGame"));
     auto* gameRow = tight(new QHBoxLayout(FraGame));
     gameGroup = new QButtonGroup(this);
     const char* games[] = {"Cricket", "301", "501"};
@@ -84,7 +60,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(FraGame);
 
     // The two option frames share one place; exactly one is shown.
-    fraCricketOptions = group(QStringLiteral("Cricket Options"), QStringLiteral("fraCricketOptions"));
+    fraCricketOptions = look::optionGroup(QStringLiteral("Cricket Options"), QStringLiteral("fraCricketOptions"));
     auto* cricketBox = tight(new QVBoxLayout(fraCricketOptions));
     auto* cricketRow = new QHBoxLayout;
     cricketOptionGroup = new QButtonGroup(this);
@@ -100,7 +76,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     cricketBox->addWidget(chkKeepCricketStats);
     box->addWidget(fraCricketOptions);
 
-    fra01Options = group(QStringLiteral("'01 Options"), QStringLiteral("fra01Options"));
+    fra01Options = look::optionGroup(QStringLiteral("'01 Options"), QStringLiteral("fra01Options"));
     auto* x01Box = tight(new QVBoxLayout(fra01Options));
     auto* x01Row = new QHBoxLayout;
     chkDoubleIn = option<QCheckBox>(QStringLiteral("Double In"), QStringLiteral("chkDoubleIn"));
@@ -115,7 +91,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(fra01Options);
 
     // Opponent.
-    FraOpponent = group(QStringLiteral("Opponent"), QStringLiteral("FraOpponent"));
+    FraOpponent = look::optionGroup(QStringLiteral("Opponent"), QStringLiteral("FraOpponent"));
     auto* opponentRow = tight(new QHBoxLayout(FraOpponent));
     opponentGroup = new QButtonGroup(this);
     opOpponent[0] = option<QRadioButton>(QStringLiteral("Computer"), QStringLiteral("opOpponent_0"));
@@ -128,7 +104,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(FraOpponent);
 
     // Skill, with the sample notice and the Mood Factor inside it.
-    fraSkill = group(QStringLiteral("Skill"), QStringLiteral("fraSkill"));
+    fraSkill = look::optionGroup(QStringLiteral("Skill"), QStringLiteral("fraSkill"));
     auto* skillBox = tight(new QVBoxLayout(fraSkill));
     auto* skillGrid = new QGridLayout;
     skillGrid->setVerticalSpacing(0);
@@ -147,12 +123,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     fraYouNeedSamples->setObjectName(QStringLiteral("fraYouNeedSamples"));
     auto* noticeBox = new QHBoxLayout(fraYouNeedSamples);
     noticeBox->setContentsMargins(0, 0, 0, 0);
-    Label53 = label(QStringLiteral("Not enough samples"), QStringLiteral("Label53"));
+    Label53 = look::textLabel(QStringLiteral("Not enough samples"), QStringLiteral("Label53"));
     Label53->setAlignment(Qt::AlignCenter);
     noticeBox->addWidget(Label53);
     skillBox->addWidget(fraYouNeedSamples);
 
-    fraMoodFactor = group(QStringLiteral("Mood Factor"), QStringLiteral("fraMoodFactor"));
+    fraMoodFactor = look::optionGroup(QStringLiteral("Mood Factor"), QStringLiteral("fraMoodFactor"));
     auto* moodRow = tight(new QHBoxLayout(fraMoodFactor));
     Slider1 = new QSlider(Qt::Horizontal);
     Slider1->setObjectName(QStringLiteral("Slider1"));
@@ -161,21 +137,21 @@ PlayPanel::PlayPanel(QWidget* parent)
     Slider1->setPageStep(5);
     Slider1->setValue(0);
     Slider1->setAccessibleName(QStringLiteral("Mood Factor"));
-    moodRow->addWidget(label(QStringLiteral("-50%")));
+    moodRow->addWidget(look::textLabel(QStringLiteral("-50%")));
     moodRow->addWidget(Slider1, 1);
-    moodRow->addWidget(label(QStringLiteral("+50%")));
+    moodRow->addWidget(look::textLabel(QStringLiteral("+50%")));
     fraMoodFactor->hide();
     fraMoodFactor->setEnabled(false);
     skillBox->addWidget(fraMoodFactor);
     box->addWidget(fraSkill);
 
     // Cricket score board.
-    fraCricketScore = group(QStringLiteral("Cricket Score"), QStringLiteral("fraCricketScore"));
+    fraCricketScore = look::optionGroup(QStringLiteral("Cricket Score"), QStringLiteral("fraCricketScore"));
     auto* cricket = new QGridLayout(fraCricketScore);
     cricket->setContentsMargins(6, 4, 4, 4);
     cricket->setVerticalSpacing(1);
-    Player1Text = label(QString(), QStringLiteral("Player1Text"));
-    Player2Text = label(QString(), QStringLiteral("Player2Text"));
+    Player1Text = look::textLabel(QString(), QStringLiteral("Player1Text"));
+    Player2Text = look::textLabel(QString(), QStringLiteral("Player2Text"));
     for (QLabel* heading : {Player1Text, Player2Text}) {
         heading->setFont(look::captionFont());
         heading->setAlignment(Qt::AlignCenter);
@@ -185,13 +161,13 @@ PlayPanel::PlayPanel(QWidget* parent)
     cricket->addWidget(Player2Text, 0, 3, 1, 2);
     const char* targets[] = {"Bull", "20", "19", "18", "17", "16", "15"};
     for (int t = 0; t < 7; ++t) {
-        auto* caption = label(QString::fromLatin1(targets[t]));
+        auto* caption = look::textLabel(QString::fromLatin1(targets[t]));
         caption->setFont(look::captionFont());
         cricket->addWidget(caption, t + 1, 0);
-        P1ScoreImage[t] = label(QString(), QStringLiteral("P1ScoreImage_%1").arg(t));
-        lblP1Points[t] = label(QString(), QStringLiteral("lblP1Points_%1").arg(t));
-        P2ScoreImage[t] = label(QString(), QStringLiteral("P2ScoreImage_%1").arg(t));
-        lblP2Points[t] = label(QString(), QStringLiteral("lblP2Points_%1").arg(t));
+        P1ScoreImage[t] = look::textLabel(QString(), QStringLiteral("P1ScoreImage_%1").arg(t));
+        lblP1Points[t] = look::textLabel(QString(), QStringLiteral("lblP1Points_%1").arg(t));
+        P2ScoreImage[t] = look::textLabel(QString(), QStringLiteral("P2ScoreImage_%1").arg(t));
+        lblP2Points[t] = look::textLabel(QString(), QStringLiteral("lblP2Points_%1").arg(t));
         for (QLabel* mark : {P1ScoreImage[t], P2ScoreImage[t]})
             mark->setFixedSize(24, 20);
         cricket->addWidget(P1ScoreImage[t], t + 1, 1);
@@ -199,9 +175,9 @@ PlayPanel::PlayPanel(QWidget* parent)
         cricket->addWidget(P2ScoreImage[t], t + 1, 3);
         cricket->addWidget(lblP2Points[t], t + 1, 4);
     }
-    lblTotalPts = label(QStringLiteral("Total Pts:"), QStringLiteral("lblTotalPts"));
-    lblP1TotalPts = label(QString(), QStringLiteral("lblP1TotalPts"));
-    lblP2TotalPts = label(QString(), QStringLiteral("lblP2TotalPts"));
+    lblTotalPts = look::textLabel(QStringLiteral("Total Pts:"), QStringLiteral("lblTotalPts"));
+    lblP1TotalPts = look::textLabel(QString(), QStringLiteral("lblP1TotalPts"));
+    lblP2TotalPts = look::textLabel(QString(), QStringLiteral("lblP2TotalPts"));
     cricket->addWidget(lblTotalPts, 8, 0);
     cricket->addWidget(lblP1TotalPts, 8, 1, 1, 2);
     cricket->addWidget(lblP2TotalPts, 8, 3, 1, 2);
@@ -210,13 +186,13 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(fraCricketScore);
 
     // '01 score board.
-    fra01Score = group(QStringLiteral("301 Score"), QStringLiteral("fra01Score"));
+    fra01Score = look::optionGroup(QStringLiteral("301 Score"), QStringLiteral("fra01Score"));
     auto* x01 = new QGridLayout(fra01Score);
     x01->setContentsMargins(6, 4, 4, 4);
-    Player1Text01 = label(QString(), QStringLiteral("Player1Text01"));
-    Player2Text01 = label(QString(), QStringLiteral("Player2Text01"));
-    p1ScoreText = label(QStringLiteral("301"), QStringLiteral("p1ScoreText"));
-    p2scoretext = label(QStringLiteral("301"), QStringLiteral("p2scoretext"));
+    Player1Text01 = look::textLabel(QString(), QStringLiteral("Player1Text01"));
+    Player2Text01 = look::textLabel(QString(), QStringLiteral("Player2Text01"));
+    p1ScoreText = look::textLabel(QStringLiteral("301"), QStringLiteral("p1ScoreText"));
+    p2scoretext = look::textLabel(QStringLiteral("301"), QStringLiteral("p2scoretext"));
     for (QLabel* l : {Player1Text01, Player2Text01, p1ScoreText, p2scoretext})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Player1Text01->setFont(look::captionFont());

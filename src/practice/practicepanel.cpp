@@ -14,26 +14,12 @@ namespace {
 
 QLabel* valueLabel(const QString& objectName, const QString& text = QStringLiteral("??"))
 {
-    auto* l = new QLabel(text);
-    l->setObjectName(objectName);
-    l->setFont(look::controlFont());
-    return l;
+    return look::textLabel(text, objectName);
 }
 
 QLabel* captionLabel(const QString& text)
 {
-    auto* l = new QLabel(text);
-    l->setFont(look::controlFont());
-    return l;
-}
-
-QGroupBox* group(const QString& caption, const QString& objectName)
-{
-    auto* g = new QGroupBox(caption);
-    g->setObjectName(objectName);
-    g->setFont(look::captionFont());
-    look::markGroup(g);
-    return g;
+    return look::textLabel(text);
 }
 
 QGridLayout* tightGrid(QGroupBox* g)
@@ -50,18 +36,8 @@ QGridLayout* tightGrid(QGroupBox* g)
 PracticePanel::PracticePanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Practice Mode"), parent)
 {
-    setObjectName(QStringLiteral("practiceModeFrame"));
-    setFont(look::captionFont());
-    look::markPanel(this);
-
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(5, 8, 5, 5);
-    box->setSpacing(3);
-
-    nameLabel = new QLabel;
-    nameLabel->setObjectName(QStringLiteral("lblPracticeName"));
-    nameLabel->setFont(look::greetingFont());
-    nameLabel->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("practiceModeFrame"));
+    nameLabel = look::greetingLabel(QStringLiteral("lblPracticeName"));
     box->addWidget(nameLabel);
 
     GeneralText = new QLabel(QStringLiteral("Click \"Go\" To Begin"));
@@ -70,7 +46,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     GeneralText->setAlignment(Qt::AlignCenter);
     box->addWidget(GeneralText);
 
-    resultsFrame = group(QStringLiteral("Set Results"), QStringLiteral("resultsFrame"));
+    resultsFrame = look::optionGroup(QStringLiteral("Set Results"), QStringLiteral("resultsFrame"));
     auto* results = tightGrid(resultsFrame);
     int row = 0;
     for (int i = 0; i < 3; ++i) {
@@ -101,7 +77,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     results->setColumnStretch(1, 1);
     box->addWidget(resultsFrame);
 
-    runningTotalsFrame = group(QStringLiteral("Running Totals"), QStringLiteral("runningTotalsFrame"));
+    runningTotalsFrame = look::optionGroup(QStringLiteral("Running Totals"), QStringLiteral("runningTotalsFrame"));
     auto* totals = tightGrid(runningTotalsFrame);
     PctAllHitText = valueLabel(QStringLiteral("PctAllHitText"), QString());
     pctAnysHitText = valueLabel(QStringLiteral("pctAnysHitText"), QString());
@@ -124,7 +100,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     totals->setColumnStretch(1, 1);
     box->addWidget(runningTotalsFrame);
 
-    targetFrame = group(QStringLiteral("Select Target or use \"Random\""), QStringLiteral("targetFrame"));
+    targetFrame = look::optionGroup(QStringLiteral("Select Target or use \"Random\""), QStringLiteral("targetFrame"));
     auto* target = new QGridLayout(targetFrame);
     target->setContentsMargins(6, 6, 6, 5);
     target->setHorizontalSpacing(4);

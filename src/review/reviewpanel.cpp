@@ -12,15 +12,6 @@ namespace tavlo {
 
 namespace {
 
-QLabel* label(const QString& text, const QString& objectName = {})
-{
-    auto* l = new QLabel(text);
-    if (!objectName.isEmpty())
-        l->setObjectName(objectName);
-    l->setFont(look::controlFont());
-    return l;
-}
-
 // The small dots of the legend, in the colours the plots use.
 QLabel* dot(const QColor& colour)
 {
@@ -43,18 +34,8 @@ QLabel* dot(const QColor& colour)
 ReviewPanel::ReviewPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Review Mode"), parent)
 {
-    setObjectName(QStringLiteral("ReviewModeFrame"));
-    setFont(look::captionFont());
-    look::markPanel(this);
-
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(5, 8, 5, 5);
-    box->setSpacing(3);
-
-    nameLabel = new QLabel;
-    nameLabel->setObjectName(QStringLiteral("lblReviewName"));
-    nameLabel->setFont(look::greetingFont());
-    nameLabel->setAlignment(Qt::AlignCenter);
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("ReviewModeFrame"));
+    nameLabel = look::greetingLabel(QStringLiteral("lblReviewName"));
     box->addWidget(nameLabel);
 
     auto* hint = new QLabel(QStringLiteral(
@@ -68,24 +49,21 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     const QString frameNames[] = {QStringLiteral("fraPracticeStats"), QStringLiteral("fraPlayStats"),
                                   QStringLiteral("FraTotalStats")};
     for (int i = 0; i < 3; ++i) {
-        auto* frame = new QGroupBox(QStringLiteral("Scoring Area"));
-        frame->setObjectName(frameNames[i]);
-        frame->setFont(look::captionFont());
-        look::markGroup(frame);
+        QGroupBox* frame = look::optionGroup(QStringLiteral("Scoring Area"), frameNames[i]);
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(6, 4, 4, 3);
         grid->setVerticalSpacing(0);
-        numThrowsText[i] = label(QStringLiteral("??"), QStringLiteral("numThrowsText_%1").arg(i));
-        numHitsText[i] = label(QStringLiteral("??"), QStringLiteral("numHitsText_%1").arg(i));
-        pctHitsText[i] = label(QStringLiteral("??"), QStringLiteral("pctHitsText_%1").arg(i));
-        avgDistText_review[i] = label(QStringLiteral("??"), QStringLiteral("avgDistText_review_%1").arg(i));
+        numThrowsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("numThrowsText_%1").arg(i));
+        numHitsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("numHitsText_%1").arg(i));
+        pctHitsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("pctHitsText_%1").arg(i));
+        avgDistText_review[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("avgDistText_review_%1").arg(i));
         const std::pair<const char*, QLabel*> rows[] = {{"# darts thrown:", numThrowsText[i]},
                                                         {"# Hits:", numHitsText[i]},
                                                         {"Hit Pctg:", pctHitsText[i]},
                                                         {"Avg. Dist to Target:", avgDistText_review[i]}};
         int row = 0;
         for (const auto& [caption, value] : rows) {
-            grid->addWidget(label(QString::fromLatin1(caption)), row, 0);
+            grid->addWidget(look::textLabel(QString::fromLatin1(caption)), row, 0);
             grid->addWidget(value, row++, 1);
         }
         grid->setColumnStretch(1, 1);
@@ -93,17 +71,14 @@ ReviewPanel::ReviewPanel(QWidget* parent)
         box->addWidget(frame);
     }
 
-    moreInfoFrame = new QGroupBox(QStringLiteral("More Info"));
-    moreInfoFrame->setObjectName(QStringLiteral("fraMoreInfo"));
-    moreInfoFrame->setFont(look::captionFont());
-    look::markGroup(moreInfoFrame);
+    moreInfoFrame = look::optionGroup(QStringLiteral("More Info"), QStringLiteral("fraMoreInfo"));
     auto* info = new QGridLayout(moreInfoFrame);
     info->setContentsMargins(6, 4, 4, 4);
     info->setVerticalSpacing(1);
     info->setHorizontalSpacing(3);
     int row = 0;
     auto legend = [&](const QColor& colour, const QString& text) {
-        auto* l = label(text);
+        auto* l = look::textLabel(text);
         l->setWordWrap(true);
         info->addWidget(dot(colour), row, 0, Qt::AlignTop);
         info->addWidget(l, row++, 1, 1, 2);
@@ -114,7 +89,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     auto* skillHeading = new QLabel(QStringLiteral("Your Skill factors"));
     skillHeading->setFont(look::captionFont());
     info->addWidget(skillHeading, row, 0, 1, 2);
-    lblNsamp = label(QStringLiteral("(nnnnn samples)"), QStringLiteral("lblNsamp"));
+    lblNsamp = look::textLabel(QStringLiteral("(nnnnn samples)"), QStringLiteral("lblNsamp"));
     info->addWidget(lblNsamp, row++, 2, Qt::AlignRight);
 
     // The radii and the wildness, with the "too few samples" notice lying
@@ -125,12 +100,12 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     factorGrid->setContentsMargins(0, 0, 0, 0);
     factorGrid->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        lblSkillRadii[i] = label(QString(), QStringLiteral("lblSkillRadii_%1").arg(i));
-        factorGrid->addWidget(label(QStringLiteral("r%1: ").arg(i + 1)), i % 2, (i / 2) * 2);
+        lblSkillRadii[i] = look::textLabel(QString(), QStringLiteral("lblSkillRadii_%1").arg(i));
+        factorGrid->addWidget(look::textLabel(QStringLiteral("r%1: ").arg(i + 1)), i % 2, (i / 2) * 2);
         factorGrid->addWidget(lblSkillRadii[i], i % 2, (i / 2) * 2 + 1);
     }
-    lblWildness = label(QString(), QStringLiteral("lblWildness"));
-    factorGrid->addWidget(label(QStringLiteral("Wildness: ")), 2, 0, 1, 2);
+    lblWildness = look::textLabel(QString(), QStringLiteral("lblWildness"));
+    factorGrid->addWidget(look::textLabel(QStringLiteral("Wildness: ")), 2, 0, 1, 2);
     factorGrid->addWidget(lblWildness, 2, 2, 1, 2);
     factorGrid->setColumnStretch(1, 1);
     factorGrid->setColumnStretch(3, 1);

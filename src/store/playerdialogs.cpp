@@ -17,6 +17,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace tavlo {
 
 namespace {
@@ -53,15 +55,6 @@ QPushButton* button(const QString& caption, const QString& objectName)
     return b;
 }
 
-QGroupBox* group(const QString& caption, const QString& objectName)
-{
-    auto* g = new QGroupBox(caption);
-    g->setObjectName(objectName);
-    g->setFont(look::captionFont());
-    look::markGroup(g);
-    return g;
-}
-
 void prepareDialog(QDialog* d, const QString& objectName, const QString& caption)
 {
     d->setObjectName(objectName);
@@ -69,6 +62,28 @@ void prepareDialog(QDialog* d, const QString& objectName, const QString& caption
     d->setModal(true);
     d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     look::markDialog(d);
+}
+
+// The layout of New Player and Select Player: a prompt, one field, and OK
+// (the default button) with Cancel.
+std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& promptText, QWidget* field)
+{
+    auto* box = new QVBoxLayout(d);
+    box->setContentsMargins(10, 10, 10, 10);
+    auto* prompt = textLabel(promptText);
+    prompt->setFont(look::messageFont());
+    box->addWidget(prompt);
+    box->addWidget(field);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* ok = button(QStringLiteral("OK"), QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    box->addLayout(buttons);
+    d->setFixedSize(330, 130);
+    return {ok, cancel};
 }
 
 } // namespace
@@ -100,25 +115,12 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
 {
     prepareDialog(this, QStringLiteral("NewUserDialog"), QStringLiteral("New Player"));
 
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(10, 10, 10, 10);
-    auto* prompt = textLabel(QStringLiteral(
-        "Please enter your name name below and click \"OK\".  You will not need to do this again."));
-    prompt->setFont(look::messageFont());
-    box->addWidget(prompt);
     NameText = new QLineEdit;
     NameText->setObjectName(QStringLiteral("NameText"));
     NameText->setAccessibleName(QStringLiteral("Name"));
-    box->addWidget(NameText);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    okButton = button(QStringLiteral("OK"), QStringLiteral("OKButton"));
-    okButton->setDefault(true);
-    cancelButton = button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    box->addLayout(buttons);
-    setFixedSize(330, 130);
+    std::tie(okButton, cancelButton) = layOutPrompt(
+        this, QStringLiteral("Please enter your name name below and click \"OK\".  You will not need to do this again."),
+        NameText);
 
     connect(okButton, &QPushButton::clicked, this, &NewUserDialog::ok);
     // Cancel, like Escape, closes the dialog with nothing changed.
@@ -154,26 +156,12 @@ UserSelectDialog::UserSelectDialog(SharedState& state, PlayerStore& store, QWidg
 {
     prepareDialog(this, QStringLiteral("UserSelectDialog"), QStringLiteral("Select Player"));
 
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(10, 10, 10, 10);
-    auto* prompt = textLabel(
-        QStringLiteral("Select the player you wish to use from the list below and click \"OK\"."));
-    prompt->setFont(look::messageFont());
-    box->addWidget(prompt);
     userDrop = new QComboBox;
     userDrop->setObjectName(QStringLiteral("userDrop"));
     userDrop->setEditable(false);
     userDrop->setAccessibleName(QStringLiteral("Player"));
-    box->addWidget(userDrop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    okButton = button(QStringLiteral("OK"), QStringLiteral("OKButton"));
-    okButton->setDefault(true);
-    cancelButton = button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    box->addLayout(buttons);
-    setFixedSize(330, 130);
+    std::tie(okButton, cancelButton) = layOutPrompt(
+        this, QStringLiteral("Select the player you wish to use from the list below and click \"OK\"."), userDrop);
 
     connect(okButton, &QPushButton::clicked, this, &UserSelectDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -224,7 +212,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
 {
     prepareDialog(this, QStringLiteral("UserEditDialog"), QStringLiteral("Manage Players"));
 
-    auto* operation = group(QStringLiteral("Operation"), QStringLiteral("fraOperation"));
+    auto* operation = look::optionGroup(QStringLiteral("Operation"), QStringLiteral("fraOperation"));
     auto* opBox = new QVBoxLayout(operation);
     operationGroup = new QButtonGroup(this);
     const char* operations[] = {"Create Player", "Delete Player", "Edit Player Name"};
@@ -245,7 +233,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     lblSelectOperation->setAlignment(Qt::AlignCenter);
     stack->addWidget(lblSelectOperation);
 
-    fraCreate = group(QStringLiteral("Create New Player"), QStringLiteral("fraCreate"));
+    fraCreate = look::optionGroup(QStringLiteral("Create New Player"), QStringLiteral("fraCreate"));
     auto* createBox = new QVBoxLayout(fraCreate);
     auto* createCaption = textLabel(QStringLiteral("Enter New Player's name:"));
     txtPlayerName = new QLineEdit;
@@ -257,7 +245,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     createBox->addWidget(btnCreatePlayer, 0, Qt::AlignRight);
     stack->addWidget(fraCreate);
 
-    fraDelete = group(QStringLiteral("Delete Player"), QStringLiteral("fraDelete"));
+    fraDelete = look::optionGroup(QStringLiteral("Delete Player"), QStringLiteral("fraDelete"));
     auto* deleteBox = new QVBoxLayout(fraDelete);
     auto* deleteCaption = textLabel(QStringLiteral("Select Player to delete from list:"));
     deletePlayerDrop = new QComboBox;
@@ -270,7 +258,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     deleteBox->addWidget(btnDeletePlayer, 0, Qt::AlignRight);
     stack->addWidget(fraDelete);
 
-    fraEdit = group(QStringLiteral("Edit Player Name"), QStringLiteral("fraEdit"));
+    fraEdit = look::optionGroup(QStringLiteral("Edit Player Name"), QStringLiteral("fraEdit"));
     auto* editBox = new QVBoxLayout(fraEdit);
     auto* editCaption = textLabel(QStringLiteral("Edit current player's name:"));
     txtPlayerNameEdit = new QLineEdit;

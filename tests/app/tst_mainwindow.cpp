@@ -17,6 +17,7 @@
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
+#include "support/windowundertest.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -89,11 +90,7 @@ private:
     int rows(const QString& sql, const QVariantList& values = {});
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<FakePrompter> m_prompter;
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<PlayerStore> m_store;
-    std::unique_ptr<SharedState> m_state;
-    std::unique_ptr<MainWindow> m_main;
+    WindowUnderTest m_w;
 };
 
 void TestMainWindow::initTestCase()
@@ -104,45 +101,32 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    m_env->wipe();
-    m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
-    m_db->setPrompter(m_prompter.get());
-    m_store = std::make_unique<PlayerStore>(*m_db);
-    m_state = std::make_unique<SharedState>();
-    m_state->currentPlayerId = addPlayer("Ann");
-    m_state->currentPlayerName = "Ann";
-    m_main = std::make_unique<MainWindow>(*m_state, *m_db, *m_store, *m_prompter);
-    m_main->load();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QVERIFY(m_w.openDatabase(*m_env));
+    m_w.state->currentPlayerId = addPlayer("Ann");
+    m_w.state->currentPlayerName = "Ann";
+    m_w.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
 }
 
 void TestMainWindow::cleanup()
 {
-    m_main.reset();
-    m_state.reset();
-    m_store.reset();
-    m_db.reset();
-    m_prompter.reset();
+    m_w.reset();
 }
 
 int TestMainWindow::addPlayer(const QString& name)
 {
-    return m_store->addPlayer(name).value_or(0);
+    return m_w.store->addPlayer(name).value_or(0);
 }
 
 // Practice darts with count distinct distances (one target holds them all).
 void TestMainWindow::addPracticeDistances(int playerId, int count)
 {
-    QVERIFY(m_db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+    QVERIFY(m_w.db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
                       "values ('2026-12-18 10:00:00', ?, 20, 1)", {playerId}));
     const int target = rows("select max(id) from statstargets");
-    QVERIFY(m_db->inTransaction([&] {
+    QVERIFY(m_w.db->inTransaction([&] {
         for (int i = 0; i < count; ++i) {
-            if (!m_db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+            if (!m_w.db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
                            "values (?, ?, 0, 0, 150, ?, 20, 1)", {playerId, target, 1.0 + i / 8.0}))
                 return false;
         }
@@ -152,27 +136,27 @@ void TestMainWindow::addPracticeDistances(int playerId, int count)
 
 int TestMainWindow::rows(const QString& sql, const QVariantList& values)
 {
-    auto q = m_db->run(sql, values);
+    auto q = m_w.db->run(sql, values);
     return q && q->next() ? q->value(0).toInt() : -1;
 }
 
 void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
 {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Quorvane Tavlo!"));
-    QCOMPARE(m_main->minimumSize(), m_main->maximumSize());
-    QCOMPARE(m_main->centralWidget()->size(), QSize(751, 531));
+    QCOMPARE(m_w.main->windowTitle(), QStringLiteral("Quorvane Tavlo!"));
+    QCOMPARE(m_w.main->minimumSize(), m_w.main->maximumSize());
+    QCOMPARE(m_w.main->centralWidget()->size(), QSize(751, 531));
 
     const QRect panel(4, 4, 215, 523);
-    QCOMPARE(m_main->playPanel()->geometry(), panel);
-    QCOMPARE(m_main->practicePanel()->geometry(), panel);
-    QCOMPARE(m_main->reviewPanel()->geometry(), panel);
-    const QRect board = m_main->board()->geometry();
+    QCOMPARE(m_w.main->playPanel()->geometry(), panel);
+    QCOMPARE(m_w.main->practicePanel()->geometry(), panel);
+    QCOMPARE(m_w.main->reviewPanel()->geometry(), panel);
+    const QRect board = m_w.main->board()->geometry();
     QCOMPARE(board.size(), QSize(520, 520));
     QVERIFY(board.left() > panel.right());
     QVERIFY(board.right() < 751 && board.bottom() < 531);
 
-    const auto* brand = m_main->board()->findChild<QLabel*>("lblBrand");
-    const auto* version = m_main->board()->findChild<QLabel*>("lblVersion");
+    const auto* brand = m_w.main->board()->findChild<QLabel*>("lblBrand");
+    const auto* version = m_w.main->board()->findChild<QLabel*>("lblVersion");
     QVERIFY(brand && version);
     QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
     QCOMPARE(version->text(), QStringLiteral("v1.0"));
@@ -181,22 +165,22 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     QVERIFY(brand->geometry().right() < 120 && version->geometry().bottom() < 60);
 
     // The colours as the user sees them.
-    const QImage shot = m_main->grab().toImage();
-    const QPoint offset = m_main->centralWidget()->mapTo(m_main.get(), QPoint(0, 0));
+    const QImage shot = m_w.main->grab().toImage();
+    const QPoint offset = m_w.main->centralWidget()->mapTo(m_w.main.get(), QPoint(0, 0));
     QCOMPARE(shot.pixelColor(offset + QPoint(1, 1)), QColor(0x40, 0x00, 0x00));
     QCOMPARE(shot.pixelColor(offset + QPoint(100, 480)), QColor(0x40, 0x40, 0x00));
-    const QWidget* game = m_main->playPanel()->FraGame;
-    QCOMPARE(shot.pixelColor(game->mapTo(m_main.get(), QPoint(game->width() - 4, game->height() - 3))),
+    const QWidget* game = m_w.main->playPanel()->FraGame;
+    QCOMPARE(shot.pixelColor(game->mapTo(m_w.main.get(), QPoint(game->width() - 4, game->height() - 3))),
              QColor(0x80, 0x80, 0x00));
-    const QWidget* start = m_main->playPanel()->btnStartGame;
-    QCOMPARE(shot.pixelColor(start->mapTo(m_main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
+    const QWidget* start = m_w.main->playPanel()->btnStartGame;
+    QCOMPARE(shot.pixelColor(start->mapTo(m_w.main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
 }
 
 void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
 {
     QStringList menus;
     QList<QMenu*> popups;
-    for (QAction* a : m_main->menuBar()->actions()) {
+    for (QAction* a : m_w.main->menuBar()->actions()) {
         menus << plain(a->text());
         popups << a->menu();
         QVERIFY2(a->text().contains('&'), "every menu has a keyboard mnemonic");
@@ -209,12 +193,12 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
                                                 "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
 
-    QVERIFY(m_main->mnuModePlay->isChecked() && !m_main->mnuModePlay->isEnabled());
-    QVERIFY(!m_main->mnuModePractice->isChecked() && m_main->mnuModePractice->isEnabled());
-    QVERIFY(!m_main->mnuCloseNet->isEnabled());
-    QVERIFY(!m_main->mnuShowChat->isEnabled());
-    QCOMPARE(m_main->mnuShowChat->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(m_main->mnuOptionsUseInches->isChecked() && !m_main->mnuOptionsUseCms->isChecked());
+    QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePlay->isEnabled());
+    QVERIFY(!m_w.main->mnuModePractice->isChecked() && m_w.main->mnuModePractice->isEnabled());
+    QVERIFY(!m_w.main->mnuCloseNet->isEnabled());
+    QVERIFY(!m_w.main->mnuShowChat->isEnabled());
+    QCOMPARE(m_w.main->mnuShowChat->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QVERIFY(m_w.main->mnuOptionsUseInches->isChecked() && !m_w.main->mnuOptionsUseCms->isChecked());
 }
 
 void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
@@ -264,7 +248,7 @@ void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls()
     QFETCH(QString, caption);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, names);
-    auto* frame = m_main->findChild<QGroupBox*>(panel);
+    auto* frame = m_w.main->findChild<QGroupBox*>(panel);
     QVERIFY(frame);
     QCOMPARE(frame->title(), caption);
 
@@ -287,9 +271,9 @@ void TestMainWindow::everyControlIsNamedForAssistiveTools()
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
         return iface ? iface->text(QAccessible::Name) : QString();
     };
-    QCOMPARE(nameOf(m_main->board()), QStringLiteral("Dartboard"));
-    for (QWidget* panel : {static_cast<QWidget*>(m_main->playPanel()), static_cast<QWidget*>(m_main->practicePanel()),
-                           static_cast<QWidget*>(m_main->reviewPanel())}) {
+    QCOMPARE(nameOf(m_w.main->board()), QStringLiteral("Dartboard"));
+    for (QWidget* panel : {static_cast<QWidget*>(m_w.main->playPanel()), static_cast<QWidget*>(m_w.main->practicePanel()),
+                           static_cast<QWidget*>(m_w.main->reviewPanel())}) {
         for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
             QCOMPARE(nameOf(b), plain(b->text()));
         for (QGroupBox* g : panel->findChildren<QGroupBox*>())
@@ -307,7 +291,7 @@ void TestMainWindow::everyControlIsNamedForAssistiveTools()
         for (QSlider* s : panel->findChildren<QSlider*>())
             QCOMPARE(nameOf(s), QStringLiteral("Mood Factor"));
     }
-    QCOMPARE(m_main->practicePanel()->RingDrop->accessibleName(), QStringLiteral("Ring:"));
+    QCOMPARE(m_w.main->practicePanel()->RingDrop->accessibleName(), QStringLiteral("Ring:"));
 }
 
 void TestMainWindow::eachModeShowsExactlyItsPanel()
@@ -317,13 +301,13 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
         int mode;
         QWidget* panel;
     };
-    const Case cases[] = {{m_main->mnuModePractice, PracticeMode, m_main->practicePanel()},
-                          {m_main->mnuModeReview, ReviewMode, m_main->reviewPanel()},
-                          {m_main->mnuModePlay, PlayMode, m_main->playPanel()}};
-    QWidget* panels[] = {m_main->practicePanel(), m_main->reviewPanel(), m_main->playPanel()};
+    const Case cases[] = {{m_w.main->mnuModePractice, PracticeMode, m_w.main->practicePanel()},
+                          {m_w.main->mnuModeReview, ReviewMode, m_w.main->reviewPanel()},
+                          {m_w.main->mnuModePlay, PlayMode, m_w.main->playPanel()}};
+    QWidget* panels[] = {m_w.main->practicePanel(), m_w.main->reviewPanel(), m_w.main->playPanel()};
     for (const Case& c : cases) {
         c.item->trigger();
-        QCOMPARE(m_state->currentMode, c.mode);
+        QCOMPARE(m_w.state->currentMode, c.mode);
         for (QWidget* p : panels) {
             QCOMPARE(p->isVisible(), p == c.panel);
             QCOMPARE(p->isEnabled(), p == c.panel);
@@ -332,16 +316,16 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
             QCOMPARE(other.item->isChecked(), other.mode == c.mode);
             QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
         }
-        QCOMPARE(m_main->board()->takesClicks(), c.mode == ReviewMode);
-        QVERIFY(!m_main->board()->ScoreHoverText->isVisible());
-        QVERIFY(!m_main->board()->rstatTitleLabel->isVisible());
+        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == ReviewMode);
+        QVERIFY(!m_w.main->board()->ScoreHoverText->isVisible());
+        QVERIFY(!m_w.main->board()->rstatTitleLabel->isVisible());
     }
-    m_main->mnuModePractice->trigger();
-    QCOMPARE(m_main->practicePanel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
-    QCOMPARE(m_main->practicePanel()->RingDrop->currentText(), QStringLiteral("-- Random --"));
-    QCOMPARE(m_main->practicePanel()->ScoreDrop->currentText(), QStringLiteral("-- Random --"));
-    QCOMPARE(m_main->practiceCounting().countdownNext, 21);
-    QCOMPARE(m_main->practiceCounting().countupNext, 1);
+    m_w.main->mnuModePractice->trigger();
+    QCOMPARE(m_w.main->practicePanel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(m_w.main->practicePanel()->RingDrop->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->practicePanel()->ScoreDrop->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
+    QCOMPARE(m_w.main->practiceCounting().countupNext, 1);
 }
 
 void TestMainWindow::theSkillYouNeedsTwoHundredSamples_data()
@@ -355,18 +339,18 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples_data()
 void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 {
     QFETCH(int, samples);
-    addPracticeDistances(m_state->currentPlayerId, samples);
+    addPracticeDistances(m_w.state->currentPlayerId, samples);
     // Another player's darts never count.
     addPracticeDistances(addPlayer("Bob"), 50);
     const bool enough = samples >= 200;
 
-    m_main->mnuModeReview->trigger();
-    PlayPanel* play = m_main->playPanel();
-    ReviewPanel* review = m_main->reviewPanel();
+    m_w.main->mnuModeReview->trigger();
+    PlayPanel* play = m_w.main->playPanel();
+    ReviewPanel* review = m_w.main->reviewPanel();
     QCOMPARE(review->lblNsamp->text(), QStringLiteral("(%1 samples)").arg(samples));
     QCOMPARE(review->fraLowSamples->isVisible(), !enough);
 
-    m_main->mnuModePlay->trigger();
+    m_w.main->mnuModePlay->trigger();
     QCOMPARE(play->opSkill[3]->isEnabled(), enough);
     QCOMPARE(play->fraYouNeedSamples->isVisible(), !enough);
     if (!enough)
@@ -375,59 +359,59 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 
 void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 {
-    m_main->match().markPhase = 3;
-    m_prompter->answers = {false};
-    m_main->mnuModePractice->trigger();
-    QCOMPARE(m_prompter->last().title, QStringLiteral("Quit Game?"));
-    QCOMPARE(m_prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QCOMPARE(m_state->currentMode, PlayMode);
-    QCOMPARE(m_main->match().markPhase, 3);
-    QVERIFY(m_main->mnuModePlay->isChecked() && !m_main->mnuModePractice->isChecked());
-    QVERIFY(m_main->playPanel()->isVisible());
+    m_w.main->match().markPhase = 3;
+    m_w.prompter->answers = {false};
+    m_w.main->mnuModePractice->trigger();
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
+    QCOMPARE(m_w.state->currentMode, PlayMode);
+    QCOMPARE(m_w.main->match().markPhase, 3);
+    QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePractice->isChecked());
+    QVERIFY(m_w.main->playPanel()->isVisible());
 
-    m_prompter->answers = {true};
-    m_main->mnuModePractice->trigger();
-    QCOMPARE(m_state->currentMode, PracticeMode);
-    QCOMPARE(m_main->match().markPhase, 0);
-    QVERIFY(m_main->practicePanel()->isVisible());
-    QCOMPARE(m_prompter->shown.size(), 2);
+    m_w.prompter->answers = {true};
+    m_w.main->mnuModePractice->trigger();
+    QCOMPARE(m_w.state->currentMode, PracticeMode);
+    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(m_w.main->practicePanel()->isVisible());
+    QCOMPARE(m_w.prompter->shown.size(), 2);
 }
 
 void TestMainWindow::reviewFromPracticeAsksNothing()
 {
-    m_main->mnuModePractice->trigger();
-    m_main->mnuModeReview->trigger();
-    QCOMPARE(m_state->currentMode, ReviewMode);
-    QVERIFY(m_prompter->shown.isEmpty());
+    m_w.main->mnuModePractice->trigger();
+    m_w.main->mnuModeReview->trigger();
+    QCOMPARE(m_w.state->currentMode, ReviewMode);
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
-    QCOMPARE(m_main->unitSuffix(), QStringLiteral("\""));
-    m_main->mnuOptionsUseCms->trigger();
-    QVERIFY(m_state->useCentimeters);
-    QVERIFY(m_main->mnuOptionsUseCms->isChecked() && !m_main->mnuOptionsUseInches->isChecked());
+    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
+    m_w.main->mnuOptionsUseCms->trigger();
+    QVERIFY(m_w.state->useCentimeters);
+    QVERIFY(m_w.main->mnuOptionsUseCms->isChecked() && !m_w.main->mnuOptionsUseInches->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
     // Figures already computed keep their unit until the next mode switch.
-    QCOMPARE(m_main->unitSuffix(), QStringLiteral("\""));
-    m_main->mnuModePractice->trigger();
-    QCOMPARE(m_main->unitSuffix(), QStringLiteral(" cm"));
-    QCOMPARE(m_main->unitFactor(), 16.51 / 202);
+    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
+    m_w.main->mnuModePractice->trigger();
+    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral(" cm"));
+    QCOMPARE(m_w.main->unitFactor(), 16.51 / 202);
 
-    m_main->mnuOptionsUseInches->trigger();
-    QVERIFY(!m_state->useCentimeters);
-    QVERIFY(m_main->mnuOptionsUseInches->isChecked() && !m_main->mnuOptionsUseCms->isChecked());
+    m_w.main->mnuOptionsUseInches->trigger();
+    QVERIFY(!m_w.state->useCentimeters);
+    QVERIFY(m_w.main->mnuOptionsUseInches->isChecked() && !m_w.main->mnuOptionsUseCms->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("in"));
 }
 
 void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
 {
-    addPracticeDistances(m_state->currentPlayerId, 3);
-    m_prompter->answers = {false};
-    m_main->mnuOptionsResetStats->trigger();
-    QCOMPARE(m_prompter->shown.size(), 1);
-    QCOMPARE(m_prompter->last().title, QStringLiteral("Delete All Statistics?"));
-    QCOMPARE(m_prompter->last().text,
+    addPracticeDistances(m_w.state->currentPlayerId, 3);
+    m_w.prompter->answers = {false};
+    m_w.main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Delete All Statistics?"));
+    QCOMPARE(m_w.prompter->last().text,
              QStringLiteral("This action will permanently delete all the statistics collected\nfor Ann and cannot "
                             "be undone.  Are you sure you want to do this?"));
     QCOMPARE(rows("select count(*) from statsthrows"), 3);
@@ -436,21 +420,21 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
 void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
 {
     const int bob = addPlayer("Bob");
-    addPracticeDistances(m_state->currentPlayerId, 3);
+    addPracticeDistances(m_w.state->currentPlayerId, 3);
     addPracticeDistances(bob, 4);
-    m_prompter->answers = {true};
-    m_main->mnuOptionsResetStats->trigger();
-    QCOMPARE(m_prompter->last().kind, Shown::Message);
-    QCOMPARE(m_prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
-    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {m_state->currentPlayerId}), 0);
-    QCOMPARE(rows("select count(*) from statstargets where players_id = ?", {m_state->currentPlayerId}), 0);
+    m_w.prompter->answers = {true};
+    m_w.main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_w.prompter->last().kind, Shown::Message);
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {m_w.state->currentPlayerId}), 0);
+    QCOMPARE(rows("select count(*) from statstargets where players_id = ?", {m_w.state->currentPlayerId}), 0);
     QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
     QCOMPARE(rows("select count(*) from players"), 2);
 }
 
 void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
 {
-    AlertBox box(m_main.get());
+    AlertBox box(m_w.main.get());
     QCOMPARE(box.windowTitle(), QStringLiteral("Quorvane"));
     QString shownText, shownTitle;
     QPoint shownAt;
@@ -469,7 +453,7 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     QCOMPARE(shownTitle, QStringLiteral("Thank You"));
     QVERIFY(!box.isVisible());
     QCOMPARE(shownSize, QSize(176, 88));
-    const QRect main = m_main->frameGeometry();
+    const QRect main = m_w.main->frameGeometry();
     // 350 twips right of the main window's left edge; bottom 900 twips above its bottom.
     QCOMPARE(shownAt.x(), main.left() + 23);
     QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
@@ -489,7 +473,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::keyClick(d, Qt::Key_Escape);
         closedByEscape = !d->isVisible();
     });
-    m_main->mnuHelpAbout->trigger();
+    m_w.main->mnuHelpAbout->trigger();
     QCOMPARE(title, QStringLiteral("About Quorvane Tavlo!"));
     QCOMPARE(version, QStringLiteral("Version 1.0.4"));
     QVERIFY(closedByEscape);
@@ -499,7 +483,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         closedByOk = !d->isVisible();
     });
-    m_main->mnuHelpAbout->trigger();
+    m_w.main->mnuHelpAbout->trigger();
     QVERIFY(closedByOk);
 }
 
@@ -517,29 +501,29 @@ void TestMainWindow::systemInfoStartsAProgramFoundOnThePath()
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", bin.toLocal8Bit());
-    AboutDialog about(*m_prompter, m_main.get());
+    AboutDialog about(*m_w.prompter, m_w.main.get());
     QTest::mouseClick(about.systemInfoButton(), Qt::LeftButton);
     qputenv("PATH", oldPath);
     QTRY_VERIFY(QFile::exists(marker));
-    QVERIFY(m_prompter->shown.isEmpty());
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 {
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", QDir(m_env->root()).filePath("nothing-here").toLocal8Bit());
-    AboutDialog about(*m_prompter, m_main.get());
+    AboutDialog about(*m_w.prompter, m_w.main.get());
     about.startSystemInfo();
     qputenv("PATH", oldPath);
-    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
-    QCOMPARE(m_prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
+    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
 }
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_main->helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("help/tavlo.html"));
-    m_main->mnuHelpContents->trigger();
-    HelpWindow* help = m_main->helpWindow();
+    QCOMPARE(m_w.main->helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("help/tavlo.html"));
+    m_w.main->mnuHelpContents->trigger();
+    HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats"})

@@ -13,6 +13,7 @@
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
+#include "support/windowundertest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,11 +64,7 @@ private:
     void makeCurrent(int id, const QString& name);
 
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<FakePrompter> m_prompter;
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<PlayerStore> m_store;
-    std::unique_ptr<SharedState> m_state;
-    std::unique_ptr<MainWindow> m_main;
+    WindowUnderTest m_w;
 };
 
 void TestPlayerDialogs::initTestCase()
@@ -78,50 +75,37 @@ void TestPlayerDialogs::initTestCase()
 
 void TestPlayerDialogs::init()
 {
-    m_env->wipe();
-    m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
-    m_db->setPrompter(m_prompter.get());
-    m_store = std::make_unique<PlayerStore>(*m_db);
-    m_state = std::make_unique<SharedState>();
-    m_main = std::make_unique<MainWindow>(*m_state, *m_db, *m_store, *m_prompter);
-    m_main->load();
-    m_main->show();
+    QVERIFY(m_w.openDatabase(*m_env));
+    m_w.showMainWindow();
 }
 
 void TestPlayerDialogs::cleanup()
 {
-    m_main.reset();
-    m_state.reset();
-    m_store.reset();
-    m_db.reset();
-    m_prompter.reset();
+    m_w.reset();
 }
 
 int TestPlayerDialogs::addPlayer(const QString& name)
 {
-    return m_store->addPlayer(name).value_or(0);
+    return m_w.store->addPlayer(name).value_or(0);
 }
 
 void TestPlayerDialogs::makeCurrent(int id, const QString& name)
 {
-    m_state->currentPlayerId = id;
-    m_state->currentPlayerName = name;
-    m_main->setPlayerName();
+    m_w.state->currentPlayerId = id;
+    m_w.state->currentPlayerName = name;
+    m_w.main->setPlayerName();
 }
 
 // A practice target with a dart, and a game with a dart, for the player.
 void TestPlayerDialogs::addRecords(int playerId)
 {
-    QVERIFY(m_db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+    QVERIFY(m_w.db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
                       "values ('2026-12-18 10:00:00', ?, 20, 1)", {playerId}));
-    QVERIFY(m_db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+    QVERIFY(m_w.db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
                       "values (?, last_insert_rowid(), 0, 1, 150, 1, 20, 1)", {playerId}));
-    QVERIFY(m_db->run("insert into games (creationdate, players_id, gametype, skill, opponent) "
+    QVERIFY(m_w.db->run("insert into games (creationdate, players_id, gametype, skill, opponent) "
                       "values ('2026-12-18 10:00:00', ?, 3, 2, 'Computer')", {playerId}));
-    QVERIFY(m_db->run("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y, dist, "
+    QVERIFY(m_w.db->run("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y, dist, "
                       "score, ring, targetscore, targetring) "
                       "values ('2026-12-18 10:00:00', last_insert_rowid(), ?, 1, 0, 0, 118, 0, 20, 3, 20, 3)",
                       {playerId}));
@@ -129,7 +113,7 @@ void TestPlayerDialogs::addRecords(int playerId)
 
 int TestPlayerDialogs::rows(const QString& sql, const QVariantList& values)
 {
-    auto q = m_db->run(sql, values);
+    auto q = m_w.db->run(sql, values);
     return q && q->next() ? q->value(0).toInt() : -1;
 }
 
@@ -150,7 +134,7 @@ void TestPlayerDialogs::newPlayerRefusesBadNames()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     addPlayer("Ann");
-    NewUserDialog* d = m_main->newUserDialog();
+    NewUserDialog* d = m_w.main->newUserDialog();
     bool stillOpen = false;
     whenModal<NewUserDialog>([&](NewUserDialog* dialog) {
         dialog->NameText->setText(typed);
@@ -160,9 +144,9 @@ void TestPlayerDialogs::newPlayerRefusesBadNames()
     });
     d->dockShow();
     QVERIFY(stillOpen);
-    QCOMPARE(m_prompter->texts(), QStringList{message});
-    QCOMPARE(m_prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
-    QCOMPARE(m_state->currentPlayerId, 0);
+    QCOMPARE(m_w.prompter->texts(), QStringList{message});
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
+    QCOMPARE(m_w.state->currentPlayerId, 0);
     QCOMPARE(rows("select count(*) from players"), 1);
 }
 
@@ -172,23 +156,23 @@ void TestPlayerDialogs::newPlayerStoresTheNameAsTypedAndMakesItCurrent()
         QTest::keyClicks(d->NameText, QStringLiteral(" Mary \"Bullseye\" O'Hara "));
         QTest::keyClick(d->NameText, Qt::Key_Return);
     });
-    QCOMPARE(m_main->newUserDialog()->dockShow(), int(QDialog::Accepted));
+    QCOMPARE(m_w.main->newUserDialog()->dockShow(), int(QDialog::Accepted));
     const QString name = QStringLiteral(" Mary \"Bullseye\" O'Hara ");
-    QCOMPARE(m_state->currentPlayerName, name);
-    QCOMPARE(rows("select id from players where name = ?", {name}), m_state->currentPlayerId);
+    QCOMPARE(m_w.state->currentPlayerName, name);
+    QCOMPARE(rows("select id from players where name = ?", {name}), m_w.state->currentPlayerId);
 }
 
 void TestPlayerDialogs::dialogsOpenAtTheirPlacesOverTheMainWindow()
 {
     addPlayer("Ann");
-    const QPoint corner = m_main->frameGeometry().topLeft();
+    const QPoint corner = m_w.main->frameGeometry().topLeft();
     QPoint newPos, selectPos, editPos;
     whenModal<NewUserDialog>([&](NewUserDialog* d) { newPos = d->pos(); d->reject(); });
-    m_main->newUserDialog()->dockShow();
+    m_w.main->newUserDialog()->dockShow();
     whenModal<UserSelectDialog>([&](UserSelectDialog* d) { selectPos = d->pos(); d->reject(); });
-    m_main->userSelectDialog()->dockShow();
+    m_w.main->userSelectDialog()->dockShow();
     whenModal<UserEditDialog>([&](UserEditDialog* d) { editPos = d->pos(); d->reject(); });
-    m_main->userEditDialog()->dockShow();
+    m_w.main->userEditDialog()->dockShow();
     // 100 twips across; 100 twips down for New Player, 700 for the others.
     QCOMPARE(newPos, corner + QPoint(7, 7));
     QCOMPARE(selectPos, corner + QPoint(7, 47));
@@ -214,10 +198,10 @@ void TestPlayerDialogs::selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepa
         selectedAfterRepaint = d->userDrop->currentIndex();
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    m_main->changePlayer();
+    m_w.main->changePlayer();
     QCOMPARE(listed, (QStringList{"Ann", "Bob", "Cy"}));
     QCOMPARE(selectedAfterRepaint, 2);
-    QCOMPARE(m_state->currentPlayerId, cy);
+    QCOMPARE(m_w.state->currentPlayerId, cy);
 }
 
 void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
@@ -225,19 +209,19 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_main->match().markPhase = 3; // a game under way
+    m_w.main->match().markPhase = 3; // a game under way
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
         d->userDrop->setCurrentIndex(1);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    m_main->changePlayer();
-    QCOMPARE(m_state->currentPlayerName, QStringLiteral("Bob"));
-    QCOMPARE(m_main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_main->reviewPanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
-    QCOMPARE(m_main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
-    QVERIFY(m_main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
-    QCOMPARE(m_main->match().markPhase, 0);
+    m_w.main->changePlayer();
+    QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
+    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
+    QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
+    QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
+    QCOMPARE(m_w.main->match().markPhase, 0);
 }
 
 void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
@@ -245,12 +229,12 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_main->match().markPhase = 3;
+    m_w.main->match().markPhase = 3;
     whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton, Qt::LeftButton); });
-    m_main->changePlayer();
-    QCOMPARE(m_state->currentPlayerId, ann);
-    QCOMPARE(m_main->match().markPhase, 0); // Play mode was entered again
-    QVERIFY(m_prompter->shown.isEmpty());
+    m_w.main->changePlayer();
+    QCOMPARE(m_w.state->currentPlayerId, ann);
+    QCOMPARE(m_w.main->match().markPhase, 0); // Play mode was entered again
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 // ---- Manage Players ---------------------------------------------------------
@@ -258,7 +242,7 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
 void TestPlayerDialogs::manageOpensWithNoOperationChosen()
 {
     makeCurrent(addPlayer("Ann"), "Ann");
-    UserEditDialog* d = m_main->userEditDialog();
+    UserEditDialog* d = m_w.main->userEditDialog();
     whenModal<UserEditDialog>([](UserEditDialog* dialog) { dialog->accept(); });
     d->dockShow();
     for (QRadioButton* b : d->opOperation)
@@ -286,9 +270,9 @@ void TestPlayerDialogs::createPlayerAddsAPlayerWithoutMakingItCurrent()
         QCOMPARE(d->playerCount(), 2);
         QTest::mouseClick(d->btnDone, Qt::LeftButton);
     });
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("Player \"D'Arcy\" added.")});
-    QCOMPARE(m_state->currentPlayerId, ann);
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Player \"D'Arcy\" added.")});
+    QCOMPARE(m_w.state->currentPlayerId, ann);
     QCOMPARE(rows("select count(*) from players where name = ?", {"D'Arcy"}), 1);
 }
 
@@ -314,8 +298,8 @@ void TestPlayerDialogs::createPlayerRefusesNamesInUse()
         QTest::mouseClick(d->btnCreatePlayer, Qt::LeftButton);
         d->accept();
     });
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->texts(), QStringList{message});
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->texts(), QStringList{message});
     QCOMPARE(rows("select count(*) from players"), 2);
 }
 
@@ -331,7 +315,7 @@ void TestPlayerDialogs::deleteListNeverOffersTheCurrentPlayer()
             offered << d->deletePlayerDrop->itemText(i);
         d->accept();
     });
-    m_main->addEditPlayers();
+    m_w.main->addEditPlayers();
     QCOMPARE(offered, (QStringList{"Ann", "Cy"}));
 }
 
@@ -340,16 +324,16 @@ void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
     makeCurrent(addPlayer("Ann"), "Ann");
     const int bob = addPlayer("Bob");
     addRecords(bob);
-    m_prompter->answers = {false};
+    m_w.prompter->answers = {false};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
         QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
         d->accept();
     });
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->last().kind, Shown::Question);
-    QCOMPARE(m_prompter->last().title, QStringLiteral("DeleteBob?"));
-    QCOMPARE(m_prompter->last().text, QStringLiteral("Delete player Bob and all statistics?"));
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->last().kind, Shown::Question);
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("DeleteBob?"));
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Delete player Bob and all statistics?"));
     QCOMPARE(rows("select count(*) from players"), 2);
     QCOMPARE(rows("select count(*) from gamesdarts"), 1);
 }
@@ -361,7 +345,7 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     addRecords(ann);
     addRecords(bob);
     makeCurrent(ann, "Ann");
-    m_prompter->answers = {true};
+    m_w.prompter->answers = {true};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
         QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
@@ -371,8 +355,8 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
         QVERIFY(!d->fraDelete->isVisible());
         d->accept();
     });
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->shown.size(), 1); // the question only; no message follows
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->shown.size(), 1); // the question only; no message follows
     QCOMPARE(rows("select count(*) from players where id = ?", {bob}), 0);
     for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts"}) {
         QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {bob}), 0);
@@ -389,14 +373,14 @@ void TestPlayerDialogs::deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft()
         QVERIFY(!d->fraDelete->isVisible());
         d->accept();
     });
-    m_main->addEditPlayers();
+    m_w.main->addEditPlayers();
 }
 
 void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
 {
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
-    m_main->match().markPhase = 3;
+    m_w.main->match().markPhase = 3;
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
         d->txtPlayerNameEdit->clear();
@@ -405,13 +389,13 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
         QTest::mouseClick(d->btnDone, Qt::LeftButton);
     });
     // The labels change only once the dialog has closed.
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
-    QCOMPARE(m_state->currentPlayerName, QStringLiteral("Annie O'Toole"));
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
+    QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Annie O'Toole"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
-    QCOMPARE(m_main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
-    QCOMPARE(m_main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
-    QCOMPARE(m_main->match().markPhase, 0);
+    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
+    QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
+    QCOMPARE(m_w.main->match().markPhase, 0);
 }
 
 void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
@@ -422,8 +406,8 @@ void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
         QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
         d->accept();
     });
-    m_main->addEditPlayers();
-    QCOMPARE(m_prompter->texts(), QStringList{nameInUseMessage});
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->texts(), QStringList{nameInUseMessage});
 }
 
 void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
@@ -440,7 +424,7 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
         editTextAfterRepaint = d->txtPlayerNameEdit->text();
         d->accept();
     });
-    m_main->addEditPlayers();
+    m_w.main->addEditPlayers();
     QCOMPARE(editTextAfterRepaint, QStringLiteral("Annx"));
 
     whenModal<UserEditDialog>([](UserEditDialog* d) {
@@ -451,7 +435,7 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
         QCOMPARE(d->txtPlayerNameEdit->text(), QStringLiteral("Ann"));
         d->accept();
     });
-    m_main->addEditPlayers();
+    m_w.main->addEditPlayers();
 }
 
 QTEST_MAIN(TestPlayerDialogs)
