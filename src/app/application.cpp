@@ -42,7 +42,7 @@ void Application::prepare(QApplication& app)
     app.setFont(look::controlFont());
     app.setPalette(look::palette());
     app.setStyleSheet(look::styleSheet());
-    const QImage board = renderBoardImage();
+    const QImage& board = boardImage();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(board.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

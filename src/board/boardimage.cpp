@@ -118,4 +118,10 @@ QImage renderBoardImage()
     return image;
 }
 
+const QImage& boardImage()
+{
+    static const QImage image = renderBoardImage();
+    return image;
+}
+
 } // namespace tavlo

@@ -24,6 +24,9 @@ inline const QColor numbers{0xff, 0xff, 0xff};
 // the band outside radius 202. Needs a QGuiApplication for the fonts.
 QImage renderBoardImage();
 
+// The board painted once for the whole run (the picture and the icon share it).
+const QImage& boardImage();
+
 // The colour renderBoardImage gives to a board point inside radius 202.
 QColor boardAreaColour(double x, double y);
 

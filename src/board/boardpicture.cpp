@@ -11,13 +11,6 @@ namespace tavlo {
 
 namespace {
 
-// The board is painted once per run and shared.
-const QImage& boardImage()
-{
-    static const QImage image = renderBoardImage();
-    return image;
-}
-
 QLabel* boardLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font)
 {
     auto* l = new QLabel(text, parent);
