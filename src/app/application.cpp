@@ -7,6 +7,7 @@
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "board/boardimage.h"
+#include "sound/qtsoundbackend.h"
 #include "store/playerdialogs.h"
 
 #include <QApplication>
@@ -15,9 +16,23 @@
 
 namespace tavlo {
 
-Application::Application(Prompter& prompter, QObject* parent)
+namespace {
+
+SoundBackend* ownBackend(SoundBackend* given, std::unique_ptr<SoundBackend>& owned)
+{
+    if (given)
+        return given;
+    owned = std::make_unique<QtSoundBackend>();
+    return owned.get();
+}
+
+} // namespace
+
+Application::Application(Prompter& prompter, SoundBackend* sound, QObject* parent)
     : QObject(parent)
     , m_prompter(prompter)
+    , m_sound(*ownBackend(sound, m_ownedSound))
+    , m_sounds(m_sound, Sounds::defaultResourceFolder())
 {
 }
 
@@ -78,7 +93,7 @@ bool Application::start(QSize screenSize)
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
 
     // 8. The main window, with its load step before it shows.
-    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter);
+    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds);
     m_main = m_ownedMain.get();
     connect(m_main, &MainWindow::shutDownRequested, this, &Application::shutDown);
     m_main->load();
@@ -130,6 +145,7 @@ void Application::shutDown()
     m_state.quitting = true;
     emit shuttingDown();
     m_db.close();
+    m_sounds.close();
     // The main window first, then every dialog and window still open.
     if (m_main)
         m_main->close();

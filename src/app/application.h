@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/randomsource.h"
 #include "app/sharedstate.h"
+#include "sound/sounds.h"
 #include "store/database.h"
 #include "store/playerstore.h"
 
@@ -22,7 +24,9 @@ class Prompter;
 class Application : public QObject {
     Q_OBJECT
 public:
-    explicit Application(Prompter& prompter, QObject* parent = nullptr);
+    // Sounds go to the given backend; without one, to the machine's audio
+    // output.
+    explicit Application(Prompter& prompter, SoundBackend* sound = nullptr, QObject* parent = nullptr);
     ~Application() override;
 
     // Process-wide set-up of the Qt application: names (which place the
@@ -49,6 +53,10 @@ private:
     void loadCheckoutChart();
 
     Prompter& m_prompter;
+    std::unique_ptr<SoundBackend> m_ownedSound;
+    SoundBackend& m_sound;
+    Sounds m_sounds;
+    RandomSource m_random = RandomSource::fromClock();
     SharedState m_state;
     Database m_db;
     PlayerStore m_players{m_db};

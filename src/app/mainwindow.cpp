@@ -6,12 +6,15 @@
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/sharedstate.h"
+#include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/playpanel.h"
 #include "opponent/skillprofile.h"
+#include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"
+#include "sound/sounds.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
@@ -39,11 +42,14 @@ const QRect boardRect(226, 5, 520, 520);
 
 } // namespace
 
-MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter)
+MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter,
+                       RandomSource& random, Sounds& sounds)
     : m_state(state)
     , m_db(db)
     , m_players(players)
     , m_prompter(prompter)
+    , m_random(random)
+    , m_sounds(sounds)
 {
     setObjectName(QStringLiteral("Darts"));
     setWindowTitle(applicationTitle);
@@ -66,6 +72,26 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     }
     m_board = new BoardPicture(area);
     m_board->setGeometry(boardRect);
+    m_board->setMarkers(&m_markers);
+
+    // The board forwards its pointer events; what they mean is decided by
+    // the interaction and the mode it calls.
+    m_interaction = new BoardInteraction(m_state, m_match, m_markers, m_random, m_sounds, this);
+    m_interaction->setStatisticsLabels(m_board->statisticsLabelRects());
+    connect(m_board, &BoardPicture::pressed, m_interaction, &BoardInteraction::pressed);
+    connect(m_board, &BoardPicture::released, m_interaction, &BoardInteraction::released);
+    connect(m_board, &BoardPicture::pointerMoved, m_interaction, &BoardInteraction::pointerMoved);
+    connect(m_board, &BoardPicture::pointerLeft, m_interaction, &BoardInteraction::pointerLeft);
+    connect(m_interaction, &BoardInteraction::hoverShown, m_board, &BoardPicture::showHover);
+    connect(m_interaction, &BoardInteraction::hoverHidden, m_board, &BoardPicture::hideHover);
+    connect(m_interaction, &BoardInteraction::markersChanged, m_board, qOverload<>(&QWidget::update));
+
+    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
+                                              *m_practice);
+    m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
+    m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
+    m_interaction->setPracticeDrill(m_drill.get());
+    connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 
     buildMenus();
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
@@ -152,6 +178,7 @@ void MainWindow::load()
     m_practice->RingDrop->setCurrentIndex(0);
     m_practice->ScoreDrop->setCurrentIndex(0);
     m_match.previousOptions = {};
+    m_sounds.open();
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
     mnuOptionsUseCms->setChecked(m_state.useCentimeters);
@@ -176,6 +203,7 @@ void MainWindow::switchMode(int mode)
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
     m_unitSuffix = m_state.useCentimeters ? QStringLiteral(" cm") : QStringLiteral("\"");
+    hidePips();
     m_board->setTakesClicks(false);
     for (QWidget* panel : {static_cast<QWidget*>(m_review), static_cast<QWidget*>(m_practice),
                            static_cast<QWidget*>(m_play)}) {
@@ -191,6 +219,9 @@ void MainWindow::switchMode(int mode)
     case PracticeMode:
         m_practice->GeneralText->setText(QStringLiteral("Click \"Go\" to begin"));
         m_match.markPhase = 0;
+        // A set left unconfirmed by the last mode switch is dropped: the
+        // drill starts again from "Go".
+        m_drill->reset();
         m_practice->show();
         m_practice->setEnabled(true);
         break;
@@ -231,10 +262,17 @@ void MainWindow::enterReviewMode()
     m_review->showSkillFactors(samples >= profileSamplesNeeded);
 }
 
+void MainWindow::hidePips()
+{
+    m_markers.hideAll();
+    m_board->update();
+}
+
 void MainWindow::resetGame()
 {
     m_play->showOptions(m_state.currentPlayerName);
     m_match.markPhase = 0;
+    hidePips();
     m_match.dartsPlaced = 0;
     m_board->ScoreHoverText->hide();
     m_board->showSummaryLabels(false);

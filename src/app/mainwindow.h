@@ -1,24 +1,31 @@
 #pragma once
 
+#include "board/markers.h"
 #include "match/matchstate.h"
 #include "practice/practicestate.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
 
 namespace tavlo {
 
+class BoardInteraction;
 class BoardPicture;
 class Database;
 class HelpWindow;
 class NewUserDialog;
 class PlayPanel;
+class PracticeDrill;
 class PlayerStore;
 class PracticePanel;
 class Prompter;
+class RandomSource;
 class ReviewPanel;
+class Sounds;
 class UserEditDialog;
 class UserSelectDialog;
 struct SharedState;
@@ -28,7 +35,8 @@ struct SharedState;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter);
+    MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter, RandomSource& random,
+               Sounds& sounds);
     ~MainWindow() override;
 
     // The load step, run once before the window is first shown.
@@ -62,6 +70,11 @@ public:
     QString unitSuffix() const { return m_unitSuffix; }
 
     MatchState& match() { return m_match; }
+    MarkerSets& markers() { return m_markers; }
+    BoardInteraction* boardInteraction() const { return m_interaction; }
+    PracticeDrill* practiceDrill() const { return m_drill.get(); }
+    // Hides and disables every marker on the board.
+    void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
 
     PlayPanel* playPanel() const { return m_play; }
@@ -105,13 +118,19 @@ private:
     PlayerStore& m_players;
     Prompter& m_prompter;
 
+    RandomSource& m_random;
+    Sounds& m_sounds;
+
     MatchState m_match;
     PracticeCounting m_counting;
+    MarkerSets m_markers;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;
     ReviewPanel* m_review = nullptr;
     BoardPicture* m_board = nullptr;
+    BoardInteraction* m_interaction = nullptr;
+    std::unique_ptr<PracticeDrill> m_drill;
 
     QPointer<NewUserDialog> m_newUser;
     QPointer<UserSelectDialog> m_userSelect;

@@ -2,10 +2,14 @@
 
 #include "app/look.h"
 #include "board/boardimage.h"
+#include "board/markerpictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 namespace tavlo {
 
@@ -17,6 +21,8 @@ QLabel* boardLabel(QWidget* parent, const QString& objectName, const QString& te
     l->setObjectName(objectName);
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look::text.name()));
+    // Everything lying on the board leaves the pointer to the board itself.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->adjustSize();
     return l;
 }
@@ -34,6 +40,12 @@ BoardPicture::BoardPicture(QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_drawings.fill(Qt::transparent);
+    for (int i = 0; i < flightPictureCount; ++i) {
+        m_blueFlights[i] = flightPicture(Flights::Blue, i);
+        m_blackFlights[i] = flightPicture(Flights::Black, i);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_targetPictures[i] = targetPicture(i);
 
     // The product name and version near the top-left corner.
     auto* brand = boardLabel(this, QStringLiteral("lblBrand"), QStringLiteral("\"Tavlo!\""), look::brandFont());
@@ -73,6 +85,31 @@ void BoardPicture::showSummaryLabels(bool shown)
     }
 }
 
+std::array<QRect, 4> BoardPicture::statisticsLabelRects() const
+{
+    return {rstatTitleLabel->geometry(), rstatsText->geometry(), ostatTitleLabel->geometry(), ostatsText->geometry()};
+}
+
+void BoardPicture::setMarkers(const MarkerSets* markers)
+{
+    m_markers = markers;
+    update();
+}
+
+void BoardPicture::showHover(const QString& text, QPoint pointer, bool keepInside)
+{
+    ScoreHoverText->setText(text);
+    ScoreHoverText->adjustSize();
+    ScoreHoverText->move(hoverLabelTopLeft(pointer, ScoreHoverText->size(), width(), keepInside));
+    ScoreHoverText->show();
+    ScoreHoverText->raise();
+}
+
+void BoardPicture::hideHover()
+{
+    ScoreHoverText->hide();
+}
+
 void BoardPicture::clearDrawings()
 {
     m_drawings.fill(Qt::transparent);
@@ -84,23 +121,44 @@ void BoardPicture::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawImage(0, 0, m_board);
     p.drawImage(0, 0, m_drawings);
+    if (!m_markers)
+        return;
+    // Targets lie under the darts; the player's darts over the opponent's.
+    for (int i = 0; i < 3; ++i) {
+        if (m_markers->targets[i].visible)
+            p.drawImage(m_markers->targets[i].rect.topLeft(), m_targetPictures[i]);
+    }
+    for (const auto& [set, pictures] : {std::pair{&m_markers->cpips, &m_blackFlights},
+                                        std::pair{&m_markers->pips, &m_blueFlights}}) {
+        for (const Marker& m : *set) {
+            if (m.visible)
+                p.drawImage(m.rect.topLeft(), (*pictures)[std::clamp(m.picture, 0, flightPictureCount - 1)]);
+        }
+    }
 }
 
 void BoardPicture::mousePressEvent(QMouseEvent* event)
 {
-    if (m_takesClicks && event->button() == Qt::LeftButton)
-        emit pressed(event->position().toPoint());
+    if (m_takesClicks)
+        emit pressed(event->position().toPoint(), event->button());
 }
 
 void BoardPicture::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_takesClicks && event->button() == Qt::LeftButton)
-        emit released(event->position().toPoint());
+    if (m_takesClicks)
+        emit released(event->position().toPoint(), event->button());
 }
 
 void BoardPicture::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(event->position().toPoint());
+    if (m_takesClicks)
+        emit pointerMoved(event->position().toPoint());
+}
+
+void BoardPicture::leaveEvent(QEvent*)
+{
+    if (m_takesClicks)
+        emit pointerLeft();
 }
 
 } // namespace tavlo

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "board/markers.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 
@@ -36,23 +40,39 @@ public:
 
     // The four summary labels of a game (This Round, Overall).
     void showSummaryLabels(bool shown);
+    std::array<QRect, 4> statisticsLabelRects() const;
+
+    // The markers to draw; they lie over the board and its drawings.
+    void setMarkers(const MarkerSets* markers);
+
+    // The hover read-out: shown with its bottom-left just above the
+    // pointer, held inside the right edge when asked.
+    void showHover(const QString& text, QPoint pointer, bool keepInside);
+    void hideHover();
 
 signals:
-    // Picture pixel positions of the pointer.
-    void pressed(QPoint picturePoint);
-    void released(QPoint picturePoint);
+    // Picture pixel positions of the pointer; sent only while the board takes
+    // clicks.
+    void pressed(QPoint picturePoint, Qt::MouseButton button);
+    void released(QPoint picturePoint, Qt::MouseButton button);
     void pointerMoved(QPoint picturePoint);
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage m_board;
     QImage m_drawings;
     bool m_takesClicks = false;
+    const MarkerSets* m_markers = nullptr;
+    std::array<QImage, 12> m_blueFlights;
+    std::array<QImage, 12> m_blackFlights;
+    std::array<QImage, 3> m_targetPictures;
 };
 
 } // namespace tavlo

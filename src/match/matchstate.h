@@ -13,6 +13,9 @@ struct MatchState {
     int markPhase = 0;
     // Darts marked so far in the turn or practice set, 0 to 3.
     int dartsPlaced = 0;
+    // "Keep Target Stats" of the game under way: the player's darts are
+    // stored with their targets, and the player may move the target markers.
+    bool keepTargetStats = false;
 
     // Game type, skill level and opponent kind of the previous game; all 0
     // before the first.

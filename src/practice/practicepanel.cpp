@@ -150,4 +150,67 @@ void PracticePanel::setPlayerName(const QString& name)
     nameLabel->setText(QStringLiteral("Hey, %1!").arg(name));
 }
 
+void PracticePanel::setGeneralText(const QString& text)
+{
+    GeneralText->setText(text);
+}
+
+void PracticePanel::setGoButton(const QString& caption, bool enabled)
+{
+    goButton->setText(caption);
+    goButton->setEnabled(enabled);
+    goButton->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+void PracticePanel::setListsEnabled(bool enabled)
+{
+    RingDrop->setEnabled(enabled);
+    ScoreDrop->setEnabled(enabled);
+}
+
+void PracticePanel::setTargetFrameEnabled(bool enabled)
+{
+    targetFrame->setEnabled(enabled);
+}
+
+void PracticePanel::showResults()
+{
+    resultsFrame->show();
+}
+
+void PracticePanel::setDartFigures(int index, const QString& distance, const QString& angle, const QString& score)
+{
+    rdisttext[index]->setText(distance);
+    angleText[index]->setText(angle);
+    scoreText[index]->setText(score);
+}
+
+void PracticePanel::setSummary(const QString& average, const QString& geometric, const QString& grouping)
+{
+    avgDistText->setText(average);
+    geomDistText->setText(geometric);
+    groupingDistText->setText(grouping);
+}
+
+void PracticePanel::setRunningTotals(const RunningTotals& totals)
+{
+    PctAllHitText->setText(totals.allHit);
+    pctAnysHitText->setText(totals.anysHit);
+    PctDoublesHitText->setText(totals.doublesHit);
+    PctTriplesHitText->setText(totals.triplesHit);
+    PctThisHitText->setText(totals.thisHit);
+    AvgDistAnyText->setText(totals.avgDistAny);
+    AvgDistThisText->setText(totals.avgDistThis);
+}
+
+int PracticePanel::selectedRing() const
+{
+    return RingDrop->currentData().toInt();
+}
+
+int PracticePanel::selectedNumber() const
+{
+    return ScoreDrop->currentData().toInt();
+}
+
 } // namespace tavlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/practicedrill.h"
+
 #include <QGroupBox>
 
 #include <array>
@@ -12,10 +14,22 @@ namespace tavlo {
 
 // The Practice panel (practiceModeFrame): greeting, instruction, the set
 // results, the running totals and the target selection with its one button.
-class PracticePanel : public QGroupBox {
+class PracticePanel : public QGroupBox, public PracticeView {
     Q_OBJECT
 public:
     explicit PracticePanel(QWidget* parent = nullptr);
+
+    // What the drill shows here.
+    void setGeneralText(const QString& text) override;
+    void setGoButton(const QString& caption, bool enabled) override;
+    void setListsEnabled(bool enabled) override;
+    void setTargetFrameEnabled(bool enabled) override;
+    void showResults() override;
+    void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) override;
+    void setSummary(const QString& average, const QString& geometric, const QString& grouping) override;
+    void setRunningTotals(const RunningTotals& totals) override;
+    int selectedRing() const override;
+    int selectedNumber() const override;
 
     void setPlayerName(const QString& name);
 

@@ -10,6 +10,7 @@
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
+#include "support/silentsound.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ private:
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
+    SilentSound m_sound;
     std::unique_ptr<Application> m_app;
 };
 
@@ -67,7 +69,7 @@ void TestStartup::init()
 {
     m_env->wipe();
     m_prompter = std::make_unique<FakePrompter>();
-    m_app = std::make_unique<Application>(*m_prompter);
+    m_app = std::make_unique<Application>(*m_prompter, &m_sound);
 }
 
 void TestStartup::cleanup()
@@ -192,7 +194,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
         QCOMPARE(m_app->mainWindow()->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
         m_app->shutDown();
         // The next start of the program, with the same player last used.
-        m_app = std::make_unique<Application>(*m_prompter);
+        m_app = std::make_unique<Application>(*m_prompter, &m_sound);
     }
 }
 

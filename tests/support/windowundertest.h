@@ -7,7 +7,10 @@
 #include "app/sharedstate.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "app/randomsource.h"
+#include "sound/sounds.h"
 #include "support/fakeprompter.h"
+#include "support/silentsound.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -18,6 +21,10 @@ namespace tavlo::test {
 
 struct WindowUnderTest {
     std::unique_ptr<FakePrompter> prompter;
+    std::unique_ptr<SilentSound> sound;
+    std::unique_ptr<Sounds> sounds;
+    // Seeded, so every run draws the same targets and flight pictures.
+    std::unique_ptr<RandomSource> random;
     std::unique_ptr<Database> db;
     std::unique_ptr<PlayerStore> store;
     std::unique_ptr<SharedState> state;
@@ -28,6 +35,9 @@ struct WindowUnderTest {
     {
         env.wipe();
         prompter = std::make_unique<FakePrompter>();
+        sound = std::make_unique<SilentSound>();
+        sounds = std::make_unique<Sounds>(*sound, QStringLiteral("resources"));
+        random = std::make_unique<RandomSource>(20261218);
         db = std::make_unique<Database>();
         QString reason;
         if (!db->open(env.databaseFile(), &reason)) {
@@ -43,7 +53,7 @@ struct WindowUnderTest {
     // Builds the main window, runs its load step and shows it.
     void showMainWindow()
     {
-        main = std::make_unique<MainWindow>(*state, *db, *store, *prompter);
+        main = std::make_unique<MainWindow>(*state, *db, *store, *prompter, *random, *sounds);
         main->load();
         main->show();
     }
@@ -55,6 +65,9 @@ struct WindowUnderTest {
         store.reset();
         db.reset();
         prompter.reset();
+        sounds.reset();
+        sound.reset();
+        random.reset();
     }
 };
 

@@ -1,0 +1,99 @@
+// How long the "Running Totals" take for a long practice record: they are
+// recomputed from the whole record twice per practice set.
+
+#include "board/geometry.h"
+#include "practice/runningtotals.h"
+#include "store/database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+using namespace tavlo;
+
+namespace {
+
+constexpr int targetsPerPlayer = 2000;
+constexpr int player = 1;
+constexpr int otherPlayer = 2;
+
+// Targets drawn like random practice sets, three darts scattered around each
+// aim point and scored where they land.
+bool recordPractice(Database& db, int playerId, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> number(1, 21);
+    std::uniform_int_distribution<int> ringType(1, 3);
+    std::normal_distribution<double> scatter(0.0, 25.0);
+    return db.inTransaction([&] {
+        for (int t = 0; t < targetsPerPlayer; ++t) {
+            const int n = number(random);
+            const int value = n == 21 ? bullNumber : n;
+            const int type = n == 21 ? target::single : ringType(random);
+            if (!db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+                                       "values (?, ?, ?, ?)"),
+                        {QStringLiteral("2024-05-01 20:15:00"), playerId, value, type}))
+                return false;
+            auto id = db.run(QStringLiteral("select max(id) as maxid from statstargets where players_id = ?"),
+                             {playerId});
+            if (!id || !id->next())
+                return false;
+            const int targetId = column(*id, QStringLiteral("maxid")).toInt();
+            const BoardPoint aim = aimPoint(type, value);
+            for (int seq = 0; seq < 3; ++seq) {
+                const double x = aim.x + scatter(random);
+                const double y = aim.y + scatter(random);
+                const RingAndNumber hit = ringAndNumber(pointRadius(x, y), pointAngle(x, y));
+                if (!db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
+                                           "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                            {playerId, targetId, seq, x, y, std::hypot(x - aim.x, y - aim.y), hit.number, hit.ring}))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+void runningTotalsOfALongRecord(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    Database db;
+    QString reason;
+    if (!folder.isValid() || !db.open(QDir(folder.path()).filePath(QStringLiteral("tavlo.db")), &reason)) {
+        state.SkipWithError(qPrintable(QStringLiteral("cannot create the database: ") + reason));
+        return;
+    }
+    std::mt19937 random(20240501);
+    if (!recordPractice(db, player, random) || !recordPractice(db, otherPlayer, random)) {
+        state.SkipWithError("cannot record the practice darts");
+        return;
+    }
+    for (auto _ : state) {
+        auto totals = computeRunningTotals(db, player, 20, target::triple, false);
+        if (!totals) {
+            state.SkipWithError("the totals failed");
+            return;
+        }
+        benchmark::DoNotOptimize(totals);
+    }
+    state.SetItemsProcessed(state.iterations() * targetsPerPlayer * 3);
+}
+BENCHMARK(runningTotalsOfALongRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The SQLite driver is a Qt plugin, which wants an application object.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

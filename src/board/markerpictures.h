@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+
+namespace tavlo {
+
+// Which player's darts a flight picture belongs to.
+enum class Flights { Blue, Black };
+
+inline constexpr int flightPictureCount = 12;
+inline constexpr int dartMarkerSize = 60;
+inline constexpr int targetMarkerSize = 16;
+
+// A dart seen from behind, 60 x 60 with a transparent background: the flights
+// around the shaft, whose end (the centre of the picture) is where the dart
+// is. Index 0 to 11; the pictures differ only in looks (the flights' turn and
+// small differences of shape), never in meaning.
+QImage flightPicture(Flights set, int index);
+
+// The three 16 x 16 target pictures, one per dart of a turn (index 0 to 2),
+// distinct from each other, transparent around a mark centred on the picture.
+QImage targetPicture(int index);
+
+} // namespace tavlo

@@ -1,0 +1,96 @@
+#include "board/markers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlo {
+
+namespace {
+
+double hotSpotDistance(const Marker& m, QPoint p)
+{
+    const double cx = m.rect.left() + m.rect.width() / 2.0;
+    const double cy = m.rect.top() + m.rect.height() / 2.0;
+    return std::hypot(p.x() - cx, p.y() - cy);
+}
+
+// Searches one set from the highest index placed so far down to 0.
+void searchSet(const Markers& set, MarkerSet which, int dartsPlaced, QPoint p, double& best,
+               std::optional<MarkerRef>& found)
+{
+    for (int i = std::min(dartsPlaced, 2); i >= 0; --i) {
+        const Marker& m = set[i];
+        if (!m.visible || !m.covers(p))
+            continue;
+        const double d = hotSpotDistance(m, p);
+        if (d < best) {
+            best = d;
+            found = MarkerRef{which, i};
+        }
+    }
+}
+
+} // namespace
+
+void MarkerSets::hideAll()
+{
+    for (Markers* set : {&pips, &cpips, &targets}) {
+        for (Marker& m : *set) {
+            m.visible = false;
+            m.enabled = false;
+        }
+    }
+}
+
+const char* markerTag(MarkerSet s)
+{
+    switch (s) {
+    case MarkerSet::Pips:
+        return "pips";
+    case MarkerSet::CPips:
+        return "cpips";
+    case MarkerSet::TargetPips:
+        return "targ";
+    }
+    return "";
+}
+
+std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p)
+{
+    double best = 999.0;
+    std::optional<MarkerRef> found;
+    searchSet(sets.of(scope.current), scope.current, scope.dartsPlaced, p, best, found);
+    if (scope.includeTargets)
+        searchSet(sets.targets, MarkerSet::TargetPips, scope.dartsPlaced, p, best, found);
+    return found;
+}
+
+int closestPipIndex(const Markers& set, int dartsPlaced, QPoint p)
+{
+    double best = 999.0;
+    std::optional<MarkerRef> found;
+    searchSet(set, MarkerSet::Pips, dartsPlaced, p, best, found);
+    return found ? found->index : 0;
+}
+
+bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p)
+{
+    for (int i = 0; i <= std::min(dartsPlaced, 2); ++i) {
+        const Marker& dart = sets.of(current)[i];
+        const Marker& target = sets.targets[i];
+        if ((dart.visible && dart.covers(p)) || (target.visible && target.covers(p)))
+            return true;
+    }
+    return false;
+}
+
+QPoint hoverLabelTopLeft(QPoint pointer, QSize label, int pictureWidth, bool keepInside)
+{
+    int left = pointer.x() - 1;
+    const int top = pointer.y() - label.height() - 1;
+    if (keepInside && pointer.x() > pictureWidth - label.width())
+        left = pictureWidth - label.width();
+    return {left, top};
+}
+
+} // namespace tavlo

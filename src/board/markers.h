@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <optional>
+
+namespace tavlo {
+
+// The three marker sets lying on the board picture, three markers each: the
+// player's darts (Pips, tag "pips"), the opponent's darts (CPips, "cpips")
+// and the targets of a turn (TargetPips, "targ").
+enum class MarkerSet { Pips, CPips, TargetPips };
+
+struct Marker {
+    QRect rect;           // picture pixels; the hot spot is its centre
+    bool visible = false;
+    bool enabled = false;
+    int picture = 0;      // flight picture 0 to 11 (dart markers)
+
+    // The marker's rectangle contains the point, edges included.
+    bool covers(QPoint p) const
+    {
+        return p.x() >= rect.left() && p.x() <= rect.left() + rect.width() && p.y() >= rect.top()
+            && p.y() <= rect.top() + rect.height();
+    }
+};
+
+using Markers = std::array<Marker, 3>;
+
+struct MarkerRef {
+    MarkerSet set;
+    int index;
+    friend bool operator==(const MarkerRef&, const MarkerRef&) = default;
+};
+
+struct MarkerSets {
+    Markers pips;
+    Markers cpips;
+    Markers targets;
+
+    Markers& of(MarkerSet s) { return s == MarkerSet::Pips ? pips : s == MarkerSet::CPips ? cpips : targets; }
+    const Markers& of(MarkerSet s) const
+    {
+        return s == MarkerSet::Pips ? pips : s == MarkerSet::CPips ? cpips : targets;
+    }
+    Marker& at(MarkerRef r) { return of(r.set)[r.index]; }
+    const Marker& at(MarkerRef r) const { return of(r.set)[r.index]; }
+
+    // Hides and disables all nine markers.
+    void hideAll();
+};
+
+const char* markerTag(MarkerSet s);
+
+// Where the hit tests look: the current player's dart markers, and the target
+// markers too when the player at the board may move them.
+struct HitScope {
+    MarkerSet current = MarkerSet::Pips;
+    int dartsPlaced = 0;
+    bool includeTargets = false;
+};
+
+// The marker under the point whose hot spot is nearest: current markers
+// first, then targets; indexes from min(dartsPlaced, 2) down to 0; only a
+// strictly nearer marker replaces the best, so on a tie the higher index, and
+// a dart over a target, wins.
+std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p);
+// The same search over one set; 0 when no marker qualifies.
+int closestPipIndex(const Markers& set, int dartsPlaced, QPoint p);
+// The point lies on a visible current marker or target marker.
+bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p);
+
+// Where the hover read-out goes: its bottom-left just above and left of the
+// pointer; kept inside the picture's right edge when asked.
+QPoint hoverLabelTopLeft(QPoint pointer, QSize label, int pictureWidth, bool keepInside);
+
+} // namespace tavlo

@@ -1,0 +1,278 @@
+#include "practice/practicedrill.h"
+
+#include "app/prompter.h"
+#include "app/randomsource.h"
+#include "app/sharedstate.h"
+#include "board/markers.h"
+#include "match/matchstate.h"
+#include "practice/practicestate.h"
+#include "store/database.h"
+#include "store/playerstore.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace tavlo {
+
+namespace {
+
+const QString unset = QStringLiteral("??");
+
+QString ringTypeName(int ringType)
+{
+    switch (ringType) {
+    case 2:
+        return QStringLiteral("Double");
+    case 3:
+        return QStringLiteral("Triple");
+    default:
+        return QStringLiteral("Any");
+    }
+}
+
+double distance(BoardPoint a, BoardPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+PracticeView::~PracticeView() = default;
+
+SetDistances setDistances(const std::array<BoardPoint, 3>& darts, BoardPoint target)
+{
+    const BoardPoint centroid{(darts[0].x + darts[1].x + darts[2].x) / 3.0, (darts[0].y + darts[1].y + darts[2].y) / 3.0};
+    SetDistances d;
+    for (const BoardPoint& p : darts) {
+        d.average += distance(p, target) / 3.0;
+        d.grouping += distance(p, centroid) / 3.0;
+    }
+    d.geometric = distance(centroid, target);
+    return d;
+}
+
+PracticeDrill::PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
+                             Database& db, RandomSource& random, Prompter& prompter, PracticeView& view)
+    : m_state(state)
+    , m_match(match)
+    , m_markers(markers)
+    , m_counting(counting)
+    , m_db(db)
+    , m_random(random)
+    , m_prompter(prompter)
+    , m_view(view)
+{
+}
+
+bool PracticeDrill::counting() const
+{
+    return m_counting.countingDown || m_counting.countingUp;
+}
+
+void PracticeDrill::setButton(const QString& caption, bool enabled)
+{
+    m_caption = caption;
+    m_view.setGoButton(caption, enabled);
+}
+
+void PracticeDrill::reset()
+{
+    m_stage = Stage::Idle;
+    setButton(goCaption, true);
+    m_view.setListsEnabled(true);
+    m_view.setTargetFrameEnabled(true);
+}
+
+void PracticeDrill::goPressed()
+{
+    if (m_caption == goCaption)
+        startSet();
+    else if (m_caption == confirmCaption)
+        confirmSet();
+    else if (m_caption.startsWith(QLatin1String("Quit")))
+        quitCount();
+}
+
+void PracticeDrill::startSet()
+{
+    m_view.setListsEnabled(false);
+
+    const int chosenNumber = m_view.selectedNumber();
+    int number = chosenNumber != 0 ? chosenNumber : m_random.below(21) + 1;
+    PracticeTarget t;
+    bool bull = false;
+    if (number == 21) {
+        bull = true;
+        t.text = QStringLiteral("25 or Bull");
+    } else {
+        const int chosenRing = m_view.selectedRing();
+        t.ring = chosenRing != 0 ? chosenRing : m_random.below(3) + 1;
+        bool countBull = false;
+        if (number == -1) {
+            if (m_counting.countdownNext == 21) {
+                m_prompter.alert(QStringLiteral("Starting countdown with bull"), QStringLiteral("Starting Countdown"));
+                m_counting.countingDown = true;
+                m_counting.countingUp = false;
+                countBull = true;
+            } else {
+                t.value = m_counting.countdownNext;
+            }
+        } else if (number == -2) {
+            if (m_counting.countupNext == 1) {
+                m_prompter.alert(QStringLiteral("Starting count-up with 1"), QStringLiteral("Starting Count-up"));
+                m_counting.countingUp = true;
+                m_counting.countingDown = false;
+            }
+            if (m_counting.countupNext == 21)
+                countBull = true;
+            else
+                t.value = m_counting.countupNext;
+        } else {
+            t.value = number;
+        }
+        if (countBull) {
+            t.value = bullNumber;
+            t.ring = 1;
+            t.text = QStringLiteral("25 or Bull");
+        } else {
+            t.text = QString::number(t.value);
+        }
+        t.text = ringTypeName(t.ring) + QLatin1Char(' ') + t.text;
+    }
+    if (bull) {
+        t.value = bullNumber;
+        t.ring = 1;
+    }
+    t.point = t.value == bullNumber ? BoardPoint{} : aimPoint(t.ring, t.value);
+
+    // The target's row comes first; a set whose target cannot be stored does
+    // not start.
+    auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
+                                            "targetRing) values (?, ?, ?, ?)"),
+                             {localTimestamp(), m_state.currentPlayerId, t.value, t.ring});
+    if (!inserted) {
+        reset();
+        return;
+    }
+    t.id = inserted->lastInsertId().toInt();
+    m_target = t;
+
+    if (counting()) {
+        setButton(m_counting.countingDown ? quitDownCaption : quitUpCaption, true);
+        m_view.setTargetFrameEnabled(true);
+    } else {
+        m_view.setTargetFrameEnabled(false);
+        setButton(confirmCaption, false);
+    }
+    m_stage = Stage::Marking;
+    m_view.setGeneralText(QStringLiteral("Shoot for ") + t.text);
+    if (m_enableBoard)
+        m_enableBoard(true);
+    m_view.showResults();
+    m_match.dartsPlaced = 0;
+    updateRunningStats();
+    for (int i = 0; i < 3; ++i)
+        m_view.setDartFigures(i, unset, unset, unset);
+    m_view.setSummary(unset, unset, unset);
+}
+
+void PracticeDrill::dartsComplete()
+{
+    m_stage = Stage::Ready;
+    setButton(confirmCaption, true);
+    m_view.setTargetFrameEnabled(true);
+    m_view.setGeneralText(QStringLiteral("Adjust Darts and \"Confirm\""));
+    doAverageDist();
+}
+
+bool PracticeDrill::recordDarts()
+{
+    // The three darts of a set are stored together or not at all.
+    return m_db.inTransaction([&] {
+        for (int i = 0; i < 3; ++i) {
+            const BoardPoint p = pipPoint(m_markers.pips[i].rect);
+            const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
+            if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
+                                         "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {m_state.currentPlayerId, m_target.id, i, p.x, p.y, distance(p, m_target.point), rn.number,
+                           rn.ring}))
+                return false;
+        }
+        return true;
+    });
+}
+
+void PracticeDrill::confirmSet()
+{
+    if (m_match.dartsPlaced < 3 || !recordDarts())
+        return; // nothing was stored; the set can be confirmed again
+
+    if (m_counting.countingDown) {
+        if (--m_counting.countdownNext == 0) {
+            m_prompter.alert(QStringLiteral("Countdown Complete."), QStringLiteral("Whew!"));
+            m_counting.countingDown = false;
+            m_counting.countdownNext = 21;
+        }
+    } else if (m_counting.countingUp) {
+        if (++m_counting.countupNext > 21) {
+            m_prompter.alert(QStringLiteral("Count-up Complete."), QStringLiteral("Whew!"));
+            m_counting.countingUp = false;
+            m_counting.countupNext = 1;
+        }
+    } else {
+        m_prompter.alert(QStringLiteral("Darts Confirmed."), QStringLiteral("Thank You"));
+    }
+
+    m_view.setListsEnabled(true);
+    setButton(goCaption, true);
+    m_stage = Stage::Idle;
+    m_view.setGeneralText(QStringLiteral("Click \"Go\" to begin"));
+    for (Marker& m : m_markers.pips) {
+        m.visible = false;
+        m.enabled = false;
+    }
+    updateRunningStats();
+    if (counting())
+        startSet();
+}
+
+void PracticeDrill::quitCount()
+{
+    m_view.setListsEnabled(true);
+    m_counting.countingDown = false;
+    m_counting.countingUp = false;
+    setButton(goCaption, true);
+    m_stage = Stage::Idle;
+    m_counting.countupNext = 1;
+    m_counting.countdownNext = 21;
+    if (m_switchMode)
+        m_switchMode(PracticeMode);
+}
+
+void PracticeDrill::previewDart(int index, BoardPoint dart)
+{
+    if (index < 0 || index > 2)
+        return;
+    const BoardPoint fromTarget{dart.x - m_target.point.x, dart.y - m_target.point.y};
+    m_view.setDartFigures(index, formatDistance(distance(dart, m_target.point), m_state.useCentimeters),
+                          formatAngle(pointAngle(fromTarget.x, fromTarget.y)), pointText(dart.x, dart.y));
+}
+
+void PracticeDrill::doAverageDist()
+{
+    const std::array<BoardPoint, 3> darts{pipPoint(m_markers.pips[0].rect), pipPoint(m_markers.pips[1].rect),
+                                          pipPoint(m_markers.pips[2].rect)};
+    const SetDistances d = setDistances(darts, m_target.point);
+    const bool cm = m_state.useCentimeters;
+    m_view.setSummary(formatDistance(d.average, cm), formatDistance(d.geometric, cm), formatDistance(d.grouping, cm));
+}
+
+void PracticeDrill::updateRunningStats()
+{
+    if (const auto totals = computeRunningTotals(m_db, m_state.currentPlayerId, m_target.value, m_target.ring,
+                                                 m_state.useCentimeters))
+        m_view.setRunningTotals(*totals);
+}
+
+} // namespace tavlo

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "board/geometry.h"
+#include "practice/runningtotals.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace tavlo {
+
+class Database;
+class Prompter;
+class RandomSource;
+struct MarkerSets;
+struct MatchState;
+struct PracticeCounting;
+struct SharedState;
+
+// What the Practice panel shows of a drill.
+class PracticeView {
+public:
+    virtual ~PracticeView();
+    virtual void setGeneralText(const QString& text) = 0;
+    virtual void setGoButton(const QString& caption, bool enabled) = 0;
+    virtual void setListsEnabled(bool enabled) = 0;
+    virtual void setTargetFrameEnabled(bool enabled) = 0;
+    virtual void showResults() = 0;
+    virtual void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) = 0;
+    virtual void setSummary(const QString& average, const QString& geometric, const QString& grouping) = 0;
+    virtual void setRunningTotals(const RunningTotals& totals) = 0;
+    // Item data of the selected entries: ring 0 random, 1 Any, 2 Double,
+    // 3 Triple; number 0 random, -1 count down, -2 count up, 21 bull, 1 to 20.
+    virtual int selectedRing() const = 0;
+    virtual int selectedNumber() const = 0;
+};
+
+struct PracticeTarget {
+    int value = 0;   // 1 to 20, or 25 for the bull
+    int ring = 1;    // 1 Any, 2 Double, 3 Triple; 1 for the bull
+    int id = 0;      // statstargets.id
+    BoardPoint point;
+    QString text;    // as in "Shoot for ..."
+};
+
+// The three summary distances of a set, in board pixels.
+struct SetDistances {
+    double average = 0;    // mean distance of the darts from the target
+    double geometric = 0;  // distance of the darts' centroid from the target
+    double grouping = 0;   // mean distance of the darts from their centroid
+};
+SetDistances setDistances(const std::array<BoardPoint, 3>& darts, BoardPoint target);
+
+// The practice drill: one button whose caption is its state ("Go",
+// "Confirm Darts", or "Quit Count Down/Up" on three lines), the target
+// sequence, and the records of every target and confirmed dart.
+class PracticeDrill {
+public:
+    enum class Stage { Idle, Marking, Ready };
+
+    static inline const QString goCaption = QStringLiteral("Go");
+    static inline const QString confirmCaption = QStringLiteral("Confirm Darts");
+    static inline const QString quitDownCaption = QStringLiteral("Quit\nCount\nDown");
+    static inline const QString quitUpCaption = QStringLiteral("Quit\nCount\nUp");
+
+    PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
+                  Database& db, RandomSource& random, Prompter& prompter, PracticeView& view);
+
+    // Lets the board take clicks or not.
+    void setBoardEnabler(std::function<void(bool)> enable) { m_enableBoard = std::move(enable); }
+    // Enters a mode afresh (quitting a count re-enters Practice mode).
+    void setModeSwitcher(std::function<void(int)> switchMode) { m_switchMode = std::move(switchMode); }
+
+    // The button, dispatched on its caption.
+    void goPressed();
+    // Back to "Go" with the lists available, as Practice mode is entered.
+    void reset();
+
+    // Figures of dart `index` at a board point: distance and direction from
+    // the target, and the dart's text.
+    void previewDart(int index, BoardPoint dart);
+    // The third dart is on the board: the set may be confirmed.
+    void dartsComplete();
+    // Shows the set's three summary distances from the markers' positions.
+    void doAverageDist();
+
+    Stage stage() const { return m_stage; }
+    QString caption() const { return m_caption; }
+    const PracticeTarget& target() const { return m_target; }
+
+private:
+    void startSet();
+    void confirmSet();
+    void quitCount();
+    bool recordDarts();
+    void updateRunningStats();
+    void setButton(const QString& caption, bool enabled);
+    bool counting() const;
+
+    SharedState& m_state;
+    MatchState& m_match;
+    MarkerSets& m_markers;
+    PracticeCounting& m_counting;
+    Database& m_db;
+    RandomSource& m_random;
+    Prompter& m_prompter;
+    PracticeView& m_view;
+    std::function<void(bool)> m_enableBoard;
+    std::function<void(int)> m_switchMode;
+
+    Stage m_stage = Stage::Idle;
+    QString m_caption = goCaption;
+    PracticeTarget m_target;
+};
+
+} // namespace tavlo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tavlo {
+
+class Database;
+
+// The seven figures of the "Running Totals" frame, as shown.
+struct RunningTotals {
+    QString allHit;       // "Pct. all targets hit:"
+    QString anysHit;      // "Pct. "Anys" hit:"
+    QString doublesHit;   // "Pct. doubles hit:"
+    QString triplesHit;   // "Pct. triples hit:"
+    QString thisHit;      // "Pct. this target hit:" (no % sign)
+    QString avgDistAny;   // "Avg. dist. to any target:"
+    QString avgDistThis;  // "Avg. dist. to this target:"
+    friend bool operator==(const RunningTotals&, const RunningTotals&) = default;
+};
+
+// floor(10000 x hits / throws) / 100 in its shortest form, with "%" when asked
+// for; "N/A" when there are no throws.
+QString hitPercentText(int hits, int throws, bool withPercentSign);
+
+// Recomputes every figure from the player's whole practice record, for the
+// current target (value 1 to 20 or 25, ring type 1 to 3). Nothing when a
+// statement failed (the database has reported it).
+std::optional<RunningTotals> computeRunningTotals(Database& db, int playerId, int targetValue, int targetRing,
+                                                  bool useCentimeters);
+
+} // namespace tavlo

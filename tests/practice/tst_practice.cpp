@@ -1,0 +1,442 @@
+// Practice sets played through the real window: choose a target, press the
+// button, click the board, drag, confirm; then read the panel and the
+// database.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "board/boardinteraction.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "practice/practicedrill.h"
+#include "practice/practicepanel.h"
+#include "support/modal.h"
+#include "support/windowundertest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+QPoint picture(double x, double y)
+{
+    return boardToPicture({x, y}).toPoint();
+}
+
+struct StoredDart {
+    int seq;
+    double x, y, dist;
+    int score, ring;
+};
+
+} // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aChosenTargetIsRecordedAndAimedAt_data();
+    void aChosenTargetIsRecordedAndAimedAt();
+    void aCompleteSetIsScoredShownAndStored();
+    void aFourthClickDoesNothing();
+    void wiresBounceAndMissesAreStillDarts();
+    void draggingADartUpdatesItsFiguresAndTheSummary();
+    void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
+    void theHoverReadOutFollowsThePointer();
+    void switchingModeMidSetStoresNoDarts();
+    void aCountDownRunsFromTheBullToOne();
+    void aCountUpRunsFromOneToTheBull();
+    void quittingACountKeepsItsTargetButNoDarts();
+    void randomTargetsAreValidTargets();
+    void figuresFollowTheUnitAfterTheNextModeSwitch();
+
+private:
+    PracticePanel* panel() { return m_w.main->practicePanel(); }
+    BoardPicture* board() { return m_w.main->board(); }
+    void choose(const QString& ring, const QString& number);
+    void pressGo();
+    void click(double x, double y);
+    void throwSet(const std::array<BoardPoint, 3>& darts);
+    QList<StoredDart> darts();
+    QList<std::pair<int, int>> targets();
+    int rows(const QString& sql);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
+};
+
+void TestPractice::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestPractice::init()
+{
+    QVERIFY(m_w.openDatabase(*m_env));
+    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
+    m_w.state->currentPlayerName = "Ann";
+    m_w.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    m_w.main->mnuModePractice->trigger();
+}
+
+void TestPractice::cleanup()
+{
+    m_w.reset();
+}
+
+void TestPractice::choose(const QString& ring, const QString& number)
+{
+    panel()->RingDrop->setCurrentIndex(panel()->RingDrop->findText(ring));
+    panel()->ScoreDrop->setCurrentIndex(panel()->ScoreDrop->findText(number));
+}
+
+void TestPractice::pressGo()
+{
+    QVERIFY(panel()->goButton->isEnabled());
+    QTest::mouseClick(panel()->goButton, Qt::LeftButton);
+}
+
+void TestPractice::click(double x, double y)
+{
+    QTest::mouseMove(board(), picture(x, y));
+    QTest::mouseClick(board(), Qt::LeftButton, {}, picture(x, y));
+}
+
+void TestPractice::throwSet(const std::array<BoardPoint, 3>& points)
+{
+    for (const BoardPoint& p : points)
+        click(p.x, p.y);
+}
+
+QList<StoredDart> TestPractice::darts()
+{
+    QList<StoredDart> out;
+    auto q = m_w.db->run("select seq, x, y, dist, score, ring from statsthrows order by id");
+    while (q && q->next())
+        out.append({q->value(0).toInt(), q->value(1).toDouble(), q->value(2).toDouble(), q->value(3).toDouble(),
+                    q->value(4).toInt(), q->value(5).toInt()});
+    return out;
+}
+
+QList<std::pair<int, int>> TestPractice::targets()
+{
+    QList<std::pair<int, int>> out;
+    auto q = m_w.db->run("select targetValue, targetRing from statstargets order by id");
+    while (q && q->next())
+        out.append({q->value(0).toInt(), q->value(1).toInt()});
+    return out;
+}
+
+int TestPractice::rows(const QString& sql)
+{
+    auto q = m_w.db->run(sql);
+    return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+void TestPractice::aChosenTargetIsRecordedAndAimedAt_data()
+{
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("ringType");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("double 20") << "Double" << "20" << "Shoot for Double 20" << 20 << 2 << 0.0 << 196.0;
+    QTest::newRow("any 2") << "Any" << "2" << "Shoot for Any 2" << 2 << 1 << 88.168 << -121.353;
+    QTest::newRow("bull whatever the ring") << "Triple" << "Bull" << "Shoot for 25 or Bull" << 25 << 1 << 0.0 << 0.0;
+}
+
+void TestPractice::aChosenTargetIsRecordedAndAimedAt()
+{
+    QFETCH(QString, ring);
+    QFETCH(QString, number);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(int, ringType);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    choose(ring, number);
+    pressGo();
+    QCOMPARE(panel()->GeneralText->text(), text);
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
+    QVERIFY(!panel()->goButton->isEnabled());
+    QVERIFY(!panel()->RingDrop->isEnabled() && !panel()->ScoreDrop->isEnabled());
+    QVERIFY(board()->takesClicks());
+    QCOMPARE(targets(), (QList<std::pair<int, int>>{{value, ringType}}));
+    const BoardPoint aim = m_w.main->practiceDrill()->target().point;
+    QVERIFY(std::abs(aim.x - x) < 1e-3 && std::abs(aim.y - y) < 1e-3);
+    // A target without darts yet: every running figure is "N/A".
+    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->AvgDistThisText->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("??"));
+}
+
+void TestPractice::aCompleteSetIsScoredShownAndStored()
+{
+    choose("Triple", "20");
+    pressGo();
+    // Triple 20 dead centre, a single 20 above it, a double 3.
+    click(0, 118);
+    QCOMPARE(m_w.sound->files(), QStringList{"splat.wav"});
+    QVERIFY(m_w.sound->played[0].wait);
+    click(10, 148);
+    QCOMPARE(panel()->rdisttext[1]->text(), QStringLiteral("1.017\""));
+    QCOMPARE(panel()->angleText[1]->text(), QStringLiteral("71.5 deg."));
+    QCOMPARE(panel()->scoreText[1]->text(), QStringLiteral("Single 20"));
+    QVERIFY(!panel()->goButton->isEnabled());
+    click(0, -200);
+    QCOMPARE(panel()->scoreText[2]->text(), QStringLiteral("Double 3"));
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
+    QVERIFY(panel()->goButton->isEnabled());
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Adjust Darts and \"Confirm\""));
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Triple 20"));
+    // (0 + 31.62 + 318) / 3 pixels; centroid (3.33, 22) is 96.058 from the target.
+    QCOMPARE(panel()->avgDistText->text(), QStringLiteral("3.75\""));
+    QCOMPARE(panel()->geomDistText->text(), QStringLiteral("3.09\""));
+    QVERIFY(darts().isEmpty()); // nothing stored before the set is confirmed
+
+    pressGo();
+    QCOMPARE(m_w.prompter->last().kind, Shown::Alert);
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Darts Confirmed."));
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Thank You"));
+    const QList<StoredDart> stored = darts();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored[0].seq, 0);
+    QCOMPARE(stored[0].score, 20);
+    QCOMPARE(stored[0].ring, 3);
+    QVERIFY(stored[0].dist < 1e-9);
+    QCOMPARE(stored[1].x, 10.0);
+    QCOMPARE(stored[1].y, 148.0);
+    QVERIFY(std::abs(stored[1].dist - std::sqrt(1000.0)) < 1e-9);
+    QCOMPARE(stored[2].score, 3);
+    QCOMPARE(stored[2].ring, 2);
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QVERIFY(panel()->RingDrop->isEnabled());
+    for (const Marker& m : m_w.main->markers().pips)
+        QVERIFY(!m.visible);
+    QCOMPARE(panel()->PctTriplesHitText->text(), QStringLiteral("33.33%"));
+    QCOMPARE(panel()->PctThisHitText->text(), QStringLiteral("33.33"));
+    QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("N/A"));
+}
+
+void TestPractice::aFourthClickDoesNothing()
+{
+    choose("Any", "5");
+    pressGo();
+    throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
+    const QRect third = m_w.main->markers().pips[2].rect;
+    click(100, 0);
+    QCOMPARE(m_w.main->match().dartsPlaced, 3);
+    QCOMPARE(m_w.main->markers().pips[2].rect, third);
+    QCOMPARE(m_w.sound->played.size(), 3);
+}
+
+void TestPractice::wiresBounceAndMissesAreStillDarts()
+{
+    choose("Any", "Bull");
+    pressGo();
+    click(80, 80);    // the wire ring round the trebles
+    click(0, 7);      // the inner bull's edge
+    click(-255, 255); // off the board
+    QCOMPARE(m_w.sound->files(), (QStringList{"boing2.wav", "splat.wav", "splat.wav"}));
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Bounce-out"));
+    QCOMPARE(panel()->scoreText[2]->text(), QStringLiteral("Missed board"));
+    pressGo();
+    const QList<StoredDart> stored = darts();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored[0].ring, 0);
+    QCOMPARE(stored[1].score, 50);
+    QCOMPARE(stored[1].ring, 1);
+    QCOMPARE(stored[2].score, 0);
+    QCOMPARE(stored[2].ring, -999);
+    QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("33.33%"));
+}
+
+void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
+{
+    choose("Any", "6");
+    pressGo();
+    throwSet({{{150, 0}, {150, 20}, {150, -20}}});
+    const QString before = panel()->avgDistText->text();
+    // Drag the second dart onto the target point.
+    QTest::mousePress(board(), Qt::LeftButton, {}, picture(150, 20));
+    QVERIFY(m_w.main->boardInteraction()->dragging());
+    QTest::mouseMove(board(), picture(150, 10));
+    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 10})); // follows at once
+    QTest::mouseMove(board(), picture(150, 0));
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, picture(150, 0));
+    QVERIFY(!m_w.main->boardInteraction()->dragging());
+    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 0}));
+    QCOMPARE(panel()->rdisttext[1]->text(), QStringLiteral("0\""));
+    QVERIFY(panel()->avgDistText->text() != before);
+    pressGo();
+    QCOMPARE(darts()[1].y, 0.0);
+}
+
+void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
+{
+    choose("Any", "6");
+    pressGo();
+    click(150, 0);
+    click(150, 5); // on the first marker: a second dart, no drag
+    QCOMPARE(m_w.main->match().dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{150, 0}));
+    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+    // With fewer than three darts a right press drags instead: the marker
+    // whose centre is nearest the press.
+    QTest::mousePress(board(), Qt::RightButton, {}, picture(150, 1));
+    QTest::mouseMove(board(), picture(100, 0));
+    QTest::mouseRelease(board(), Qt::RightButton, {}, picture(100, 0));
+    QCOMPARE(m_w.main->match().dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{100, 0}));
+    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+}
+
+void TestPractice::theHoverReadOutFollowsThePointer()
+{
+    choose("Double", "16");
+    pressGo();
+    QTest::mouseMove(board(), picture(-150, -50));
+    QLabel* hover = board()->ScoreHoverText;
+    QVERIFY(hover->isVisible());
+    QCOMPARE(hover->text(), QStringLiteral("Single 8"));
+    QCOMPARE(hover->geometry().bottom(), picture(-150, -50).y() - 2);
+    QCOMPARE(hover->x(), picture(-150, -50).x() - 1);
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Single 8"));
+    // Near the right edge the read-out stays on the picture.
+    QTest::mouseMove(board(), QPoint(515, 260));
+    QCOMPARE(hover->geometry().right(), 519);
+    QCOMPARE(hover->text(), QStringLiteral("Missed board"));
+}
+
+void TestPractice::switchingModeMidSetStoresNoDarts()
+{
+    choose("Any", "20");
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    m_w.main->mnuModeReview->trigger();
+    m_w.main->mnuModePractice->trigger();
+    QVERIFY(darts().isEmpty());
+    QCOMPARE(targets().size(), 1);
+    for (const Marker& m : m_w.main->markers().pips)
+        QVERIFY(!m.visible);
+    // The drill starts afresh.
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QVERIFY(panel()->goButton->isEnabled() && panel()->RingDrop->isEnabled());
+    QVERIFY(!board()->takesClicks());
+    pressGo();
+    QCOMPARE(targets().size(), 2);
+}
+
+void TestPractice::aCountDownRunsFromTheBullToOne()
+{
+    choose("Any", "-- Count Down  --");
+    pressGo();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Countdown"));
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for Any 25 or Bull"));
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nDown"));
+    QVERIFY(panel()->goButton->isEnabled());
+    for (int set = 0; set < 21; ++set) {
+        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+        QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
+        pressGo();
+    }
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Countdown Complete."));
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Whew!"));
+    QCOMPARE(m_w.prompter->shown.size(), 2); // the start and the end
+    QList<std::pair<int, int>> expected{{25, 1}};
+    for (int n = 20; n >= 1; --n)
+        expected.append({n, 1});
+    QCOMPARE(targets(), expected);
+    QCOMPARE(darts().size(), 63);
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    // The next press starts a new count-down.
+    pressGo();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
+}
+
+void TestPractice::aCountUpRunsFromOneToTheBull()
+{
+    choose("Double", "-- Count Up --");
+    pressGo();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting count-up with 1"));
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Count-up"));
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for Double 1"));
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nUp"));
+    for (int set = 0; set < 21; ++set) {
+        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+        pressGo();
+    }
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Count-up Complete."));
+    QList<std::pair<int, int>> expected;
+    for (int n = 1; n <= 20; ++n)
+        expected.append({n, 2});
+    expected.append({25, 1});
+    QCOMPARE(targets(), expected);
+}
+
+void TestPractice::quittingACountKeepsItsTargetButNoDarts()
+{
+    choose("Any", "-- Count Down  --");
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    pressGo(); // the bull confirmed; the 20 is next
+    click(0, 150);
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nDown"));
+    pressGo();
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(targets(), (QList<std::pair<int, int>>{{25, 1}, {20, 1}}));
+    QCOMPARE(darts().size(), 3);
+    QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
+    QVERIFY(!m_w.main->practiceCounting().countingDown);
+    QVERIFY(!m_w.main->markers().pips[0].visible);
+}
+
+void TestPractice::randomTargetsAreValidTargets()
+{
+    for (int set = 0; set < 30; ++set) {
+        pressGo();
+        const PracticeTarget t = m_w.main->practiceDrill()->target();
+        if (t.value == 25) {
+            QCOMPARE(t.ring, 1);
+            QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for 25 or Bull"));
+        } else {
+            QVERIFY(t.value >= 1 && t.value <= 20);
+            QVERIFY(t.ring >= 1 && t.ring <= 3);
+            QVERIFY(panel()->GeneralText->text().endsWith(QLatin1Char(' ') + QString::number(t.value)));
+        }
+        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+        pressGo();
+    }
+    QCOMPARE(rows("select count(*) from statstargets"), 30);
+}
+
+void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
+{
+    m_w.main->mnuOptionsUseCms->trigger();
+    m_w.main->mnuModeReview->trigger();
+    m_w.main->mnuModePractice->trigger();
+    choose("Any", "6");
+    pressGo();
+    click(250, 0);
+    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("8.173 cm"));
+}
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"
