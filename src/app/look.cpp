@@ -61,6 +61,7 @@ QString styleSheet()
                "QPushButton:focus { border: 1px solid black; }"
                "QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QListView, QTextBrowser {"
                "  background-color: %6; color: black; }"
+               "QLineEdit:disabled, QComboBox:disabled { background-color: #d8d8a8; color: #707070; }"
                "QComboBox QAbstractItemView { background-color: %6; color: black;"
                "  selection-background-color: #000080; selection-color: white; }"
                "QMenuBar { background-color: #d4d0c8; color: black; }"

@@ -122,6 +122,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     for (int n = 20; n >= 1; --n)
         ScoreDrop->addItem(QString::number(n), n);
     ScoreDrop->setMaxVisibleItems(24);
+
     auto* ringCaption = captionLabel(QStringLiteral("Ring:"));
     ringCaption->setBuddy(RingDrop);
     RingDrop->setAccessibleName(ringCaption->text());
@@ -132,12 +133,11 @@ PracticePanel::PracticePanel(QWidget* parent)
     goButton->setObjectName(QStringLiteral("goButton"));
     goButton->setFont(look::captionFont());
     goButton->setMinimumHeight(46);
-    goButton->setFixedWidth(52);
     target->addWidget(ringCaption, 0, 0);
     target->addWidget(RingDrop, 0, 1);
     target->addWidget(scoreCaption, 1, 0);
     target->addWidget(ScoreDrop, 1, 1);
-    target->addWidget(goButton, 0, 2, 2, 1);
+    target->addWidget(goButton, 2, 0, 1, 2);
     target->setColumnStretch(1, 1);
     box->addWidget(targetFrame);
     box->addStretch(1);
