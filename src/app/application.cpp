@@ -87,13 +87,15 @@ bool Application::start(QSize screenSize)
         return false;
     }
     m_db.setPrompter(&m_prompter);
+    // A new database gets its checkout chart (so does one whose chart is empty).
+    ensureCheckoutChart(m_db);
 
     // 6, 7. Play mode, and the unit of the setting.
     m_state.currentMode = PlayMode;
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
 
     // 8. The main window, with its load step before it shows.
-    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds);
+    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
     m_main = m_ownedMain.get();
     connect(m_main, &MainWindow::shutDownRequested, this, &Application::shutDown);
     m_main->load();
@@ -134,8 +136,7 @@ void Application::choosePlayer()
 
 void Application::loadCheckoutChart()
 {
-    // The chart of checkout routes is read here once the '01 recommendations
-    // exist; until then there is nothing to load.
+    m_chart.load(m_db);
 }
 
 void Application::shutDown()

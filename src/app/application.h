@@ -2,6 +2,7 @@
 
 #include "app/randomsource.h"
 #include "app/sharedstate.h"
+#include "match/checkoutchart.h"
 #include "sound/sounds.h"
 #include "store/database.h"
 #include "store/playerstore.h"
@@ -59,6 +60,7 @@ private:
     RandomSource m_random = RandomSource::fromClock();
     SharedState m_state;
     Database m_db;
+    CheckoutChart m_chart;
     PlayerStore m_players{m_db};
     QPointer<MainWindow> m_main;
     std::unique_ptr<MainWindow> m_ownedMain;

@@ -10,6 +10,7 @@
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/playpanel.h"
+#include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
@@ -43,7 +44,7 @@ const QRect boardRect(226, 5, 520, 520);
 } // namespace
 
 MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter,
-                       RandomSource& random, Sounds& sounds)
+                       RandomSource& random, Sounds& sounds, const CheckoutChart& chart)
     : m_state(state)
     , m_db(db)
     , m_players(players)
@@ -92,6 +93,14 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
     m_interaction->setPracticeDrill(m_drill.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
+
+    m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *this, this);
+    BoardHooks hooks;
+    hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
+    hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
+    m_interaction->setHooks(hooks);
+    connect(m_play->btnStartGame, &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
+    connect(m_play->btnQuitGame, &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
 
     buildMenus();
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
@@ -270,12 +279,7 @@ void MainWindow::hidePips()
 
 void MainWindow::resetGame()
 {
-    m_play->showOptions(m_state.currentPlayerName);
-    m_match.markPhase = 0;
-    hidePips();
-    m_match.dartsPlaced = 0;
-    m_board->ScoreHoverText->hide();
-    m_board->showSummaryLabels(false);
+    m_flow->resetGame();
 }
 
 void MainWindow::checkModeItem(int mode)
@@ -382,6 +386,117 @@ void MainWindow::showHelp()
     if (!m_help)
         m_help = new HelpWindow(this);
     m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
+}
+
+// ---- What the match flow shows ------------------------------------------
+
+PlayOptions MainWindow::playOptions() const
+{
+    return m_play->options();
+}
+
+QString MainWindow::startCaption() const
+{
+    return m_play->btnStartGame->text();
+}
+
+void MainWindow::setStartButton(const QString& caption, bool enabled)
+{
+    m_play->btnStartGame->setText(caption);
+    m_play->btnStartGame->setEnabled(enabled);
+}
+
+void MainWindow::setStartEnabled(bool enabled)
+{
+    m_play->btnStartGame->setEnabled(enabled);
+}
+
+void MainWindow::setQuitEnabled(bool enabled)
+{
+    m_play->btnQuitGame->setEnabled(enabled);
+}
+
+void MainWindow::setGameText(const QString& text)
+{
+    m_play->gameText->setText(text);
+}
+
+void MainWindow::hideOptions()
+{
+    m_play->hideOptions();
+}
+
+void MainWindow::showOptions()
+{
+    m_play->showOptions(m_state.currentPlayerName);
+}
+
+void MainWindow::showX01Board(int startScore)
+{
+    m_play->showX01Board(startScore);
+}
+
+QString MainWindow::scoreColumn(int side) const
+{
+    return (side == 1 ? m_play->p1ScoreText : m_play->p2scoretext)->text();
+}
+
+void MainWindow::setScoreColumn(int side, const QString& text)
+{
+    (side == 1 ? m_play->p1ScoreText : m_play->p2scoretext)->setText(text);
+}
+
+void MainWindow::setOpponentName(const QString& name)
+{
+    m_play->Player1Text->setText(name);
+    m_play->Player1Text01->setText(name);
+}
+
+QString MainWindow::sideName(int side) const
+{
+    return (side == 1 ? m_play->Player1Text : m_play->Player2Text)->text();
+}
+
+void MainWindow::setBoardTakesClicks(bool takes)
+{
+    m_board->setTakesClicks(takes);
+}
+
+void MainWindow::hideHover()
+{
+    m_board->hideHover();
+}
+
+void MainWindow::repaintMarkers()
+{
+    m_board->repaint();
+}
+
+void MainWindow::showSummary(const QString& thisRound, const QString& overall)
+{
+    m_board->showSummary(thisRound, overall);
+    m_interaction->setStatisticsLabels(m_board->statisticsLabelRects());
+}
+
+void MainWindow::hideSummary()
+{
+    m_board->showSummaryLabels(false);
+}
+
+OpponentNameDialog* MainWindow::opponentDialog()
+{
+    if (!m_opponentDialog)
+        m_opponentDialog = new OpponentNameDialog(m_state, this);
+    return m_opponentDialog;
+}
+
+std::optional<OpponentChoice> MainWindow::askOpponent()
+{
+    OpponentNameDialog* dialog = opponentDialog();
+    dialog->dockShow();
+    if (dialog->cancelled())
+        return std::nullopt;
+    return OpponentChoice{dialog->oppName(), dialog->networkPlay()};
 }
 
 HelpWindow* MainWindow::helpWindow() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/markers.h"
+#include "match/matchflow.h"
 #include "match/matchstate.h"
 #include "practice/practicestate.h"
 
@@ -15,6 +16,8 @@ namespace tavlo {
 
 class BoardInteraction;
 class BoardPicture;
+class CheckoutChart;
+class OpponentNameDialog;
 class Database;
 class HelpWindow;
 class NewUserDialog;
@@ -32,11 +35,11 @@ struct SharedState;
 
 // The main window (Darts): the three mode panels on the left, the board
 // picture on the right, and the menus.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PlayView {
     Q_OBJECT
 public:
     MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter, RandomSource& random,
-               Sounds& sounds);
+               Sounds& sounds, const CheckoutChart& chart);
     ~MainWindow() override;
 
     // The load step, run once before the window is first shown.
@@ -73,6 +76,29 @@ public:
     MarkerSets& markers() { return m_markers; }
     BoardInteraction* boardInteraction() const { return m_interaction; }
     PracticeDrill* practiceDrill() const { return m_drill.get(); }
+    MatchFlow* matchFlow() const { return m_flow; }
+    OpponentNameDialog* opponentDialog();
+
+    // What the match flow shows in the window.
+    PlayOptions playOptions() const override;
+    QString startCaption() const override;
+    void setStartButton(const QString& caption, bool enabled) override;
+    void setStartEnabled(bool enabled) override;
+    void setQuitEnabled(bool enabled) override;
+    void setGameText(const QString& text) override;
+    void hideOptions() override;
+    void showOptions() override;
+    void showX01Board(int startScore) override;
+    QString scoreColumn(int side) const override;
+    void setScoreColumn(int side, const QString& text) override;
+    void setOpponentName(const QString& name) override;
+    QString sideName(int side) const override;
+    void setBoardTakesClicks(bool takes) override;
+    void hideHover() override;
+    void repaintMarkers() override;
+    void showSummary(const QString& thisRound, const QString& overall) override;
+    void hideSummary() override;
+    std::optional<OpponentChoice> askOpponent() override;
     // Hides and disables every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
@@ -131,6 +157,8 @@ private:
     BoardPicture* m_board = nullptr;
     BoardInteraction* m_interaction = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    MatchFlow* m_flow = nullptr;
+    QPointer<OpponentNameDialog> m_opponentDialog;
 
     QPointer<NewUserDialog> m_newUser;
     QPointer<UserSelectDialog> m_userSelect;

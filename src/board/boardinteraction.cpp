@@ -279,7 +279,7 @@ void BoardInteraction::click()
     }
     case PlayMode:
         if (m_hooks.playClick)
-            m_hooks.playClick(m_random.below(flightPictureCount));
+            m_hooks.playClick(m_pointer, m_random.below(flightPictureCount));
         break;
     default:
         break;

@@ -28,7 +28,7 @@ struct BoardHooks {
     std::function<int(int numberIndex, int ringIndex)> reviewAreaCount;
     // Play mode: a click that places the cork dart or the next dart of a
     // turn, with the flight picture drawn for it.
-    std::function<void(int picture)> playClick;
+    std::function<void(BoardPoint at, int picture)> playClick;
     // Play mode: a dart of the turn was moved; the live turn text is redone.
     std::function<void()> playDartsMoved;
     // The chat window is shown and the pointer lies over it.

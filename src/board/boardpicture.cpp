@@ -55,7 +55,7 @@ BoardPicture::BoardPicture(QWidget* parent)
 
     lblNetworkActive = boardLabel(this, QStringLiteral("lblNetworkActive"), QStringLiteral("Network Connection Active"),
                                   look::captionFont());
-    lblNetworkActive->move(520 - lblNetworkActive->width() - 6, 520 - lblNetworkActive->height() - 4);
+    lblNetworkActive->move(6, 520 - lblNetworkActive->height() - 4);
     lblNetworkActive->hide();
 
     ScoreHoverText = new QLabel(this);
@@ -75,6 +75,20 @@ BoardPicture::BoardPicture(QWidget* parent)
     ostatTitleLabel->move(520 - 110, 520 - 90);
     ostatsText->move(520 - 110, 520 - 90 + ostatTitleLabel->height());
     showSummaryLabels(false);
+}
+
+void BoardPicture::showSummary(const QString& thisRound, const QString& overall)
+{
+    rstatsText->setText(thisRound);
+    ostatsText->setText(overall);
+    for (QLabel* l : {rstatTitleLabel, rstatsText, ostatTitleLabel, ostatsText})
+        l->adjustSize();
+    const int right = width() - 6;
+    rstatTitleLabel->move(right - rstatTitleLabel->width(), 6);
+    rstatsText->move(right - rstatsText->width(), rstatTitleLabel->geometry().bottom() + 1);
+    ostatsText->move(right - ostatsText->width(), height() - 4 - ostatsText->height());
+    ostatTitleLabel->move(right - ostatTitleLabel->width(), ostatsText->y() - ostatTitleLabel->height() - 1);
+    showSummaryLabels(true);
 }
 
 void BoardPicture::showSummaryLabels(bool shown)

@@ -40,6 +40,9 @@ public:
 
     // The four summary labels of a game (This Round, Overall).
     void showSummaryLabels(bool shown);
+    // Fills and shows them: "This Round" at the top right, "Overall" at the
+    // bottom right.
+    void showSummary(const QString& thisRound, const QString& overall);
     std::array<QRect, 4> statisticsLabelRects() const;
 
     // The markers to draw; they lie over the board and its drawings.

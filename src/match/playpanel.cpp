@@ -234,6 +234,118 @@ PlayPanel::PlayPanel(QWidget* parent)
     }
     btnQuitGame->setEnabled(false);
     box->addLayout(buttons);
+
+    connect(gameGroup, &QButtonGroup::idClicked, this, &PlayPanel::gameClicked);
+    connect(opponentGroup, &QButtonGroup::idClicked, this, &PlayPanel::opponentClicked);
+    connect(skillGroup, &QButtonGroup::idClicked, this, &PlayPanel::skillClicked);
+    connect(chkKeepCricketStats, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
+    connect(chkKeep01stats, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
+}
+
+// Any change of the options drops a pending "Play Again".
+void PlayPanel::dropPlayAgain()
+{
+    btnStartGame->setText(QStringLiteral("Start Game"));
+}
+
+void PlayPanel::setGameOptFrames(int game)
+{
+    if (game == 0) {
+        fraCricketOptions->show();
+        fraCricketOptions->setEnabled(true);
+        fra01Options->hide();
+        return;
+    }
+    fra01Options->show();
+    fra01Options->setEnabled(true);
+    fraCricketOptions->hide();
+    fraCricketOptions->setEnabled(false);
+    chkDoubleIn->setChecked(game == 1);
+    chkDoubleOut->setChecked(true);
+    const QString score = game == 1 ? QStringLiteral("301") : QStringLiteral("501");
+    fra01Score->setTitle(score + QStringLiteral(" Score"));
+    p1ScoreText->setText(score);
+    p2scoretext->setText(score);
+}
+
+void PlayPanel::gameClicked(int game)
+{
+    dropPlayAgain();
+    setGameOptFrames(game);
+}
+
+void PlayPanel::opponentClicked(int opponent)
+{
+    dropPlayAgain();
+    if (opponent == 1) {
+        fraSkill->setEnabled(false);
+        for (QRadioButton* b : opSkill)
+            b->setEnabled(false);
+        fraMoodFactor->hide();
+        fraMoodFactor->setEnabled(false);
+        fraYouNeedSamples->hide();
+        return;
+    }
+    fraSkill->setEnabled(true);
+    for (QRadioButton* b : opSkill)
+        b->setEnabled(true);
+    if (opSkill[3]->isChecked()) {
+        fraMoodFactor->show();
+        fraMoodFactor->setEnabled(true);
+    }
+    showYouAvailability(m_sampleCount);
+}
+
+void PlayPanel::skillClicked(int skill)
+{
+    dropPlayAgain();
+    fraMoodFactor->setVisible(skill == 3);
+    fraMoodFactor->setEnabled(skill == 3);
+}
+
+// The two "Keep Target Stats" boxes always agree.
+void PlayPanel::keepStatsClicked(bool keep)
+{
+    chkKeepCricketStats->setChecked(keep);
+    chkKeep01stats->setChecked(keep);
+}
+
+PlayOptions PlayPanel::options() const
+{
+    PlayOptions o;
+    o.game = gameGroup->checkedId() + 1;
+    o.skill = skillGroup->checkedId() + 1;
+    o.opponent = opponentGroup->checkedId() + 1;
+    o.doubleIn = chkDoubleIn->isChecked();
+    o.doubleOut = chkDoubleOut->isChecked();
+    o.keepCricketStats = chkKeepCricketStats->isChecked();
+    o.keep01Stats = chkKeep01stats->isChecked();
+    o.mood = Slider1->value();
+    return o;
+}
+
+void PlayPanel::hideOptions()
+{
+    for (QWidget* w : {static_cast<QWidget*>(FraGame), static_cast<QWidget*>(fraCricketOptions),
+                       static_cast<QWidget*>(fra01Options), static_cast<QWidget*>(FraOpponent),
+                       static_cast<QWidget*>(fraSkill)}) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    gameText->show();
+}
+
+void PlayPanel::showX01Board(int startScore)
+{
+    fraCricketScore->hide();
+    fraCricketScore->setEnabled(false);
+    lblGameStartup->hide();
+    lblGameStartup->setEnabled(false);
+    fra01Score->setTitle(QStringLiteral("%1 Score").arg(startScore));
+    p1ScoreText->setText(QString::number(startScore));
+    p2scoretext->setText(QString::number(startScore));
+    fra01Score->show();
+    fra01Score->setEnabled(true);
 }
 
 void PlayPanel::setPlayerName(const QString& name)
@@ -275,6 +387,7 @@ void PlayPanel::showOptions(const QString& playerName)
 
 void PlayPanel::showYouAvailability(int sampleCount)
 {
+    m_sampleCount = sampleCount;
     const bool enough = sampleCount >= profileSamplesNeeded;
     if (!enough)
         Label53->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));

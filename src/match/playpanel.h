@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/matchflow.h"
+
 #include <QGroupBox>
 
 #include <array>
@@ -28,6 +30,16 @@ public:
     // Shows the sample notice of the skill "You" and makes the option
     // available once enough samples exist.
     void showYouAvailability(int sampleCount);
+
+    // The options as chosen.
+    PlayOptions options() const;
+    // During a game the option frames give way to the game text.
+    void hideOptions();
+    // The '01 score board, both columns at the start score.
+    void showX01Board(int startScore);
+    // Shows a game's option frame and presets its boxes (0 Cricket, 1 "301",
+    // 2 "501").
+    void setGameOptFrames(int game);
 
     // Option groups.
     QGroupBox* FraGame = nullptr;
@@ -74,6 +86,15 @@ public:
     QButtonGroup* cricketOptionGroup = nullptr;
     QButtonGroup* opponentGroup = nullptr;
     QButtonGroup* skillGroup = nullptr;
+
+private:
+    void gameClicked(int game);
+    void opponentClicked(int opponent);
+    void skillClicked(int skill);
+    void keepStatsClicked(bool keep);
+    void dropPlayAgain();
+
+    int m_sampleCount = 0;
 };
 
 // The greeting shown while no game runs.

@@ -8,6 +8,7 @@
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "app/randomsource.h"
+#include "match/checkoutchart.h"
 #include "sound/sounds.h"
 #include "support/fakeprompter.h"
 #include "support/silentsound.h"
@@ -29,6 +30,7 @@ struct WindowUnderTest {
     std::unique_ptr<PlayerStore> store;
     std::unique_ptr<SharedState> state;
     std::unique_ptr<MainWindow> main;
+    CheckoutChart chart;
 
     // Wipes the test folders and opens a new, empty database.
     bool openDatabase(const TestEnvironment& env)
@@ -47,13 +49,13 @@ struct WindowUnderTest {
         db->setPrompter(prompter.get());
         store = std::make_unique<PlayerStore>(*db);
         state = std::make_unique<SharedState>();
-        return true;
+        return ensureCheckoutChart(*db) && chart.load(*db);
     }
 
     // Builds the main window, runs its load step and shows it.
     void showMainWindow()
     {
-        main = std::make_unique<MainWindow>(*state, *db, *store, *prompter, *random, *sounds);
+        main = std::make_unique<MainWindow>(*state, *db, *store, *prompter, *random, *sounds, chart);
         main->load();
         main->show();
     }

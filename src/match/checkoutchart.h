@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/geometry.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace tavlo {
+
+class Database;
+
+// Out rules: 0 any dart may finish ("singleout"), 1 the last dart must be a
+// double, the bull counting as D25 ("doubleout").
+inline constexpr int singleOut = 0;
+inline constexpr int doubleOut = 1;
+
+using Route = QList<DartScore>;
+
+// The best route of at most three darts that finishes exactly `points`
+// (1 to 180) under the out rule; empty when there is none. Fewest darts
+// first; a finish on the bull only when nothing else finishes in three darts
+// or fewer; set-up darts on the big trebles and the doubles players are
+// taught to leave (D20, D16, D8, D10, D12, D18, D4, ...).
+Route solveCheckout(int points, int outRule);
+
+// "T20,T19,D12": the route as the chart stores it; "" for none.
+QString routeCode(const Route& route);
+// The darts of a stored route ("S", "D" or "T" and the number), in order;
+// a part with any other first letter gets multiplier 0.
+Route parseRouteCode(const QString& code);
+
+// Writes the solver's routes for 1 to 180 under both rules into an empty
+// `outchart`; leaves a chart that has rows alone. False when a statement
+// failed (the database has reported it).
+bool ensureCheckoutChart(Database& db);
+
+// The chart read from the database at start-up.
+class CheckoutChart {
+public:
+    // Reads every row of `outchart`; false when the statement failed.
+    bool load(Database& db);
+
+    // The stored route and its text ("T20, T19, D12"); empty for none.
+    Route route(int outRule, int points) const;
+    QString text(int outRule, int points) const;
+
+    // The recommended darts for a score left, never empty: treble 20 above
+    // 180 (above 170 with double out) or when the chart has no route,
+    // (0, 0) for 1 or less.
+    Route checkoutRoute(int left, int outRule) const;
+
+private:
+    std::array<std::array<Route, 181>, 2> m_routes;
+    std::array<std::array<QString, 181>, 2> m_texts;
+};
+
+} // namespace tavlo

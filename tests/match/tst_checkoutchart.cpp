@@ -1,0 +1,386 @@
+// The checkout solver, the route codes, the chart table and the
+// recommendations read from it.
+
+#include "match/checkoutchart.h"
+#include "store/database.h"
+#include "support/fakeprompter.h"
+#include "support/testenv.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+Q_DECLARE_METATYPE(tavlo::DartScore)
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace tavlo {
+char* toString(const DartScore& dart)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(dart.multiplier).arg(dart.number));
+}
+} // namespace tavlo
+
+namespace {
+
+// What an exhaustive search over every sequence of one to three darts finds
+// for each score and out rule: the fewest darts of any finish and the fewest
+// darts of a finish whose last dart is not on the bull (0 for none).
+struct Finishes {
+    std::array<std::array<int, 181>, 2> fewest{};
+    std::array<std::array<int, 181>, 2> fewestOffTheBull{};
+};
+
+Finishes searchEveryFinish()
+{
+    QList<DartScore> darts;
+    for (int number = 1; number <= 20; ++number) {
+        darts << DartScore{1, number} << DartScore{2, number} << DartScore{3, number};
+    }
+    darts << DartScore{1, 25} << DartScore{2, 25};
+
+    Finishes found;
+    auto record = [&](const QList<DartScore>& route) {
+        int sum = 0;
+        for (DartScore dart : route)
+            sum += dart.points();
+        const DartScore last = route.last();
+        for (int rule : {singleOut, doubleOut}) {
+            if (rule == doubleOut && last.multiplier != 2)
+                continue;
+            int& fewest = found.fewest[rule][sum];
+            if (fewest == 0 || route.size() < fewest)
+                fewest = int(route.size());
+            int& offBull = found.fewestOffTheBull[rule][sum];
+            if (last.number != 25 && (offBull == 0 || route.size() < offBull))
+                offBull = int(route.size());
+        }
+    };
+    for (DartScore a : darts) {
+        record({a});
+        for (DartScore b : darts) {
+            record({a, b});
+            for (DartScore c : darts)
+                record({a, b, c});
+        }
+    }
+    return found;
+}
+
+bool isBoardDart(DartScore dart)
+{
+    if (dart.number == 25)
+        return dart.multiplier == 1 || dart.multiplier == 2;
+    return dart.number >= 1 && dart.number <= 20 && dart.multiplier >= 1 && dart.multiplier <= 3;
+}
+
+// "double out 81: T19,D12", for a failure message.
+QByteArray describe(int outRule, int points, const Route& route)
+{
+    const QString rule = outRule == doubleOut ? QStringLiteral("double out") : QStringLiteral("single out");
+    return QStringLiteral("%1 %2: %3").arg(rule).arg(points).arg(routeCode(route)).toUtf8();
+}
+
+const Route treble20{{3, 20}};
+const Route noRecommendation{{0, 0}};
+
+} // namespace
+
+class TestCheckoutChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyRouteFinishesTheScoreInTheFewestDarts();
+    void aRouteEndsOnTheBullOnlyWhenNothingElseFinishesInAsFewDarts();
+    void afterTheFirstDartTheRestIsTheRouteForWhatIsLeft();
+    void wellKnownScoresGetTheRoutesPlayersAreTaught_data();
+    void wellKnownScoresGetTheRoutesPlayersAreTaught();
+
+    void routeCodesReadBackAsTheDartsTheyName_data();
+    void routeCodesReadBackAsTheDartsTheyName();
+
+    void anEmptyChartIsFilledWithTheSolversRoutes();
+    void aChartWithRowsIsLeftAlone();
+
+    void theLoadedChartHoldsEveryStoredRouteWithItsText();
+    void rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute();
+    void recommendationsComeFromTheChartWithinItsLimits_data();
+    void recommendationsComeFromTheChartWithinItsLimits();
+
+private:
+    void insertRow(int points, const QString& singleout, const QString& doubleout);
+    QStringList storedRows();
+    CheckoutChart loadedChart();
+
+    Finishes m_finishes;
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestCheckoutChart::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_finishes = searchEveryFinish();
+}
+
+void TestCheckoutChart::init()
+{
+    m_env->wipe();
+    m_prompter = std::make_unique<FakePrompter>();
+    m_db = std::make_unique<Database>();
+    m_db->setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+}
+
+void TestCheckoutChart::cleanup()
+{
+    if (m_prompter)
+        QCOMPARE(m_prompter->texts(), QStringList());
+    m_db.reset();
+    m_prompter.reset();
+}
+
+void TestCheckoutChart::insertRow(int points, const QString& singleout, const QString& doubleout)
+{
+    QVERIFY(m_db->run(QStringLiteral("insert into outchart (points, singleout, doubleout) values (?, ?, ?)"),
+                      {points, singleout, doubleout}));
+}
+
+QStringList TestCheckoutChart::storedRows()
+{
+    QStringList rows;
+    auto query = m_db->run(QStringLiteral("select points, singleout, doubleout from outchart order by points"));
+    while (query && query->next())
+        rows << QStringLiteral("%1|%2|%3").arg(query->value(0).toInt()).arg(query->value(1).toString(),
+                                                                            query->value(2).toString());
+    return rows;
+}
+
+CheckoutChart TestCheckoutChart::loadedChart()
+{
+    CheckoutChart chart;
+    if (!chart.load(*m_db))
+        qWarning("the chart could not be loaded");
+    return chart;
+}
+
+void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDarts()
+{
+    for (int rule : {singleOut, doubleOut}) {
+        for (int points = 1; points <= 180; ++points) {
+            const Route route = solveCheckout(points, rule);
+            const QByteArray where = describe(rule, points, route);
+            QVERIFY2(route.size() == m_finishes.fewest[rule][points], where.constData());
+            if (route.isEmpty())
+                continue;
+            int sum = 0;
+            for (DartScore dart : route) {
+                QVERIFY2(isBoardDart(dart), where.constData());
+                sum += dart.points();
+            }
+            QVERIFY2(sum == points, where.constData());
+            if (rule == doubleOut)
+                QVERIFY2(route.last().multiplier == 2, where.constData());
+        }
+    }
+}
+
+void TestCheckoutChart::aRouteEndsOnTheBullOnlyWhenNothingElseFinishesInAsFewDarts()
+{
+    for (int rule : {singleOut, doubleOut}) {
+        for (int points = 1; points <= 180; ++points) {
+            const Route route = solveCheckout(points, rule);
+            if (route.isEmpty())
+                continue;
+            const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[rule][points] != route.size();
+            const QByteArray where = describe(rule, points, route);
+            QVERIFY2((route.last().number == 25) == onlyTheBullFinishes, where.constData());
+        }
+    }
+}
+
+void TestCheckoutChart::afterTheFirstDartTheRestIsTheRouteForWhatIsLeft()
+{
+    for (int rule : {singleOut, doubleOut}) {
+        for (int points = 1; points <= 180; ++points) {
+            const Route route = solveCheckout(points, rule);
+            if (route.size() < 2)
+                continue;
+            const QByteArray where = describe(rule, points, route);
+            QVERIFY2(solveCheckout(points - route.first().points(), rule) == route.mid(1), where.constData());
+        }
+    }
+}
+
+void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
+{
+    QTest::addColumn<int>("outRule");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("route");
+
+    const QList<std::pair<int, const char*>> doubleOutRoutes{
+        {170, "T20,T20,D25"}, {167, "T20,T19,D25"}, {164, "T20,T18,D25"}, {161, "T20,T17,D25"},
+        {160, "T20,T20,D20"}, {158, "T20,T20,D19"}, {157, "T20,T19,D20"}, {141, "T20,T19,D12"},
+        {120, "T20,S20,D20"}, {110, "T20,D25"},     {102, "T20,S10,D16"}, {100, "T20,D20"},
+        {99, "T20,S7,D16"},   {97, "T19,D20"},      {92, "T20,D16"},      {81, "T19,D12"},
+        {80, "T20,D10"},      {76, "T20,D8"},       {61, "T15,D8"},       {60, "S20,D20"},
+        {50, "D25"},          {41, "S9,D16"},       {40, "D20"},          {39, "S7,D16"},
+        {32, "D16"},          {17, "S1,D8"},        {3, "S1,D1"},         {2, "D1"},
+        // No finish in three darts or fewer.
+        {169, ""},            {168, ""},            {166, ""},            {165, ""},
+        {163, ""},            {162, ""},            {159, ""},            {1, ""},
+    };
+    const QList<std::pair<int, const char*>> singleOutRoutes{
+        {180, "T20,T20,T20"}, {177, "T20,T20,T19"}, {171, "T20,T20,T17"}, {170, "T20,D25,T20"},
+        {120, "T20,T20"},     {61, "T20,S1"},       {60, "T20"},          {57, "T19"},
+        {50, "D25"},          {40, "D20"},          {36, "T12"},          {25, "S25"},
+        {18, "S18"},          {1, "S1"},
+        // No finish in three darts.
+        {179, ""},            {178, ""},            {176, ""},            {175, ""},
+        {173, ""},            {172, ""},            {169, ""},            {166, ""},
+        {163, ""},
+    };
+    for (const auto& [points, route] : doubleOutRoutes)
+        QTest::addRow("double out %d", points) << doubleOut << points << QString::fromLatin1(route);
+    for (const auto& [points, route] : singleOutRoutes)
+        QTest::addRow("single out %d", points) << singleOut << points << QString::fromLatin1(route);
+    QTest::addRow("0 is no score") << doubleOut << 0 << QString();
+    QTest::addRow("181 is beyond the chart") << singleOut << 181 << QString();
+}
+
+void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught()
+{
+    QFETCH(int, outRule);
+    QFETCH(int, points);
+    QFETCH(QString, route);
+    QCOMPARE(routeCode(solveCheckout(points, outRule)), route);
+}
+
+void TestCheckoutChart::routeCodesReadBackAsTheDartsTheyName_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Route>("darts");
+    QTest::addColumn<bool>("writtenBackTheSame");
+
+    QTest::newRow("three darts") << "T20,T19,D12" << Route{{3, 20}, {3, 19}, {2, 12}} << true;
+    QTest::newRow("singles and the bulls") << "S1,S25,D25" << Route{{1, 1}, {1, 25}, {2, 25}} << true;
+    QTest::newRow("no route") << "" << Route{} << true;
+    QTest::newRow("another first letter") << "X5,D20" << Route{{0, 5}, {2, 20}} << true;
+    QTest::newRow("a small letter is another letter") << "t20" << Route{{0, 20}} << false;
+}
+
+void TestCheckoutChart::routeCodesReadBackAsTheDartsTheyName()
+{
+    QFETCH(QString, code);
+    QFETCH(Route, darts);
+    QFETCH(bool, writtenBackTheSame);
+    QCOMPARE(parseRouteCode(code), darts);
+    QCOMPARE(routeCode(darts) == code, writtenBackTheSame);
+}
+
+void TestCheckoutChart::anEmptyChartIsFilledWithTheSolversRoutes()
+{
+    QStringList expected;
+    for (int points = 1; points <= 180; ++points) {
+        expected << QStringLiteral("%1|%2|%3").arg(points).arg(routeCode(solveCheckout(points, singleOut)),
+                                                               routeCode(solveCheckout(points, doubleOut)));
+    }
+    QVERIFY(ensureCheckoutChart(*m_db));
+    const QStringList rows = storedRows();
+    QCOMPARE(rows, expected);
+    QCOMPARE(rows.at(170 - 1), QStringLiteral("170|T20,D25,T20|T20,T20,D25"));
+    QCOMPARE(rows.at(169 - 1), QStringLiteral("169||"));
+}
+
+void TestCheckoutChart::aChartWithRowsIsLeftAlone()
+{
+    insertRow(40, QStringLiteral("S20,S20"), QStringLiteral("D10,D10"));
+    QVERIFY(ensureCheckoutChart(*m_db));
+    QCOMPARE(storedRows(), QStringList{QStringLiteral("40|S20,S20|D10,D10")});
+}
+
+void TestCheckoutChart::theLoadedChartHoldsEveryStoredRouteWithItsText()
+{
+    QVERIFY(ensureCheckoutChart(*m_db));
+    CheckoutChart chart;
+    QVERIFY(chart.load(*m_db));
+    for (int rule : {singleOut, doubleOut}) {
+        for (int points = 1; points <= 180; ++points) {
+            const Route route = solveCheckout(points, rule);
+            QCOMPARE(chart.route(rule, points), route);
+            QCOMPARE(chart.text(rule, points), routeCode(route).replace(QLatin1Char(','), QStringLiteral(", ")));
+        }
+    }
+    QCOMPARE(chart.text(doubleOut, 170), QStringLiteral("T20, T20, D25"));
+    QCOMPARE(chart.text(doubleOut, 40), QStringLiteral("D20"));
+    QCOMPARE(chart.text(doubleOut, 169), QString());
+}
+
+void TestCheckoutChart::rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute()
+{
+    insertRow(0, QStringLiteral("S1"), QStringLiteral("D1"));
+    insertRow(181, QStringLiteral("T20"), QStringLiteral("T20"));
+    insertRow(-5, QStringLiteral("S5"), QStringLiteral("D5"));
+    insertRow(41, QStringLiteral("X5,S1,T12"), QStringLiteral("S9,D16"));
+    const CheckoutChart chart = loadedChart();
+
+    QCOMPARE(chart.route(singleOut, 41), (Route{{0, 5}, {1, 1}, {3, 12}}));
+    QCOMPARE(chart.text(singleOut, 41), QStringLiteral("X5, S1, T12"));
+    QCOMPARE(chart.text(doubleOut, 41), QStringLiteral("S9, D16"));
+    for (int points : {-5, 0, 1, 40, 180, 181}) {
+        for (int rule : {singleOut, doubleOut}) {
+            QCOMPARE(chart.route(rule, points), Route());
+            QCOMPARE(chart.text(rule, points), QString());
+        }
+    }
+}
+
+void TestCheckoutChart::recommendationsComeFromTheChartWithinItsLimits_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("outRule");
+    QTest::addColumn<Route>("recommended");
+
+    QTest::newRow("181 single out") << 181 << singleOut << treble20;
+    QTest::newRow("181 double out") << 181 << doubleOut << treble20;
+    QTest::newRow("171 double out, whatever the chart says") << 171 << doubleOut << treble20;
+    QTest::newRow("171 single out, from the chart") << 171 << singleOut << Route{{3, 19}, {3, 19}, {3, 19}};
+    QTest::newRow("180 single out, from the chart") << 180 << singleOut << Route{{1, 20}};
+    QTest::newRow("170 double out, from the chart") << 170 << doubleOut << Route{{2, 25}};
+    QTest::newRow("an empty double out route") << 40 << doubleOut << treble20;
+    QTest::newRow("the single out route beside it") << 40 << singleOut << Route{{1, 20}, {1, 20}};
+    QTest::newRow("a score without a row") << 39 << doubleOut << treble20;
+    QTest::newRow("2 double out") << 2 << doubleOut << Route{{2, 1}};
+    QTest::newRow("1 single out") << 1 << singleOut << noRecommendation;
+    QTest::newRow("1 double out") << 1 << doubleOut << noRecommendation;
+    QTest::newRow("0") << 0 << doubleOut << noRecommendation;
+    QTest::newRow("below 0") << -10 << singleOut << noRecommendation;
+}
+
+void TestCheckoutChart::recommendationsComeFromTheChartWithinItsLimits()
+{
+    QFETCH(int, left);
+    QFETCH(int, outRule);
+    QFETCH(Route, recommended);
+
+    // Routes no solver would give, so that every answer shows where it came from.
+    insertRow(1, QStringLiteral("S1"), QStringLiteral("D1"));
+    insertRow(2, QStringLiteral("S2"), QStringLiteral("D1"));
+    insertRow(40, QStringLiteral("S20,S20"), QStringLiteral(""));
+    insertRow(170, QStringLiteral("S20,D25,T20"), QStringLiteral("D25"));
+    insertRow(171, QStringLiteral("T19,T19,T19"), QStringLiteral("S5"));
+    insertRow(180, QStringLiteral("S20"), QStringLiteral("S20"));
+    QCOMPARE(loadedChart().checkoutRoute(left, outRule), recommended);
+}
+
+QTEST_GUILESS_MAIN(TestCheckoutChart)
+#include "tst_checkoutchart.moc"

@@ -1,0 +1,539 @@
+// Whole '01 games played through the real window: options, the cork throw,
+// every turn marked on the board and confirmed, the computer's turns, and
+// what ends up in the database.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "board/boardinteraction.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "match/matchflow.h"
+#include "match/playpanel.h"
+#include "match/x01rules.h"
+#include "net/opponentdialog.h"
+#include "support/modal.h"
+#include "support/windowundertest.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+QPoint picture(double x, double y)
+{
+    return boardToPicture({x, y}).toPoint();
+}
+
+// Board points in the middle of well-known areas.
+const BoardPoint T20{0, 118};
+const BoardPoint T19{-37, -112};
+const BoardPoint T17{36, -112};
+const BoardPoint S20{0, 150};
+const BoardPoint S1{46, 143};
+const BoardPoint D12{-115, 159};
+const BoardPoint D16{-159, -115};
+const BoardPoint S16{-121, -88};
+const BoardPoint D3{0, -196};
+const BoardPoint Miss{0, 240};
+const BoardPoint Bull{0, 2};
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theOptionsFollowTheirRules();
+    void twoPersonsPlay501WithDoubleOutToTheEnd();
+    void playAgainKeepsTheOptionsAndTheRoundFigures();
+    void doubleInCountsFromTheDoublingDart();
+    void bustsAndFinishesFollowTheOutRules_data();
+    void bustsAndFinishesFollowTheOutRules();
+    void aTurnWithOneDartCountsOnlyThatDart();
+    void theComputerPlaysEveryLevelToTheEnd_data();
+    void theComputerPlaysEveryLevelToTheEnd();
+    void theComputerThrowsOneDartPerTickAndNoMore();
+    void quittingDuringTheComputersTurnStopsItsDarts();
+    void leavingPlayModeAbandonsTheGame();
+    void corkDistancesAreShownAndComparedInTheUnit();
+    void keepTargetStatsRecordsThePlayersDartsWithTheirTargets();
+    void cricketIsRefusedWithAMessage();
+
+private:
+    PlayPanel* panel() { return m_w.main->playPanel(); }
+    BoardPicture* board() { return m_w.main->board(); }
+    MatchFlow* flow() { return m_w.main->matchFlow(); }
+    QString text() { return panel()->gameText->text(); }
+    void choose(QAbstractButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
+    void press() { QTest::mouseClick(panel()->btnStartGame, Qt::LeftButton); }
+    void click(BoardPoint p) { QTest::mouseClick(board(), Qt::LeftButton, {}, picture(p.x, p.y)); }
+    void turn(const QList<BoardPoint>& darts);
+    void startAgainst(const QString& name);
+    void cork(BoardPoint opponent, BoardPoint player);
+    int value(const QString& sql, const QVariantList& values = {});
+
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
+};
+
+void TestPlay::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestPlay::init()
+{
+    QVERIFY(m_w.openDatabase(*m_env));
+    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
+    m_w.state->currentPlayerName = "Ann";
+    m_w.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    flow()->setThrowInterval(1);
+}
+
+void TestPlay::cleanup()
+{
+    m_w.reset();
+}
+
+void TestPlay::turn(const QList<BoardPoint>& darts)
+{
+    for (const BoardPoint& p : darts)
+        click(p);
+    press();
+}
+
+// Starts a game against a person at this board, named in the dialog.
+void TestPlay::startAgainst(const QString& name)
+{
+    choose(panel()->opOpponent[1]);
+    whenModal<OpponentNameDialog>([name](OpponentNameDialog* d) {
+        d->Text1->setText(name);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    press();
+}
+
+// Both cork darts of a game between persons: side 1 first.
+void TestPlay::cork(BoardPoint opponent, BoardPoint player)
+{
+    click(opponent);
+    press();
+    click(player);
+    press();
+}
+
+int TestPlay::value(const QString& sql, const QVariantList& values)
+{
+    auto q = m_w.db->run(sql, values);
+    return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+void TestPlay::theOptionsFollowTheirRules()
+{
+    choose(panel()->opGame[2]);
+    QVERIFY(panel()->fra01Options->isVisible() && !panel()->fraCricketOptions->isVisible());
+    QVERIFY(!panel()->chkDoubleIn->isChecked() && panel()->chkDoubleOut->isChecked());
+    QCOMPARE(panel()->fra01Score->title(), QStringLiteral("501 Score"));
+    choose(panel()->opGame[1]);
+    QVERIFY(panel()->chkDoubleIn->isChecked() && panel()->chkDoubleOut->isChecked());
+    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("301"));
+    choose(panel()->chkKeep01stats);
+    QVERIFY(panel()->chkKeepCricketStats->isChecked());
+    choose(panel()->opOpponent[1]);
+    QVERIFY(!panel()->fraSkill->isEnabled());
+    choose(panel()->opOpponent[0]);
+    QVERIFY(panel()->fraSkill->isEnabled());
+    QVERIFY(!panel()->opSkill[3]->isEnabled());
+    QCOMPARE(panel()->Label53->text(), QStringLiteral("200 more samples needed."));
+}
+
+void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
+{
+    choose(panel()->opGame[2]);
+    startAgainst("Bob");
+    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Confirm Dart"));
+    QVERIFY(!panel()->btnStartGame->isEnabled());
+    QCOMPARE(text(), QStringLiteral("\nBob: Throw the cork.  Mark where your dart went on the board, adjust if "
+                                    "necessary, and click \"Confirm Dart\""));
+    QVERIFY(panel()->fra01Score->isVisible() && !panel()->FraGame->isVisible());
+    QCOMPARE(panel()->Player1Text01->text(), QStringLiteral("Bob"));
+    QCOMPARE(value("select count(*) from games where opponent = 'Bob' and result = ''"), 1);
+
+    cork({0, 30}, {0, 5});
+    QCOMPARE(text(), QStringLiteral("\nBob's dart: 0.965\"\nAnn's dart: 0.16\"\n\nAnn goes first.\n(Click \"Ok\")"));
+    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Ok"));
+    press();
+    QCOMPARE(text(), QStringLiteral("\nAnn: Throw your darts, mark the board, adjust if necessary, and click "
+                                    "\"Ok\"\n\nRecommend T20 next."));
+    QVERIFY(!panel()->btnStartGame->isEnabled()); // nothing to confirm yet
+
+    click(T20);
+    QCOMPARE(text(), QStringLiteral("\nAnn threw: Triple 20 for 60 points.\n\nRecommend T20 next."));
+    click(T20);
+    click(T20);
+    QCOMPARE(text(), QStringLiteral("\nAnn threw: Triple 20, Triple 20, and Triple 20 for 180 points.\n\n"
+                                    "Adjust darts if necessary and click \"Ok\" to continue."));
+    m_w.sound->played.clear();
+    press();
+    QCOMPARE(m_w.sound->files(), QStringList{"applause140.wav"});
+    QVERIFY(m_w.sound->played[0].wait);
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321"));
+    QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw your darts")));
+
+    turn({S1, S1, S1});                 // Bob: 3
+    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("501\n498"));
+    turn({T20, T20, T20});              // Ann: 141 left
+    turn({Miss, Miss, Miss});           // Bob: nothing
+    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("501\n498*"));
+    QVERIFY2(text().endsWith(QStringLiteral("\n\nBest Out: ") + m_w.chart.text(doubleOut, 141)), qPrintable(text()));
+    m_w.sound->played.clear();
+    turn({T20, T19, D12});              // Ann checks out 141
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Good Game!"));
+    QVERIFY(m_w.sound->files().contains("applausewin.wav"));
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\nWinner!"));
+    QCOMPARE(text(), QStringLiteral("\nAnn won that one.\n\nClick \"Play Again\" to play the same game, or "
+                                    "\"Quit Game\" to change options."));
+    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Play Again"));
+    QVERIFY(panel()->btnQuitGame->isEnabled());
+
+    auto row = m_w.db->run("select result, throws, points, bestset, outset, gametype from games");
+    QVERIFY(row && row->next());
+    QCOMPARE(row->value(0).toString(), QStringLiteral("W"));
+    QCOMPARE(row->value(1).toInt(), 9);
+    QCOMPARE(row->value(2).toInt(), 501);
+    QCOMPARE(row->value(3).toInt(), 180);
+    QCOMPARE(row->value(4).toInt(), 141);
+    QCOMPARE(row->value(5).toInt(), 3);
+    QCOMPARE(value("select count(*) from gamesdarts"), 0); // "Keep Target Stats" was off
+    QVERIFY(board()->rstatsText->isVisible());
+    QCOMPARE(board()->rstatsText->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
+
+    // After the game clicks on the board do nothing, and quitting asks nothing.
+    const MarkerSets before = m_w.main->markers();
+    click(S20);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w.main->markers().pips[i].rect, before.pips[i].rect);
+    const int shown = m_w.prompter->shown.size();
+    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QCOMPARE(m_w.prompter->shown.size(), shown);
+    QVERIFY(panel()->FraGame->isVisible());
+    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Start Game"));
+}
+
+void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
+{
+    choose(panel()->opGame[2]);
+    panel()->chkDoubleOut->setChecked(false);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T19, T17, S1});
+    turn({S1});
+    turn({S16, S16, S1}); // the third dart is never counted: 0 left after the second
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
+    QCOMPARE(flow()->throws(), 11);
+    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
+
+    m_w.prompter->clear();
+    press(); // Play Again: no opponent dialog, the same opponent
+    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Confirm Dart"));
+    QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw the cork.")));
+    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
+    QCOMPARE(value("select count(*) from games"), 2);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+
+    // Changing an option before starting clears the round's figures.
+    m_w.prompter->answers = {true};
+    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    choose(panel()->opGame[1]);
+    startAgainst("Bob");
+    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 0  Lost: 0"));
+}
+
+void TestPlay::doubleInCountsFromTheDoublingDart()
+{
+    choose(panel()->opGame[1]); // 301 with Double In and Double Out
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    QVERIFY(text().endsWith(QStringLiteral("\n\nYou have not yet doubled in.")));
+    QVERIFY(!text().contains(QStringLiteral("Best Out")));
+    click(S20);
+    QVERIFY(text().endsWith(QStringLiteral("Recommend D20 next.")));
+    QVERIFY(text().contains(QStringLiteral("for 0 points.")));
+    click(S20);
+    click(S20);
+    press();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann didn't double in."));
+    QVERIFY(didNotDoubleInTitles().contains(m_w.prompter->last().title));
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("301*"));
+    turn({S1, S1, S1});
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Bob didn't double in."));
+    turn({S20, D3, S20}); // doubles in on the second dart: 6 + 20
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann doubled in!"));
+    QVERIFY(doubledInTitles().contains(m_w.prompter->last().title));
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("301*\n275"));
+    QCOMPARE(flow()->bestSetThisGame(), 26);
+}
+
+void TestPlay::bustsAndFinishesFollowTheOutRules_data()
+{
+    // 501 between persons; Ann brings her score to 32 in three turns and
+    // then throws the last turn.
+    QTest::addColumn<bool>("doubleOut");
+    QTest::addColumn<QList<BoardPoint>>("last");
+    QTest::addColumn<bool>("won");
+    QTest::addColumn<int>("counted"); // darts read before the counting stopped
+    QTest::newRow("double 16 checks out") << true << QList<BoardPoint>{D16} << true << 1;
+    QTest::newRow("two single 16s bust with double out") << true << QList<BoardPoint>{S16, S16} << false << 2;
+    QTest::newRow("two single 16s finish without it") << false << QList<BoardPoint>{S16, S16} << true << 2;
+    QTest::newRow("going below zero busts at once") << true << QList<BoardPoint>{T20, D16, D16} << false << 1;
+    QTest::newRow("one left busts without double out") << false << QList<BoardPoint>{S16, {121, -88}, S1}
+                                                        << false << 2; // 16 + 15 leaves 1
+}
+
+void TestPlay::bustsAndFinishesFollowTheOutRules()
+{
+    QFETCH(bool, doubleOut);
+    QFETCH(QList<BoardPoint>, last);
+    QFETCH(bool, won);
+    QFETCH(int, counted);
+    choose(panel()->opGame[2]);
+    panel()->chkDoubleOut->setChecked(doubleOut);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T19, T17, S1});
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32"));
+    turn({S1});
+    m_w.sound->played.clear();
+    turn(last);
+    if (won) {
+        QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
+        QCOMPARE(m_w.main->match().markPhase, 0);
+        QCOMPARE(value("select outset from games"), 32);
+    } else {
+        const Shown bust = m_w.prompter->last();
+        QCOMPARE(bust.text, QStringLiteral("Ann busted."));
+        QVERIFY(bustTitles().contains(bust.title));
+        const int groan = m_w.sound->files().indexOf(QStringLiteral("awwww.wav"));
+        QVERIFY(groan >= 0);
+        QVERIFY(!m_w.sound->played[groan].wait);
+        QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32*"));
+        QCOMPARE(flow()->scoreHistory()[1].last(), 32);
+        QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw your darts")));
+    }
+    QCOMPARE(flow()->throws(), 9 + counted);
+    // A busted turn is never the game's best set.
+    QCOMPARE(flow()->bestSetThisGame(), 180);
+}
+
+void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
+{
+    choose(panel()->opGame[2]);
+    choose(panel()->chkKeep01stats);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    click(T20);
+    press();
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n441"));
+    QCOMPARE(flow()->throws(), 1);
+    // Ann's cork dart and her one dart; Bob's darts are never recorded.
+    QCOMPARE(value("select count(*) from gamesdarts"), 2);
+    turn({S1, S1});
+    QCOMPARE(value("select count(*) from gamesdarts"), 2);
+}
+
+void TestPlay::theComputerPlaysEveryLevelToTheEnd_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("B-Player") << 0;
+    QTest::newRow("A-Player") << 1;
+    QTest::newRow("Master") << 2;
+}
+
+void TestPlay::theComputerPlaysEveryLevelToTheEnd()
+{
+    QFETCH(int, level);
+    choose(panel()->opGame[2]);
+    choose(panel()->opSkill[level]);
+    press();
+    QVERIFY(text().startsWith(QStringLiteral("\nAnn: Throw the cork.")));
+    click(Bull);
+    press(); // the computer throws its cork dart
+    QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
+    QVERIFY(text().contains(QStringLiteral("\nYour dart: 0.064\"")));
+    QVERIFY(text().contains(QStringLiteral("You go first.")));
+    QCOMPARE(m_w.main->markers().cpips[0].visible, true);
+    press();
+
+    // The player always plays the same 141 finish; the computer plays on.
+    const QList<QList<BoardPoint>> plan{{T20, T20, T20}, {T20, T20, T20}, {T20, T19, D12}};
+    int planned = 0;
+    int turns = 0;
+    while (m_w.main->match().markPhase != 0 && turns++ < 40) {
+        if (m_w.main->match().currentPlayer == 2) {
+            const QList<BoardPoint> darts = planned < plan.size() ? plan[planned++] : QList<BoardPoint>{Miss};
+            turn(darts);
+        } else {
+            QVERIFY(!board()->takesClicks());
+            QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
+            QVERIFY(text().startsWith(QStringLiteral("\nI threw: ")));
+            QVERIFY(panel()->btnStartGame->isEnabled());
+            press();
+        }
+    }
+    QCOMPARE(m_w.main->match().markPhase, 0);
+    const bool playerWon = panel()->p2scoretext->text().endsWith(QStringLiteral("Winner!"));
+    QCOMPARE(m_w.prompter->last().text, playerWon ? QStringLiteral("You won!") : QStringLiteral("I won!"));
+    QCOMPARE(value("select count(*) from games where result = ? and skill = ?",
+                   {playerWon ? "W" : "L", level + 1}), 1);
+    QVERIFY(board()->rstatsText->text().startsWith(
+        QStringLiteral("vs Virtual ") + QStringList{"Beginner", "Player", "Pro"}[level]));
+}
+
+void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
+{
+    flow()->setThrowInterval(60000); // ticks by hand below
+    choose(panel()->opGame[2]);
+    press();
+    click({0, 150}); // a cork dart the computer will beat
+    press();
+    if (m_w.main->match().currentPlayer == 2) {
+        press();
+        turn({S1, S1, S1});
+    } else {
+        press();
+    }
+    QVERIFY(flow()->computerThrowing());
+    for (const Marker& m : m_w.main->markers().cpips)
+        QVERIFY(!m.visible);
+    // A click on the board meanwhile does nothing.
+    click(S20);
+    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QVERIFY(!panel()->btnStartGame->isEnabled());
+}
+
+void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
+{
+    flow()->setThrowInterval(200);
+    choose(panel()->opGame[2]);
+    press();
+    click({0, 180});
+    press();
+    press();
+    if (m_w.main->match().currentPlayer == 2)
+        turn({S1, S1, S1});
+    QVERIFY(flow()->computerThrowing());
+    m_w.prompter->answers = {false};
+    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
+    QVERIFY(m_w.main->match().markPhase != 0); // No: the game goes on
+    m_w.prompter->answers = {true};
+    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QVERIFY(!flow()->computerThrowing());
+    QTest::qWait(500);
+    for (const Marker& m : m_w.main->markers().cpips)
+        QVERIFY(!m.visible);
+    QVERIFY(panel()->FraGame->isVisible());
+    QCOMPARE(value("select count(*) from games where result = ''"), 1); // abandoned
+}
+
+void TestPlay::leavingPlayModeAbandonsTheGame()
+{
+    choose(panel()->opGame[2]);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    m_w.prompter->answers = {true};
+    m_w.main->mnuModePractice->trigger();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
+    QCOMPARE(m_w.state->currentMode, PracticeMode);
+    m_w.main->mnuModePlay->trigger();
+    QVERIFY(panel()->FraGame->isVisible());
+    QCOMPARE(m_w.main->match().markPhase, 0);
+    QCOMPARE(value("select count(*) from games where result = ''"), 1);
+}
+
+void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
+{
+    m_w.main->mnuOptionsUseCms->trigger();
+    choose(panel()->opGame[2]);
+    startAgainst("Bob");
+    cork({0, 120}, {0, 120}); // a tie: side 2 begins
+    QCOMPARE(text(), QStringLiteral("\nBob's dart: 9.807 cm\nAnn's dart: 9.807 cm\n\nAnn goes first.\n(Click \"Ok\")"));
+}
+
+void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
+{
+    choose(panel()->opGame[2]);
+    choose(panel()->chkKeep01stats);
+    startAgainst("Bob");
+    QVERIFY(m_w.main->markers().targets[0].visible); // the bull, for the cork
+    cork({0, 30}, {0, 5});
+    press();
+    // Ann's first target: treble 20.
+    QCOMPARE(pipPoint(m_w.main->markers().targets[0].rect), (BoardPoint{0, 118}));
+    QVERIFY(m_w.main->markers().targets[0].visible);
+    m_w.sound->played.clear();
+    click({2, 116}); // on the recommended treble 20: a fanfare
+    QCOMPARE(m_w.sound->files(), (QStringList{"splat.wav", "fanfare.wav"}));
+    QVERIFY(!m_w.sound->played[1].wait);
+    click(S20);
+    click(Miss);
+    press();
+    auto q = m_w.db->run("select setseq, dartseq, x, y, dist, score, ring, targetscore, targetring "
+                         "from gamesdarts order by rowid");
+    QVERIFY(q && q->next()); // the cork dart
+    QCOMPARE(q->value(0).toInt(), 0);
+    QCOMPARE(q->value(1).toInt(), 1);
+    QCOMPARE(q->value(7).toInt(), 25);
+    QCOMPARE(q->value(8).toInt(), 1);
+    QVERIFY(q->next());
+    QCOMPARE(q->value(0).toInt(), 1);
+    QCOMPARE(q->value(1).toInt(), 0);
+    QCOMPARE(q->value(5).toInt(), 20);
+    QCOMPARE(q->value(6).toInt(), 3);
+    QCOMPARE(q->value(7).toInt(), 20);
+    QCOMPARE(q->value(8).toInt(), 3);
+    QVERIFY(std::abs(q->value(4).toDouble() - std::hypot(2, 2)) < 0.01);
+    QVERIFY(q->next());
+    QVERIFY(q->next());
+    QCOMPARE(q->value(6).toInt(), 0); // the miss
+    QVERIFY(!q->next());
+}
+
+void TestPlay::cricketIsRefusedWithAMessage()
+{
+    press(); // Cricket is the default game
+    QCOMPARE(m_w.prompter->last().kind, Shown::Message);
+    QVERIFY(m_w.prompter->last().text.contains(QStringLiteral("Cricket")));
+    QVERIFY(panel()->FraGame->isVisible());
+    QCOMPARE(value("select count(*) from games"), 0);
+}
+
+QTEST_MAIN(TestPlay)
+#include "tst_play.moc"

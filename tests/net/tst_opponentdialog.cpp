@@ -1,0 +1,351 @@
+// The Human Opponent dialog, driven through its real controls over an owner
+// window at a known place.
+
+#include "app/look.h"
+#include "app/sharedstate.h"
+#include "net/opponentdialog.h"
+#include "support/modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+struct Shown {
+    int result = -1;
+    QString name;
+    bool cancelled = false;
+    QString displayName;
+    QString humanName;
+};
+
+QList<QWidget*> networkControls(OpponentNameDialog* d)
+{
+    return {d->fraClientServer, d->opBeClient,    d->opBeServer,    d->fraClientSettings,
+            d->fraServerSettings, d->lblClientHost, d->txtClientHost, d->lblClientPort,
+            d->txtClientPort,   d->lblServerPort, d->txtServerPort};
+}
+
+// Check boxes and option buttons are wider than their captions; a click
+// lands on the indicator, as a person's would.
+void click(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->height() / 2, b->height() / 2));
+}
+
+} // namespace
+
+class TestOpponentDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aNewDialogShowsItsCaptionsAndDefaults();
+    void networkPlayEnablesEitherTheNetworkControlsOrTheName();
+    void theRoleShowsItsOwnSettingsInOnePlace();
+    void okTakesTheTypedName_data();
+    void okTakesTheTypedName();
+    void cancelAndEscapeGiveAnEmptyName_data();
+    void cancelAndEscapeGiveAnEmptyName();
+    void theBoxesKeepTheirTextsBetweenShowings();
+    void theDialogOpensNearTheOwnersBottomLeft();
+
+private:
+    // Shows the dialog, runs action while it is open, and reports the outcome.
+    Shown show(const std::function<void(OpponentNameDialog*)>& action);
+
+    std::unique_ptr<QWidget> m_owner;
+    std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<OpponentNameDialog> m_dialog;
+};
+
+void TestOpponentDialog::initTestCase()
+{
+    // The program's own look, so that the captions are measured in its fonts.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    look::installFontSubstitutes();
+    QApplication::setFont(look::controlFont());
+    QApplication::setPalette(look::palette());
+    qApp->setStyleSheet(look::styleSheet());
+}
+
+void TestOpponentDialog::init()
+{
+    m_owner = std::make_unique<QWidget>();
+    m_owner->resize(800, 600);
+    m_owner->move(100, 80);
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_state = std::make_unique<SharedState>();
+    m_dialog = std::make_unique<OpponentNameDialog>(*m_state, m_owner.get());
+}
+
+void TestOpponentDialog::cleanup()
+{
+    m_dialog.reset();
+    m_state.reset();
+    m_owner.reset();
+}
+
+Shown TestOpponentDialog::show(const std::function<void(OpponentNameDialog*)>& action)
+{
+    whenModal<OpponentNameDialog>([action](OpponentNameDialog* d) {
+        action(d);
+        // Whatever the action left open is closed, so a failed test cannot hang.
+        if (d->isVisible())
+            d->reject();
+    });
+    Shown s;
+    s.result = m_dialog->dockShow();
+    s.name = m_dialog->oppName();
+    s.cancelled = m_dialog->cancelled();
+    s.displayName = m_state->opponentDisplayName;
+    s.humanName = m_state->humanOpponentName;
+    return s;
+}
+
+void TestOpponentDialog::aNewDialogShowsItsCaptionsAndDefaults()
+{
+    OpponentNameDialog* d = m_dialog.get();
+    QCOMPARE(d->objectName(), QStringLiteral("OpponentNameDialog"));
+    QCOMPARE(d->windowTitle(), QStringLiteral("Human Opponent"));
+    const QList<std::pair<QWidget*, QString>> captions{
+        {d->fraNetwork, "Network Settings"},
+        {d->Check1, "Network Play"},
+        {d->fraClientServer, "Client/Server"},
+        {d->opBeClient, "Be Client (\"call\")"},
+        {d->opBeServer, "Be Server (\"answer\")"},
+        {d->fraClientSettings, "Client Settings"},
+        {d->lblClientHost, "Host:"},
+        {d->lblClientPort, "Port:"},
+        {d->fraServerSettings, "Server Settings"},
+        {d->lblServerPort, "Port:"},
+        {d->Label1, "Enter opponent's name:"},
+        {d->okButton, "OK"},
+        {d->cancelButton, "Cancel"},
+    };
+    for (const auto& [w, text] : captions) {
+        QString shown;
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            shown = g->title();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            shown = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            shown = l->text();
+        QCOMPARE(shown, text);
+        QVERIFY2(d->findChild<QWidget*>(w->objectName()) == w, qPrintable(text));
+    }
+    QVERIFY(!d->Check1->isChecked());
+    QVERIFY(d->opBeClient->isChecked());
+    QVERIFY(!d->opBeServer->isChecked());
+    QCOMPARE(d->txtClientPort->text(), QStringLiteral("13999"));
+    QCOMPARE(d->txtServerPort->text(), QStringLiteral("13999"));
+    const QHostAddress host(d->txtClientHost->text());
+    QCOMPARE(host.protocol(), QAbstractSocket::IPv4Protocol);
+    QVERIFY(host.isInSubnet(QHostAddress::parseSubnet("10.0.0.0/8"))
+            || host.isInSubnet(QHostAddress::parseSubnet("172.16.0.0/12"))
+            || host.isInSubnet(QHostAddress::parseSubnet("192.168.0.0/16")));
+    QVERIFY(d->Text1->text().isEmpty());
+    QVERIFY(d->okButton->isDefault());
+    QVERIFY(!d->cancelled());
+
+    bool nameHasFocus = false;
+    bool clientShown = false;
+    bool serverShown = true;
+    QStringList cutOff;
+    show([&](OpponentNameDialog* d) {
+        nameHasFocus = d->Text1->hasFocus();
+        clientShown = d->fraClientSettings->isVisible();
+        serverShown = d->fraServerSettings->isVisible();
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (w->isVisible() && w->width() < w->minimumSizeHint().width())
+                cutOff << w->objectName();
+        }
+    });
+    QVERIFY(nameHasFocus);
+    QVERIFY(clientShown);
+    QVERIFY(!serverShown);
+    QCOMPARE(cutOff, QStringList());
+    QVERIFY(d->width() >= 300 && d->width() <= 360);
+    QVERIFY(d->height() >= 230 && d->height() <= 300);
+}
+
+void TestOpponentDialog::networkPlayEnablesEitherTheNetworkControlsOrTheName()
+{
+    QList<bool> unticked, ticked, untickedAgain;
+    bool serverKept = false;
+    auto enabled = [](OpponentNameDialog* d) {
+        QList<bool> states;
+        for (QWidget* w : networkControls(d))
+            states << w->isEnabled();
+        states << d->Label1->isEnabled() << d->Text1->isEnabled();
+        return states;
+    };
+    show([&](OpponentNameDialog* d) {
+        unticked = enabled(d);
+        click(d->Check1);
+        ticked = enabled(d);
+        click(d->opBeServer);
+        click(d->Check1);
+        untickedAgain = enabled(d);
+        click(d->Check1);
+        serverKept = d->opBeServer->isChecked() && !d->opBeClient->isChecked();
+    });
+    const int n = int(networkControls(m_dialog.get()).size());
+    const QList<bool> off = QList<bool>(n, false) << true << true;
+    const QList<bool> on = QList<bool>(n, true) << false << false;
+    QCOMPARE(unticked, off);
+    QCOMPARE(ticked, on);
+    QCOMPARE(untickedAgain, off);
+    QVERIFY(serverKept);
+    QVERIFY(m_dialog->networkPlay());
+}
+
+void TestOpponentDialog::theRoleShowsItsOwnSettingsInOnePlace()
+{
+    bool serverRole[2] = {};
+    bool clientShown[2] = {};
+    bool serverShown[2] = {};
+    QPoint clientPlace, serverPlace;
+    show([&](OpponentNameDialog* d) {
+        click(d->Check1);
+        clientPlace = d->fraClientSettings->pos();
+        click(d->opBeServer);
+        serverRole[0] = d->beServer() && !d->beClient();
+        clientShown[0] = d->fraClientSettings->isVisible();
+        serverShown[0] = d->fraServerSettings->isVisible();
+        serverPlace = d->fraServerSettings->pos();
+        click(d->opBeClient);
+        serverRole[1] = d->beServer() && !d->beClient();
+        clientShown[1] = d->fraClientSettings->isVisible();
+        serverShown[1] = d->fraServerSettings->isVisible();
+    });
+    QVERIFY(serverRole[0]);
+    QVERIFY(!clientShown[0]);
+    QVERIFY(serverShown[0]);
+    QCOMPARE(serverPlace, clientPlace);
+    QVERIFY(!serverRole[1]);
+    QVERIFY(clientShown[1]);
+    QVERIFY(!serverShown[1]);
+}
+
+void TestOpponentDialog::okTakesTheTypedName_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("displayName");
+    QTest::newRow("at the same board") << false << "Mary O'Hara";
+    QTest::newRow("over the network") << true << "Computer";
+}
+
+void TestOpponentDialog::okTakesTheTypedName()
+{
+    QFETCH(bool, network);
+    QFETCH(QString, displayName);
+    bool hiddenAfterOk = false;
+    const Shown s = show([&](OpponentNameDialog* d) {
+        QTest::keyClicks(d->Text1, QStringLiteral("Mary O'Hara"));
+        if (network)
+            click(d->Check1);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        hiddenAfterOk = !d->isVisible();
+    });
+    QVERIFY(hiddenAfterOk);
+    QCOMPARE(s.result, int(QDialog::Accepted));
+    QCOMPARE(s.name, QStringLiteral("Mary O'Hara"));
+    QVERIFY(!s.cancelled);
+    QCOMPARE(s.displayName, displayName);
+    QCOMPARE(s.humanName, QStringLiteral("Mary O'Hara"));
+    QCOMPARE(m_dialog->networkPlay(), network);
+    QVERIFY(m_dialog->beClient());
+}
+
+void TestOpponentDialog::cancelAndEscapeGiveAnEmptyName_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestOpponentDialog::cancelAndEscapeGiveAnEmptyName()
+{
+    QFETCH(bool, escape);
+    // An earlier OK leaves a name behind.
+    show([](OpponentNameDialog* d) {
+        d->Text1->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    bool hidden = false;
+    const Shown s = show([&](OpponentNameDialog* d) {
+        d->Text1->setText(QStringLiteral("Bob"));
+        if (escape)
+            QTest::keyClick(d->Text1, Qt::Key_Escape);
+        else
+            QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+        hidden = !d->isVisible();
+    });
+    QVERIFY(hidden);
+    QCOMPARE(s.result, int(QDialog::Rejected));
+    QVERIFY(s.name.isEmpty());
+    QVERIFY(s.cancelled);
+    QCOMPARE(s.displayName, QStringLiteral("Ann"));
+    QCOMPARE(s.humanName, QStringLiteral("Ann"));
+}
+
+void TestOpponentDialog::theBoxesKeepTheirTextsBetweenShowings()
+{
+    show([](OpponentNameDialog* d) {
+        QTest::keyClicks(d->Text1, QStringLiteral("Ann"));
+        click(d->Check1);
+        click(d->opBeServer);
+        d->txtClientHost->setText(QStringLiteral("10.0.0.7"));
+        d->txtClientPort->setText(QStringLiteral("14001"));
+        d->txtServerPort->setText(QStringLiteral("14002"));
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+    });
+    QStringList texts;
+    bool network = false, server = false, serverShown = false, nameEnabled = true;
+    show([&](OpponentNameDialog* d) {
+        texts << d->Text1->text() << d->clientHost() << d->clientPort() << d->serverPort();
+        network = d->networkPlay();
+        server = d->beServer();
+        serverShown = d->fraServerSettings->isVisible();
+        nameEnabled = d->Text1->isEnabled();
+    });
+    QCOMPARE(texts, (QStringList{"Ann", "10.0.0.7", "14001", "14002"}));
+    QVERIFY(network);
+    QVERIFY(server);
+    QVERIFY(serverShown);
+    QVERIFY(!nameEnabled);
+}
+
+void TestOpponentDialog::theDialogOpensNearTheOwnersBottomLeft()
+{
+    for (const QPoint ownerAt : {QPoint(100, 80), QPoint(260, 150)}) {
+        m_owner->move(ownerAt);
+        QRect dialogFrame;
+        show([&](OpponentNameDialog* d) { dialogFrame = d->frameGeometry(); });
+        const QRect owner = m_owner->frameGeometry();
+        QCOMPARE(dialogFrame.left(), owner.left() + 23);
+        QCOMPARE(dialogFrame.top(), owner.top() + owner.height() - (dialogFrame.height() + 60));
+    }
+}
+
+QTEST_MAIN(TestOpponentDialog)
+#include "tst_opponentdialog.moc"
