@@ -436,6 +436,31 @@ void MainWindow::showX01Board(int startScore)
     m_play->showX01Board(startScore);
 }
 
+void MainWindow::showCricketBoard(bool simple)
+{
+    m_play->showCricketBoard(simple);
+}
+
+void MainWindow::setCricketMarks(int side, int index, int marks)
+{
+    m_play->setCricketMarks(side, index, marks);
+}
+
+void MainWindow::setCricketPoints(int side, int index, int points)
+{
+    m_play->setCricketPoints(side, index, points);
+}
+
+void MainWindow::setCricketTotal(int side, int total)
+{
+    m_play->setCricketTotal(side, total);
+}
+
+void MainWindow::highlightSide(int side)
+{
+    m_play->highlightSide(side);
+}
+
 QString MainWindow::scoreColumn(int side) const
 {
     return (side == 1 ? m_play->p1ScoreText : m_play->p2scoretext)->text();

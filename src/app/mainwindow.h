@@ -89,6 +89,11 @@ public:
     void hideOptions() override;
     void showOptions() override;
     void showX01Board(int startScore) override;
+    void showCricketBoard(bool simple) override;
+    void setCricketMarks(int side, int index, int marks) override;
+    void setCricketPoints(int side, int index, int points) override;
+    void setCricketTotal(int side, int total) override;
+    void highlightSide(int side) override;
     QString scoreColumn(int side) const override;
     void setScoreColumn(int side, const QString& text) override;
     void setOpponentName(const QString& name) override;

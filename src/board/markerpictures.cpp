@@ -265,4 +265,39 @@ QImage targetPicture(int index)
     return image;
 }
 
+QImage cricketHashPicture(int count)
+{
+    constexpr int width = 24;
+    constexpr int height = 20;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+
+    const int marks = std::clamp(count, 1, 3);
+    const QPointF centre(width / 2.0, height / 2.0);
+    constexpr double reach = 5.5;   // half the length of a stroke along each axis
+    const QPointF rising(reach, -reach);
+    const QPointF falling(reach, reach);
+
+    QPainterPath mark;
+    mark.moveTo(centre - rising);
+    mark.lineTo(centre + rising);
+    if (marks >= 2) {
+        mark.moveTo(centre - falling);
+        mark.lineTo(centre + falling);
+    }
+    if (marks == 3)
+        mark.addEllipse(centre, 8.2, 8.2);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    // A thin dark edge under the light stroke keeps the mark readable on the
+    // olive score panel.
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x00), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(mark);
+    painter.setPen(QPen(QColor(0xff, 0xff, 0x80), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(mark);
+    return image;
+}
+
 } // namespace tavlo

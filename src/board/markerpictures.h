@@ -21,4 +21,9 @@ QImage flightPicture(Flights set, int index);
 // distinct from each other, transparent around a mark centred on the picture.
 QImage targetPicture(int index);
 
+// The mark pictures of the cricket score board: one mark (a slash), two
+// (a cross) and three (a circled cross), 24 x 20, transparent, drawn in the
+// board's text colour. count is 1 to 3.
+QImage cricketHashPicture(int count);
+
 } // namespace tavlo

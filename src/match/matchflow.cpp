@@ -146,12 +146,6 @@ void MatchFlow::resetGame()
 void MatchFlow::startGame(bool playAgain)
 {
     const PlayOptions options = m_view.playOptions();
-    if (options.game == 1) {
-        m_prompter.message(applicationTitle,
-                           QStringLiteral("Cricket cannot be played in this version of Tavlo! yet.\n\n"
-                                          "Choose \"301\" or \"501\" to play a game."));
-        return;
-    }
     m_markers.hideAll();
     m_view.repaintMarkers();
     m_view.setStartEnabled(false);
@@ -211,8 +205,13 @@ void MatchFlow::continueStartGame()
         return;
     }
     m_gameId = *id;
-    m_match.keepTargetStats = options.keep01Stats;
-    start01(m_match.gameType == 2 ? 301 : 501);
+    if (m_match.gameType == 1) {
+        m_match.keepTargetStats = options.keepCricketStats;
+        startCricket();
+    } else {
+        m_match.keepTargetStats = options.keep01Stats;
+        start01(m_match.gameType == 2 ? 301 : 501);
+    }
 }
 
 void MatchFlow::start01(int startScore)
@@ -329,7 +328,10 @@ void MatchFlow::gameTurn()
 {
     setGameStats();
     ++m_turnCount;
-    x01Turn();
+    if (m_match.gameType == 1)
+        cricketTurn();
+    else
+        x01Turn();
 }
 
 void MatchFlow::x01Turn()
@@ -415,8 +417,22 @@ void MatchFlow::boardClicked(BoardPoint at, int picture)
         m_sounds.playDefaultSound(true);
     ++m_match.dartsPlaced;
     m_view.setStartEnabled(true);
-    // A dart on the recommended target (shown or not) is cheered.
     const DartScore score = pipScore(dart.rect);
+    if (m_match.gameType == 1) {
+        // A double or treble on a target the other side has not closed.
+        const int index = cricketIndex(score.number);
+        if (index >= 0 && m_marks.at(index, 3 - m_match.currentPlayer) < 3) {
+            if (score.multiplier == 2)
+                m_sounds.playHarp(false);
+            else if (score.multiplier == 3)
+                m_sounds.playFanfare(false);
+        }
+        showCricketScores();
+        if (m_match.dartsPlaced < 3)
+            showNextCricketTarget();
+        return;
+    }
+    // A dart on the recommended target (shown or not) is cheered.
     if (score == pipScore(m_markers.targets[m_match.dartsPlaced - 1].rect)) {
         if (score.multiplier == 3)
             m_sounds.playFanfare(false);
@@ -430,12 +446,20 @@ void MatchFlow::boardClicked(BoardPoint at, int picture)
 
 void MatchFlow::dartsMoved()
 {
-    if (m_match.markPhase == 3 && m_match.gameType > 1)
+    if (m_match.markPhase != 3)
+        return;
+    if (m_match.gameType == 1)
+        showCricketScores();
+    else
         show301Scores();
 }
 
 void MatchFlow::confirmTurn()
 {
+    if (m_match.gameType == 1) {
+        confirmCricketTurn();
+        return;
+    }
     const int side = m_match.currentPlayer;
     const Markers& darts = side == 1 ? m_markers.cpips : m_markers.pips;
     const PlayOptions options = m_view.playOptions();
@@ -531,8 +555,14 @@ void MatchFlow::gameEnd()
         result = QStringLiteral("W");
         outset = m_turnPoints;
     }
-    const int playerLeft = side == 2 ? 0 : m_scoreHistory[1].last();
-    m_records.finishGame(m_gameId, result, m_throws, m_startScore - playerLeft, m_bestSet, outset);
+    int points = 0;
+    if (m_match.gameType == 1) {
+        points = m_cricketSimple ? 0 : cricketPoints(m_marks, 2);
+        m_bestSet = 0;
+    } else {
+        points = m_startScore - (side == 2 ? 0 : m_scoreHistory[1].last());
+    }
+    m_records.finishGame(m_gameId, result, m_throws, points, m_bestSet, outset);
     setGameStats();
     gameOver();
 }
@@ -584,6 +614,10 @@ void MatchFlow::computerTick()
     m_throwTimer.stop();
     if (!m_computer.running)
         return;
+    if (m_match.gameType == 1) {
+        cricketComputerTick();
+        return;
+    }
     if (m_computer.thrown < 3) {
         const int i = m_computer.thrown;
         const DartScore target =
@@ -627,6 +661,201 @@ void MatchFlow::computerTick()
         m_computer.running = false;
         m_view.setGameText(QStringLiteral("\n") + throwSummary(QStringLiteral("I"), m_computer.texts, m_computer.points)
                            + QStringLiteral("\n\n(Click \"Ok\" to continue)"));
+        m_view.setStartEnabled(true);
+        return;
+    }
+    m_throwTimer.start();
+}
+
+// ---- Cricket ----------------------------------------------------------------
+
+namespace {
+
+// "A, B, and C": the darts of a turn as the texts name them.
+QString joinDarts(const QStringList& texts)
+{
+    QString list;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i == 0)
+            list = texts[i];
+        else if (i == texts.size() - 1)
+            list += QStringLiteral(", and ") + texts[i];
+        else
+            list += QStringLiteral(", ") + texts[i];
+    }
+    return list;
+}
+
+} // namespace
+
+void MatchFlow::startCricket()
+{
+    m_cricketSimple = m_view.playOptions().cricketSimple;
+    m_marks = CricketMarks{};
+    m_view.showCricketBoard(m_cricketSimple);
+    m_turnCount = 0;
+    m_view.highlightSide(0);
+    closestToBull();
+}
+
+void MatchFlow::cricketTurn()
+{
+    const int side = m_match.currentPlayer;
+    m_view.highlightSide(side);
+    if (m_match.opponentKind == 1 && side == 1) {
+        m_view.setBoardTakesClicks(false);
+        m_view.hideHover();
+        m_computer = ComputerTurn{};
+        m_computer.running = true;
+        m_throwTimer.start();
+    } else {
+        goHuman(m_view.sideName(side));
+    }
+}
+
+void MatchFlow::goHuman(const QString& name)
+{
+    ++m_turnNum;
+    m_view.setGameText(
+        QStringLiteral("\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name));
+    m_match.dartsPlaced = 0;
+    m_view.setBoardTakesClicks(true);
+    if (m_match.currentPlayer == 2)
+        showNextCricketTarget();
+    m_view.setStartEnabled(false);
+}
+
+std::array<std::optional<DartScore>, 3> MatchFlow::turnDarts(int side) const
+{
+    const Markers& darts = side == 1 ? m_markers.cpips : m_markers.pips;
+    std::array<std::optional<DartScore>, 3> scores;
+    for (int i = 0; i < 3; ++i) {
+        if (darts[i].visible)
+            scores[i] = pipScore(darts[i].rect);
+    }
+    return scores;
+}
+
+void MatchFlow::showNextCricketTarget()
+{
+    const int side = m_match.currentPlayer;
+    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_cricketSimple, side, turnDarts(side));
+    if (!aim || m_match.dartsPlaced > 2)
+        return;
+    Marker& target = m_markers.targets[m_match.dartsPlaced];
+    target.rect = QRect(markerTopLeft(*aim, targetMarkerSize, targetMarkerSize), QSize(targetMarkerSize, targetMarkerSize));
+    if (m_match.keepTargetStats) {
+        target.visible = true;
+        target.enabled = true;
+    }
+    m_view.repaintMarkers();
+}
+
+void MatchFlow::showCricketScores()
+{
+    const int side = m_match.currentPlayer;
+    const Markers& darts = side == 1 ? m_markers.cpips : m_markers.pips;
+    QString threw;
+    for (int i = 0; i < 3; ++i) {
+        if (!darts[i].visible)
+            continue;
+        const BoardPoint p = pipPoint(darts[i].rect);
+        const QString text = pointText(p.x, p.y);
+        const bool parkedLast = darts[2].rect.left() < 0 && darts[2].rect.top() < 0;
+        if (i == 0)
+            threw = text;
+        else if (i == 2 || (i == 1 && parkedLast))
+            threw += QStringLiteral(", and ") + text;
+        else
+            threw += QStringLiteral(", ") + text;
+    }
+    m_view.setGameText(QStringLiteral("\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.")
+                           .arg(m_view.sideName(side), threw));
+}
+
+void MatchFlow::confirmCricketTurn()
+{
+    const int side = m_match.currentPlayer;
+    const Markers& darts = side == 1 ? m_markers.cpips : m_markers.pips;
+    m_turnPoints = 0;
+    m_turnMarks = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Marker& m = darts[i];
+        if (!m.visible)
+            continue;
+        const DartScore score = pipScore(m.rect);
+        const BoardPoint at = pipPoint(m.rect);
+        if (side == 2 && m_match.keepTargetStats) {
+            const RecordedTarget target = recordedTarget(pipScore(m_markers.targets[i].rect));
+            m_records.insertGameDart(m_gameId, m_state.currentPlayerId, m_turnNum, i, at,
+                                     distanceBetween(at, target.point), score, target.target);
+        }
+        if (side == 2)
+            ++m_throws;
+        if (score.multiplier <= 0 || score.number <= 0)
+            continue;
+        const MarkResult result = markCricketScore(m_marks, m_cricketSimple, side, score.multiplier, score.number);
+        if (result.index < 0)
+            continue;
+        m_turnMarks += result.added;
+        m_view.setCricketMarks(side, result.index, result.marks);
+        if (!m_cricketSimple && result.pointsChanged) {
+            m_view.setCricketPoints(side, result.index, cricketValue(result.index) * (result.marks - 3));
+            m_view.setCricketTotal(side, cricketPoints(m_marks, side));
+        }
+    }
+    if (cricketWon(m_marks, m_cricketSimple, side)) {
+        gameEnd();
+        return;
+    }
+    const bool wait = side == 2 || m_match.opponentKind == 2;
+    if (m_turnMarks >= 8)
+        m_sounds.playApplause140(wait);
+    else if (m_turnMarks >= 6)
+        m_sounds.playApplause100(wait);
+    else if (m_turnMarks >= 3)
+        m_sounds.playApplause60(wait);
+
+    m_match.currentPlayer = 3 - side;
+    m_view.setStartEnabled(false);
+    m_match.markPhase = 3;
+    m_markers.hideAll();
+    m_view.repaintMarkers();
+    gameTurn();
+}
+
+void MatchFlow::cricketComputerTick()
+{
+    bool thrown = false;
+    if (m_computer.thrown < 3) {
+        const int i = m_computer.thrown;
+        if (const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_cricketSimple, 1, turnDarts(1))) {
+            const ThrowResult t = simulateThrow(m_model, m_random, aim->x, aim->y);
+            placeComputerDart(i, t.x, t.y);
+            m_computer.texts.append(t.description);
+            if (t.description == QLatin1String("Bounce-out"))
+                m_sounds.playBoing(true);
+            else
+                m_sounds.playDefaultSound(true);
+            ++m_computer.thrown;
+            thrown = true;
+            if (!m_computer.running)
+                return; // the game was left while the sound played
+        } else {
+            // Closed everywhere and ahead: the rest of the turn is withheld.
+            for (int j = i; j < 3; ++j) {
+                m_markers.cpips[j].rect.moveTopLeft(QPoint(-1, -1));
+                m_markers.cpips[j].visible = false;
+            }
+        }
+    }
+    if (!thrown || m_computer.thrown == 3) {
+        m_computer.running = false;
+        // The summary names every dart thrown, wherever it landed.
+        QString sentence = joinDarts(m_computer.texts);
+        if (m_computer.thrown < 3)
+            sentence += QStringLiteral(" (dart(s) withheld)");
+        m_view.setGameText(QStringLiteral("\nI threw: ") + sentence + QStringLiteral("\n\n(Click \"Ok\" to continue)"));
         m_view.setStartEnabled(true);
         return;
     }

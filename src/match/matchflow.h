@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "match/cricketrules.h"
 #include "match/gamerecords.h"
 #include "opponent/skillmodel.h"
 
@@ -29,6 +30,7 @@ struct PlayOptions {
     int game = 1;            // 1 Cricket, 2 "301", 3 "501"
     int skill = 2;           // 1 to 4
     int opponent = 1;        // 1 Computer, 2 Human/Network
+    bool cricketSimple = true;  // "Simple" rather than "Standard"
     bool doubleIn = false;
     bool doubleOut = false;
     bool keepCricketStats = false;
@@ -59,6 +61,13 @@ public:
     virtual void showOptions() = 0;
     // The '01 score board with both columns at the start score.
     virtual void showX01Board(int startScore) = 0;
+    // The cricket score board, emptied, in its "Simple" or "Standard" form.
+    virtual void showCricketBoard(bool simple) = 0;
+    virtual void setCricketMarks(int side, int index, int marks) = 0;
+    virtual void setCricketPoints(int side, int index, int points) = 0;
+    virtual void setCricketTotal(int side, int total) = 0;
+    // The name label of the side to throw lights up (0: neither).
+    virtual void highlightSide(int side) = 0;
     virtual QString scoreColumn(int side) const = 0;
     virtual void setScoreColumn(int side, const QString& text) = 0;
     // The opponent's name on both score boards.
@@ -115,6 +124,7 @@ public:
     int bestSetThisGame() const { return m_bestSet; }
     const GameStats& gameStats() const { return m_stats; }
     const SkillModel& skillModel() const { return m_model; }
+    const CricketMarks& cricketMarks() const { return m_marks; }
 
 private:
     void startGame(bool playAgain);
@@ -135,6 +145,14 @@ private:
     void gameOver();
     void computerTick();
     void computerTurnStart();
+    void startCricket();
+    void cricketTurn();
+    void goHuman(const QString& name);
+    void showNextCricketTarget();
+    void showCricketScores();
+    void confirmCricketTurn();
+    void cricketComputerTick();
+    std::array<std::optional<DartScore>, 3> turnDarts(int side) const;
     void placeComputerDart(int index, double x, double y);
     void setGameStats();
     void recordCorkDart(BoardPoint dart);
@@ -169,6 +187,9 @@ private:
     int m_remaining = 0;
     int m_turnPoints = 0;
     int m_bestSet = 0;
+    bool m_cricketSimple = true;
+    CricketMarks m_marks;
+    int m_turnMarks = 0;
 
     // The computer's turn between its ticks.
     struct ComputerTurn {

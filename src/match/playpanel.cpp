@@ -1,6 +1,7 @@
 #include "match/playpanel.h"
 
 #include "app/look.h"
+#include "board/markerpictures.h"
 #include "opponent/skillprofile.h"
 
 #include <QButtonGroup>
@@ -11,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QPixmap>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavlo {
 
@@ -310,12 +314,71 @@ void PlayPanel::keepStatsClicked(bool keep)
     chkKeep01stats->setChecked(keep);
 }
 
+void PlayPanel::showCricketBoard(bool simple)
+{
+    fraCricketScore->show();
+    fraCricketScore->setEnabled(true);
+    lblGameStartup->hide();
+    lblGameStartup->setEnabled(false);
+    fra01Score->hide();
+    fra01Score->setEnabled(false);
+    for (int t = 0; t < 7; ++t) {
+        for (QLabel* mark : {P1ScoreImage[t], P2ScoreImage[t]}) {
+            mark->clear();
+            // "Simple" games show no points, and the marks sit a little
+            // further right.
+            mark->setContentsMargins(simple ? 6 : 0, 0, 0, 0);
+        }
+        for (QLabel* points : {lblP1Points[t], lblP2Points[t]}) {
+            points->setText(QString());
+            points->setVisible(!simple);
+            points->setEnabled(!simple);
+        }
+    }
+    for (QLabel* total : {lblP1TotalPts, lblP2TotalPts}) {
+        total->setText(QStringLiteral("0"));
+        total->setVisible(!simple);
+        total->setEnabled(!simple);
+    }
+    lblTotalPts->setVisible(!simple);
+    lblTotalPts->setEnabled(!simple);
+}
+
+void PlayPanel::setCricketMarks(int side, int index, int marks)
+{
+    QLabel* picture = (side == 1 ? P1ScoreImage : P2ScoreImage)[index];
+    if (marks <= 0)
+        picture->clear();
+    else
+        picture->setPixmap(QPixmap::fromImage(cricketHashPicture(std::min(marks, 3))));
+    picture->setAccessibleName(QStringLiteral("%1 marks").arg(marks));
+}
+
+void PlayPanel::setCricketPoints(int side, int index, int points)
+{
+    (side == 1 ? lblP1Points : lblP2Points)[index]->setText(QString::number(points));
+}
+
+void PlayPanel::setCricketTotal(int side, int total)
+{
+    (side == 1 ? lblP1TotalPts : lblP2TotalPts)->setText(QString::number(total));
+}
+
+void PlayPanel::highlightSide(int side)
+{
+    const QString lit = QStringLiteral("background-color: #ffffff; color: black;");
+    const QString grey = QStringLiteral("background-color: #c0c0c0; color: black;");
+    Player1Text->setStyleSheet(side == 1 ? lit : grey);
+    Player2Text->setStyleSheet(side == 2 ? lit : grey);
+}
+
 PlayOptions PlayPanel::options() const
 {
     PlayOptions o;
     o.game = gameGroup->checkedId() + 1;
     o.skill = skillGroup->checkedId() + 1;
     o.opponent = opponentGroup->checkedId() + 1;
+    o.cricketSimple = opCricketOptions[0]->isChecked();
     o.doubleIn = chkDoubleIn->isChecked();
     o.doubleOut = chkDoubleOut->isChecked();
     o.keepCricketStats = chkKeepCricketStats->isChecked();

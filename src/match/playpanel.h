@@ -37,6 +37,13 @@ public:
     void hideOptions();
     // The '01 score board, both columns at the start score.
     void showX01Board(int startScore);
+    // The cricket score board, emptied, in its "Simple" or "Standard" form.
+    void showCricketBoard(bool simple);
+    void setCricketMarks(int side, int index, int marks);
+    void setCricketPoints(int side, int index, int points);
+    void setCricketTotal(int side, int total);
+    // The name label of the side to throw white, the other grey (0: both grey).
+    void highlightSide(int side);
     // Shows a game's option frame and presets its boxes (0 Cricket, 1 "301",
     // 2 "501").
     void setGameOptFrames(int game);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QtTest>
 
 using namespace tavlo;
@@ -22,6 +23,11 @@ QList<QImage> allPictures()
     for (int i = 0; i < 3; ++i)
         pictures.append(targetPicture(i));
     return pictures;
+}
+
+QList<QImage> cricketMarks()
+{
+    return {cricketHashPicture(1), cricketHashPicture(2), cricketHashPicture(3)};
 }
 
 double opaqueShare(const QImage& image)
@@ -59,6 +65,11 @@ private slots:
     void threeTargetPicturesAllDiffer();
     void flightsCoverOnlyAModerateShareOfThePicture();
     void targetsCoverOnlyAModerateShareOfThePicture();
+    void cricketMarksAre24By20WithAlpha();
+    void cricketMarksHaveTransparentCorners();
+    void oneTwoAndThreeCricketMarksDiffer();
+    void moreCricketMarksUseMoreInk();
+    void cricketMarksAreLightYellowEdgedInDark();
 };
 
 void TestMarkerPictures::flightPicturesAre60PixelsSquareWithAlpha()
@@ -127,6 +138,65 @@ void TestMarkerPictures::targetsCoverOnlyAModerateShareOfThePicture()
     for (int i = 0; i < 3; ++i) {
         const double share = opaqueShare(targetPicture(i));
         QVERIFY2(share > 0.1 && share <= 0.75, qPrintable(QString::number(share)));
+    }
+}
+
+void TestMarkerPictures::cricketMarksAre24By20WithAlpha()
+{
+    for (const QImage& picture : cricketMarks()) {
+        QCOMPARE(picture.size(), QSize(24, 20));
+        QVERIFY(picture.hasAlphaChannel());
+    }
+}
+
+void TestMarkerPictures::cricketMarksHaveTransparentCorners()
+{
+    for (const QImage& picture : cricketMarks()) {
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            QCOMPARE(qAlpha(picture.pixel(corner)), 0);
+    }
+}
+
+void TestMarkerPictures::oneTwoAndThreeCricketMarksDiffer()
+{
+    verifyPairwiseDifferent(cricketMarks());
+}
+
+void TestMarkerPictures::moreCricketMarksUseMoreInk()
+{
+    const QList<QImage> pictures = cricketMarks();
+    const double slash = opaqueShare(pictures[0]);
+    const double cross = opaqueShare(pictures[1]);
+    const double circledCross = opaqueShare(pictures[2]);
+    QVERIFY2(slash > 0.05, qPrintable(QString::number(slash)));
+    QVERIFY2(slash < cross && cross < circledCross,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(slash).arg(cross).arg(circledCross)));
+    QVERIFY2(circledCross < 0.75, qPrintable(QString::number(circledCross)));
+}
+
+void TestMarkerPictures::cricketMarksAreLightYellowEdgedInDark()
+{
+    const QColor olivePanel(0x80, 0x80, 0x00);
+    for (const QImage& picture : cricketMarks()) {
+        QImage onPanel(picture.size(), QImage::Format_RGB32);
+        onPanel.fill(olivePanel);
+        QPainter(&onPanel).drawImage(0, 0, picture);
+
+        int yellow = 0;
+        int dark = 0;
+        for (int y = 0; y < onPanel.height(); ++y) {
+            for (int x = 0; x < onPanel.width(); ++x) {
+                const QColor c = onPanel.pixelColor(x, y);
+                if (c.red() >= 0xf0 && c.green() >= 0xf0 && qAbs(c.blue() - 0x80) <= 0x10)
+                    ++yellow;
+                if (c.red() <= 0x40 && c.green() <= 0x40)
+                    ++dark;
+            }
+        }
+        QVERIFY2(yellow >= 4, qPrintable(QString::number(yellow)));
+        QVERIFY2(dark >= 4, qPrintable(QString::number(dark)));
     }
 }
 

@@ -69,7 +69,6 @@ private slots:
     void leavingPlayModeAbandonsTheGame();
     void corkDistancesAreShownAndComparedInTheUnit();
     void keepTargetStatsRecordsThePlayersDartsWithTheirTargets();
-    void cricketIsRefusedWithAMessage();
 
 private:
     PlayPanel* panel() { return m_w.main->playPanel(); }
@@ -524,15 +523,6 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
     QVERIFY(q->next());
     QCOMPARE(q->value(6).toInt(), 0); // the miss
     QVERIFY(!q->next());
-}
-
-void TestPlay::cricketIsRefusedWithAMessage()
-{
-    press(); // Cricket is the default game
-    QCOMPARE(m_w.prompter->last().kind, Shown::Message);
-    QVERIFY(m_w.prompter->last().text.contains(QStringLiteral("Cricket")));
-    QVERIFY(panel()->FraGame->isVisible());
-    QCOMPARE(value("select count(*) from games"), 0);
 }
 
 QTEST_MAIN(TestPlay)
