@@ -274,7 +274,9 @@ QImage cricketHashPicture(int count)
 
     const int marks = std::clamp(count, 1, 3);
     const QPointF centre(width / 2.0, height / 2.0);
-    constexpr double reach = 5.5;   // half the length of a stroke along each axis
+    // Half a stroke's length along each axis; inside the circle the cross is
+    // smaller so that it stays clear of the ring.
+    const double reach = marks == 3 ? 3.9 : 5.5;
     const QPointF rising(reach, -reach);
     const QPointF falling(reach, reach);
 

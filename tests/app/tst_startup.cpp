@@ -143,6 +143,10 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
     QVERIFY(!m_app->mainWindow()->mnuOptionsUseCms->isChecked());
 
     QSqlQuery q(m_app->database().connection());
+    // A new database comes with its checkout chart.
+    QVERIFY(q.exec("select count(*) from outchart where points between 1 and 180"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 180);
     QVERIFY(q.exec("select id, name from players"));
     QVERIFY(q.next());
     QCOMPARE(q.value("id").toInt(), m_app->state().currentPlayerId);
