@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QPalette>
 #include <QVariant>
@@ -116,6 +117,15 @@ QLabel* textLabel(const QString& text, const QString& objectName, const QFont& f
         l->setObjectName(objectName);
     l->setFont(font);
     return l;
+}
+
+QPushButton* dialogButton(const QString& caption, const QString& objectName)
+{
+    auto* b = new QPushButton(caption);
+    b->setObjectName(objectName);
+    b->setFont(controlFont());
+    b->setMinimumWidth(80);
+    return b;
 }
 
 QVBoxLayout* setUpModePanel(QGroupBox* panel, const QString& objectName)

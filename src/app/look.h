@@ -7,6 +7,7 @@
 class QWidget;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace tavlo::look {
@@ -42,6 +43,8 @@ QGroupBox* optionGroup(const QString& caption, const QString& objectName);
 // A label in the control font (or the given font).
 QLabel* textLabel(const QString& text, const QString& objectName = {});
 QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font);
+// A button of a dialog, in the control font and at least 80 pixels wide.
+QPushButton* dialogButton(const QString& caption, const QString& objectName);
 // Gives a mode panel its name, caption font and colour; returns its layout.
 QVBoxLayout* setUpModePanel(QGroupBox* panel, const QString& objectName);
 // The centred "Hey, name!" label of a panel.

@@ -516,19 +516,30 @@ void MatchFlow::confirmTurn()
         return;
     }
 
-    const bool wait = side == 2 || m_match.opponentKind == 2;
-    if (m_turnPoints >= 140)
-        m_sounds.playApplause140(wait);
-    else if (m_turnPoints >= 100)
-        m_sounds.playApplause100(wait);
-    else if (m_turnPoints >= 60)
-        m_sounds.playApplause60(wait);
+    // Points decide the applause: 60, 100 and 140.
+    applaudTurn(m_turnPoints >= 140 ? 3 : m_turnPoints >= 100 ? 2 : m_turnPoints >= 60 ? 1 : 0);
 
     const int before = m_scoreHistory[side - 1].last();
     m_scoreHistory[side - 1].append(m_remaining);
     m_view.setScoreColumn(side, extendScoreColumn(m_view.scoreColumn(side), before, m_remaining));
+    passTurn();
+}
 
-    m_match.currentPlayer = 3 - side;
+void MatchFlow::applaudTurn(int level)
+{
+    // The players wait for the applause of a turn marked at this board.
+    const bool wait = m_match.currentPlayer == 2 || m_match.opponentKind == 2;
+    if (level == 3)
+        m_sounds.playApplause140(wait);
+    else if (level == 2)
+        m_sounds.playApplause100(wait);
+    else if (level == 1)
+        m_sounds.playApplause60(wait);
+}
+
+void MatchFlow::passTurn()
+{
+    m_match.currentPlayer = 3 - m_match.currentPlayer;
     m_view.setStartEnabled(false);
     m_match.markPhase = 3;
     m_markers.hideAll();
@@ -808,20 +819,9 @@ void MatchFlow::confirmCricketTurn()
         gameEnd();
         return;
     }
-    const bool wait = side == 2 || m_match.opponentKind == 2;
-    if (m_turnMarks >= 8)
-        m_sounds.playApplause140(wait);
-    else if (m_turnMarks >= 6)
-        m_sounds.playApplause100(wait);
-    else if (m_turnMarks >= 3)
-        m_sounds.playApplause60(wait);
-
-    m_match.currentPlayer = 3 - side;
-    m_view.setStartEnabled(false);
-    m_match.markPhase = 3;
-    m_markers.hideAll();
-    m_view.repaintMarkers();
-    gameTurn();
+    // Marks decide the applause: 3, 6 and 8.
+    applaudTurn(m_turnMarks >= 8 ? 3 : m_turnMarks >= 6 ? 2 : m_turnMarks >= 3 ? 1 : 0);
+    passTurn();
 }
 
 void MatchFlow::cricketComputerTick()

@@ -141,6 +141,9 @@ private:
     void showNext01Target();
     void show301Scores();
     void confirmTurn();
+    // The applause after a turn that did not win: 0 none, 1 to 3 the three sizes.
+    void applaudTurn(int level);
+    void passTurn();
     void gameEnd();
     void gameOver();
     void computerTick();

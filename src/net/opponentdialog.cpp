@@ -46,15 +46,6 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* buddy)
     return label;
 }
 
-QPushButton* button(const QString& caption, const QString& objectName)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(objectName);
-    b->setFont(look::controlFont());
-    b->setMinimumWidth(80);
-    return b;
-}
-
 } // namespace
 
 OpponentNameDialog::OpponentNameDialog(SharedState& state, QWidget* owner)
@@ -117,9 +108,9 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, QWidget* owner)
     Text1 = textBox(QString(), QStringLiteral("Text1"));
     Label1 = caption(QStringLiteral("Enter opponent's name:"), QStringLiteral("Label1"), Text1);
 
-    okButton = button(QStringLiteral("OK"), QStringLiteral("okButton"));
+    okButton = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = button(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
+    cancelButton = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);

@@ -46,15 +46,6 @@ QLabel* textLabel(const QString& text)
     return l;
 }
 
-QPushButton* button(const QString& caption, const QString& objectName)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(objectName);
-    b->setFont(look::controlFont());
-    b->setMinimumWidth(80);
-    return b;
-}
-
 void prepareDialog(QDialog* d, const QString& objectName, const QString& caption)
 {
     d->setObjectName(objectName);
@@ -76,9 +67,9 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
     box->addWidget(field);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = button(QStringLiteral("OK"), QStringLiteral("OKButton"));
+    QPushButton* ok = look::dialogButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
     ok->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    QPushButton* cancel = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     box->addLayout(buttons);
@@ -239,7 +230,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     txtPlayerName = new QLineEdit;
     txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
     createCaption->setBuddy(txtPlayerName);
-    btnCreatePlayer = button(QStringLiteral("Create Player"), QStringLiteral("btnCreatePlayer"));
+    btnCreatePlayer = look::dialogButton(QStringLiteral("Create Player"), QStringLiteral("btnCreatePlayer"));
     createBox->addWidget(createCaption);
     createBox->addWidget(txtPlayerName);
     createBox->addWidget(btnCreatePlayer, 0, Qt::AlignRight);
@@ -252,7 +243,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     deletePlayerDrop->setObjectName(QStringLiteral("deletePlayerDrop"));
     deletePlayerDrop->setEditable(false);
     deleteCaption->setBuddy(deletePlayerDrop);
-    btnDeletePlayer = button(QStringLiteral("Delete Player"), QStringLiteral("btnDeletePlayer"));
+    btnDeletePlayer = look::dialogButton(QStringLiteral("Delete Player"), QStringLiteral("btnDeletePlayer"));
     deleteBox->addWidget(deleteCaption);
     deleteBox->addWidget(deletePlayerDrop);
     deleteBox->addWidget(btnDeletePlayer, 0, Qt::AlignRight);
@@ -264,13 +255,13 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     txtPlayerNameEdit = new QLineEdit;
     txtPlayerNameEdit->setObjectName(QStringLiteral("txtPlayerNameEdit"));
     editCaption->setBuddy(txtPlayerNameEdit);
-    btnChangeName = button(QStringLiteral("Change Name"), QStringLiteral("btnChangeName"));
+    btnChangeName = look::dialogButton(QStringLiteral("Change Name"), QStringLiteral("btnChangeName"));
     editBox->addWidget(editCaption);
     editBox->addWidget(txtPlayerNameEdit);
     editBox->addWidget(btnChangeName, 0, Qt::AlignRight);
     stack->addWidget(fraEdit);
 
-    btnDone = button(QStringLiteral("Done / Close Window"), QStringLiteral("btnDone"));
+    btnDone = look::dialogButton(QStringLiteral("Done / Close Window"), QStringLiteral("btnDone"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
