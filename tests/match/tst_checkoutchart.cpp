@@ -4,6 +4,7 @@
 #include "match/checkoutchart.h"
 #include "store/database.h"
 #include "support/fakeprompter.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QSqlQuery>
@@ -133,12 +134,9 @@ void TestCheckoutChart::initTestCase()
 
 void TestCheckoutChart::init()
 {
-    m_env->wipe();
     m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    m_db->setPrompter(m_prompter.get());
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
 }
 
 void TestCheckoutChart::cleanup()

@@ -4,6 +4,7 @@
 #include "match/gamerecords.h"
 #include "store/database.h"
 #include "support/fakeprompter.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QDateTime>
@@ -65,12 +66,9 @@ void TestGameRecords::initTestCase()
 
 void TestGameRecords::init()
 {
-    m_env->wipe();
     m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    m_db->setPrompter(m_prompter.get());
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
     m_records = std::make_unique<GameRecords>(*m_db);
 }
 

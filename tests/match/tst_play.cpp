@@ -80,6 +80,7 @@ private:
     void click(BoardPoint p) { QTest::mouseClick(board(), Qt::LeftButton, {}, picture(p.x, p.y)); }
     void turn(const QList<BoardPoint>& darts);
     void startAgainst(const QString& name);
+    void playTo32(bool doubleOut);
     void cork(BoardPoint opponent, BoardPoint player);
     int value(const QString& sql, const QVariantList& values = {});
 
@@ -124,6 +125,24 @@ void TestPlay::startAgainst(const QString& name)
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
     press();
+}
+
+// 501 against Bob, who scores 1 a turn, until Ann has 32 left; then it is
+// Ann's turn.
+void TestPlay::playTo32(bool doubleOut)
+{
+    choose(panel()->opGame[2]);
+    panel()->chkDoubleOut->setChecked(doubleOut);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T20, T20, T20});
+    turn({S1});
+    turn({T19, T17, S1});
+    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32"));
+    turn({S1});
 }
 
 // Both cork darts of a game between persons: side 1 first.
@@ -236,17 +255,7 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
 
 void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
 {
-    choose(panel()->opGame[2]);
-    panel()->chkDoubleOut->setChecked(false);
-    startAgainst("Bob");
-    cork({0, 30}, {0, 5});
-    press();
-    turn({T20, T20, T20});
-    turn({S1});
-    turn({T20, T20, T20});
-    turn({S1});
-    turn({T19, T17, S1});
-    turn({S1});
+    playTo32(false);
     turn({S16, S16, S1}); // the third dart is never counted: 0 left after the second
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
     QCOMPARE(flow()->throws(), 11);
@@ -316,18 +325,7 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
     QFETCH(QList<BoardPoint>, last);
     QFETCH(bool, won);
     QFETCH(int, counted);
-    choose(panel()->opGame[2]);
-    panel()->chkDoubleOut->setChecked(doubleOut);
-    startAgainst("Bob");
-    cork({0, 30}, {0, 5});
-    press();
-    turn({T20, T20, T20});
-    turn({S1});
-    turn({T20, T20, T20});
-    turn({S1});
-    turn({T19, T17, S1});
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32"));
-    turn({S1});
+    playTo32(doubleOut);
     m_w.sound->played.clear();
     turn(last);
     if (won) {

@@ -5,6 +5,7 @@
 #include "practice/runningtotals.h"
 #include "store/database.h"
 #include "support/fakeprompter.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QList>
@@ -85,12 +86,9 @@ void TestRunningTotals::initTestCase()
 
 void TestRunningTotals::init()
 {
-    m_env->wipe();
     m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    m_db->setPrompter(m_prompter.get());
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
 }
 
 void TestRunningTotals::cleanup()
@@ -101,15 +99,8 @@ void TestRunningTotals::cleanup()
 
 int TestRunningTotals::insert(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(m_db->connection());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return 0;
-    }
-    return query.lastInsertId().toInt();
+    const QSqlQuery query = runFixture(*m_db, sql, values);
+    return query.isActive() ? query.lastInsertId().toInt() : 0;
 }
 
 // Writes the targets and darts as a practice set does. The stored dist is

@@ -5,6 +5,7 @@
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -151,12 +152,9 @@ void TestDatabase::initTestCase()
 
 void TestDatabase::init()
 {
-    m_env->wipe();
     m_prompter = std::make_unique<FakePrompter>();
-    m_db = std::make_unique<Database>();
-    m_db->setPrompter(m_prompter.get());
-    QString reason;
-    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
 }
 
 void TestDatabase::cleanup()
@@ -167,25 +165,13 @@ void TestDatabase::cleanup()
 
 QVariant TestDatabase::scalar(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(m_db->connection());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec() || !query.next()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return {};
-    }
-    return query.value(0);
+    QSqlQuery query = runFixture(*m_db, sql, values);
+    return query.next() ? query.value(0) : QVariant();
 }
 
 QStringList TestDatabase::rows(const QString& table, const QString& where, const QVariantList& values)
 {
-    QSqlQuery query(m_db->connection());
-    query.prepare(QStringLiteral("select * from %1 %2 order by rowid").arg(table, where));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        qWarning("%s: %s", qPrintable(table), qPrintable(query.lastError().text()));
+    QSqlQuery query = runFixture(*m_db, QStringLiteral("select * from %1 %2 order by rowid").arg(table, where), values);
     QStringList out;
     while (query.next()) {
         QStringList fields;
@@ -198,15 +184,8 @@ QStringList TestDatabase::rows(const QString& table, const QString& where, const
 
 int TestDatabase::insert(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query(m_db->connection());
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return 0;
-    }
-    return query.lastInsertId().toInt();
+    const QSqlQuery query = runFixture(*m_db, sql, values);
+    return query.isActive() ? query.lastInsertId().toInt() : 0;
 }
 
 int TestDatabase::insertGame(int playerId, const QString& opponent)
