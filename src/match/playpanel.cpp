@@ -456,7 +456,10 @@ void PlayPanel::showYouAvailability(int sampleCount)
         Label53->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
     fraYouNeedSamples->setVisible(!enough);
     fraYouNeedSamples->setEnabled(!enough);
-    opSkill[3]->setEnabled(enough);
+    opSkill[3]->setEnabled(enough && youSkillPlayable);
+    opSkill[3]->setToolTip(enough && !youSkillPlayable
+                               ? QStringLiteral("Playing against your own profile is not available in this version.")
+                               : QString());
 }
 
 } // namespace tavlo

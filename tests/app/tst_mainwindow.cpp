@@ -10,6 +10,7 @@
 #include "app/sharedstate.h"
 #include "board/boardpicture.h"
 #include "match/playpanel.h"
+#include "opponent/skillprofile.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"
 #include "store/database.h"
@@ -351,7 +352,8 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
     QCOMPARE(review->fraLowSamples->isVisible(), !enough);
 
     m_w.main->mnuModePlay->trigger();
-    QCOMPARE(play->opSkill[3]->isEnabled(), enough);
+    // "You" is offered only once the computer can throw from the profile.
+    QCOMPARE(play->opSkill[3]->isEnabled(), enough && youSkillPlayable);
     QCOMPARE(play->fraYouNeedSamples->isVisible(), !enough);
     if (!enough)
         QCOMPARE(play->Label53->text(), QStringLiteral("%1 more samples needed.").arg(200 - samples));
