@@ -485,15 +485,8 @@ void MatchFlow::confirmTurn()
         if (!m.visible)
             continue;
         const DartScore score = pipScore(m.rect);
-        const BoardPoint at = pipPoint(m.rect);
         lastMultiplier = score.multiplier;
-        if (side == 2 && m_match.keepTargetStats) {
-            const RecordedTarget target = recordedTarget(pipScore(m_markers.targets[i].rect));
-            m_records.insertGameDart(m_gameId, m_state.currentPlayerId, m_turnNum, i, at,
-                                     distanceBetween(at, target.point), score, target.target);
-        }
-        if (side == 2)
-            ++m_throws;
+        countPlayerDart(i, m);
         if (i >= firstCounting) {
             m_remaining -= score.points();
             m_turnPoints += score.points();
@@ -545,6 +538,21 @@ void MatchFlow::passTurn()
     m_markers.hideAll();
     m_view.repaintMarkers();
     gameTurn();
+}
+
+// A confirmed dart of the player at this board is counted, and with "Keep
+// Target Stats" recorded with the target of its index.
+void MatchFlow::countPlayerDart(int index, const Marker& dart)
+{
+    if (m_match.currentPlayer != 2)
+        return;
+    if (m_match.keepTargetStats) {
+        const BoardPoint at = pipPoint(dart.rect);
+        const RecordedTarget target = recordedTarget(pipScore(m_markers.targets[index].rect));
+        m_records.insertGameDart(m_gameId, m_state.currentPlayerId, m_turnNum, index, at,
+                                 distanceBetween(at, target.point), pipScore(dart.rect), target.target);
+    }
+    ++m_throws;
 }
 
 void MatchFlow::gameEnd()
@@ -795,14 +803,7 @@ void MatchFlow::confirmCricketTurn()
         if (!m.visible)
             continue;
         const DartScore score = pipScore(m.rect);
-        const BoardPoint at = pipPoint(m.rect);
-        if (side == 2 && m_match.keepTargetStats) {
-            const RecordedTarget target = recordedTarget(pipScore(m_markers.targets[i].rect));
-            m_records.insertGameDart(m_gameId, m_state.currentPlayerId, m_turnNum, i, at,
-                                     distanceBetween(at, target.point), score, target.target);
-        }
-        if (side == 2)
-            ++m_throws;
+        countPlayerDart(i, m);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;
         const MarkResult result = markCricketScore(m_marks, m_cricketSimple, side, score.multiplier, score.number);

@@ -21,6 +21,7 @@ class Database;
 class Prompter;
 class RandomSource;
 class Sounds;
+struct Marker;
 struct MarkerSets;
 struct MatchState;
 struct SharedState;
@@ -144,6 +145,7 @@ private:
     // The applause after a turn that did not win: 0 none, 1 to 3 the three sizes.
     void applaudTurn(int level);
     void passTurn();
+    void countPlayerDart(int index, const Marker& dart);
     void gameEnd();
     void gameOver();
     void computerTick();
