@@ -437,7 +437,8 @@ void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
 
 void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
 {
-    flow()->setThrowInterval(200);
+    // Long enough that no dart falls while the test presses the buttons.
+    flow()->setThrowInterval(1000);
     choose(panel()->opGame[2]);
     press();
     click({0, 180});
@@ -453,7 +454,7 @@ void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
     m_w.prompter->answers = {true};
     QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
     QVERIFY(!flow()->computerThrowing());
-    QTest::qWait(500);
+    QTest::qWait(1300); // past the tick that would have thrown the next dart
     for (const Marker& m : m_w.main->markers().cpips)
         QVERIFY(!m.visible);
     QVERIFY(panel()->FraGame->isVisible());
