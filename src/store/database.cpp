@@ -274,13 +274,13 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        report(sql, query.lastError().text());
+        report(query.lastError().text());
         return std::nullopt;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        report(sql, query.lastError().text());
+        report(query.lastError().text());
         return std::nullopt;
     }
     return query;
@@ -290,7 +290,7 @@ bool Database::inTransaction(const std::function<bool()>& body)
 {
     QSqlDatabase db = connection();
     if (!db.transaction()) {
-        report(QStringLiteral("begin transaction"), db.lastError().text());
+        report(db.lastError().text());
         return false;
     }
     if (!body()) {
@@ -298,16 +298,15 @@ bool Database::inTransaction(const std::function<bool()>& body)
         return false;
     }
     if (!db.commit()) {
-        report(QStringLiteral("commit"), db.lastError().text());
+        report(db.lastError().text());
         db.rollback();
         return false;
     }
     return true;
 }
 
-void Database::report(const QString& sql, const QString& errorText)
+void Database::report(const QString& errorText)
 {
-    Q_UNUSED(sql);
     if (!m_prompter)
         return;
     m_prompter->error(applicationTitle,

@@ -59,7 +59,7 @@ public:
 private:
     bool createSchema(QString* reason);
     bool checkExisting(QString* reason);
-    void report(const QString& sql, const QString& errorText);
+    void report(const QString& errorText);
 
     QString m_connectionName;
     QString m_fileName;

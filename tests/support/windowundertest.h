@@ -12,6 +12,7 @@
 #include "sound/sounds.h"
 #include "support/fakeprompter.h"
 #include "support/silentsound.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QTest>
@@ -35,18 +36,13 @@ struct WindowUnderTest {
     // Wipes the test folders and opens a new, empty database.
     bool openDatabase(const TestEnvironment& env)
     {
-        env.wipe();
         prompter = std::make_unique<FakePrompter>();
         sound = std::make_unique<SilentSound>();
         sounds = std::make_unique<Sounds>(*sound, QStringLiteral("resources"));
         random = std::make_unique<RandomSource>(20261218);
-        db = std::make_unique<Database>();
-        QString reason;
-        if (!db->open(env.databaseFile(), &reason)) {
-            qWarning("database: %s", qPrintable(reason));
+        db = freshDatabase(env, *prompter);
+        if (!db)
             return false;
-        }
-        db->setPrompter(prompter.get());
         store = std::make_unique<PlayerStore>(*db);
         state = std::make_unique<SharedState>();
         return ensureCheckoutChart(*db) && chart.load(*db);
