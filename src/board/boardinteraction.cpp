@@ -57,7 +57,7 @@ void BoardInteraction::pointerMoved(QPoint p)
     if (m_drag) {
         // The marker follows the pointer directly; no read-out while dragging.
         Marker& m = m_markers.at(m_drag->marker);
-        m.rect.moveTopLeft(QPoint(p.x() - m.rect.width() / 2, p.y() - m.rect.height() / 2));
+        m.rect.moveCenter(QPointF(p));
         emit markersChanged();
         return;
     }
@@ -257,7 +257,7 @@ void BoardInteraction::click()
             return;
         Marker& m = m_markers.pips[m_match.dartsPlaced];
         m.picture = m_random.below(flightPictureCount);
-        m.rect = QRect(markerTopLeft(m_pointer, dartMarkerSize, dartMarkerSize), QSize(dartMarkerSize, dartMarkerSize));
+        m.rect = markerRect(m_pointer, dartMarkerSize, dartMarkerSize);
         m.visible = true;
         m.enabled = true;
         emit markersChanged();
@@ -291,7 +291,7 @@ void BoardInteraction::drop(QPoint p)
     const MarkerRef ref = m_drag->marker;
     m_drag.reset();
     Marker& m = m_markers.at(ref);
-    m.rect.moveTopLeft(QPoint(p.x() - m.rect.width() / 2, p.y() - m.rect.height() / 2));
+    m.rect.moveCenter(QPointF(p));
     setPointer(p);
     const double r = pointRadius(m_pointer.x, m_pointer.y);
     const double a = pointAngle(m_pointer.x, m_pointer.y);
@@ -309,7 +309,7 @@ void BoardInteraction::drop(QPoint p)
         if (ref.set == MarkerSet::TargetPips) {
             // A target snaps to the middle of the area it was dropped on.
             const BoardPoint middle = aimPoint(pipScore(m.rect));
-            m.rect.moveTopLeft(markerTopLeft(middle, m.rect.width(), m.rect.height()));
+            m.rect = markerRect(middle, int(m.rect.width()), int(m.rect.height()));
         } else {
             const QString text = m_match.markPhase == 2
                 ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")

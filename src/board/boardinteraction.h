@@ -76,7 +76,7 @@ signals:
 private:
     struct Drag {
         MarkerRef marker;
-        QRect startRect;
+        QRectF startRect;
     };
 
     void setPointer(QPoint p);

@@ -231,21 +231,24 @@ BoardPoint aimPoint(int ringType, int number)
     return {radius * std::cos(t), radius * std::sin(t)};
 }
 
-double pipX(const QRect& marker)
+double pipX(const QRectF& marker)
 {
     return marker.left() + marker.width() / 2.0 - boardCentre;
 }
 
-double pipY(const QRect& marker)
+double pipY(const QRectF& marker)
 {
     return boardCentre - (marker.top() + marker.height() / 2.0);
 }
 
-QPoint markerTopLeft(BoardPoint p, int width, int height)
+QPointF markerTopLeft(BoardPoint p, int width, int height)
 {
-    const double left = boardCentre + p.x - width / 2.0;
-    const double top = boardCentre - p.y - height / 2.0;
-    return {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top))};
+    return {boardCentre + p.x - width / 2.0, boardCentre - p.y - height / 2.0};
+}
+
+QRectF markerRect(BoardPoint p, int width, int height)
+{
+    return {markerTopLeft(p, width, height), QSizeF(width, height)};
 }
 
 QString formatDistance(double pixels, bool useCentimeters)

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -128,12 +129,15 @@ BoardPoint aimPoint(int ringType, int number);
 inline BoardPoint aimPoint(DartScore s) { return aimPoint(s.multiplier, s.number); }
 
 // Markers: images lying on the picture whose hot spot is their centre.
-double pipX(const QRect& marker);
-double pipY(const QRect& marker);
-inline BoardPoint pipPoint(const QRect& marker) { return {pipX(marker), pipY(marker)}; }
-inline DartScore pipScore(const QRect& marker) { return pointScore(pipX(marker), pipY(marker)); }
-// Top-left picture position that puts a w x h marker's hot spot on p.
-QPoint markerTopLeft(BoardPoint p, int width, int height);
+double pipX(const QRectF& marker);
+double pipY(const QRectF& marker);
+inline BoardPoint pipPoint(const QRectF& marker) { return {pipX(marker), pipY(marker)}; }
+inline DartScore pipScore(const QRectF& marker) { return pointScore(pipX(marker), pipY(marker)); }
+// Top-left picture position that puts a w x h marker's hot spot on p,
+// unrounded.
+QPointF markerTopLeft(BoardPoint p, int width, int height);
+// A w x h marker rectangle with its hot spot on p.
+QRectF markerRect(BoardPoint p, int width, int height);
 
 // Distance in the active unit, cut (never rounded) to three decimals, with
 // " cm" or the inch mark.

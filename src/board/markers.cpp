@@ -9,9 +9,8 @@ namespace {
 
 double hotSpotDistance(const Marker& m, QPoint p)
 {
-    const double cx = m.rect.left() + m.rect.width() / 2.0;
-    const double cy = m.rect.top() + m.rect.height() / 2.0;
-    return std::hypot(p.x() - cx, p.y() - cy);
+    const QPointF centre = m.rect.center();
+    return std::hypot(p.x() - centre.x(), p.y() - centre.y());
 }
 
 // Searches one set from the highest index placed so far down to 0.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include <array>
@@ -15,7 +15,9 @@ namespace tavlo {
 enum class MarkerSet { Pips, CPips, TargetPips };
 
 struct Marker {
-    QRect rect;           // picture pixels; the hot spot is its centre
+    // Picture pixels; the hot spot is its centre. A computer's dart lies
+    // where it landed, between whole pixels as often as not.
+    QRectF rect;
     bool visible = false;
     bool enabled = false;
     int picture = 0;      // flight picture 0 to 11 (dart markers)

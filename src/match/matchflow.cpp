@@ -34,7 +34,7 @@ MarkedDarts markedDarts(const Markers& markers)
 
 void placeMarker(Marker& m, BoardPoint at, int size)
 {
-    m.rect = QRect(markerTopLeft(at, size, size), QSize(size, size));
+    m.rect = markerRect(at, size, size);
     m.visible = true;
     m.enabled = true;
 }
@@ -264,8 +264,8 @@ void MatchFlow::throwForBull()
         return;
     const ThrowResult t = simulateThrow(m_model, m_random, 0, 0);
     m_sounds.playDefaultSound(true);
-    placeComputerDart(0, t.x, t.y);
-    const double dc = std::hypot(t.x, t.y);
+    const BoardPoint landed = placeComputerDart(0, t.x, t.y);
+    const double dc = std::hypot(landed.x, landed.y);
     const BoardPoint mine = pipPoint(m_markers.pips[0].rect);
     const double dp = std::hypot(mine.x, mine.y);
     const bool cm = m_state.useCentimeters;
@@ -374,8 +374,7 @@ void MatchFlow::showNext01Target()
     }
     const DartScore next = in ? m_chart.checkoutRoute(left, outRule()).first() : DartScore{2, 20};
     Marker& target = m_markers.targets[m_match.dartsPlaced];
-    target.rect = QRect(markerTopLeft(aimPoint(next), targetMarkerSize, targetMarkerSize),
-                        QSize(targetMarkerSize, targetMarkerSize));
+    target.rect = markerRect(aimPoint(next), targetMarkerSize, targetMarkerSize);
     // Hidden or not, the marker is the recommended target of the dart.
     target.visible = m_match.keepTargetStats;
     target.enabled = m_match.keepTargetStats;
@@ -608,13 +607,16 @@ void MatchFlow::setGameStats()
 
 // ---- The computer's turn ---------------------------------------------------
 
-void MatchFlow::placeComputerDart(int index, double x, double y)
+// From here on the dart is its marker: what the turn text names, what the
+// sounds cheer and what "Ok" scores are all read from the marker's hot spot.
+BoardPoint MatchFlow::placeComputerDart(int index, double x, double y)
 {
     Marker& m = m_markers.cpips[index];
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, BoardPoint{x, y}, dartMarkerSize);
     // Shown the moment it lands, before its sound.
     m_view.repaintMarkers();
+    return pipPoint(m.rect);
 }
 
 void MatchFlow::computerTurnStart()
@@ -643,31 +645,24 @@ void MatchFlow::computerTick()
             m_computer.in ? m_chart.checkoutRoute(m_computer.working, outRule()).first() : DartScore{2, 20};
         const BoardPoint aim = aimPoint(target);
         const ThrowResult t = simulateThrow(m_model, m_random, aim.x, aim.y);
-
-        int ringCode = pointRing(t.x, t.y);
-        int number = pointSegment(t.x, t.y);
-        if (ringCode > 20) {
-            number = bullNumber;
-            ringCode /= 25;
-        }
-        if (ringCode < 0)
-            ringCode = 0;
-        if (ringCode == 2)
+        const BoardPoint landed = placeComputerDart(i, t.x, t.y);
+        const DartScore score = pointScore(landed.x, landed.y);
+        const QString text = pointText(landed.x, landed.y);
+        if (score.multiplier == 2)
             m_computer.in = true;
         if (m_computer.in) {
-            m_computer.working -= number * ringCode;
-            m_computer.points += number * ringCode;
+            m_computer.working -= score.points();
+            m_computer.points += score.points();
         }
-        placeComputerDart(i, t.x, t.y);
-        m_computer.texts.append(t.description);
-        if (t.description == QLatin1String("Bounce-out")) {
+        m_computer.texts.append(text);
+        if (text == QLatin1String("Bounce-out")) {
             m_sounds.playBoing(true);
         } else {
             m_sounds.playDefaultSound(true);
-            if (ringCode == target.multiplier && number == target.number) {
-                if (ringCode == 3)
+            if (score == target) {
+                if (score.multiplier == 3)
                     m_sounds.playFanfare(true);
-                else if (ringCode == 2)
+                else if (score.multiplier == 2)
                     m_sounds.playHarp(true);
             }
         }
@@ -762,7 +757,7 @@ void MatchFlow::showNextCricketTarget()
     if (!aim || m_match.dartsPlaced > 2)
         return;
     Marker& target = m_markers.targets[m_match.dartsPlaced];
-    target.rect = QRect(markerTopLeft(*aim, targetMarkerSize, targetMarkerSize), QSize(targetMarkerSize, targetMarkerSize));
+    target.rect = markerRect(*aim, targetMarkerSize, targetMarkerSize);
     if (m_match.keepTargetStats) {
         target.visible = true;
         target.enabled = true;
@@ -832,9 +827,10 @@ void MatchFlow::cricketComputerTick()
         const int i = m_computer.thrown;
         if (const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_cricketSimple, 1, turnDarts(1))) {
             const ThrowResult t = simulateThrow(m_model, m_random, aim->x, aim->y);
-            placeComputerDart(i, t.x, t.y);
-            m_computer.texts.append(t.description);
-            if (t.description == QLatin1String("Bounce-out"))
+            const BoardPoint landed = placeComputerDart(i, t.x, t.y);
+            const QString text = pointText(landed.x, landed.y);
+            m_computer.texts.append(text);
+            if (text == QLatin1String("Bounce-out"))
                 m_sounds.playBoing(true);
             else
                 m_sounds.playDefaultSound(true);

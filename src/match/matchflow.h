@@ -158,7 +158,7 @@ private:
     void confirmCricketTurn();
     void cricketComputerTick();
     std::array<std::optional<DartScore>, 3> turnDarts(int side) const;
-    void placeComputerDart(int index, double x, double y);
+    BoardPoint placeComputerDart(int index, double x, double y);
     void setGameStats();
     void recordCorkDart(BoardPoint dart);
     QString noticeName(int side) const;

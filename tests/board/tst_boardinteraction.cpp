@@ -347,7 +347,7 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
     m_state.currentMode = PracticeMode;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt({200, 200});
-    const QRect before = m_markers.pips[0].rect;
+    const QRectF before = m_markers.pips[0].rect;
     auto board = make();
     board->pressed({200, 200}, Qt::RightButton);
     QVERIFY(board->dragging());

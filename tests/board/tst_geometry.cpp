@@ -315,30 +315,33 @@ void TestGeometry::markersPlacedOnAPointHaveTheirHotSpotThere_data()
 {
     QTest::addColumn<BoardPoint>("point");
     QTest::addColumn<int>("size");
-    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QPointF>("topLeft");
 
-    QTest::newRow("dart at the centre") << BoardPoint{0, 0} << 60 << QPoint(230, 230);
-    QTest::newRow("target at the centre") << BoardPoint{0, 0} << 16 << QPoint(252, 252);
-    QTest::newRow("dart on triple 20") << BoardPoint{0, 118} << 60 << QPoint(230, 112);
-    QTest::newRow("target low left") << BoardPoint{-150, -37} << 16 << QPoint(102, 289);
-    QTest::newRow("dart at a picture corner") << BoardPoint{-260, 260} << 60 << QPoint(-30, -30);
-    QTest::newRow("dart between pixels") << BoardPoint{10.4, -3.6} << 60 << QPoint(240, 234);
-    QTest::newRow("target between pixels") << BoardPoint{-0.7, 20.2} << 16 << QPoint(251, 232);
+    QTest::newRow("dart at the centre") << BoardPoint{0, 0} << 60 << QPointF(230, 230);
+    QTest::newRow("target at the centre") << BoardPoint{0, 0} << 16 << QPointF(252, 252);
+    QTest::newRow("dart on triple 20") << BoardPoint{0, 118} << 60 << QPointF(230, 112);
+    QTest::newRow("target low left") << BoardPoint{-150, -37} << 16 << QPointF(102, 289);
+    QTest::newRow("dart at a picture corner") << BoardPoint{-260, 260} << 60 << QPointF(-30, -30);
+    QTest::newRow("dart between pixels") << BoardPoint{10.4, -3.6} << 60 << QPointF(240.4, 233.6);
+    QTest::newRow("target between pixels") << BoardPoint{-0.7, 20.2} << 16 << QPointF(251.3, 231.8);
+    // Rounded to the pixel, this dart would leave the wire for the treble.
+    QTest::newRow("dart on the treble's inner wire") << BoardPoint{0, 113.6} << 60 << QPointF(230, 116.4);
 }
 
 void TestGeometry::markersPlacedOnAPointHaveTheirHotSpotThere()
 {
     QFETCH(BoardPoint, point);
     QFETCH(int, size);
-    QFETCH(QPoint, topLeft);
+    QFETCH(QPointF, topLeft);
 
     QCOMPARE(markerTopLeft(point, size, size), topLeft);
-    const QRect marker(topLeft, QSize(size, size));
-    // The hot spot is the nearest whole pixel to the point asked for.
-    QCOMPARE(pipX(marker), std::round(point.x));
-    QCOMPARE(pipY(marker), std::round(point.y));
-    QCOMPARE(pipPoint(marker), pictureToBoard(QRectF(marker).center()));
-    QCOMPARE(pipScore(marker), pointScore(pipX(marker), pipY(marker)));
+    const QRectF marker = markerRect(point, size, size);
+    QCOMPARE(marker.topLeft(), topLeft);
+    QCOMPARE(marker.size(), QSizeF(size, size));
+    QVERIFY(std::abs(pipX(marker) - point.x) < 1e-9);
+    QVERIFY(std::abs(pipY(marker) - point.y) < 1e-9);
+    QCOMPARE(pipPoint(marker), pictureToBoard(marker.center()));
+    QCOMPARE(pipScore(marker), pointScore(point.x, point.y));
 }
 
 void TestGeometry::distancesAreCutToThreeDecimalsInTheActiveUnit_data()

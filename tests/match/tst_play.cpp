@@ -15,6 +15,7 @@
 #include "support/windowundertest.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,15 @@ const BoardPoint D3{0, -196};
 const BoardPoint Miss{0, 240};
 const BoardPoint Bull{0, 2};
 
+// "A, B, and C".
+QString listed(const QStringList& names)
+{
+    QString list = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i)
+        list += (i == names.size() - 1 ? QStringLiteral(", and ") : QStringLiteral(", ")) + names[i];
+    return list;
+}
+
 } // namespace
 
 class TestPlay : public QObject {
@@ -64,6 +74,8 @@ private slots:
     void aTurnWithOneDartCountsOnlyThatDart();
     void theComputerPlaysEveryLevelToTheEnd_data();
     void theComputerPlaysEveryLevelToTheEnd();
+    void whatTheComputerAnnouncesIsWhatOkScores_data();
+    void whatTheComputerAnnouncesIsWhatOkScores();
     void theComputerThrowsOneDartPerTickAndNoMore();
     void quittingDuringTheComputersTurnStopsItsDarts();
     void leavingPlayModeAbandonsTheGame();
@@ -411,6 +423,83 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
                    {playerWon ? "W" : "L", level + 1}), 1);
     QVERIFY(board()->rstatsText->text().startsWith(
         QStringLiteral("vs Virtual ") + QStringList{"Beginner", "Player", "Pro"}[level]));
+}
+
+void TestPlay::whatTheComputerAnnouncesIsWhatOkScores_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("level");
+    const QStringList levels{"B-Player", "A-Player", "Master"};
+    for (int level = 0; level < 3; ++level) {
+        QTest::addRow("%s names and counts in 501 what Ok takes off", qPrintable(levels[level])) << 2 << level;
+        QTest::addRow("%s names in cricket what Ok marks", qPrintable(levels[level])) << 0 << level;
+    }
+}
+
+// Games against the computer, the player always missing, until the computer
+// has thrown some hundreds of darts. Each turn's sentence must name the darts
+// as their markers score and, in 501, give the points that "Ok" then takes
+// off.
+void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
+{
+    QFETCH(int, game);
+    QFETCH(int, level);
+    const bool x01 = game != 0;
+    choose(panel()->opGame[game]);
+    choose(panel()->opSkill[level]);
+    const auto waitFor = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QTest::qWait(1);
+        return done();
+    };
+
+    int darts = 0;
+    int games = 0;
+    while (darts < 400 && games < 40) {
+        ++games;
+        press(); // "Start Game", then "Play Again"
+        click(Miss); // a cork dart the computer always beats
+        press();
+        press();
+        while (m_w.main->match().markPhase != 0) {
+            if (m_w.main->match().currentPlayer == 2) {
+                turn({Miss});
+                continue;
+            }
+            QVERIFY(waitFor([this] { return text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")); }));
+            QStringList names;
+            int points = 0;
+            for (const Marker& m : m_w.main->markers().cpips) {
+                if (!m.visible)
+                    continue;
+                const BoardPoint p = pipPoint(m.rect);
+                names << pointText(p.x, p.y);
+                points += pipScore(m.rect).points();
+            }
+            darts += int(names.size());
+            QString expected = QStringLiteral("I threw: ") + listed(names);
+            if (x01)
+                expected += QStringLiteral(" for %1 points.").arg(points);
+            if (names.size() < 3)
+                expected += QStringLiteral(" (dart(s) withheld)");
+            QCOMPARE(text(), QStringLiteral("\n") + expected + QStringLiteral("\n\n(Click \"Ok\" to continue)"));
+
+            const int before = x01 ? flow()->scoreHistory()[0].last() : 0;
+            const qsizetype boxes = m_w.prompter->shown.size();
+            press();
+            if (!x01 || m_w.main->match().markPhase == 0)
+                continue;
+            const bool busted = m_w.prompter->shown.size() > boxes
+                && m_w.prompter->last().text == QStringLiteral("I busted.");
+            QCOMPARE(flow()->scoreHistory()[0].last(), busted ? before : before - points);
+            // Darts are withheld only once no score is left to throw at.
+            if (names.size() < 3 && !busted)
+                QVERIFY(before - points < 2);
+        }
+    }
+    QVERIFY(darts >= 400);
 }
 
 void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()

@@ -238,7 +238,7 @@ void TestPractice::aFourthClickDoesNothing()
     choose("Any", "5");
     pressGo();
     throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
-    const QRect third = m_w.main->markers().pips[2].rect;
+    const QRectF third = m_w.main->markers().pips[2].rect;
     click(100, 0);
     QCOMPARE(m_w.main->match().dartsPlaced, 3);
     QCOMPARE(m_w.main->markers().pips[2].rect, third);
