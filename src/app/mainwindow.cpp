@@ -468,7 +468,7 @@ QString MainWindow::scoreColumn(int side) const
 
 void MainWindow::setScoreColumn(int side, const QString& text)
 {
-    (side == 1 ? m_play->p1ScoreText : m_play->p2scoretext)->setText(text);
+    m_play->setScoreColumn(side, text);
 }
 
 void MainWindow::setOpponentName(const QString& name)

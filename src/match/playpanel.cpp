@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -203,8 +205,28 @@ PlayPanel::PlayPanel(QWidget* parent)
     Player2Text01->setFont(look::captionFont());
     x01->addWidget(Player1Text01, 0, 0);
     x01->addWidget(Player2Text01, 0, 1);
-    x01->addWidget(p1ScoreText, 1, 0);
-    x01->addWidget(p2scoretext, 1, 1);
+    // Both columns scroll as one, so that their lines stay side by side turn
+    // by turn while the names stay in view.
+    scoreColumns = new QScrollArea;
+    scoreColumns->setObjectName(QStringLiteral("scoreColumns"));
+    scoreColumns->setFrameShape(QFrame::NoFrame);
+    scoreColumns->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreColumns->setWidgetResizable(true);
+    scoreColumns->viewport()->setAutoFillBackground(false);
+    auto* columns = new QWidget;
+    columns->setObjectName(QStringLiteral("scoreColumnsContent"));
+    auto* columnsLayout = new QHBoxLayout(columns);
+    columnsLayout->setContentsMargins(0, 0, 0, 0);
+    columnsLayout->addWidget(p1ScoreText, 1);
+    columnsLayout->addWidget(p2scoretext, 1);
+    scoreColumns->setWidget(columns);
+    columns->setAutoFillBackground(false); // the group's colour shows through
+    // The newest line, the score left, is always in view.
+    connect(scoreColumns->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int, int maximum) { scoreColumns->verticalScrollBar()->setValue(maximum); });
+    x01->addWidget(scoreColumns, 1, 0, 1, 2);
+    x01->setColumnStretch(0, 1);
+    x01->setColumnStretch(1, 1);
     x01->setRowStretch(1, 1);
     fra01Score->hide();
     fra01Score->setEnabled(false);
@@ -396,6 +418,11 @@ void PlayPanel::hideOptions()
         w->setEnabled(false);
     }
     gameText->show();
+}
+
+void PlayPanel::setScoreColumn(int side, const QString& text)
+{
+    (side == 1 ? p1ScoreText : p2scoretext)->setText(text);
 }
 
 void PlayPanel::showX01Board(int startScore)

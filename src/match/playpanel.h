@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
 
 namespace tavlo {
@@ -37,6 +38,9 @@ public:
     void hideOptions();
     // The '01 score board, both columns at the start score.
     void showX01Board(int startScore);
+    // A side's score column, one line per turn; the newest line is kept in
+    // view.
+    void setScoreColumn(int side, const QString& text);
     // The cricket score board, emptied, in its "Simple" or "Standard" form.
     void showCricketBoard(bool simple);
     void setCricketMarks(int side, int index, int marks);
@@ -83,6 +87,7 @@ public:
     QLabel* Player2Text01 = nullptr;
     QLabel* p1ScoreText = nullptr;
     QLabel* p2scoretext = nullptr;
+    QScrollArea* scoreColumns = nullptr;
 
     QLabel* gameText = nullptr;
     QLabel* lblGameStartup = nullptr;

@@ -72,6 +72,7 @@ private slots:
     void bustsAndFinishesFollowTheOutRules_data();
     void bustsAndFinishesFollowTheOutRules();
     void aTurnWithOneDartCountsOnlyThatDart();
+    void aLongGameKeepsTheScoreLeftInViewInBothColumns();
     void theComputerPlaysEveryLevelToTheEnd_data();
     void theComputerPlaysEveryLevelToTheEnd();
     void whatTheComputerAnnouncesIsWhatOkScores_data();
@@ -375,6 +376,35 @@ void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
     QCOMPARE(value("select count(*) from gamesdarts"), 2);
     turn({S1, S1});
     QCOMPARE(value("select count(*) from gamesdarts"), 2);
+}
+
+// The last line of a score column lies wholly in what the window shows.
+bool lastLineShown(const QLabel* column)
+{
+    const QFontMetrics metrics(column->font());
+    const int lines = int(column->text().count(QLatin1Char('\n'))) + 1;
+    const QRect last(0, column->contentsRect().top() + (lines - 1) * metrics.lineSpacing(), column->width(),
+                     metrics.height());
+    return column->visibleRegion().intersected(last) == QRegion(last);
+}
+
+void TestPlay::aLongGameKeepsTheScoreLeftInViewInBothColumns()
+{
+    choose(panel()->opGame[2]);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    for (int turns = 0; turns < 80; ++turns)
+        turn({S1});
+    QCOMPARE(panel()->p1ScoreText->text().count(QLatin1Char('\n')), 40);
+    QVERIFY(panel()->p1ScoreText->text().endsWith(QStringLiteral("\n461")));
+    QVERIFY(panel()->p2scoretext->text().endsWith(QStringLiteral("\n461")));
+    QTRY_VERIFY(lastLineShown(panel()->p1ScoreText));
+    QTRY_VERIFY(lastLineShown(panel()->p2scoretext));
+    // The lines of one turn stay side by side.
+    QCOMPARE(panel()->p1ScoreText->mapTo(panel(), QPoint(0, 0)).y(),
+             panel()->p2scoretext->mapTo(panel(), QPoint(0, 0)).y());
+    QCOMPARE(panel()->p1ScoreText->font(), panel()->p2scoretext->font());
 }
 
 void TestPlay::theComputerPlaysEveryLevelToTheEnd_data()
