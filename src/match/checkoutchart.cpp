@@ -16,38 +16,30 @@ constexpr int lowestScore = 1;
 constexpr int highestScore = 180;
 constexpr int maxDarts = 3;
 
-// How the solver chooses among the routes with the fewest darts.
+// How the solver chooses a route.
 //
-// 1. A route whose last dart is on the bull (S25 or D25) only when no other
-//    route of that many darts finishes.
-// 2. The lowest cost. Every dart has a cost (lower is better):
-//      treble n          20 x (20 - n)      T20 0, T19 20, T18 40, ...
-//      single n          80 + 3 x (20 - n)  S20 80 ... S1 137
-//      outer bull        200
-//      inner bull        240
-//      double n          240 + 3 x (20 - n)
-//    The big trebles come first; a single, the easiest bed to hit when a
-//    small score is wanted, costs about as much as treble 16, a small single
-//    more than a big one; the bull and the doubles are set-up darts of last
-//    resort.
-//    Double out: the finishing double costs 20 x its place in
-//    finishingDoubles; the set-up dart just before it counts once and, in a
-//    three-dart route, the first dart counts twice, so that a route starts
-//    on treble 20 unless treble 20 leaves a clearly worse two-dart finish.
-//    One step down the doubles order weighs as much as one step down the
-//    trebles, or about seven numbers down the singles.
-//    Single out: the sum of the costs of the darts, wherever they stand.
-// 3. The higher-scoring dart first, then the higher multiplier first: with
-//    single out "T20, S1" rather than "S1, T20" and "T20, T20, T17" rather
-//    than "T17, T20, T20".
+// Single out: the fewest darts, then the lowest sum of the dart costs below,
+// and the darts are thrown the higher-scoring first, then the higher
+// multiplier first ("T20, S1" rather than "S1, T20").
 //
-// Under both rules this makes the chart consistent: after the first dart of
-// a route, the rest of it is the route for the score then left.
+// Double out:
+// 1. A route that finishes on the bull only when no other double finishes
+//    the score in three darts or fewer.
+// 2. The fewest darts.
+// 3. The finishing double, in the order of finishingDoubles.
+// 4. The set-up darts, which are singles and trebles (the doubles are kept
+//    for the finish), thrown the higher-scoring first:
+//    a. as few trebles as the route needs;
+//    b. when the first dart is a treble, one that lands in its single still
+//       leaves a finish for the darts that remain;
+//    c. the larger set-up darts first.
+//
+// Under both rules, after the first dart of a route the rest of it is the
+// route for the score then left, unless the route finishes on the bull.
 
-// The doubles players are taught to leave, best first; the bull last (it is
-// only used when rule 1 allows it).
-constexpr std::array<int, 21> finishingDoubles{20, 16, 8, 10, 12, 18, 4, 14, 6, 2, 19,
-                                               17, 15, 13, 11, 9,  7, 5, 3,  1, bullNumber};
+// The doubles players are taught to leave, best first.
+constexpr std::array<int, 20> finishingDoubles{20, 16, 8, 10, 12, 18, 4, 14, 6, 2,
+                                               19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
 
 int finishingDoublePlace(int number)
 {
@@ -58,6 +50,9 @@ int finishingDoublePlace(int number)
     return int(finishingDoubles.size());
 }
 
+// Single out: the big trebles first; a single, the easiest bed to hit when a
+// small score is wanted, costs about as much as treble 16, a small single
+// more than a big one; the bulls and the doubles last.
 int dartCost(DartScore dart)
 {
     if (dart.number == bullNumber)
@@ -68,43 +63,6 @@ int dartCost(DartScore dart)
     case 1: return 80 + 3 * below20;
     default: return 240 + 3 * below20;
     }
-}
-
-int routeCost(const Route& route, int outRule)
-{
-    if (outRule != doubleOut) {
-        int cost = 0;
-        for (DartScore dart : route)
-            cost += dartCost(dart);
-        return cost;
-    }
-    const qsizetype last = route.size() - 1;
-    int cost = 20 * finishingDoublePlace(route[last].number);
-    if (last >= 1)
-        cost += dartCost(route[last - 1]);
-    if (last == 2)
-        cost += 2 * dartCost(route[0]);
-    return cost;
-}
-
-// Orders routes of the same number of darts: the smaller key is the better route.
-struct RouteKey {
-    bool endsOnBull = false;
-    int cost = 0;
-    std::array<int, 2 * maxDarts> throwingOrder{};
-    auto operator<=>(const RouteKey&) const = default;
-};
-
-RouteKey routeKey(const Route& route, int outRule)
-{
-    RouteKey key;
-    key.endsOnBull = route.last().number == bullNumber;
-    key.cost = routeCost(route, outRule);
-    for (qsizetype i = 0; i < route.size(); ++i) {
-        key.throwingOrder[2 * i] = -route[i].points();
-        key.throwingOrder[2 * i + 1] = -route[i].multiplier;
-    }
-    return key;
 }
 
 // Every dart the board can score: S, D and T of 1 to 20, the outer and the inner bull.
@@ -123,13 +81,106 @@ const QList<DartScore>& boardDarts()
     return darts;
 }
 
+// The fewest darts that finish each score on a double (the bull included);
+// 0 when three darts cannot.
+const std::array<int, highestScore + 1>& fewestDoubleOutDarts()
+{
+    static const std::array<int, highestScore + 1> fewest = [] {
+        std::array<int, highestScore + 1> table{};
+        for (DartScore last : boardDarts()) {
+            if (last.multiplier == 2)
+                table[last.points()] = 1;
+        }
+        for (int darts = 2; darts <= maxDarts; ++darts) {
+            std::array<int, highestScore + 1> next = table;
+            for (int left = lowestScore; left <= highestScore; ++left) {
+                if (table[left] != darts - 1)
+                    continue;
+                for (DartScore first : boardDarts()) {
+                    const int points = left + first.points();
+                    if (points <= highestScore && next[points] == 0)
+                        next[points] = darts;
+                }
+            }
+            table = next;
+        }
+        return table;
+    }();
+    return fewest;
+}
+
+bool finishesWithin(int left, int darts)
+{
+    if (left < lowestScore || left > highestScore)
+        return false;
+    const int fewest = fewestDoubleOutDarts()[left];
+    return fewest > 0 && fewest <= darts;
+}
+
+// Orders routes of the same number of darts: the smaller key is the better route.
+struct RouteKey {
+    int finishingDouble = 0;
+    int setUpTrebles = 0;
+    bool missLeavesNoFinish = false;
+    int cost = 0;
+    std::array<int, 2 * maxDarts> throwingOrder{};
+    auto operator<=>(const RouteKey&) const = default;
+};
+
+RouteKey routeKey(const Route& route, int outRule)
+{
+    RouteKey key;
+    for (qsizetype i = 0; i < route.size(); ++i) {
+        key.throwingOrder[2 * i] = -route[i].points();
+        key.throwingOrder[2 * i + 1] = -route[i].multiplier;
+    }
+    if (outRule != doubleOut) {
+        for (DartScore dart : route)
+            key.cost += dartCost(dart);
+        return key;
+    }
+    key.finishingDouble = finishingDoublePlace(route.last().number);
+    for (qsizetype i = 0; i + 1 < route.size(); ++i)
+        key.setUpTrebles += route[i].multiplier == 3 ? 1 : 0;
+    const DartScore first = route.first();
+    if (route.size() > 1 && first.multiplier == 3) {
+        int points = 0;
+        for (DartScore dart : route)
+            points += dart.points();
+        key.missLeavesNoFinish = !finishesWithin(points - first.number, int(route.size()) - 1);
+    }
+    return key;
+}
+
+// Which darts may finish a route.
+enum class Finish { anyDart, doubleOffTheBull, bull };
+
+bool mayFinish(DartScore dart, Finish finish)
+{
+    switch (finish) {
+    case Finish::anyDart: return true;
+    case Finish::doubleOffTheBull: return dart.multiplier == 2 && dart.number != bullNumber;
+    case Finish::bull: return dart.multiplier == 2 && dart.number == bullNumber;
+    }
+    return false;
+}
+
+// Darts are thrown the higher-scoring first, then the higher multiplier first.
+bool throwsBefore(DartScore earlier, DartScore later)
+{
+    return earlier.points() > later.points()
+           || (earlier.points() == later.points() && earlier.multiplier >= later.multiplier);
+}
+
 // Keeps in `best` the best of the routes of exactly `darts` darts that
 // finish `left` after the set-up darts already in `setUp`.
-void searchRoutes(int left, int darts, int outRule, Route& setUp, Route& best, RouteKey& bestKey)
+void searchRoutes(int left, int darts, int outRule, Finish finish, Route& setUp, Route& best, RouteKey& bestKey)
 {
     if (setUp.size() == darts - 1) {
         for (DartScore last : boardDarts()) {
-            if (last.points() != left || (outRule == doubleOut && last.multiplier != 2))
+            if (last.points() != left || !mayFinish(last, finish))
+                continue;
+            if (outRule != doubleOut && !setUp.isEmpty() && !throwsBefore(setUp.last(), last))
                 continue;
             Route route = setUp;
             route.append(last);
@@ -142,12 +193,27 @@ void searchRoutes(int left, int darts, int outRule, Route& setUp, Route& best, R
         return;
     }
     for (DartScore dart : boardDarts()) {
-        if (dart.points() >= left)
+        if (dart.points() >= left || (outRule == doubleOut && dart.multiplier == 2))
+            continue;
+        if (!setUp.isEmpty() && !throwsBefore(setUp.last(), dart))
             continue;
         setUp.append(dart);
-        searchRoutes(left - dart.points(), darts, outRule, setUp, best, bestKey);
+        searchRoutes(left - dart.points(), darts, outRule, finish, setUp, best, bestKey);
         setUp.removeLast();
     }
+}
+
+Route shortestRoute(int points, int outRule, Finish finish)
+{
+    for (int darts = 1; darts <= maxDarts; ++darts) {
+        Route setUp;
+        Route best;
+        RouteKey bestKey;
+        searchRoutes(points, darts, outRule, finish, setUp, best, bestKey);
+        if (!best.isEmpty())
+            return best;
+    }
+    return {};
 }
 
 QChar multiplierLetter(int multiplier)
@@ -186,15 +252,10 @@ Route solveCheckout(int points, int outRule)
 {
     if (points < lowestScore || points > highestScore)
         return {};
-    for (int darts = 1; darts <= maxDarts; ++darts) {
-        Route setUp;
-        Route best;
-        RouteKey bestKey;
-        searchRoutes(points, darts, outRule, setUp, best, bestKey);
-        if (!best.isEmpty())
-            return best;
-    }
-    return {};
+    if (outRule != doubleOut)
+        return shortestRoute(points, outRule, Finish::anyDart);
+    const Route offTheBull = shortestRoute(points, outRule, Finish::doubleOffTheBull);
+    return offTheBull.isEmpty() ? shortestRoute(points, outRule, Finish::bull) : offTheBull;
 }
 
 QString routeCode(const Route& route)

@@ -20,9 +20,11 @@ using Route = QList<DartScore>;
 
 // The best route of at most three darts that finishes exactly `points`
 // (1 to 180) under the out rule; empty when there is none. Fewest darts
-// first; a finish on the bull only when nothing else finishes in three darts
-// or fewer; set-up darts on the big trebles and the doubles players are
-// taught to leave (D20, D16, D8, D10, D12, D18, D4, ...).
+// first. With double out a finish on the bull only when no other double
+// finishes in three darts or fewer, then the double players are taught to
+// finish on (D20, D16, D8, D10, D12, D18, D4, ...), then the set-up darts:
+// singles where they do, larger trebles first. With single out the darts
+// are thrown the higher-scoring first.
 Route solveCheckout(int points, int outRule);
 
 // "T20,T19,D12": the route as the chart stores it; "" for none.

@@ -10,8 +10,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 Q_DECLARE_METATYPE(tavlo::DartScore)
 
@@ -27,12 +30,27 @@ char* toString(const DartScore& dart)
 
 namespace {
 
+// The doubles players are taught to finish on, best first.
+constexpr std::array<int, 20> taughtDoubles{20, 16, 8, 10, 12, 18, 4, 14, 6, 2, 19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
+
+int taughtPlace(int number)
+{
+    return int(std::find(taughtDoubles.begin(), taughtDoubles.end(), number) - taughtDoubles.begin());
+}
+
+// How good a double-out finish off the bull is, smaller first: its darts,
+// the place of its double among the taught ones, its trebles.
+using FinishRank = std::tuple<int, int, int>;
+
 // What an exhaustive search over every sequence of one to three darts finds
 // for each score and out rule: the fewest darts of any finish and the fewest
-// darts of a finish whose last dart is not on the bull (0 for none).
+// darts of a finish whose last dart is not on the bull (0 for none); and for
+// double out the best rank of a finish off the bull that throws only singles
+// and trebles before its double.
 struct Finishes {
     std::array<std::array<int, 181>, 2> fewest{};
     std::array<std::array<int, 181>, 2> fewestOffTheBull{};
+    std::array<std::optional<FinishRank>, 181> bestDoubleOut{};
 };
 
 Finishes searchEveryFinish()
@@ -46,8 +64,13 @@ Finishes searchEveryFinish()
     Finishes found;
     auto record = [&](const QList<DartScore>& route) {
         int sum = 0;
-        for (DartScore dart : route)
-            sum += dart.points();
+        int trebles = 0;
+        bool doublesBeforeTheLast = false;
+        for (qsizetype i = 0; i < route.size(); ++i) {
+            sum += route[i].points();
+            trebles += route[i].multiplier == 3 ? 1 : 0;
+            doublesBeforeTheLast |= i + 1 < route.size() && route[i].multiplier == 2;
+        }
         const DartScore last = route.last();
         for (int rule : {singleOut, doubleOut}) {
             if (rule == doubleOut && last.multiplier != 2)
@@ -58,6 +81,12 @@ Finishes searchEveryFinish()
             int& offBull = found.fewestOffTheBull[rule][sum];
             if (last.number != 25 && (offBull == 0 || route.size() < offBull))
                 offBull = int(route.size());
+        }
+        if (last.multiplier == 2 && last.number != 25 && !doublesBeforeTheLast) {
+            const FinishRank rank{int(route.size()), taughtPlace(last.number), trebles};
+            auto& best = found.bestDoubleOut[sum];
+            if (!best || rank < *best)
+                best = rank;
         }
     };
     for (DartScore a : darts) {
@@ -98,8 +127,10 @@ private slots:
     void init();
     void cleanup();
 
-    void everyRouteFinishesTheScoreInTheFewestDarts();
-    void aRouteEndsOnTheBullOnlyWhenNothingElseFinishesInAsFewDarts();
+    void everyRouteFinishesTheScoreInTheFewestDartsTheBullAllows();
+    void aDoubleOutRouteEndsOnTheBullOnlyWhenNoOtherDoubleFinishesInThreeDarts();
+    void noDoubleOutRouteOfAsManyDartsFinishesOnABetterDoubleOrNeedsFewerTrebles();
+    void aSingleOutRouteThrowsTheHigherScoringDartFirst();
     void afterTheFirstDartTheRestIsTheRouteForWhatIsLeft();
     void wellKnownScoresGetTheRoutesPlayersAreTaught_data();
     void wellKnownScoresGetTheRoutesPlayersAreTaught();
@@ -171,13 +202,15 @@ CheckoutChart TestCheckoutChart::loadedChart()
     return chart;
 }
 
-void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDarts()
+void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDartsTheBullAllows()
 {
     for (int rule : {singleOut, doubleOut}) {
         for (int points = 1; points <= 180; ++points) {
             const Route route = solveCheckout(points, rule);
             const QByteArray where = describe(rule, points, route);
-            QVERIFY2(route.size() == m_finishes.fewest[rule][points], where.constData());
+            const int offTheBull = m_finishes.fewestOffTheBull[rule][points];
+            const int fewest = rule == doubleOut && offTheBull > 0 ? offTheBull : m_finishes.fewest[rule][points];
+            QVERIFY2(route.size() == fewest, where.constData());
             if (route.isEmpty())
                 continue;
             int sum = 0;
@@ -192,17 +225,42 @@ void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDarts()
     }
 }
 
-void TestCheckoutChart::aRouteEndsOnTheBullOnlyWhenNothingElseFinishesInAsFewDarts()
+void TestCheckoutChart::aDoubleOutRouteEndsOnTheBullOnlyWhenNoOtherDoubleFinishesInThreeDarts()
 {
-    for (int rule : {singleOut, doubleOut}) {
-        for (int points = 1; points <= 180; ++points) {
-            const Route route = solveCheckout(points, rule);
-            if (route.isEmpty())
-                continue;
-            const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[rule][points] != route.size();
-            const QByteArray where = describe(rule, points, route);
-            QVERIFY2((route.last().number == 25) == onlyTheBullFinishes, where.constData());
+    for (int points = 1; points <= 180; ++points) {
+        const Route route = solveCheckout(points, doubleOut);
+        if (route.isEmpty())
+            continue;
+        const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[doubleOut][points] == 0;
+        const QByteArray where = describe(doubleOut, points, route);
+        QVERIFY2((route.last().number == 25) == onlyTheBullFinishes, where.constData());
+    }
+}
+
+void TestCheckoutChart::noDoubleOutRouteOfAsManyDartsFinishesOnABetterDoubleOrNeedsFewerTrebles()
+{
+    for (int points = 1; points <= 180; ++points) {
+        const Route route = solveCheckout(points, doubleOut);
+        if (route.isEmpty() || route.last().number == 25)
+            continue;
+        const QByteArray where = describe(doubleOut, points, route);
+        int trebles = 0;
+        for (qsizetype i = 0; i + 1 < route.size(); ++i) {
+            QVERIFY2(route[i].multiplier != 2, where.constData());
+            trebles += route[i].multiplier == 3 ? 1 : 0;
         }
+        const FinishRank rank{int(route.size()), taughtPlace(route.last().number), trebles};
+        QVERIFY2(rank == m_finishes.bestDoubleOut[points], where.constData());
+    }
+}
+
+void TestCheckoutChart::aSingleOutRouteThrowsTheHigherScoringDartFirst()
+{
+    for (int points = 1; points <= 180; ++points) {
+        const Route route = solveCheckout(points, singleOut);
+        const QByteArray where = describe(singleOut, points, route);
+        for (qsizetype i = 1; i < route.size(); ++i)
+            QVERIFY2(route[i - 1].points() >= route[i].points(), where.constData());
     }
 }
 
@@ -211,7 +269,8 @@ void TestCheckoutChart::afterTheFirstDartTheRestIsTheRouteForWhatIsLeft()
     for (int rule : {singleOut, doubleOut}) {
         for (int points = 1; points <= 180; ++points) {
             const Route route = solveCheckout(points, rule);
-            if (route.size() < 2)
+            // What is left of a bull finish may itself have a longer finish off the bull.
+            if (route.size() < 2 || (rule == doubleOut && route.last().number == 25))
                 continue;
             const QByteArray where = describe(rule, points, route);
             QVERIFY2(solveCheckout(points - route.first().points(), rule) == route.mid(1), where.constData());
@@ -226,22 +285,23 @@ void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
     QTest::addColumn<QString>("route");
 
     const QList<std::pair<int, const char*>> doubleOutRoutes{
+        // The bull is the only finish.
         {170, "T20,T20,D25"}, {167, "T20,T19,D25"}, {164, "T20,T18,D25"}, {161, "T20,T17,D25"},
         {160, "T20,T20,D20"}, {158, "T20,T20,D19"}, {157, "T20,T19,D20"}, {141, "T20,T19,D12"},
-        {120, "T20,S20,D20"}, {110, "T20,D25"},     {102, "T20,S10,D16"}, {100, "T20,D20"},
-        {99, "T20,S7,D16"},   {97, "T19,D20"},      {92, "T20,D16"},      {81, "T19,D12"},
-        {80, "T20,D10"},      {76, "T20,D8"},       {61, "T15,D8"},       {60, "S20,D20"},
-        {50, "D25"},          {41, "S9,D16"},       {40, "D20"},          {39, "S7,D16"},
+        {129, "T19,T16,D12"}, {128, "T18,T14,D16"}, {120, "T20,S20,D20"}, {110, "T20,S10,D20"},
+        {100, "T20,D20"},     {97, "T19,D20"},      {92, "T20,D16"},      {81, "T19,D12"},
+        {80, "T16,D16"},      {72, "T16,D12"},      {62, "T10,D16"},      {60, "S20,D20"},
+        {50, "S10,D20"},      {41, "S1,D20"},       {40, "D20"},          {39, "S7,D16"},
         {32, "D16"},          {17, "S1,D8"},        {3, "S1,D1"},         {2, "D1"},
         // No finish in three darts or fewer.
         {169, ""},            {168, ""},            {166, ""},            {165, ""},
         {163, ""},            {162, ""},            {159, ""},            {1, ""},
     };
     const QList<std::pair<int, const char*>> singleOutRoutes{
-        {180, "T20,T20,T20"}, {177, "T20,T20,T19"}, {171, "T20,T20,T17"}, {170, "T20,D25,T20"},
-        {120, "T20,T20"},     {61, "T20,S1"},       {60, "T20"},          {57, "T19"},
-        {50, "D25"},          {40, "D20"},          {36, "T12"},          {25, "S25"},
-        {18, "S18"},          {1, "S1"},
+        {180, "T20,T20,T20"}, {177, "T20,T20,T19"}, {171, "T20,T20,T17"}, {170, "T20,T20,D25"},
+        {120, "T20,T20"},     {110, "T20,D25"},     {82, "T19,S25"},      {61, "T20,S1"},
+        {60, "T20"},          {57, "T19"},          {50, "D25"},          {40, "D20"},
+        {36, "T12"},          {25, "S25"},          {18, "S18"},          {1, "S1"},
         // No finish in three darts.
         {179, ""},            {178, ""},            {176, ""},            {175, ""},
         {173, ""},            {172, ""},            {169, ""},            {166, ""},
@@ -295,7 +355,7 @@ void TestCheckoutChart::anEmptyChartIsFilledWithTheSolversRoutes()
     QVERIFY(ensureCheckoutChart(*m_db));
     const QStringList rows = storedRows();
     QCOMPARE(rows, expected);
-    QCOMPARE(rows.at(170 - 1), QStringLiteral("170|T20,D25,T20|T20,T20,D25"));
+    QCOMPARE(rows.at(170 - 1), QStringLiteral("170|T20,T20,D25|T20,T20,D25"));
     QCOMPARE(rows.at(169 - 1), QStringLiteral("169||"));
 }
 
