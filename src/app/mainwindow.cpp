@@ -328,6 +328,14 @@ void MainWindow::changePlayer()
         enterReviewMode(); // the area figures belong to the new player
     else if (m_state.currentMode == PlayMode)
         resetGame();
+    else if (m_state.currentMode == PracticeMode)
+        practiceAfresh();
+}
+
+void MainWindow::practiceAfresh()
+{
+    switchMode(PracticeMode);
+    m_drill->startAfresh();
 }
 
 void MainWindow::addEditPlayers()
@@ -342,6 +350,8 @@ void MainWindow::addEditPlayers()
         enterReviewMode();
     else if (m_state.currentMode == PlayMode)
         resetGame();
+    else if (m_state.currentMode == PracticeMode && m_state.currentPlayerId != idBefore)
+        practiceAfresh();
 }
 
 void MainWindow::useInches()
@@ -370,6 +380,13 @@ void MainWindow::resetStats()
         return;
     if (!m_players.resetStats(m_state.currentPlayerId))
         return; // the database has said what went wrong; nothing was deleted
+    // What is under way was recorded against rows that are now gone: an open
+    // practice set is dropped and a game is left, so that no dart is later
+    // stored against a target or game that no longer exists.
+    if (m_state.currentMode == PracticeMode)
+        practiceAfresh();
+    else if (m_state.currentMode == PlayMode && m_match.gameUnderWay())
+        resetGame();
     m_prompter.message(applicationTitle, QStringLiteral("All statistics deleted for %1").arg(name));
 }
 

@@ -142,6 +142,9 @@ private:
     void checkModeItem(int mode);
     void enterPlayMode();
     void enterReviewMode();
+    // Practice mode entered again for a changed record: drill, set results
+    // and running totals start afresh.
+    void practiceAfresh();
     int sampleCount();
 
     SharedState& m_state;

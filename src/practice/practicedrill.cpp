@@ -84,6 +84,21 @@ void PracticeDrill::reset()
     m_view.setTargetFrameEnabled(true);
 }
 
+void PracticeDrill::startAfresh()
+{
+    reset();
+    for (Marker& m : m_markers.pips) {
+        m.visible = false;
+        m.enabled = false;
+    }
+    m_match.dartsPlaced = 0;
+    m_target = PracticeTarget{};
+    for (int i = 0; i < 3; ++i)
+        m_view.setDartFigures(i, unset, unset, unset);
+    m_view.setSummary(unset, unset, unset);
+    updateRunningStats();
+}
+
 void PracticeDrill::goPressed()
 {
     if (m_caption == goCaption)

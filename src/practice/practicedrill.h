@@ -76,6 +76,11 @@ public:
     void goPressed();
     // Back to "Go" with the lists available, as Practice mode is entered.
     void reset();
+    // The record behind the panel has changed (another player, or the same
+    // player after Reset Stats): any open set is dropped, since its target
+    // may no longer exist, the set results go back to "??" and the running
+    // totals are recomputed from the record as it now is.
+    void startAfresh();
 
     // Figures of dart `index` at a board point: distance and direction from
     // the target, and the dart's text.

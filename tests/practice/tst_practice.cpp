@@ -9,6 +9,7 @@
 #include "board/geometry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "store/playerdialogs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
 
@@ -59,6 +60,8 @@ private slots:
     void quittingACountKeepsItsTargetButNoDarts();
     void randomTargetsAreValidTargets();
     void figuresFollowTheUnitAfterTheNextModeSwitch();
+    void resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget();
+    void changingPlayerStartsThePanelAfreshForTheNewPlayer();
 
 private:
     PracticePanel* panel() { return m_w.main->practicePanel(); }
@@ -70,6 +73,7 @@ private:
     QList<StoredDart> darts();
     QList<std::pair<int, int>> targets();
     int rows(const QString& sql);
+    int dartsWithoutTheirTarget();
 
     std::unique_ptr<TestEnvironment> m_env;
     WindowUnderTest m_w;
@@ -143,6 +147,12 @@ int TestPractice::rows(const QString& sql)
 {
     auto q = m_w.db->run(sql);
     return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+int TestPractice::dartsWithoutTheirTarget()
+{
+    return rows("select count(*) from statsthrows d"
+                " where not exists (select 1 from statstargets t where t.id = d.statstargets_id)");
 }
 
 void TestPractice::aChosenTargetIsRecordedAndAimedAt_data()
@@ -436,6 +446,63 @@ void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
     pressGo();
     click(250, 0);
     QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("8.173 cm"));
+}
+
+void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
+{
+    choose("Any", "20");
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    m_w.prompter->answers = {true};
+    m_w.main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
+    QCOMPARE(targets().size(), 0);
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    for (const Marker& m : m_w.main->markers().pips)
+        QVERIFY(!m.visible);
+    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("N/A"));
+
+    // The next set is a whole new one, with a target of its own.
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    pressGo();
+    QCOMPARE(darts().size(), 3);
+    QCOMPARE(targets().size(), 1);
+    QCOMPARE(dartsWithoutTheirTarget(), 0);
+}
+
+void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
+{
+    m_w.store->addPlayer("Bob");
+    choose("Any", "20");
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    pressGo();
+    pressGo();
+    click(0, 150); // Ann's next set is open
+    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("100%"));
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Single 20"));
+
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) {
+        d->userDrop->setCurrentIndex(d->userDrop->findText(QStringLiteral("Bob")));
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    m_w.main->mnuOptionsChangePlayer->trigger();
+    QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
+    QCOMPARE(panel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(panel()->rdisttext[i]->text(), QStringLiteral("??"));
+        QCOMPARE(panel()->angleText[i]->text(), QStringLiteral("??"));
+        QCOMPARE(panel()->scoreText[i]->text(), QStringLiteral("??"));
+    }
+    QCOMPARE(panel()->avgDistText->text(), QStringLiteral("??"));
+    for (QLabel* figure : {panel()->PctAllHitText, panel()->pctAnysHitText, panel()->PctThisHitText,
+                           panel()->AvgDistAnyText, panel()->AvgDistThisText})
+        QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
+    for (const Marker& m : m_w.main->markers().pips)
+        QVERIFY(!m.visible);
 }
 
 QTEST_MAIN(TestPractice)
