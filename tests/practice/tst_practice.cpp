@@ -22,6 +22,8 @@
 using namespace tavlo;
 using namespace tavlo::test;
 
+Q_DECLARE_METATYPE(tavlo::BoardPoint)
+
 namespace {
 
 QPoint picture(double x, double y)
@@ -53,6 +55,8 @@ private slots:
     void draggingADartUpdatesItsFiguresAndTheSummary();
     void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
     void theHoverReadOutFollowsThePointer();
+    void dartsStraightOffAnAxisTargetReadWholeAngles_data();
+    void dartsStraightOffAnAxisTargetReadWholeAngles();
     void switchingModeMidSetStoresNoDarts();
     void aCountDownRunsFromTheBullToOne();
     void aCountUpRunsFromOneToTheBull();
@@ -321,6 +325,47 @@ void TestPractice::theHoverReadOutFollowsThePointer()
     QTest::mouseMove(board(), QPoint(515, 260));
     QCOMPARE(hover->geometry().right(), 519);
     QCOMPARE(hover->text(), QStringLiteral("Missed board"));
+}
+
+void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles_data()
+{
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<BoardPoint>("dart");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("a dart straight below triple 20 points down")
+        << "Triple" << "20" << BoardPoint{0, 88} << "0.965\"" << "270 deg.";
+    QTest::newRow("a dart straight above triple 20 points up")
+        << "Triple" << "20" << BoardPoint{0, 148} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight left of double 6 points left")
+        << "Double" << "6" << BoardPoint{166, 0} << "0.965\"" << "180 deg.";
+    QTest::newRow("a dart straight above double 6 points up")
+        << "Double" << "6" << BoardPoint{196, 30} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight above triple 3 points up")
+        << "Triple" << "3" << BoardPoint{0, -88} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight below triple 3 points down")
+        << "Triple" << "3" << BoardPoint{0, -148} << "0.965\"" << "270 deg.";
+    QTest::newRow("a dart straight right of single 11 points right")
+        << "Any" << "11" << BoardPoint{-120, 0} << "0.965\"" << "0 deg.";
+    QTest::newRow("a dart straight left of single 11 points left")
+        << "Any" << "11" << BoardPoint{-180, 0} << "0.965\"" << "180 deg.";
+    QTest::newRow("a dart exactly on triple 20 has no distance and no direction")
+        << "Triple" << "20" << BoardPoint{0, 118} << "0\"" << "0 deg.";
+}
+
+void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles()
+{
+    QFETCH(QString, ring);
+    QFETCH(QString, number);
+    QFETCH(BoardPoint, dart);
+    QFETCH(QString, distance);
+    QFETCH(QString, angle);
+    choose(ring, number);
+    pressGo();
+    click(dart.x, dart.y);
+    QCOMPARE(panel()->rdisttext[0]->text(), distance);
+    QCOMPARE(panel()->angleText[0]->text(), angle);
 }
 
 void TestPractice::switchingModeMidSetStoresNoDarts()
