@@ -51,6 +51,7 @@ private slots:
     void aChosenTargetIsRecordedAndAimedAt();
     void aCompleteSetIsScoredShownAndStored();
     void aFourthClickDoesNothing();
+    void aPressThatSlidesOffTheBoardPlacesNoDart();
     void wiresBounceAndMissesAreStillDarts();
     void draggingADartUpdatesItsFiguresAndTheSummary();
     void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
@@ -247,6 +248,22 @@ void TestPractice::aFourthClickDoesNothing()
     QCOMPARE(m_w.main->match().dartsPlaced, 3);
     QCOMPARE(m_w.main->markers().pips[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
+}
+
+void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
+{
+    choose("Any", "20");
+    pressGo();
+    QTest::mouseMove(board(), picture(0, 150));
+    QTest::mousePress(board(), Qt::LeftButton, {}, picture(0, 150));
+    QTest::mouseMove(board(), picture(0, 240));
+    QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
+    QCOMPARE(m_w.main->match().dartsPlaced, 0);
+    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QVERIFY(m_w.sound->played.isEmpty());
+    click(0, 150);
+    QCOMPARE(m_w.main->match().dartsPlaced, 1);
 }
 
 void TestPractice::wiresBounceAndMissesAreStillDarts()
