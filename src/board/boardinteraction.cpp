@@ -48,7 +48,9 @@ void BoardInteraction::setPointer(QPoint p)
 
 bool BoardInteraction::overLabel(QPoint p) const
 {
-    for (const QRect& r : m_labelRects) {
+    if (!m_labelRects)
+        return false;
+    for (const QRect& r : m_labelRects()) {
         if (!r.isNull() && r.contains(p))
             return true;
     }

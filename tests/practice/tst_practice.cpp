@@ -56,6 +56,7 @@ private slots:
     void draggingADartUpdatesItsFiguresAndTheSummary();
     void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
     void theHoverReadOutFollowsThePointer();
+    void aDartWhereTheHiddenGameSummaryLiesGetsItsFigures();
     void dartsStraightOffAnAxisTargetReadWholeAngles_data();
     void dartsStraightOffAnAxisTargetReadWholeAngles();
     void switchingModeMidSetStoresNoDarts();
@@ -342,6 +343,22 @@ void TestPractice::theHoverReadOutFollowsThePointer()
     QTest::mouseMove(board(), QPoint(515, 260));
     QCOMPARE(hover->geometry().right(), 519);
     QCOMPARE(hover->text(), QStringLiteral("Missed board"));
+}
+
+void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
+{
+    choose("Double", "3");
+    pressGo();
+    QVERIFY(!board()->ostatsText->isVisible());
+    QVERIFY(board()->ostatsText->geometry().contains(picture(152, -184)));
+    QTest::mouseMove(board(), picture(152, -184));
+    QVERIFY(board()->ScoreHoverText->isVisible());
+    QCOMPARE(board()->ScoreHoverText->text(), QStringLiteral("Missed board"));
+    click(152, -184);
+    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("4.906\""));
+    QCOMPARE(panel()->angleText[0]->text(), QStringLiteral("4.5 deg."));
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Missed board"));
 }
 
 void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles_data()
