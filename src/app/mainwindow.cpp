@@ -91,6 +91,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
+    m_drill->setBoardClearer([this] {
+        m_board->hideHover();
+        m_board->update();
+    });
     m_interaction->setPracticeDrill(m_drill.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 

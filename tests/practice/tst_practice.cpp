@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -50,6 +51,8 @@ private slots:
     void aChosenTargetIsRecordedAndAimedAt_data();
     void aChosenTargetIsRecordedAndAimedAt();
     void aCompleteSetIsScoredShownAndStored();
+    void aConfirmedSetLeavesTheBoardWithoutDarts_data();
+    void aConfirmedSetLeavesTheBoardWithoutDarts();
     void aFourthClickDoesNothing();
     void aPressThatSlidesOffTheBoardPlacesNoDart();
     void wiresBounceAndMissesAreStillDarts();
@@ -73,6 +76,7 @@ private:
     void pressGo();
     void click(double x, double y);
     void throwSet(const std::array<BoardPoint, 3>& darts);
+    QImage boardOnScreen();
     QList<StoredDart> darts();
     QList<std::pair<int, int>> targets();
     int rows(const QString& sql);
@@ -124,6 +128,15 @@ void TestPractice::throwSet(const std::array<BoardPoint, 3>& points)
 {
     for (const BoardPoint& p : points)
         click(p.x, p.y);
+}
+
+// The board as the window last put it on the screen, not as it would paint
+// now.
+QImage TestPractice::boardOnScreen()
+{
+    QCoreApplication::processEvents();
+    const QPoint at = board()->mapTo(m_w.main.get(), QPoint(0, 0));
+    return m_w.main->screen()->grabWindow(m_w.main->winId(), at.x(), at.y(), 520, 520).toImage();
 }
 
 QList<StoredDart> TestPractice::darts()
@@ -237,6 +250,30 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(panel()->PctTriplesHitText->text(), QStringLiteral("33.33%"));
     QCOMPARE(panel()->PctThisHitText->text(), QStringLiteral("33.33"));
     QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("N/A"));
+}
+
+void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("a single set ends on an empty board") << "20";
+    QTest::newRow("the next set of a count starts on an empty board") << "-- Count Down  --";
+}
+
+void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts()
+{
+    QFETCH(QString, number);
+    choose("Any", number);
+    const QImage empty = boardOnScreen();
+    QVERIFY(!empty.isNull());
+    pressGo();
+    throwSet({{{0, 150}, {30, 160}, {-30, 170}}});
+    QVERIFY(board()->ScoreHoverText->isVisible());
+    QVERIFY(boardOnScreen() != empty);
+    pressGo();
+    QCOMPARE(darts().size(), 3);
+    QVERIFY(!board()->ScoreHoverText->isVisible());
+    QVERIFY(boardOnScreen() == empty);
+    QVERIFY(board()->grab().toImage() == empty);
 }
 
 void TestPractice::aFourthClickDoesNothing()
