@@ -78,7 +78,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     // The board forwards its pointer events; what they mean is decided by
     // the interaction and the mode it calls.
     m_interaction = new BoardInteraction(m_state, m_match, m_markers, m_random, m_sounds, this);
-    m_interaction->setStatisticsLabels(m_board->statisticsLabelRects());
+    m_interaction->setStatisticsLabels([this] { return m_board->statisticsLabelRects(); });
     connect(m_board, &BoardPicture::pressed, m_interaction, &BoardInteraction::pressed);
     connect(m_board, &BoardPicture::released, m_interaction, &BoardInteraction::released);
     connect(m_board, &BoardPicture::pointerMoved, m_interaction, &BoardInteraction::pointerMoved);
@@ -91,6 +91,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
+    m_drill->setBoardClearer([this] {
+        m_board->hideHover();
+        m_board->update();
+    });
     m_interaction->setPracticeDrill(m_drill.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 
@@ -517,7 +521,6 @@ void MainWindow::repaintMarkers()
 void MainWindow::showSummary(const QString& thisRound, const QString& overall)
 {
     m_board->showSummary(thisRound, overall);
-    m_interaction->setStatisticsLabels(m_board->statisticsLabelRects());
 }
 
 void MainWindow::hideSummary()

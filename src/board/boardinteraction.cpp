@@ -9,6 +9,15 @@
 
 namespace tavlo {
 
+namespace {
+
+bool onPicture(QPoint p)
+{
+    return p.x() >= 0 && p.y() >= 0 && p.x() <= boardPictureSize && p.y() <= boardPictureSize;
+}
+
+} // namespace
+
 BoardInteraction::BoardInteraction(SharedState& state, MatchState& match, MarkerSets& markers, RandomSource& random,
                                    Sounds& sounds, QObject* parent)
     : QObject(parent)
@@ -39,7 +48,9 @@ void BoardInteraction::setPointer(QPoint p)
 
 bool BoardInteraction::overLabel(QPoint p) const
 {
-    for (const QRect& r : m_labelRects) {
+    if (!m_labelRects)
+        return false;
+    for (const QRect& r : m_labelRects()) {
         if (!r.isNull() && r.contains(p))
             return true;
     }
@@ -61,7 +72,7 @@ void BoardInteraction::pointerMoved(QPoint p)
         emit markersChanged();
         return;
     }
-    if (p.x() < 0 || p.y() < 0 || p.x() > boardPictureSize || p.y() > boardPictureSize) {
+    if (!onPicture(p)) {
         pointerLeft();
         return;
     }
@@ -230,8 +241,7 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
 void BoardInteraction::released(QPoint p, Qt::MouseButton button)
 {
     if (m_drag) {
-        const bool inside = p.x() >= 0 && p.y() >= 0 && p.x() <= boardPictureSize && p.y() <= boardPictureSize;
-        if (inside) {
+        if (onPicture(p)) {
             drop(p);
         } else {
             // Dropped outside the picture: the marker goes back where it was.
@@ -243,7 +253,9 @@ void BoardInteraction::released(QPoint p, Qt::MouseButton button)
     }
     if (m_clickPending && button == Qt::LeftButton) {
         m_clickPending = false;
-        click();
+        // Sliding off the picture before letting go takes the click back.
+        if (onPicture(p))
+            click();
     }
 }
 

@@ -47,8 +47,9 @@ public:
 
     void setPracticeDrill(PracticeDrill* drill) { m_drill = drill; }
     void setHooks(BoardHooks hooks) { m_hooks = std::move(hooks); }
-    // Rectangles of the four statistics labels lying on the board.
-    void setStatisticsLabels(const std::array<QRect, 4>& rects) { m_labelRects = rects; }
+    // Rectangles of the four statistics labels lying on the board, asked for
+    // at each pointer event; a hidden label has a null rectangle.
+    void setStatisticsLabels(std::function<std::array<QRect, 4>()> rects) { m_labelRects = std::move(rects); }
 
     void pointerMoved(QPoint p);
     void pointerLeft();
@@ -96,7 +97,7 @@ private:
     Sounds& m_sounds;
     PracticeDrill* m_drill = nullptr;
     BoardHooks m_hooks;
-    std::array<QRect, 4> m_labelRects{};
+    std::function<std::array<QRect, 4>()> m_labelRects;
 
     BoardPoint m_pointer;
     std::optional<Drag> m_drag;

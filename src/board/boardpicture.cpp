@@ -101,7 +101,8 @@ void BoardPicture::showSummaryLabels(bool shown)
 
 std::array<QRect, 4> BoardPicture::statisticsLabelRects() const
 {
-    return {rstatTitleLabel->geometry(), rstatsText->geometry(), ostatTitleLabel->geometry(), ostatsText->geometry()};
+    auto shown = [this](const QLabel* l) { return l->isVisibleTo(this) ? l->geometry() : QRect(); };
+    return {shown(rstatTitleLabel), shown(rstatsText), shown(ostatTitleLabel), shown(ostatsText)};
 }
 
 void BoardPicture::setMarkers(const MarkerSets* markers)

@@ -43,6 +43,7 @@ public:
     // Fills and shows them: "This Round" at the top right, "Overall" at the
     // bottom right.
     void showSummary(const QString& thisRound, const QString& overall);
+    // Their rectangles; a null rectangle for each label that is hidden.
     std::array<QRect, 4> statisticsLabelRects() const;
 
     // The markers to draw; they lie over the board and its drawings.

@@ -226,8 +226,20 @@ BoardPoint aimPoint(int ringType, int number)
 {
     if (number == bullNumber || ringType < 1 || number < 1 || ringType > target::triple || number > 20)
         return {0.0, 0.0};
-    const double t = numberAimAngle(number) * radiansPerDegree;
+    const double degrees = numberAimAngle(number);
     const double radius = ringAimRadius(ringType);
+    // The 6, 20, 11 and 3 lie on the axes. Cosine and sine of the shortened pi
+    // leave a trace of about 1e-13 there, which turns a dart straight below
+    // triple 20 into 269.9 degrees; those four are therefore exact.
+    if (degrees == 0.0)
+        return {radius, 0.0};
+    if (degrees == 90.0)
+        return {0.0, radius};
+    if (degrees == 180.0)
+        return {-radius, 0.0};
+    if (degrees == 270.0)
+        return {0.0, -radius};
+    const double t = degrees * radiansPerDegree;
     return {radius * std::cos(t), radius * std::sin(t)};
 }
 

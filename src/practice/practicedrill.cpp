@@ -247,6 +247,8 @@ void PracticeDrill::confirmSet()
         m.visible = false;
         m.enabled = false;
     }
+    if (m_clearBoard)
+        m_clearBoard();
     updateRunningStats();
     if (counting())
         startSet();

@@ -71,6 +71,9 @@ public:
     void setBoardEnabler(std::function<void(bool)> enable) { m_enableBoard = std::move(enable); }
     // Enters a mode afresh (quitting a count re-enters Practice mode).
     void setModeSwitcher(std::function<void(int)> switchMode) { m_switchMode = std::move(switchMode); }
+    // The darts of a confirmed set have left the board: it is to be shown
+    // again without them and without the read-out about them.
+    void setBoardClearer(std::function<void()> clear) { m_clearBoard = std::move(clear); }
 
     // The button, dispatched on its caption.
     void goPressed();
@@ -113,6 +116,7 @@ private:
     PracticeView& m_view;
     std::function<void(bool)> m_enableBoard;
     std::function<void(int)> m_switchMode;
+    std::function<void()> m_clearBoard;
 
     Stage m_stage = Stage::Idle;
     QString m_caption = goCaption;

@@ -60,6 +60,8 @@ private slots:
     void aCorkDartDraggedShowsItsDistanceFromTheBull();
     void leavingTheBoardHidesTheHoverUnlessTheSetIsComplete();
     void aDragOutsideThePictureLeavesTheMarkerWhereItWas();
+    void aPressReleasedOffThePicturePlacesNothing_data();
+    void aPressReleasedOffThePicturePlacesNothing();
 
 private:
     std::unique_ptr<BoardInteraction> make();
@@ -356,6 +358,48 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
     board->released({600, 200}, Qt::RightButton);
     QCOMPARE(m_markers.pips[0].rect, before);
     QVERIFY(m_sound.played.isEmpty());
+}
+
+void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("markPhase");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::newRow("a practice dart is not placed past the left edge") << int(PracticeMode) << 0 << QPoint(-1, 300);
+    QTest::newRow("a practice dart is not placed below the picture") << int(PracticeMode) << 0 << QPoint(300, 540);
+    QTest::newRow("a turn dart is not placed past the right edge") << int(PlayMode) << 3 << QPoint(521, 300);
+    QTest::newRow("a cork dart is not placed above the picture") << int(PlayMode) << 1 << QPoint(300, -8);
+    QTest::newRow("a review area is not plotted past the left edge") << int(ReviewMode) << 0 << QPoint(-30, 300);
+}
+
+void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(int, markPhase);
+    QFETCH(QPoint, releasedAt);
+    m_state.currentMode = mode;
+    m_match.markPhase = markPhase;
+    auto board = make();
+    int placed = 0;
+    BoardHooks hooks;
+    hooks.playClick = [&](BoardPoint, int) { ++placed; };
+    hooks.reviewPlot = [&](int, int) { ++placed; };
+    board->setHooks(hooks);
+    const QPoint inside = picture(0, 118);
+    board->pointerMoved(inside);
+    board->pressed(inside, Qt::LeftButton);
+    board->pointerMoved(releasedAt);
+    board->released(releasedAt, Qt::LeftButton);
+    QCOMPARE(placed, 0);
+    QCOMPARE(m_match.dartsPlaced, 0);
+    QVERIFY(!m_markers.pips[0].visible);
+    QVERIFY(m_sound.played.isEmpty());
+
+    // The next press and release on the picture is an ordinary click again.
+    board->pointerMoved(inside);
+    board->pressed(inside, Qt::LeftButton);
+    board->released(inside, Qt::LeftButton);
+    QCOMPARE(placed + m_match.dartsPlaced, 1);
 }
 
 QTEST_GUILESS_MAIN(TestBoardInteraction)

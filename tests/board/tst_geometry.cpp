@@ -68,6 +68,8 @@ private slots:
     void pointsScoreAndReadAsTheBoardShows();
     void aimPointIsTheMiddleOfTheTarget_data();
     void aimPointIsTheMiddleOfTheTarget();
+    void aimPointsOnTheAxesAreExact_data();
+    void aimPointsOnTheAxesAreExact();
     void everyAimPointLiesInItsOwnTarget();
     void picturePointsMapToBoardCoordinatesWithYUp();
     void markersPlacedOnAPointHaveTheirHotSpotThere_data();
@@ -288,6 +290,26 @@ void TestGeometry::aimPointIsTheMiddleOfTheTarget()
     const BoardPoint aim = aimPoint(ringType, number);
     QVERIFY2(std::abs(aim.x - point.x) < 1e-9 && std::abs(aim.y - point.y) < 1e-9,
              (exact(aim.x) + ", " + exact(aim.y)).constData());
+}
+
+void TestGeometry::aimPointsOnTheAxesAreExact_data()
+{
+    QTest::addColumn<int>("ringType");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<BoardPoint>("point");
+
+    QTest::newRow("triple 20 lies straight up") << 3 << 20 << BoardPoint{0, 118};
+    QTest::newRow("double 6 lies straight right") << 2 << 6 << BoardPoint{196, 0};
+    QTest::newRow("single 3 lies straight down") << 1 << 3 << BoardPoint{0, -150};
+    QTest::newRow("double 11 lies straight left") << 2 << 11 << BoardPoint{-196, 0};
+}
+
+void TestGeometry::aimPointsOnTheAxesAreExact()
+{
+    QFETCH(int, ringType);
+    QFETCH(int, number);
+    QFETCH(BoardPoint, point);
+    QCOMPARE(aimPoint(ringType, number), point);
 }
 
 void TestGeometry::everyAimPointLiesInItsOwnTarget()

@@ -81,6 +81,7 @@ private slots:
     void quittingDuringTheComputersTurnStopsItsDarts();
     void leavingPlayModeAbandonsTheGame();
     void corkDistancesAreShownAndComparedInTheUnit();
+    void theShownSummaryLabelsReadTheBoardBeneathThem();
     void keepTargetStatsRecordsThePlayersDartsWithTheirTargets();
 
 private:
@@ -593,6 +594,22 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     QVERIFY(panel()->FraGame->isVisible());
     QCOMPARE(m_w.main->match().markPhase, 0);
     QCOMPARE(value("select count(*) from games where result = ''"), 1);
+}
+
+void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
+{
+    choose(panel()->opGame[2]);
+    startAgainst("Bob");
+    QVERIFY(board()->ostatsText->isVisible());
+    // Near the label's right end: read from the label, the read-out is not
+    // held inside the picture as the board's own read-out would be.
+    const QPoint over(board()->ostatsText->geometry().right() - 2, board()->ostatsText->geometry().center().y());
+    QTest::mouseMove(board(), over);
+    QLabel* hover = board()->ScoreHoverText;
+    QVERIFY(hover->isVisible());
+    QVERIFY2(hover->text().endsWith(QStringLiteral(" from bull.")), qPrintable(hover->text()));
+    QCOMPARE(hover->x(), over.x() - 1);
+    QVERIFY(hover->geometry().right() > 519);
 }
 
 void TestPlay::corkDistancesAreShownAndComparedInTheUnit()

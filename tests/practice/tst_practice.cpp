@@ -17,11 +17,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTest>
 
 using namespace tavlo;
 using namespace tavlo::test;
+
+Q_DECLARE_METATYPE(tavlo::BoardPoint)
 
 namespace {
 
@@ -49,11 +52,17 @@ private slots:
     void aChosenTargetIsRecordedAndAimedAt_data();
     void aChosenTargetIsRecordedAndAimedAt();
     void aCompleteSetIsScoredShownAndStored();
+    void aConfirmedSetLeavesTheBoardWithoutDarts_data();
+    void aConfirmedSetLeavesTheBoardWithoutDarts();
     void aFourthClickDoesNothing();
+    void aPressThatSlidesOffTheBoardPlacesNoDart();
     void wiresBounceAndMissesAreStillDarts();
     void draggingADartUpdatesItsFiguresAndTheSummary();
     void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
     void theHoverReadOutFollowsThePointer();
+    void aDartWhereTheHiddenGameSummaryLiesGetsItsFigures();
+    void dartsStraightOffAnAxisTargetReadWholeAngles_data();
+    void dartsStraightOffAnAxisTargetReadWholeAngles();
     void switchingModeMidSetStoresNoDarts();
     void aCountDownRunsFromTheBullToOne();
     void aCountUpRunsFromOneToTheBull();
@@ -70,6 +79,7 @@ private:
     void pressGo();
     void click(double x, double y);
     void throwSet(const std::array<BoardPoint, 3>& darts);
+    QImage boardOnScreen();
     QList<StoredDart> darts();
     QList<std::pair<int, int>> targets();
     int rows(const QString& sql);
@@ -122,6 +132,15 @@ void TestPractice::throwSet(const std::array<BoardPoint, 3>& points)
 {
     for (const BoardPoint& p : points)
         click(p.x, p.y);
+}
+
+// The board as the window last put it on the screen, not as it would paint
+// now.
+QImage TestPractice::boardOnScreen()
+{
+    QCoreApplication::processEvents();
+    const QPoint at = board()->mapTo(m_w.main.get(), QPoint(0, 0));
+    return m_w.main->screen()->grabWindow(m_w.main->winId(), at.x(), at.y(), 520, 520).toImage();
 }
 
 QList<StoredDart> TestPractice::darts()
@@ -243,6 +262,30 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("N/A"));
 }
 
+void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("a single set ends on an empty board") << "20";
+    QTest::newRow("the next set of a count starts on an empty board") << "-- Count Down  --";
+}
+
+void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts()
+{
+    QFETCH(QString, number);
+    choose("Any", number);
+    const QImage empty = boardOnScreen();
+    QVERIFY(!empty.isNull());
+    pressGo();
+    throwSet({{{0, 150}, {30, 160}, {-30, 170}}});
+    QVERIFY(board()->ScoreHoverText->isVisible());
+    QVERIFY(boardOnScreen() != empty);
+    pressGo();
+    QCOMPARE(darts().size(), 3);
+    QVERIFY(!board()->ScoreHoverText->isVisible());
+    QVERIFY(boardOnScreen() == empty);
+    QVERIFY(board()->grab().toImage() == empty);
+}
+
 void TestPractice::aFourthClickDoesNothing()
 {
     choose("Any", "5");
@@ -253,6 +296,22 @@ void TestPractice::aFourthClickDoesNothing()
     QCOMPARE(m_w.main->match().dartsPlaced, 3);
     QCOMPARE(m_w.main->markers().pips[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
+}
+
+void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
+{
+    choose("Any", "20");
+    pressGo();
+    QTest::mouseMove(board(), picture(0, 150));
+    QTest::mousePress(board(), Qt::LeftButton, {}, picture(0, 150));
+    QTest::mouseMove(board(), picture(0, 240));
+    QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
+    QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
+    QCOMPARE(m_w.main->match().dartsPlaced, 0);
+    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QVERIFY(m_w.sound->played.isEmpty());
+    click(0, 150);
+    QCOMPARE(m_w.main->match().dartsPlaced, 1);
 }
 
 void TestPractice::wiresBounceAndMissesAreStillDarts()
@@ -331,6 +390,63 @@ void TestPractice::theHoverReadOutFollowsThePointer()
     QTest::mouseMove(board(), QPoint(515, 260));
     QCOMPARE(hover->geometry().right(), 519);
     QCOMPARE(hover->text(), QStringLiteral("Missed board"));
+}
+
+void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
+{
+    choose("Double", "3");
+    pressGo();
+    QVERIFY(!board()->ostatsText->isVisible());
+    QVERIFY(board()->ostatsText->geometry().contains(picture(152, -184)));
+    QTest::mouseMove(board(), picture(152, -184));
+    QVERIFY(board()->ScoreHoverText->isVisible());
+    QCOMPARE(board()->ScoreHoverText->text(), QStringLiteral("Missed board"));
+    click(152, -184);
+    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("4.906\""));
+    QCOMPARE(panel()->angleText[0]->text(), QStringLiteral("4.5 deg."));
+    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Missed board"));
+}
+
+void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles_data()
+{
+    QTest::addColumn<QString>("ring");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<BoardPoint>("dart");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("a dart straight below triple 20 points down")
+        << "Triple" << "20" << BoardPoint{0, 88} << "0.965\"" << "270 deg.";
+    QTest::newRow("a dart straight above triple 20 points up")
+        << "Triple" << "20" << BoardPoint{0, 148} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight left of double 6 points left")
+        << "Double" << "6" << BoardPoint{166, 0} << "0.965\"" << "180 deg.";
+    QTest::newRow("a dart straight above double 6 points up")
+        << "Double" << "6" << BoardPoint{196, 30} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight above triple 3 points up")
+        << "Triple" << "3" << BoardPoint{0, -88} << "0.965\"" << "90 deg.";
+    QTest::newRow("a dart straight below triple 3 points down")
+        << "Triple" << "3" << BoardPoint{0, -148} << "0.965\"" << "270 deg.";
+    QTest::newRow("a dart straight right of single 11 points right")
+        << "Any" << "11" << BoardPoint{-120, 0} << "0.965\"" << "0 deg.";
+    QTest::newRow("a dart straight left of single 11 points left")
+        << "Any" << "11" << BoardPoint{-180, 0} << "0.965\"" << "180 deg.";
+    QTest::newRow("a dart exactly on triple 20 has no distance and no direction")
+        << "Triple" << "20" << BoardPoint{0, 118} << "0\"" << "0 deg.";
+}
+
+void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles()
+{
+    QFETCH(QString, ring);
+    QFETCH(QString, number);
+    QFETCH(BoardPoint, dart);
+    QFETCH(QString, distance);
+    QFETCH(QString, angle);
+    choose(ring, number);
+    pressGo();
+    click(dart.x, dart.y);
+    QCOMPARE(panel()->rdisttext[0]->text(), distance);
+    QCOMPARE(panel()->angleText[0]->text(), angle);
 }
 
 void TestPractice::switchingModeMidSetStoresNoDarts()
