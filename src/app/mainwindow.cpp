@@ -389,8 +389,10 @@ void MainWindow::resetStats()
     // stored against a target or game that no longer exists.
     if (m_state.currentMode == PracticeMode)
         practiceAfresh();
-    else if (m_state.currentMode == PlayMode && m_match.gameUnderWay())
+    else if (m_state.currentMode == PlayMode && m_match.gameUnderWay()) {
         resetGame();
+        m_board->setTakesClicks(false);
+    }
     m_prompter.message(applicationTitle, QStringLiteral("All statistics deleted for %1").arg(name));
 }
 

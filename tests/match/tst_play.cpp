@@ -72,6 +72,7 @@ private slots:
     void bustsAndFinishesFollowTheOutRules_data();
     void bustsAndFinishesFollowTheOutRules();
     void aTurnWithOneDartCountsOnlyThatDart();
+    void resetStatsLeavesTheGameWhoseRecordItDeleted();
     void aLongGameKeepsTheScoreLeftInViewInBothColumns();
     void theComputerPlaysEveryLevelToTheEnd_data();
     void theComputerPlaysEveryLevelToTheEnd();
@@ -377,6 +378,24 @@ void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
     QCOMPARE(value("select count(*) from gamesdarts"), 2);
     turn({S1, S1});
     QCOMPARE(value("select count(*) from gamesdarts"), 2);
+}
+
+void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
+{
+    choose(panel()->opGame[2]);
+    choose(panel()->chkKeep01stats);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    turn({T20});
+    m_w.prompter->answers = {true};
+    m_w.main->mnuOptionsResetStats->trigger();
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
+    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(panel()->FraGame->isVisible());
+    QVERIFY(!board()->takesClicks());
+    QCOMPARE(value("select count(*) from games"), 0);
+    QCOMPARE(value("select count(*) from gamesdarts"), 0);
 }
 
 // The last line of a score column lies wholly in what the window shows.
