@@ -93,6 +93,15 @@ char* toString(NameCheck check)
     }
     return qstrdup("?");
 }
+char* toString(RenameResult result)
+{
+    switch (result) {
+    case RenameResult::Renamed: return qstrdup("Renamed");
+    case RenameResult::PlayerGone: return qstrdup("PlayerGone");
+    case RenameResult::Failed: return qstrdup("Failed");
+    }
+    return qstrdup("?");
+}
 } // namespace tavlo
 
 class TestDatabase : public QObject {
@@ -475,7 +484,7 @@ void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
     const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
     const QString newName = QStringLiteral("D'Arcy \"Dart\" O'Neil ");
 
-    QVERIFY(players.renamePlayer(ann, newName));
+    QCOMPARE(players.renamePlayer(ann, newName), RenameResult::Renamed);
 
     const auto all = players.allPlayers();
     QVERIFY(all);
