@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize();
     if (!tavlo.start(screenSize))
-        return 0;
+        return tavlo::Application::exitStatus(tavlo.startOutcome());
     prompter.setMainWindow(tavlo.mainWindow());
     return app.exec();
 }

@@ -68,6 +68,7 @@ bool Application::start(QSize screenSize)
 {
     // 1. The screen must be large enough; otherwise nothing is read,
     //    created or shown.
+    m_outcome = StartOutcome::Failed;
     if (!screenLargeEnough(screenSize)) {
         m_prompter.message(screenTooSmallTitle, screenTooSmallText);
         return false;
@@ -87,8 +88,12 @@ bool Application::start(QSize screenSize)
         return false;
     }
     m_db.setPrompter(&m_prompter);
-    // A new database gets its checkout chart (so does one whose chart is empty).
-    ensureCheckoutChart(m_db);
+    // A new database gets its checkout chart (so does one whose chart is
+    // empty); a file an older version wrote gets this version's chart.
+    if (m_db.upgradedFromOlderVersion())
+        replaceCheckoutChart(m_db);
+    else
+        ensureCheckoutChart(m_db);
 
     // 6, 7. Play mode, and the unit of the setting.
     m_state.currentMode = PlayMode;
@@ -102,7 +107,7 @@ bool Application::start(QSize screenSize)
     m_main->show();
 
     // 9. The current player.
-    choosePlayer();
+    const bool counted = choosePlayer();
 
     // 10. The checkout chart.
     loadCheckoutChart();
@@ -112,18 +117,20 @@ bool Application::start(QSize screenSize)
     if (m_state.currentPlayerId != 0) {
         m_main->setPlayerName();
         m_main->switchMode(PlayMode);
+        m_outcome = StartOutcome::Running;
         return true;
     }
     // 13. No player chosen: the program ends having written nothing.
+    m_outcome = counted ? StartOutcome::Cancelled : StartOutcome::Failed;
     shutDown();
     return false;
 }
 
-void Application::choosePlayer()
+bool Application::choosePlayer()
 {
     const auto count = m_players.countPlayers();
     if (!count)
-        return; // the database has reported the failure; no player is chosen
+        return false; // the database has reported the failure; no player is chosen
     if (*count == 0) {
         m_main->newUserDialog()->dockShow();
     } else if (*count > 1) {
@@ -132,6 +139,7 @@ void Application::choosePlayer()
         m_state.currentPlayerId = first->id;
         m_state.currentPlayerName = first->name;
     }
+    return true;
 }
 
 void Application::loadCheckoutChart()

@@ -20,6 +20,10 @@ namespace tavlo {
 class MainWindow;
 class Prompter;
 
+// How start-up ended: the program runs on, the user chose no player, or
+// start-up could not go on (screen too small, database refused or failing).
+enum class StartOutcome { Running, Cancelled, Failed };
+
 // The program's start-up and shutdown, and the owner of the shared state, the
 // database connection and the main window.
 class Application : public QObject {
@@ -38,6 +42,10 @@ public:
     // chosen and the program runs on; false when it has already ended (screen
     // too small, database unusable, no player chosen).
     bool start(QSize screenSize);
+    StartOutcome startOutcome() const { return m_outcome; }
+    // The process's exit status after a start-up that did not run on: 1 when
+    // it failed, 0 when the user cancelled.
+    static int exitStatus(StartOutcome outcome) { return outcome == StartOutcome::Failed ? 1 : 0; }
     // Closes the database and every window; runs once.
     void shutDown();
 
@@ -50,7 +58,8 @@ signals:
     void shuttingDown();
 
 private:
-    void choosePlayer();
+    // False when the players could not be counted.
+    bool choosePlayer();
     void loadCheckoutChart();
 
     Prompter& m_prompter;
@@ -64,6 +73,7 @@ private:
     PlayerStore m_players{m_db};
     QPointer<MainWindow> m_main;
     std::unique_ptr<MainWindow> m_ownedMain;
+    StartOutcome m_outcome = StartOutcome::Failed;
 };
 
 } // namespace tavlo

@@ -278,6 +278,19 @@ Route parseRouteCode(const QString& code)
     return route;
 }
 
+// The solver's routes for every score; inside the caller's transaction.
+static bool insertSolvedRoutes(Database& db)
+{
+    for (int points = lowestScore; points <= highestScore; ++points) {
+        const auto inserted =
+            db.run(QStringLiteral("insert into outchart (points, singleout, doubleout) values (?, ?, ?)"),
+                   {points, storedCode(points, singleOut), storedCode(points, doubleOut)});
+        if (!inserted)
+            return false;
+    }
+    return true;
+}
+
 bool ensureCheckoutChart(Database& db)
 {
     auto count = db.run(QStringLiteral("select count(*) as nrows from outchart"));
@@ -286,15 +299,13 @@ bool ensureCheckoutChart(Database& db)
     if (column(*count, QStringLiteral("nrows")).toInt() > 0)
         return true;
     count.reset();
+    return db.inTransaction([&db] { return insertSolvedRoutes(db); });
+}
+
+bool replaceCheckoutChart(Database& db)
+{
     return db.inTransaction([&db] {
-        for (int points = lowestScore; points <= highestScore; ++points) {
-            const auto inserted =
-                db.run(QStringLiteral("insert into outchart (points, singleout, doubleout) values (?, ?, ?)"),
-                       {points, storedCode(points, singleOut), storedCode(points, doubleOut)});
-            if (!inserted)
-                return false;
-        }
-        return true;
+        return db.run(QStringLiteral("delete from outchart")) && insertSolvedRoutes(db);
     });
 }
 

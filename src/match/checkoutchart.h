@@ -37,6 +37,9 @@ Route parseRouteCode(const QString& code);
 // `outchart`; leaves a chart that has rows alone. False when a statement
 // failed (the database has reported it).
 bool ensureCheckoutChart(Database& db);
+// Replaces every row of `outchart` by the solver's routes, in one
+// transaction: for files whose chart an older version wrote.
+bool replaceCheckoutChart(Database& db);
 
 // The chart read from the database at start-up.
 class CheckoutChart {

@@ -10,14 +10,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <utility>
+
 namespace tavlo {
 
 namespace {
-
-const QStringList tableNames{
-    QStringLiteral("players"),      QStringLiteral("games"),       QStringLiteral("gamesdarts"),
-    QStringLiteral("statstargets"), QStringLiteral("statsthrows"), QStringLiteral("outchart"),
-};
 
 // The schema. Names compare without regard to case (SQLite column names always
 // do; names of players and opponents are NOCASE text). Every column that a
@@ -87,6 +84,34 @@ const char* const schemaStatements[] = {
     " doubleout text not null default '')",
 };
 
+struct TableColumns {
+    QString table;
+    QStringList columns; // in lower case
+};
+
+// The tables and columns that the schema statements above create, which are
+// the ones the program's statements use.
+QList<TableColumns> schemaColumns()
+{
+    const QString prefix = QStringLiteral("create table ");
+    QList<TableColumns> tables;
+    for (const char* statement : schemaStatements) {
+        const QString sql = QString::fromLatin1(statement);
+        if (!sql.startsWith(prefix))
+            continue;
+        const qsizetype open = sql.indexOf(QLatin1Char('('));
+        TableColumns table{sql.mid(prefix.size(), open - prefix.size()).trimmed(), {}};
+        const QString body = sql.mid(open + 1, sql.lastIndexOf(QLatin1Char(')')) - open - 1);
+        for (const QString& definition : body.split(QLatin1Char(',')))
+            table.columns << definition.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        tables << table;
+    }
+    return tables;
+}
+
+const QString notOursText = QStringLiteral("The file is not a Tavlo! statistics database.");
+const QString newerText = QStringLiteral("The file was written by a newer version of Tavlo!.");
+
 // SQLite's primary result codes, as the driver reports them.
 QString reasonForSqliteError(const QSqlError& error)
 {
@@ -94,17 +119,51 @@ QString reasonForSqliteError(const QSqlError& error)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QStringLiteral("The file is locked by another program. Close it and start Tavlo! again.");
+        return QStringLiteral("The file is locked by another program. Close that program and try again.");
     case 8: // SQLITE_READONLY
         return QStringLiteral("The file cannot be written (it is read-only).");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("The disk reported an error while the file was read or written.");
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return QStringLiteral("The file is not a database, or it is damaged.");
+    case 13: // SQLITE_FULL
+        return QStringLiteral("The disk is full: there is no room left to store more in the file.");
     case 14: // SQLITE_CANTOPEN
         return QStringLiteral("The file cannot be opened.");
     default:
-        return error.text();
+        // The engine's own words say which statement went wrong; the driver's
+        // added words ("Unable to fetch row") say nothing more.
+        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
     }
+}
+
+// Reads and pragmas without a value leave the file as it was.
+bool isWrite(const QString& sql)
+{
+    const QString statement = sql.trimmed().toLower();
+    if (statement.startsWith(QLatin1String("select")))
+        return false;
+    return !(statement.startsWith(QLatin1String("pragma")) && !statement.contains(QLatin1Char('=')));
+}
+
+// The schema statements, then the marks of a current Tavlo! file, inside the
+// transaction the caller holds.
+bool writeSchema(QSqlQuery& query, QString* reason)
+{
+    for (const char* sql : schemaStatements) {
+        if (!query.exec(QString::fromLatin1(sql))) {
+            *reason = reasonForSqliteError(query.lastError());
+            return false;
+        }
+    }
+    // Pragmas take no bound values; both numbers are this program's constants.
+    if (!query.exec(QStringLiteral("pragma application_id = %1").arg(Database::applicationId))
+        || !query.exec(QStringLiteral("pragma user_version = %1").arg(Database::schemaVersion))) {
+        *reason = reasonForSqliteError(query.lastError());
+        return false;
+    }
+    return true;
 }
 
 QAtomicInt connectionCounter;
@@ -151,6 +210,7 @@ bool Database::open(const QString& fileName, QString* reason)
         reason = &ignored;
     if (isOpen())
         return true;
+    m_upgraded = false;
 
     const QFileInfo file(fileName);
     const bool existed = file.exists();
@@ -202,56 +262,109 @@ bool Database::checkExisting(QString* reason)
     QSqlDatabase db = connection();
     QSqlQuery query(db);
     // Taking the write lock at once tells a locked or unusable file before
-    // anything is read from it.
+    // anything is read from it, and keeps the file as it was read until the
+    // checks are done.
     if (!query.exec(QStringLiteral("begin immediate"))) {
         *reason = reasonForSqliteError(query.lastError());
         return false;
     }
     auto fail = [&](const QString& why) {
+        query.finish();
         QSqlQuery(db).exec(QStringLiteral("rollback"));
         *reason = why;
         return false;
     };
-    if (!query.exec(QStringLiteral("pragma user_version")) || !query.next())
+    auto number = [&](const QString& sql, int* out) {
+        if (!query.exec(sql) || !query.next())
+            return false;
+        *out = query.value(0).toInt();
+        query.finish();
+        return true;
+    };
+    int mark = 0;
+    int version = 0;
+    int entries = 0;
+    if (!number(QStringLiteral("pragma application_id"), &mark) || !number(QStringLiteral("pragma user_version"), &version)
+        || !number(QStringLiteral("select count(*) from sqlite_master"), &entries))
         return fail(reasonForSqliteError(query.lastError()));
-    const int version = query.value(0).toInt();
-    if (!query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
-        return fail(reasonForSqliteError(query.lastError()));
-    QStringList present;
-    while (query.next())
-        present << query.value(0).toString().toLower();
-    query.finish();
-    QSqlQuery(db).exec(QStringLiteral("rollback"));
 
-    if (version > schemaVersion)
-        return *reason = QStringLiteral("The file was written by a newer version of Tavlo!."), false;
-    if (version == 0 && present.isEmpty())
-        return createSchema(reason); // an empty file: give it the schema
-    for (const QString& table : tableNames) {
-        if (!present.contains(table))
-            return *reason = QStringLiteral("The file is not a Tavlo! statistics database."), false;
+    // Only a file without any schema at all may be given ours.
+    if (entries == 0 && version == 0 && (mark == 0 || mark == applicationId)) {
+        QString why;
+        if (!writeSchema(query, &why) || !query.exec(QStringLiteral("commit")))
+            return fail(why.isEmpty() ? reasonForSqliteError(query.lastError()) : why);
+        return true;
     }
+    if (mark != 0 && mark != applicationId)
+        return fail(notOursText);
+    if (mark == applicationId && version > schemaVersion)
+        return fail(newerText);
+    // Without our mark, a file is an older Tavlo! file only when it holds all
+    // our tables; none of those ever went beyond schema version 1.
+    if (mark == 0 && version > 1)
+        return fail(notOursText);
+
+    QStringList missingTables;
+    QStringList missingColumns;
+    for (const TableColumns& table : schemaColumns()) {
+        if (!query.prepare(QStringLiteral("select name from pragma_table_info(?)")))
+            return fail(reasonForSqliteError(query.lastError()));
+        query.addBindValue(table.table);
+        if (!query.exec())
+            return fail(reasonForSqliteError(query.lastError()));
+        QStringList present;
+        while (query.next())
+            present << query.value(0).toString().toLower();
+        query.finish();
+        if (present.isEmpty()) {
+            missingTables << table.table;
+            continue;
+        }
+        for (const QString& column : table.columns) {
+            if (!present.contains(column))
+                missingColumns << table.table + QLatin1Char('.') + column;
+        }
+    }
+    if (mark == 0 && !missingTables.isEmpty())
+        return fail(notOursText);
+    if (!missingTables.isEmpty() || !missingColumns.isEmpty()) {
+        QStringList missing;
+        for (const QString& table : missingTables)
+            missing << QStringLiteral("the table %1").arg(table);
+        for (const QString& column : missingColumns)
+            missing << QStringLiteral("the column %1").arg(column);
+        return fail(QStringLiteral("The file is damaged: it lacks %1.").arg(missing.join(QStringLiteral(", "))));
+    }
+
+    if (mark == applicationId && version == schemaVersion) {
+        query.exec(QStringLiteral("rollback"));
+        return true;
+    }
+    // An older Tavlo! file: marked and brought to this version in the one
+    // transaction that also held the checks.
+    if (!query.exec(QStringLiteral("pragma application_id = %1").arg(applicationId))
+        || !query.exec(QStringLiteral("pragma user_version = %1").arg(schemaVersion))
+        || !query.exec(QStringLiteral("commit")))
+        return fail(reasonForSqliteError(query.lastError()));
+    m_upgraded = version < schemaVersion;
     return true;
 }
 
 bool Database::createSchema(QString* reason)
 {
     QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        *reason = reasonForSqliteError(db.lastError());
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("begin immediate"))) {
+        *reason = reasonForSqliteError(query.lastError());
         return false;
     }
-    QSqlQuery query(db);
-    for (const char* sql : schemaStatements) {
-        if (!query.exec(QString::fromLatin1(sql))) {
-            *reason = reasonForSqliteError(query.lastError());
-            db.rollback();
-            return false;
-        }
+    if (!writeSchema(query, reason)) {
+        QSqlQuery(db).exec(QStringLiteral("rollback"));
+        return false;
     }
-    if (!query.exec(QStringLiteral("pragma user_version = %1").arg(schemaVersion)) || !db.commit()) {
-        *reason = reasonForSqliteError(query.lastError().isValid() ? query.lastError() : db.lastError());
-        db.rollback();
+    if (!query.exec(QStringLiteral("commit"))) {
+        *reason = reasonForSqliteError(query.lastError());
+        QSqlQuery(db).exec(QStringLiteral("rollback"));
         return false;
     }
     return true;
@@ -274,45 +387,64 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        report(query.lastError().text());
+        failed(sql, query.lastError());
         return std::nullopt;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        report(query.lastError().text());
+        failed(sql, query.lastError());
         return std::nullopt;
     }
     return query;
 }
 
+void Database::failed(const QString& sql, const QSqlError& error)
+{
+    const QString why = reasonForSqliteError(error);
+    if (m_inTransaction) {
+        if (!m_heldFailure)
+            m_heldFailure = why;
+        return;
+    }
+    report(why, isWrite(sql));
+}
+
 bool Database::inTransaction(const std::function<bool()>& body)
 {
     QSqlDatabase db = connection();
-    if (!db.transaction()) {
-        report(db.lastError().text());
+    QSqlQuery control(db);
+    if (!control.exec(QStringLiteral("begin"))) {
+        report(reasonForSqliteError(control.lastError()), true);
         return false;
     }
-    if (!body()) {
-        db.rollback();
-        return false;
+    m_inTransaction = true;
+    m_heldFailure.reset();
+    bool done = body();
+    if (done && !control.exec(QStringLiteral("commit"))) {
+        done = false;
+        m_heldFailure = reasonForSqliteError(control.lastError());
     }
-    if (!db.commit()) {
-        report(db.lastError().text());
-        db.rollback();
-        return false;
-    }
-    return true;
+    m_inTransaction = false;
+    const std::optional<QString> failure = std::exchange(m_heldFailure, std::nullopt);
+    if (done)
+        return true;
+    QSqlQuery(db).exec(QStringLiteral("rollback"));
+    // A transaction is a request that writes, and the rollback has undone it.
+    if (failure)
+        report(*failure, true);
+    return false;
 }
 
-void Database::report(const QString& errorText)
+void Database::report(const QString& reasonText, bool write)
 {
     if (!m_prompter)
         return;
-    m_prompter->error(applicationTitle,
-                      QStringLiteral("The statistics database could not carry out a request.\n\n%1\n\n"
-                                     "File: %2\n\nNothing of this request was stored.")
-                          .arg(errorText.trimmed(), QDir::toNativeSeparators(m_fileName)));
+    QString text = QStringLiteral("The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
+                       .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
+    if (write)
+        text += QStringLiteral("\n\nNothing of this request was stored.");
+    m_prompter->error(applicationTitle, text);
 }
 
 QVariant column(const QSqlQuery& query, const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -19,7 +20,11 @@ class Prompter;
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
-    static constexpr int schemaVersion = 1;
+    // 1: the first schema. 2: the same tables, the file marked with
+    // applicationId, and the checkout chart rewritten by the caller.
+    static constexpr int schemaVersion = 2;
+    // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
+    static constexpr int applicationId = 0x5441564C;
 
     Database();
     ~Database();
@@ -30,25 +35,33 @@ public:
     static QString defaultFileName();
 
     // Opens the file, creating the folder, the file and the schema when they
-    // do not exist. An existing file is never overwritten: when it is not a
-    // Tavlo! database, is damaged, locked, read-only or from a newer version,
-    // open() leaves it alone, returns false and says why in reason.
+    // do not exist; an empty file (no bytes, or no schema at all) is given the
+    // schema too. An existing file is never overwritten: when it is not a
+    // Tavlo! database, lacks a table or column, is locked, read-only or from a
+    // newer version, open() leaves it alone, returns false and says why in
+    // reason. A file of an older version is upgraded in one transaction.
     bool open(const QString& fileName, QString* reason);
     bool isOpen() const;
     void close();
     QString fileName() const { return m_fileName; }
+    // True when open() found a file of an older version of Tavlo! and brought
+    // it up to schemaVersion; what the older versions stored may need
+    // rewriting.
+    bool upgradedFromOlderVersion() const { return m_upgraded; }
 
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
 
     // Runs one statement with the values bound in order. Returns the active
     // query (positioned before its first row), or nothing after reporting the
-    // failure.
+    // failure. Inside inTransaction() the report waits for the rollback.
     std::optional<QSqlQuery> run(const QString& sql, const QVariantList& values = {});
 
     // Runs body in one transaction: committed when body returns true, rolled
     // back (leaving nothing half done) when it returns false or a statement
-    // fails.
+    // fails. A failure is reported only once the rollback has freed the file,
+    // so nothing that runs while the box is open can write into the
+    // transaction or wait for its lock.
     bool inTransaction(const std::function<bool()>& body);
 
     QSqlDatabase connection() const;
@@ -59,11 +72,16 @@ public:
 private:
     bool createSchema(QString* reason);
     bool checkExisting(QString* reason);
-    void report(const QString& errorText);
+    void report(const QString& reasonText, bool write);
+    void failed(const QString& sql, const QSqlError& error);
 
     QString m_connectionName;
     QString m_fileName;
     Prompter* m_prompter = nullptr;
+    bool m_upgraded = false;
+    bool m_inTransaction = false;
+    // The first failure inside the running transaction, not yet reported.
+    std::optional<QString> m_heldFailure;
 };
 
 // A column of the current row by name, whatever the letter case of the name.

@@ -362,8 +362,15 @@ void UserEditDialog::changeName()
     const QString typed = txtPlayerNameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
-    if (!m_store.renamePlayer(m_state.currentPlayerId, typed))
+    switch (m_store.renamePlayer(m_state.currentPlayerId, typed)) {
+    case RenameResult::Renamed:
+        break;
+    case RenameResult::PlayerGone:
+        m_prompter.error(applicationTitle, renamedPlayerGoneMessage);
         return;
+    case RenameResult::Failed:
+        return;
+    }
     m_prompter.message(applicationTitle, QStringLiteral("Changed name to \"%1\".").arg(typed));
     m_state.currentPlayerName = typed;
     loadControls();

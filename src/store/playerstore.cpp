@@ -74,9 +74,12 @@ std::optional<int> PlayerStore::addPlayer(const QString& typed)
     return query->lastInsertId().toInt();
 }
 
-bool PlayerStore::renamePlayer(int id, const QString& typed)
+RenameResult PlayerStore::renamePlayer(int id, const QString& typed)
 {
-    return m_db.run(QStringLiteral("update players set name = ? where id = ?"), {typed, id}).has_value();
+    const auto query = m_db.run(QStringLiteral("update players set name = ? where id = ?"), {typed, id});
+    if (!query)
+        return RenameResult::Failed;
+    return query->numRowsAffected() > 0 ? RenameResult::Renamed : RenameResult::PlayerGone;
 }
 
 bool PlayerStore::deletePlayer(int id)

@@ -19,6 +19,13 @@ enum class NameCheck { Accepted, Blank, InUse, Failed };
 
 inline const QString blankNameMessage = QStringLiteral("Please enter at least one letter in the \"Name\" field");
 inline const QString nameInUseMessage = QStringLiteral("Sorry.  That name is already in use.");
+// Shown when the player to rename is no longer in the database.
+inline const QString renamedPlayerGoneMessage =
+    QStringLiteral("The name was not changed: this player is no longer in the statistics database.");
+
+// Outcome of renaming a player; Failed when the statement failed (the
+// database has reported it).
+enum class RenameResult { Renamed, PlayerGone, Failed };
 
 // The statements on players and on everything recorded for one player.
 class PlayerStore {
@@ -38,7 +45,7 @@ public:
 
     // Inserts a player named exactly as typed; returns its id.
     std::optional<int> addPlayer(const QString& typed);
-    bool renamePlayer(int id, const QString& typed);
+    RenameResult renamePlayer(int id, const QString& typed);
     // Removes the player's practice darts and targets, game darts, games and
     // finally the player, in one transaction.
     bool deletePlayer(int id);

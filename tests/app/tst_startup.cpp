@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
+#include "match/checkoutchart.h"
 #include "match/playpanel.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
@@ -44,7 +45,12 @@ private slots:
     void cancellingTheSelectionEndsTheProgram();
     void theUnitsSettingChoosesCentimetresOnlyForExactlyCm_data();
     void theUnitsSettingChoosesCentimetresOnlyForExactlyCm();
+    void anUnusableDatabaseEndsStartUpAndIsLeftAlone_data();
     void anUnusableDatabaseEndsStartUpAndIsLeftAlone();
+    void startUpTellsAFailureFromACancel_data();
+    void startUpTellsAFailureFromACancel();
+    void anUpgradedFileGetsTheSolversCheckoutChart_data();
+    void anUpgradedFileGetsTheSolversCheckoutChart();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
 
@@ -236,25 +242,123 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     QCOMPARE(settings::readSetting("Units"), units);
 }
 
+void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reasonWords");
+    QTest::newRow("a file that is not a database") << "garbage" << "not a database";
+    QTest::newRow("a Tavlo! file lacking a column") << "missing column" << "the column statsthrows.dist";
+}
+
 void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone()
 {
-    QDir().mkpath(m_env->dataFolder());
-    const QByteArray garbage("this is not a database, but somebody's precious file\n");
-    {
+    QFETCH(QString, kind);
+    QFETCH(QString, reasonWords);
+    if (kind == QLatin1String("garbage")) {
+        QDir().mkpath(m_env->dataFolder());
         QFile f(m_env->databaseFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(garbage.repeated(100));
+        f.write(QByteArray("this is not a database, but somebody's precious file\n").repeated(100));
+    } else {
+        seedPlayers({QStringLiteral("Ann")});
+        Database db;
+        QVERIFY(db.open(m_env->databaseFile(), nullptr));
+        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("alter table statsthrows drop column dist")));
+    }
+    QByteArray before;
+    {
+        QFile f(m_env->databaseFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
     }
     QVERIFY(!m_app->start(QSize(1024, 768)));
 
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().kind, Shown::Error);
     QVERIFY(m_prompter->last().text.contains(QDir::toNativeSeparators(m_env->databaseFile())));
-    QVERIFY(m_prompter->last().text.contains(QStringLiteral("not a database")));
+    QVERIFY2(m_prompter->last().text.contains(reasonWords), qPrintable(m_prompter->last().text));
     QVERIFY(!m_app->mainWindow());
     QFile f(m_env->databaseFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), garbage.repeated(100));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestStartup::startUpTellsAFailureFromACancel_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("exitStatus");
+    QTest::newRow("a screen too small is a failure") << "small screen" << int(StartOutcome::Failed) << 1;
+    QTest::newRow("a database refused is a failure") << "bad database" << int(StartOutcome::Failed) << 1;
+    QTest::newRow("cancelling the first player is a cancel") << "cancel new" << int(StartOutcome::Cancelled) << 0;
+    QTest::newRow("cancelling the selection is a cancel") << "cancel select" << int(StartOutcome::Cancelled) << 0;
+    QTest::newRow("a chosen player runs on") << "one player" << int(StartOutcome::Running) << 0;
+}
+
+void TestStartup::startUpTellsAFailureFromACancel()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, outcome);
+    QFETCH(int, exitStatus);
+    QSize screen(1024, 768);
+    if (situation == QLatin1String("small screen")) {
+        screen = QSize(640, 480);
+    } else if (situation == QLatin1String("bad database")) {
+        QDir().mkpath(m_env->dataFolder());
+        QFile f(m_env->databaseFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("not a database\n").repeated(300));
+    } else if (situation == QLatin1String("cancel new")) {
+        whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    } else if (situation == QLatin1String("cancel select")) {
+        seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
+        whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    } else {
+        seedPlayers({QStringLiteral("Ann")});
+    }
+    QCOMPARE(m_app->start(screen), outcome == int(StartOutcome::Running));
+    QCOMPARE(int(m_app->startOutcome()), outcome);
+    QCOMPARE(Application::exitStatus(m_app->startOutcome()), exitStatus);
+}
+
+void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("a file of the first version gets the solver's chart") << 1 << 180;
+    QTest::newRow("a file of this version keeps its chart") << 2 << 1;
+}
+
+void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
+{
+    QFETCH(int, version);
+    QFETCH(int, rowsAfter);
+    seedPlayers({QStringLiteral("Ann")});
+    {
+        Database db;
+        QVERIFY(db.open(m_env->databaseFile(), nullptr));
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec(QStringLiteral("insert into outchart (points, singleout, doubleout) values (40, 'S1', 'S1')")));
+        if (version == 1) {
+            QVERIFY(q.exec(QStringLiteral("pragma application_id = 0")));
+            QVERIFY(q.exec(QStringLiteral("pragma user_version = 1")));
+        }
+    }
+    QVERIFY(m_app->start(QSize(1024, 768)));
+
+    QSqlQuery q(m_app->database().connection());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), rowsAfter);
+    QVERIFY(q.exec(QStringLiteral("select singleout, doubleout from outchart where points = 40")));
+    QVERIFY(q.next());
+    if (version == 1) {
+        QCOMPARE(q.value(0).toString(), routeCode(solveCheckout(40, singleOut)));
+        QCOMPARE(q.value(1).toString(), routeCode(solveCheckout(40, doubleOut)));
+    } else {
+        QCOMPARE(q.value(0).toString(), QStringLiteral("S1"));
+    }
+    QVERIFY(m_prompter->shown.isEmpty());
 }
 
 void TestStartup::closingTheMainWindowShutsDownOnce()

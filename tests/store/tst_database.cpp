@@ -42,11 +42,12 @@ bool writeFile(const QString& fileName, const QByteArray& bytes)
 // A second connection to a file, beside the program's own.
 class OtherConnection {
 public:
-    explicit OtherConnection(const QString& fileName)
+    explicit OtherConnection(const QString& fileName, const QString& options = {})
         : m_name(QStringLiteral("other-%1").arg(++s_count))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(fileName);
+        db.setConnectOptions(options);
         db.open();
     }
     ~OtherConnection()
@@ -92,6 +93,15 @@ char* toString(NameCheck check)
     }
     return qstrdup("?");
 }
+char* toString(RenameResult result)
+{
+    switch (result) {
+    case RenameResult::Renamed: return qstrdup("Renamed");
+    case RenameResult::PlayerGone: return qstrdup("PlayerGone");
+    case RenameResult::Failed: return qstrdup("Failed");
+    }
+    return qstrdup("?");
+}
 } // namespace tavlo
 
 class TestDatabase : public QObject {
@@ -124,6 +134,11 @@ private slots:
 
     void unusableFilesAreRefusedAndLeftUnchanged_data();
     void unusableFilesAreRefusedAndLeftUnchanged();
+    void emptyFilesAreGivenTheSchema_data();
+    void emptyFilesAreGivenTheSchema();
+    void aVersionOneFileIsStampedAndUpgradedKeepingItsRows();
+    void failuresDuringARunAreToldInTheProgramsOwnWords_data();
+    void failuresDuringARunAreToldInTheProgramsOwnWords();
     void aReadOnlyFileIsRefusedAndLeftUnchanged();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
 
@@ -251,7 +266,9 @@ void TestDatabase::aFirstOpenCreatesTheFolderTheFileAndAnEmptySchema()
     QVERIFY2(m_db->open(Database::defaultFileName(), &reason), qPrintable(reason));
     QVERIFY(m_db->isOpen());
     QVERIFY(QFileInfo(m_env->databaseFile()).isFile());
-    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 1);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+    QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
+    QVERIFY(!m_db->upgradedFromOlderVersion());
     for (const char* table : {"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"})
         QCOMPARE(scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt(), 0);
 }
@@ -467,7 +484,7 @@ void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
     const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
     const QString newName = QStringLiteral("D'Arcy \"Dart\" O'Neil ");
 
-    QVERIFY(players.renamePlayer(ann, newName));
+    QCOMPARE(players.renamePlayer(ann, newName), RenameResult::Renamed);
 
     const auto all = players.allPlayers();
     QVERIFY(all);
@@ -483,15 +500,20 @@ void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
 void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords_data()
 {
     QTest::addColumn<bool>("deletesPlayer");
-    QTest::newRow("reset stats") << false;
-    QTest::newRow("delete player") << true;
+    // The one row left pointing at nobody is the fixture's dart recorded for
+    // Ann in Bob's game, which stays with Bob's game.
+    QTest::addColumn<int>("orphansLeft");
+    QTest::newRow("reset stats") << false << 0;
+    QTest::newRow("delete player") << true << 1;
 }
 
 void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords()
 {
     QFETCH(bool, deletesPlayer);
+    QFETCH(int, orphansLeft);
     const Fixture f = seed();
     QCOMPARE(rows(QStringLiteral("gamesdarts")).size(), 5);
+    QCOMPARE(orphanDartRows(*m_db), 0);
 
     // What must remain: every other player's rows, taking game darts by the
     // game they belong to, whoever they are recorded for.
@@ -509,6 +531,7 @@ void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords()
 
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(rows(it.key()), it.value());
+    QCOMPARE(orphanDartRows(*m_db), orphansLeft);
     QVERIFY(m_prompter->shown.isEmpty());
 }
 
@@ -538,11 +561,20 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
                                .arg(failingTable)));
     }
 
+    // While the box is open, the file is free: the failed request has been
+    // rolled back already.
+    bool othersCouldWrite = false;
+    m_prompter->onShow = [&](const Shown&) {
+        OtherConnection other(m_env->databaseFile(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        othersCouldWrite = other.exec(QStringLiteral("begin immediate")) && other.exec(QStringLiteral("rollback"));
+    };
+
     PlayerStore players(*m_db);
     QVERIFY(!(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann)));
 
     for (const QString& table : tables)
         QCOMPARE(rows(table), before[table]);
+    QVERIFY(othersCouldWrite);
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().kind, Shown::Error);
     QCOMPARE(m_prompter->last().title, applicationTitle);
@@ -560,18 +592,26 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
 void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reasonWord");
-    QTest::newRow("not a database") << "garbage" << "not a database";
-    QTest::newRow("another program's database") << "foreign" << "not a Tavlo!";
-    QTest::newRow("newer version") << "newer" << "newer";
-    QTest::newRow("locked by another connection") << "locked" << "locked";
-    QTest::newRow("folder cannot be created") << "no folder" << "folder";
+    QTest::addColumn<QStringList>("reasonWords");
+    const QStringList foreign{"not a Tavlo! statistics database"};
+    QTest::newRow("not a database") << "garbage" << QStringList{"not a database"};
+    QTest::newRow("another program's database") << "foreign" << foreign;
+    QTest::newRow("another program's database holding only a view") << "foreign view" << foreign;
+    QTest::newRow("another program's database with our tables and its own mark")
+        << "foreign mark" << foreign;
+    QTest::newRow("newer version") << "newer" << QStringList{"newer version of Tavlo!"};
+    QTest::newRow("our file lacking a column") << "missing column" << QStringList{"statsthrows", "dist"};
+    QTest::newRow("an older file of ours lacking a column")
+        << "old missing column" << QStringList{"games", "outset"};
+    QTest::newRow("our file lacking a table") << "missing table" << QStringList{"outchart"};
+    QTest::newRow("locked by another connection") << "locked" << QStringList{"locked"};
+    QTest::newRow("folder cannot be created") << "no folder" << QStringList{"folder"};
 }
 
 void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reasonWord);
+    QFETCH(QStringList, reasonWords);
     const QString fileName = m_env->databaseFile();
     QString guarded = fileName; // the file whose bytes must survive
     std::unique_ptr<OtherConnection> locker;
@@ -587,6 +627,30 @@ void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
         OtherConnection other(fileName);
         QVERIFY(other.exec(QStringLiteral("create table notes (id integer primary key, body text)")));
         QVERIFY(other.exec(QStringLiteral("insert into notes (body) values ('keep me')")));
+    } else if (kind == QLatin1String("foreign view")) {
+        m_db->close();
+        m_env->wipe();
+        QVERIFY(QDir().mkpath(m_env->dataFolder()));
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create view answer as select 42 as value")));
+    } else if (kind == QLatin1String("foreign mark")) {
+        runFixture(*m_db, QStringLiteral("pragma application_id = 305419896"));
+        runFixture(*m_db, QStringLiteral("pragma user_version = 7"));
+        m_db->close();
+    } else if (kind == QLatin1String("missing column")) {
+        seed();
+        runFixture(*m_db, QStringLiteral("alter table statsthrows drop column dist"));
+        m_db->close();
+    } else if (kind == QLatin1String("old missing column")) {
+        seed();
+        runFixture(*m_db, QStringLiteral("alter table games drop column outset"));
+        runFixture(*m_db, QStringLiteral("pragma application_id = 0"));
+        runFixture(*m_db, QStringLiteral("pragma user_version = 1"));
+        m_db->close();
+    } else if (kind == QLatin1String("missing table")) {
+        seed();
+        runFixture(*m_db, QStringLiteral("drop table outchart"));
+        m_db->close();
     } else if (kind == QLatin1String("newer")) {
         seed();
         QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("pragma user_version = 99")));
@@ -610,13 +674,124 @@ void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
     QString reason;
     QVERIFY(!db.open(fileName, &reason));
     QVERIFY(!db.isOpen());
-    QVERIFY2(reason.contains(reasonWord, Qt::CaseInsensitive), qPrintable(reason));
+    for (const QString& word : reasonWords)
+        QVERIFY2(reason.contains(word, Qt::CaseInsensitive), qPrintable(reason));
 
     locker.reset();
     QCOMPARE(fileBytes(guarded), before);
     QVERIFY(!QFileInfo::exists(fileName + QStringLiteral("-journal")));
     if (kind == QLatin1String("no folder"))
         QVERIFY(QFileInfo(guarded).isFile());
+}
+
+void TestDatabase::emptyFilesAreGivenTheSchema_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a zero-length file") << "zero length";
+    QTest::newRow("a database whose only table was dropped") << "no tables";
+}
+
+void TestDatabase::emptyFilesAreGivenTheSchema()
+{
+    QFETCH(QString, kind);
+    m_db->close();
+    m_env->wipe();
+    const QString fileName = m_env->databaseFile();
+    if (kind == QLatin1String("zero length")) {
+        QVERIFY(writeFile(fileName, QByteArray()));
+    } else {
+        QVERIFY(QDir().mkpath(m_env->dataFolder()));
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create table scratch (id integer)")));
+        QVERIFY(other.exec(QStringLiteral("drop table scratch")));
+    }
+    QString reason;
+    QVERIFY2(m_db->open(fileName, &reason), qPrintable(reason));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in "
+                                   "('players', 'games', 'gamesdarts', 'statstargets', 'statsthrows', 'outchart')"))
+                 .toInt(),
+             6);
+    QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+}
+
+void TestDatabase::aVersionOneFileIsStampedAndUpgradedKeepingItsRows()
+{
+    seed();
+    // What the first version left: no mark of its own, user_version 1.
+    runFixture(*m_db, QStringLiteral("pragma application_id = 0"));
+    runFixture(*m_db, QStringLiteral("pragma user_version = 1"));
+    const QStringList tables{"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"};
+    QMap<QString, QStringList> before;
+    for (const QString& table : tables)
+        before[table] = rows(table);
+    m_db->close();
+
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QVERIFY(m_db->upgradedFromOlderVersion());
+    QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+    for (const QString& table : tables)
+        QCOMPARE(rows(table), before[table]);
+    {
+        // The upgrade is committed: no lock is left behind.
+        OtherConnection other(m_env->databaseFile(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        QVERIFY(other.exec(QStringLiteral("begin immediate")));
+        QVERIFY(other.exec(QStringLiteral("rollback")));
+    }
+    QVERIFY(m_prompter->shown.isEmpty());
+
+    // Once upgraded, the file opens as it is.
+    m_db->close();
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QVERIFY(!m_db->upgradedFromOlderVersion());
+}
+
+void TestDatabase::failuresDuringARunAreToldInTheProgramsOwnWords_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("reasonWords");
+    const QString insert = QStringLiteral(
+        "insert into players (creationdate, name) values ('2026-12-18 10:00:00', hex(randomblob(100000)))");
+    QTest::newRow("a read while another program holds the file")
+        << "lock" << "select count(*) as nplayers from players" << false << "locked by another program";
+    QTest::newRow("a write while another program holds the file")
+        << "lock" << insert << true << "locked by another program";
+    QTest::newRow("a write to a full disk") << "full" << insert << true << "disk is full";
+}
+
+void TestDatabase::failuresDuringARunAreToldInTheProgramsOwnWords()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, sql);
+    QFETCH(bool, write);
+    QFETCH(QString, reasonWords);
+    seed();
+    std::unique_ptr<OtherConnection> locker;
+    if (trouble == QLatin1String("lock")) {
+        locker = std::make_unique<OtherConnection>(m_env->databaseFile());
+        QVERIFY(locker->exec(QStringLiteral("begin exclusive")));
+    } else {
+        const int pages = scalar(QStringLiteral("pragma page_count")).toInt();
+        QVERIFY(pages > 0);
+        scalar(QStringLiteral("pragma max_page_count = %1").arg(pages));
+    }
+
+    QVERIFY(!m_db->run(sql));
+
+    QCOMPARE(m_prompter->shown.size(), 1);
+    const QString text = m_prompter->last().text;
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+    QVERIFY2(text.contains(reasonWords), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(m_env->databaseFile())), qPrintable(text));
+    QCOMPARE(text.contains(QLatin1String("Nothing of this request was stored.")), write);
+    // Not the driver's own words.
+    QVERIFY2(!text.contains(QLatin1String("Unable to")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("database is locked")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("database or disk is full")), qPrintable(text));
 }
 
 void TestDatabase::aReadOnlyFileIsRefusedAndLeftUnchanged()

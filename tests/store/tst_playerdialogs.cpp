@@ -55,6 +55,7 @@ private slots:
     void deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft();
     void changeNameRenamesTheCurrentPlayerAndTheLabels();
     void changeNameToTheSameNameIsRefused();
+    void changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure();
     void manageKeepsItsOperationAndTextsBetweenShowings();
 
 private:
@@ -408,6 +409,28 @@ void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
     });
     m_w.main->addEditPlayers();
     QCOMPARE(m_w.prompter->texts(), QStringList{nameInUseMessage});
+}
+
+void TestPlayerDialogs::changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure()
+{
+    const int ann = addPlayer("Ann");
+    addPlayer("Bob");
+    makeCurrent(ann, "Ann");
+    // Another copy of the program removed Ann after this one chose her.
+    QVERIFY(m_w.db->run("delete from players where id = ?", {ann}));
+    whenModal<UserEditDialog>([](UserEditDialog* d) {
+        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
+        d->txtPlayerNameEdit->clear();
+        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("Annie"));
+        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
+        d->accept();
+    });
+    m_w.main->addEditPlayers();
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QCOMPARE(m_w.prompter->last().text, renamedPlayerGoneMessage);
+    QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Ann"));
+    QCOMPARE(rows("select count(*) from players where name = ?", {"Annie"}), 0);
 }
 
 void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()

@@ -43,4 +43,27 @@ inline QSqlQuery runFixture(Database& db, const QString& sql, const QVariantList
     return query;
 }
 
+// Rows that point at nothing: practice darts of a target that is gone, game
+// darts of a game that is gone, and rows of any table recorded for a player
+// who is gone. -1 when a count cannot be read.
+inline int orphanDartRows(Database& db)
+{
+    const char* const counts[] = {
+        "select count(*) from statsthrows where statstargets_id not in (select id from statstargets)",
+        "select count(*) from gamesdarts where games_id not in (select id from games)",
+        "select count(*) from games where players_id not in (select id from players)",
+        "select count(*) from gamesdarts where players_id not in (select id from players)",
+        "select count(*) from statstargets where players_id not in (select id from players)",
+        "select count(*) from statsthrows where players_id not in (select id from players)",
+    };
+    int total = 0;
+    for (const char* sql : counts) {
+        QSqlQuery query = runFixture(db, QString::fromLatin1(sql));
+        if (!query.next())
+            return -1;
+        total += query.value(0).toInt();
+    }
+    return total;
+}
+
 } // namespace tavlo::test
