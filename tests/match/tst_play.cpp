@@ -396,6 +396,12 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     QVERIFY(!board()->takesClicks());
     QCOMPARE(value("select count(*) from games"), 0);
     QCOMPARE(value("select count(*) from gamesdarts"), 0);
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    turn({T20});
+    QCOMPARE(value("select count(*) from gamesdarts"), 2);
+    QCOMPARE(orphanDartRows(*m_w.db), 0);
 }
 
 // The last line of a score column lies wholly in what the window shows.

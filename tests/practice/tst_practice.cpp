@@ -83,7 +83,6 @@ private:
     QList<StoredDart> darts();
     QList<std::pair<int, int>> targets();
     int rows(const QString& sql);
-    int dartsWithoutTheirTarget();
 
     std::unique_ptr<TestEnvironment> m_env;
     WindowUnderTest m_w;
@@ -166,12 +165,6 @@ int TestPractice::rows(const QString& sql)
 {
     auto q = m_w.db->run(sql);
     return q && q->next() ? q->value(0).toInt() : -1;
-}
-
-int TestPractice::dartsWithoutTheirTarget()
-{
-    return rows("select count(*) from statsthrows d"
-                " where not exists (select 1 from statstargets t where t.id = d.statstargets_id)");
 }
 
 void TestPractice::aChosenTargetIsRecordedAndAimedAt_data()
@@ -584,7 +577,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     QCOMPARE(darts().size(), 3);
     QCOMPARE(targets().size(), 1);
-    QCOMPARE(dartsWithoutTheirTarget(), 0);
+    QCOMPARE(orphanDartRows(*m_w.db), 0);
 }
 
 void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
