@@ -81,18 +81,12 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
 
 bool acceptName(PlayerStore& store, Prompter& prompter, const QString& typed)
 {
-    switch (store.checkName(typed)) {
-    case NameCheck::Accepted:
+    const NameCheck check = store.checkName(typed);
+    if (check == NameCheck::Accepted)
         return true;
-    case NameCheck::Blank:
-        prompter.message(applicationTitle, blankNameMessage);
-        return false;
-    case NameCheck::InUse:
-        prompter.message(applicationTitle, nameInUseMessage);
-        return false;
-    case NameCheck::Failed:
-        return false; // the database has said what went wrong
-    }
+    // A failed look-up has been reported by the database already.
+    if (const QString message = nameCheckMessage(check); !message.isEmpty())
+        prompter.message(applicationTitle, message);
     return false;
 }
 
