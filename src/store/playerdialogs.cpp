@@ -40,8 +40,7 @@ void dock(QDialog* dialog, int top)
 
 QLabel* textLabel(const QString& text)
 {
-    auto* l = new QLabel(text);
-    l->setFont(look::controlFont());
+    QLabel* l = look::textLabel(text);
     l->setWordWrap(true);
     return l;
 }
