@@ -32,6 +32,7 @@ AlertBox::AlertBox(QWidget* owner)
     box->setContentsMargins(6, 6, 6, 6);
     box->setSpacing(6);
     m_message = new QLabel;
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setObjectName(QStringLiteral("lblAlertMessage"));
     m_message->setFont(look::messageFont());
     m_message->setAlignment(Qt::AlignCenter);

@@ -113,6 +113,8 @@ QLabel* textLabel(const QString& text, const QString& objectName)
 QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font)
 {
     auto* l = new QLabel(text);
+    // Names and other typed texts are shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     if (!objectName.isEmpty())
         l->setObjectName(objectName);
     l->setFont(font);

@@ -40,7 +40,8 @@ QPalette palette();
 // Builders shared by the panels and dialogs.
 // An option group: group colour, caption font.
 QGroupBox* optionGroup(const QString& caption, const QString& objectName);
-// A label in the control font (or the given font).
+// A label in the control font (or the given font), showing its text as plain
+// text.
 QLabel* textLabel(const QString& text, const QString& objectName = {});
 QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font);
 // A button of a dialog, in the control font and at least 80 pixels wide.

@@ -206,9 +206,10 @@ void MainWindow::load()
 
 void MainWindow::setPlayerName()
 {
-    m_practice->setPlayerName(m_state.currentPlayerName);
-    m_review->setPlayerName(m_state.currentPlayerName);
-    m_play->setPlayerName(m_state.currentPlayerName);
+    const QString name = displayName(m_state.currentPlayerName);
+    m_practice->setPlayerName(name);
+    m_review->setPlayerName(name);
+    m_play->setPlayerName(name);
 }
 
 void MainWindow::switchMode(int mode)
@@ -376,7 +377,7 @@ void MainWindow::useCentimeters()
 
 void MainWindow::resetStats()
 {
-    const QString name = m_state.currentPlayerName;
+    const QString name = displayName(m_state.currentPlayerName);
     if (!m_prompter.askYesNo(QStringLiteral("Delete All Statistics?"),
                              QStringLiteral("This action will permanently delete all the statistics collected\n"
                                             "for %1 and cannot be undone.  Are you sure you want to do this?")
@@ -451,7 +452,7 @@ void MainWindow::hideOptions()
 
 void MainWindow::showOptions()
 {
-    m_play->showOptions(m_state.currentPlayerName);
+    m_play->showOptions(displayName(m_state.currentPlayerName));
 }
 
 void MainWindow::showX01Board(int startScore)
@@ -533,7 +534,7 @@ void MainWindow::hideSummary()
 OpponentNameDialog* MainWindow::opponentDialog()
 {
     if (!m_opponentDialog)
-        m_opponentDialog = new OpponentNameDialog(m_state, this);
+        m_opponentDialog = new OpponentNameDialog(m_state, m_prompter, this);
     return m_opponentDialog;
 }
 

@@ -7,6 +7,22 @@
 
 namespace tavlo {
 
+namespace {
+
+// A message box whose text is shown as plain text: it may carry names and
+// other typed texts, which must never be read as markup.
+QMessageBox::StandardButton showBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void WidgetPrompter::setMainWindow(QWidget* mainWindow)
 {
     m_mainWindow = mainWindow;
@@ -26,17 +42,17 @@ QWidget* WidgetPrompter::owner() const
 
 void WidgetPrompter::message(const QString& title, const QString& text)
 {
-    QMessageBox::information(owner(), title, text, QMessageBox::Ok);
+    showBox(owner(), QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void WidgetPrompter::error(const QString& title, const QString& text)
 {
-    QMessageBox::critical(owner(), title, text, QMessageBox::Ok);
+    showBox(owner(), QMessageBox::Critical, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool WidgetPrompter::askYesNo(const QString& title, const QString& text)
 {
-    return QMessageBox::question(owner(), title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return showBox(owner(), QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -45,7 +61,7 @@ void WidgetPrompter::alert(const QString& text, const QString& title)
     if (m_alertBox)
         m_alertBox->alert(text, title);
     else
-        QMessageBox::information(owner(), title, text, QMessageBox::Ok);
+        message(title, text);
 }
 
 } // namespace tavlo

@@ -19,6 +19,7 @@ QLabel* boardLabel(QWidget* parent, const QString& objectName, const QString& te
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
+    l->setTextFormat(Qt::PlainText); // the summaries name the opponent as typed
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look::text.name()));
     // Everything lying on the board leaves the pointer to the board itself.
@@ -60,6 +61,7 @@ BoardPicture::BoardPicture(QWidget* parent)
 
     ScoreHoverText = new QLabel(this);
     ScoreHoverText->setObjectName(QStringLiteral("ScoreHoverText"));
+    ScoreHoverText->setTextFormat(Qt::PlainText);
     ScoreHoverText->setFont(look::captionFont());
     ScoreHoverText->setStyleSheet(QStringLiteral("color: black; background: #ffffe1; border: 1px solid black;"
                                                  " padding: 0px 2px;"));

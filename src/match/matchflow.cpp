@@ -9,6 +9,7 @@
 #include "match/matchstate.h"
 #include "match/x01rules.h"
 #include "sound/sounds.h"
+#include "store/playerstore.h"
 
 #include <cmath>
 
@@ -229,7 +230,8 @@ void MatchFlow::start01(int startScore)
 
 void MatchFlow::closestToBull()
 {
-    const QString name = m_match.currentPlayer == 1 ? m_state.opponentDisplayName : m_state.currentPlayerName;
+    const QString name =
+        displayName(m_match.currentPlayer == 1 ? m_state.opponentDisplayName : m_state.currentPlayerName);
     if (m_match.keepTargetStats) {
         placeMarker(m_markers.targets[0], BoardPoint{}, targetMarkerSize);
         m_view.repaintMarkers();
@@ -599,8 +601,8 @@ void MatchFlow::setGameStats()
 {
     m_records.readOverall(m_stats, m_state.currentPlayerId, m_match.gameType, m_match.skillLevel);
     const QString opponent = m_match.opponentKind == 1
-        ? QStringLiteral("Virtual ") + skillWord(m_match.skillLevel, m_state.currentPlayerName)
-        : m_state.opponentDisplayName;
+        ? QStringLiteral("Virtual ") + skillWord(m_match.skillLevel, displayName(m_state.currentPlayerName))
+        : displayName(m_state.opponentDisplayName);
     const auto [thisRound, overall] = summaryTexts(m_stats, m_match.gameType, opponent);
     m_view.showSummary(thisRound, overall);
 }

@@ -233,6 +233,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(fra01Score, 1);
 
     gameText = new QLabel;
+    gameText->setTextFormat(Qt::PlainText);
     gameText->setObjectName(QStringLiteral("gameText"));
     gameText->setFont(look::messageFont());
     gameText->setWordWrap(true);
@@ -241,6 +242,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(gameText);
 
     lblGameStartup = new QLabel;
+    lblGameStartup->setTextFormat(Qt::PlainText);
     lblGameStartup->setObjectName(QStringLiteral("lblGameStartup"));
     lblGameStartup->setFont(look::messageFont());
     lblGameStartup->setWordWrap(true);

@@ -1,7 +1,9 @@
 #include "net/opponentdialog.h"
 
 #include "app/look.h"
+#include "app/prompter.h"
 #include "app/sharedstate.h"
+#include "store/playerstore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,9 +50,10 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* buddy)
 
 } // namespace
 
-OpponentNameDialog::OpponentNameDialog(SharedState& state, QWidget* owner)
+OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_state(state)
+    , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("OpponentNameDialog"));
     setWindowTitle(QStringLiteral("Human Opponent"));
@@ -106,6 +109,7 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, QWidget* owner)
     networkGrid->setColumnStretch(1, 1);
 
     Text1 = textBox(QString(), QStringLiteral("Text1"));
+    Text1->setMaxLength(maxNameLength);
     Label1 = caption(QStringLiteral("Enter opponent's name:"), QStringLiteral("Label1"), Text1);
 
     okButton = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
@@ -204,6 +208,13 @@ void OpponentNameDialog::showRoleSettings()
 
 void OpponentNameDialog::ok()
 {
+    // A blank name is left to the game start, which then goes back to the
+    // options; a name too long or with control characters is refused here.
+    const NameCheck check = checkNameText(Text1->text());
+    if (check == NameCheck::TooLong || check == NameCheck::ControlCharacters) {
+        m_prompter.message(applicationTitle, nameCheckMessage(check));
+        return;
+    }
     m_name = Text1->text();
     if (!Check1->isChecked())
         m_state.opponentDisplayName = m_name;

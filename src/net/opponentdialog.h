@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace tavlo {
 
+class Prompter;
 struct SharedState;
 
 // "Human Opponent" (OpponentNameDialog): the name of a second person at the
@@ -19,7 +20,7 @@ struct SharedState;
 class OpponentNameDialog : public QDialog {
     Q_OBJECT
 public:
-    OpponentNameDialog(SharedState& state, QWidget* owner);
+    OpponentNameDialog(SharedState& state, Prompter& prompter, QWidget* owner);
 
     // Places the dialog near the owner's bottom left and shows it modally.
     int dockShow();
@@ -62,6 +63,7 @@ private:
     void place();
 
     SharedState& m_state;
+    Prompter& m_prompter;
     bool m_cancelled = false;
     QString m_name;
 };

@@ -42,6 +42,7 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     GeneralText = new QLabel(QStringLiteral("Click \"Go\" To Begin"));
     GeneralText->setObjectName(QStringLiteral("GeneralText"));
+    GeneralText->setTextFormat(Qt::PlainText);
     GeneralText->setFont(look::messageFont());
     GeneralText->setAlignment(Qt::AlignCenter);
     box->addWidget(GeneralText);

@@ -24,6 +24,7 @@ QLabel* dot(const QColor& colour)
     p.drawEllipse(QRectF(1, 1, 5, 5));
     p.end();
     auto* l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
     l->setPixmap(pm);
     l->setFixedSize(10, 12);
     return l;
@@ -41,6 +42,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     auto* hint = new QLabel(QStringLiteral(
         "Select scoring area to view by clicking on the corresponding section of the dartboard image."));
     hint->setObjectName(QStringLiteral("lblReviewHint"));
+    hint->setTextFormat(Qt::PlainText);
     hint->setFont(look::controlFont());
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
@@ -87,6 +89,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     legend(Qt::black, QStringLiteral("Black pips mark darts thrown during practice."));
 
     auto* skillHeading = new QLabel(QStringLiteral("Your Skill factors"));
+    skillHeading->setTextFormat(Qt::PlainText);
     skillHeading->setFont(look::captionFont());
     info->addWidget(skillHeading, row, 0, 1, 2);
     lblNsamp = look::textLabel(QStringLiteral("(nnnnn samples)"), QStringLiteral("lblNsamp"));
@@ -117,6 +120,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     auto* lowBox = new QHBoxLayout(fraLowSamples);
     lowBox->setContentsMargins(2, 2, 2, 2);
     auto* low = new QLabel(QStringLiteral("Insufficent to create profile."));
+    low->setTextFormat(Qt::PlainText);
     low->setFont(look::captionFont());
     low->setAlignment(Qt::AlignCenter);
     lowBox->addWidget(low);

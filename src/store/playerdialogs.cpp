@@ -30,6 +30,24 @@ constexpr int dockLeft = 7;
 constexpr int dockTopBelowMenu = 47;
 constexpr int dockTopNewPlayer = 7;
 
+// The list entries show a player's name as the windows show it; the name as
+// stored travels with the entry.
+constexpr int storedNameRole = Qt::UserRole + 1;
+
+void addPlayerEntry(QComboBox* list, const Player& p)
+{
+    list->addItem(displayName(p.name), p.id);
+    list->setItemData(list->count() - 1, p.name, storedNameRole);
+}
+
+QLineEdit* nameBox(const QString& objectName)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(objectName);
+    box->setMaxLength(maxNameLength);
+    return box;
+}
+
 void dock(QDialog* dialog, int top)
 {
     if (QWidget* owner = dialog->parentWidget()) {
@@ -40,8 +58,7 @@ void dock(QDialog* dialog, int top)
 
 QLabel* textLabel(const QString& text)
 {
-    auto* l = new QLabel(text);
-    l->setFont(look::controlFont());
+    QLabel* l = look::textLabel(text);
     l->setWordWrap(true);
     return l;
 }
@@ -81,18 +98,12 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
 
 bool acceptName(PlayerStore& store, Prompter& prompter, const QString& typed)
 {
-    switch (store.checkName(typed)) {
-    case NameCheck::Accepted:
+    const NameCheck check = store.checkName(typed);
+    if (check == NameCheck::Accepted)
         return true;
-    case NameCheck::Blank:
-        prompter.message(applicationTitle, blankNameMessage);
-        return false;
-    case NameCheck::InUse:
-        prompter.message(applicationTitle, nameInUseMessage);
-        return false;
-    case NameCheck::Failed:
-        return false; // the database has said what went wrong
-    }
+    // A failed look-up has been reported by the database already.
+    if (const QString message = nameCheckMessage(check); !message.isEmpty())
+        prompter.message(applicationTitle, message);
     return false;
 }
 
@@ -106,8 +117,7 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
 {
     prepareDialog(this, QStringLiteral("NewUserDialog"), QStringLiteral("New Player"));
 
-    NameText = new QLineEdit;
-    NameText->setObjectName(QStringLiteral("NameText"));
+    NameText = nameBox(QStringLiteral("NameText"));
     NameText->setAccessibleName(QStringLiteral("Name"));
     std::tie(okButton, cancelButton) = layOutPrompt(
         this, QStringLiteral("Please enter your name name below and click \"OK\".  You will not need to do this again."),
@@ -177,7 +187,7 @@ void UserSelectDialog::loadControls()
     userDrop->clear();
     if (const auto players = m_store.allPlayers()) {
         for (const Player& p : *players)
-            userDrop->addItem(p.name, p.id);
+            addPlayerEntry(userDrop, p);
     }
     userDrop->setCurrentIndex(userDrop->count() > 0 ? 0 : -1);
     okButton->setEnabled(userDrop->count() > 0);
@@ -188,7 +198,7 @@ void UserSelectDialog::ok()
     if (userDrop->currentIndex() < 0)
         return;
     m_state.currentPlayerId = userDrop->currentData().toInt();
-    m_state.currentPlayerName = userDrop->currentText();
+    m_state.currentPlayerName = userDrop->currentData(storedNameRole).toString();
     emit playerChosen();
     accept();
 }
@@ -227,8 +237,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     fraCreate = look::optionGroup(QStringLiteral("Create New Player"), QStringLiteral("fraCreate"));
     auto* createBox = new QVBoxLayout(fraCreate);
     auto* createCaption = textLabel(QStringLiteral("Enter New Player's name:"));
-    txtPlayerName = new QLineEdit;
-    txtPlayerName->setObjectName(QStringLiteral("txtPlayerName"));
+    txtPlayerName = nameBox(QStringLiteral("txtPlayerName"));
     createCaption->setBuddy(txtPlayerName);
     btnCreatePlayer = look::dialogButton(QStringLiteral("Create Player"), QStringLiteral("btnCreatePlayer"));
     createBox->addWidget(createCaption);
@@ -252,8 +261,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     fraEdit = look::optionGroup(QStringLiteral("Edit Player Name"), QStringLiteral("fraEdit"));
     auto* editBox = new QVBoxLayout(fraEdit);
     auto* editCaption = textLabel(QStringLiteral("Edit current player's name:"));
-    txtPlayerNameEdit = new QLineEdit;
-    txtPlayerNameEdit->setObjectName(QStringLiteral("txtPlayerNameEdit"));
+    txtPlayerNameEdit = nameBox(QStringLiteral("txtPlayerNameEdit"));
     editCaption->setBuddy(txtPlayerNameEdit);
     btnChangeName = look::dialogButton(QStringLiteral("Change Name"), QStringLiteral("btnChangeName"));
     editBox->addWidget(editCaption);
@@ -332,10 +340,13 @@ void UserEditDialog::loadControls()
         for (const Player& p : *players) {
             ++m_playerCount;
             if (p.id != m_state.currentPlayerId)
-                deletePlayerDrop->addItem(p.name, p.id);
+                addPlayerEntry(deletePlayerDrop, p);
         }
     }
-    txtPlayerNameEdit->setText(m_state.currentPlayerName);
+    // A name stored before names were bounded is offered cut to the bound,
+    // as the box would cut it, but never inside a character.
+    const QString current = m_state.currentPlayerName;
+    txtPlayerNameEdit->setText(current.size() > maxNameLength ? displayName(current).chopped(1) : current);
     if (m_playerCount <= 1) {
         if (opOperation[1]->isChecked())
             clearOperation();

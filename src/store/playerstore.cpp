@@ -48,11 +48,54 @@ std::optional<Player> PlayerStore::firstPlayer()
     return Player{column(*query, QStringLiteral("id")).toInt(), column(*query, QStringLiteral("name")).toString()};
 }
 
+NameCheck checkNameText(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return NameCheck::Blank;
+    if (typed.size() > maxNameLength)
+        return NameCheck::TooLong;
+    for (const QChar c : typed) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return NameCheck::ControlCharacters;
+    }
+    return NameCheck::Accepted;
+}
+
+QString nameCheckMessage(NameCheck check)
+{
+    switch (check) {
+    case NameCheck::Blank:
+        return blankNameMessage;
+    case NameCheck::TooLong:
+        return nameTooLongMessage;
+    case NameCheck::ControlCharacters:
+        return nameControlCharactersMessage;
+    case NameCheck::InUse:
+        return nameInUseMessage;
+    case NameCheck::Accepted:
+    case NameCheck::Failed:
+        break;
+    }
+    return {};
+}
+
+QString displayName(const QString& name)
+{
+    if (name.size() <= maxNameLength)
+        return name;
+    qsizetype kept = maxNameLength;
+    if (name.at(kept - 1).isHighSurrogate() && name.at(kept).isLowSurrogate())
+        --kept;
+    return name.left(kept) + QChar(0x2026);
+}
+
 NameCheck PlayerStore::checkName(const QString& typed)
 {
+    if (const NameCheck text = checkNameText(typed); text != NameCheck::Accepted)
+        return text;
     const QString trimmed = typed.trimmed();
-    if (trimmed.isEmpty())
-        return NameCheck::Blank;
     // Compared here rather than in SQL so that letter case is ignored for every
     // alphabet, not only for ASCII letters.
     const auto players = allPlayers();

@@ -14,8 +14,14 @@ struct Player {
     QString name;
 };
 
-// Outcome of checking a name typed for a new player or a new name.
-enum class NameCheck { Accepted, Blank, InUse, Failed };
+// Outcome of checking a name typed for a new player, a new name or an
+// opponent.
+enum class NameCheck { Accepted, Blank, TooLong, ControlCharacters, InUse, Failed };
+
+// The longest name that can be typed, counted as the text boxes count it
+// (UTF-16 units, so a character outside the Basic Multilingual Plane counts
+// twice).
+inline constexpr int maxNameLength = 50;
 
 inline const QString blankNameMessage = QStringLiteral("Please enter at least one letter in the \"Name\" field");
 inline const QString nameInUseMessage = QStringLiteral("Sorry.  That name is already in use.");
@@ -26,6 +32,24 @@ inline const QString renamedPlayerGoneMessage =
 // Outcome of renaming a player; Failed when the statement failed (the
 // database has reported it).
 enum class RenameResult { Renamed, PlayerGone, Failed };
+
+inline const QString nameTooLongMessage = QStringLiteral("Please use at most 50 characters for a name.");
+inline const QString nameControlCharactersMessage =
+    QStringLiteral("Please use no line breaks, tabs or other control characters in a name.");
+
+// The checks that need no database: a name is blank when nothing but blanks
+// remain once its surrounding blanks are removed; it may be at most
+// maxNameLength long and hold no control characters (line and paragraph
+// separators included).
+NameCheck checkNameText(const QString& typed);
+// What the user is told when a name is refused; empty when there is nothing
+// to say (Accepted, or Failed, where the database has said it).
+QString nameCheckMessage(NameCheck check);
+
+// A name as the windows show it. Names stored before names were bounded may
+// be longer than maxNameLength; they are shown cut to that length (never
+// between the two halves of a surrogate pair) and end in an ellipsis.
+QString displayName(const QString& name);
 
 // The statements on players and on everything recorded for one player.
 class PlayerStore {
@@ -38,9 +62,8 @@ public:
     std::optional<QList<Player>> allPlayers();
     std::optional<Player> firstPlayer();
 
-    // A name is blank when nothing but blanks remain once its surrounding
-    // blanks are removed; it is in use when an existing name equals it, both
-    // without their surrounding blanks, ignoring letter case.
+    // checkNameText, then: a name is in use when an existing name equals it,
+    // both without their surrounding blanks, ignoring letter case.
     NameCheck checkName(const QString& typed);
 
     // Inserts a player named exactly as typed; returns its id.

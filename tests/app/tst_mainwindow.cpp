@@ -7,9 +7,11 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
+#include "app/widgetprompter.h"
 #include "app/sharedstate.h"
 #include "board/boardpicture.h"
 #include "match/playpanel.h"
+#include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"
@@ -29,7 +31,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -80,6 +84,11 @@ private slots:
     void resetStatsAnsweredNoDeletesNothing();
     void resetStatsDeletesOnlyTheCurrentPlayersRecords();
     void theAlertBoxShowsItsMessageNearTheBottomLeft();
+    void typedNamesAreShownAsPlainTextExactly_data();
+    void typedNamesAreShownAsPlainTextExactly();
+    void everyLabelOfTheWindowAndItsDialogsIsPlainText();
+    void messageBoxesShowTheirTextsAsPlainText_data();
+    void messageBoxesShowTheirTextsAsPlainText();
     void theAboutBoxShowsTheVersionAndCloses();
     void systemInfoStartsAProgramFoundOnThePath();
     void systemInfoWithoutAProgramSaysSo();
@@ -461,6 +470,108 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
     QVERIFY(box.message()->wordWrap());
     QCOMPARE(box.message()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+namespace {
+
+// Names that read as markup, to be shown exactly as typed.
+const QString markupPlayer = QStringLiteral("<u>Bob</u> &lt;3");
+const QString markupOpponent = QStringLiteral("<i>Cy</i> &amp; <br>co");
+
+} // namespace
+
+void TestMainWindow::typedNamesAreShownAsPlainTextExactly_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the Practice greeting names the player") << "lblPracticeName" << "Hey, " + markupPlayer + "!";
+    QTest::newRow("the Review greeting names the player") << "lblReviewName" << "Hey, " + markupPlayer + "!";
+    QTest::newRow("the Play greeting keeps its line breaks")
+        << "lblGameStartup" << "\nHey, " + markupPlayer + "!\nThrow a game of darts!\n\nSelect";
+    QTest::newRow("the cricket board heads the player's column") << "Player2Text" << markupPlayer;
+    QTest::newRow("the '01 board heads the player's column") << "Player2Text01" << markupPlayer;
+    QTest::newRow("the cricket board heads the opponent's column") << "Player1Text" << markupOpponent;
+    QTest::newRow("the '01 board heads the opponent's column") << "Player1Text01" << markupOpponent;
+    QTest::newRow("the game text names the opponent and keeps its line breaks")
+        << "gameText" << "\n" + markupOpponent + ": Throw the cork.";
+    QTest::newRow("the This Round summary names the opponent") << "rstatsText" << "vs " + markupOpponent + "\nWon: 0";
+    QTest::newRow("the Overall summary names the opponent") << "ostatsText" << "vs " + markupOpponent + "\nWon: 0";
+}
+
+void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    m_w.state->currentPlayerName = markupPlayer;
+    m_w.main->setPlayerName();
+    m_w.main->switchMode(PlayMode);
+    QTest::mouseClick(m_w.main->playPanel()->opOpponent[1], Qt::LeftButton);
+    whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
+        d->Text1->setText(markupOpponent);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(m_w.main->playPanel()->btnStartGame, Qt::LeftButton);
+
+    auto* l = m_w.main->findChild<QLabel*>(label);
+    QVERIFY(l);
+    QCOMPARE(l->textFormat(), Qt::PlainText);
+    QVERIFY2(l->text().contains(shown), qPrintable(l->text()));
+}
+
+void TestMainWindow::everyLabelOfTheWindowAndItsDialogsIsPlainText()
+{
+    WidgetPrompter prompter;
+    prompter.setMainWindow(m_w.main.get()); // builds the alert box
+    m_w.main->newUserDialog();
+    m_w.main->userSelectDialog();
+    m_w.main->userEditDialog();
+    m_w.main->opponentDialog();
+    QStringList rich;
+    for (const QLabel* l : m_w.main->findChildren<QLabel*>()) {
+        if (l->textFormat() != Qt::PlainText)
+            rich << l->objectName() + ": " + l->text();
+    }
+    QCOMPARE(rich, QStringList());
+}
+
+void TestMainWindow::messageBoxesShowTheirTextsAsPlainText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a message box") << int(Shown::Message);
+    QTest::newRow("an error box") << int(Shown::Error);
+    QTest::newRow("a Yes/No question") << int(Shown::Question);
+    QTest::newRow("the alert box") << int(Shown::Alert);
+}
+
+void TestMainWindow::messageBoxesShowTheirTextsAsPlainText()
+{
+    QFETCH(int, kind);
+    const QString title = "Delete" + markupPlayer + "?";
+    const QString text = "Changed name to \"" + markupPlayer + "\".\n\nSecond line";
+    WidgetPrompter prompter;
+    prompter.setMainWindow(m_w.main.get());
+    QString shownTitle, shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    whenModal<QDialog>([&](QDialog* d) {
+        shownTitle = d->windowTitle();
+        if (auto* alert = qobject_cast<AlertBox*>(d)) {
+            format = alert->message()->textFormat();
+            shownText = alert->message()->text();
+        } else if (auto* l = d->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            format = l->textFormat();
+            shownText = l->text();
+        }
+        d->reject();
+    });
+    switch (kind) {
+    case Shown::Message: prompter.message(title, text); break;
+    case Shown::Error: prompter.error(title, text); break;
+    case Shown::Question: QVERIFY(!prompter.askYesNo(title, text)); break;
+    case Shown::Alert: prompter.alert(text, title); break;
+    }
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shownText, text);
 }
 
 void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()

@@ -4,6 +4,8 @@
 #include "app/look.h"
 #include "app/sharedstate.h"
 #include "net/opponentdialog.h"
+#include "store/playerstore.h"
+#include "app/prompter.h"
 #include "support/modal.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,21 @@ struct Shown {
     bool cancelled = false;
     QString displayName;
     QString humanName;
+};
+
+// Records the messages the dialog shows, as "title: text".
+class RecordingPrompter : public Prompter {
+public:
+    void message(const QString& title, const QString& text) override { shown << title + ": " + text; }
+    void error(const QString& title, const QString& text) override { shown << title + ": " + text; }
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        shown << title + ": " + text;
+        return false;
+    }
+    void alert(const QString& text, const QString& title) override { shown << title + ": " + text; }
+
+    QStringList shown;
 };
 
 QList<QWidget*> networkControls(OpponentNameDialog* d)
@@ -62,6 +79,9 @@ private slots:
     void theRoleShowsItsOwnSettingsInOnePlace();
     void okTakesTheTypedName_data();
     void okTakesTheTypedName();
+    void theNameStopsAtFiftyCharacters();
+    void okRefusesANameWithControlCharacters_data();
+    void okRefusesANameWithControlCharacters();
     void cancelAndEscapeGiveAnEmptyName_data();
     void cancelAndEscapeGiveAnEmptyName();
     void theBoxesKeepTheirTextsBetweenShowings();
@@ -73,6 +93,7 @@ private:
 
     std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<SharedState> m_state;
+    std::unique_ptr<RecordingPrompter> m_prompter;
     std::unique_ptr<OpponentNameDialog> m_dialog;
 };
 
@@ -94,12 +115,14 @@ void TestOpponentDialog::init()
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
     m_state = std::make_unique<SharedState>();
-    m_dialog = std::make_unique<OpponentNameDialog>(*m_state, m_owner.get());
+    m_prompter = std::make_unique<RecordingPrompter>();
+    m_dialog = std::make_unique<OpponentNameDialog>(*m_state, *m_prompter, m_owner.get());
 }
 
 void TestOpponentDialog::cleanup()
 {
     m_dialog.reset();
+    m_prompter.reset();
     m_state.reset();
     m_owner.reset();
 }
@@ -274,6 +297,35 @@ void TestOpponentDialog::okTakesTheTypedName()
     QCOMPARE(s.humanName, QStringLiteral("Mary O'Hara"));
     QCOMPARE(m_dialog->networkPlay(), network);
     QVERIFY(m_dialog->beClient());
+}
+
+void TestOpponentDialog::theNameStopsAtFiftyCharacters()
+{
+    QTest::keyClicks(m_dialog->Text1, QString(60, 'a'));
+    QCOMPARE(m_dialog->Text1->text(), QString(50, 'a'));
+}
+
+void TestOpponentDialog::okRefusesANameWithControlCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a pasted line feed") << "Mary\nO'Hara";
+    QTest::newRow("a tab inside") << "Mary\tO'Hara";
+}
+
+void TestOpponentDialog::okRefusesANameWithControlCharacters()
+{
+    QFETCH(QString, typed);
+    bool stillOpen = false;
+    const Shown s = show([&](OpponentNameDialog* d) {
+        d->Text1->setText(typed);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        stillOpen = d->isVisible();
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(m_prompter->shown, QStringList{"Quorvane Tavlo!: " + nameControlCharactersMessage});
+    QVERIFY(s.cancelled);
+    QCOMPARE(s.displayName, QStringLiteral("Computer"));
+    QVERIFY(s.humanName.isEmpty());
 }
 
 void TestOpponentDialog::cancelAndEscapeGiveAnEmptyName_data()

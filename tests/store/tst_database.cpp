@@ -88,6 +88,8 @@ char* toString(NameCheck check)
     switch (check) {
     case NameCheck::Accepted: return qstrdup("Accepted");
     case NameCheck::Blank: return qstrdup("Blank");
+    case NameCheck::TooLong: return qstrdup("TooLong");
+    case NameCheck::ControlCharacters: return qstrdup("ControlCharacters");
     case NameCheck::InUse: return qstrdup("InUse");
     case NameCheck::Failed: return qstrdup("Failed");
     }
@@ -125,6 +127,10 @@ private slots:
     void typedNamesAreCheckedWithoutCaseOrSurroundingBlanks();
     void acceptedNamesAreStoredExactlyAsTyped_data();
     void acceptedNamesAreStoredExactlyAsTyped();
+    void namesAreBoundedInLengthAndHoldNoControlCharacters_data();
+    void namesAreBoundedInLengthAndHoldNoControlCharacters();
+    void longStoredNamesAreShownCutWithAnEllipsis_data();
+    void longStoredNamesAreShownCutWithAnEllipsis();
     void renamingStoresApostrophesAndFreesTheOldName();
 
     void clearingAPlayerRemovesOnlyThatPlayersRecords_data();
@@ -475,6 +481,61 @@ void TestDatabase::acceptedNamesAreStoredExactlyAsTyped()
     QVERIFY(found && found->next());
     QCOMPARE(column(*found, QStringLiteral("id")).toInt(), *id);
     QCOMPARE(players.checkName(typed.trimmed().toUpper()), NameCheck::InUse);
+}
+
+void TestDatabase::namesAreBoundedInLengthAndHoldNoControlCharacters_data()
+{
+    const QString dart = QStringLiteral("\U0001F3AF"); // one character, two UTF-16 units
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<NameCheck>("expected");
+    QTest::newRow("fifty characters are accepted") << QString(50, 'a') << NameCheck::Accepted;
+    QTest::newRow("fifty-one characters are too long") << QString(51, 'a') << NameCheck::TooLong;
+    QTest::newRow("surrounding blanks count towards the length") << " " + QString(50, 'a') << NameCheck::TooLong;
+    QTest::newRow("a million characters are too long") << QString(1000000, 'a') << NameCheck::TooLong;
+    QTest::newRow("a surrogate pair within the bound is accepted") << QString(48, 'a') + dart << NameCheck::Accepted;
+    QTest::newRow("a surrogate pair counts as the text boxes count it") << QString(49, 'a') + dart
+                                                                        << NameCheck::TooLong;
+    QTest::newRow("a line feed is refused") << "Bob\nSmith" << NameCheck::ControlCharacters;
+    QTest::newRow("a carriage return at the end is refused") << "Bob\r" << NameCheck::ControlCharacters;
+    QTest::newRow("a tab is refused") << "Bob\tSmith" << NameCheck::ControlCharacters;
+    QTest::newRow("a line separator is refused") << "Bob\u2028Smith" << NameCheck::ControlCharacters;
+    QTest::newRow("markup is an ordinary name") << "<u>Bob</u> &lt;3" << NameCheck::Accepted;
+}
+
+void TestDatabase::namesAreBoundedInLengthAndHoldNoControlCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(NameCheck, expected);
+    PlayerStore players(*m_db);
+    QVERIFY(players.addPlayer(QStringLiteral("Ann")));
+    QCOMPARE(players.checkName(typed), expected);
+    QCOMPARE(checkNameText(typed), expected);
+    QCOMPARE(nameCheckMessage(expected).isEmpty(), expected == NameCheck::Accepted);
+}
+
+void TestDatabase::longStoredNamesAreShownCutWithAnEllipsis_data()
+{
+    const QString dart = QStringLiteral("\U0001F3AF");
+    const QString ellipsis = QStringLiteral("\u2026");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a name of fifty characters is shown whole") << QString(50, 'a') << QString(50, 'a');
+    QTest::newRow("fifty-one characters are cut to fifty and an ellipsis") << QString(50, 'a') + "b"
+                                                                           << QString(50, 'a') + ellipsis;
+    QTest::newRow("ten thousand characters are cut to fifty and an ellipsis") << QString(10000, 'x')
+                                                                              << QString(50, 'x') + ellipsis;
+    QTest::newRow("a surrogate pair across the cut is left out whole") << QString(49, 'a') + dart + "b"
+                                                                       << QString(49, 'a') + ellipsis;
+    QTest::newRow("a surrogate pair before the cut is kept") << QString(48, 'a') + dart + "bc"
+                                                             << QString(48, 'a') + dart + ellipsis;
+    QTest::newRow("a short name keeps its blanks") << "  Bob  " << "  Bob  ";
+}
+
+void TestDatabase::longStoredNamesAreShownCutWithAnEllipsis()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(displayName(stored), shown);
 }
 
 void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()

@@ -40,6 +40,8 @@ private slots:
     void newPlayerRefusesBadNames();
     void newPlayerStoresTheNameAsTypedAndMakesItCurrent();
     void dialogsOpenAtTheirPlacesOverTheMainWindow();
+    void theNameBoxesStopAtFiftyCharacters();
+    void longStoredNamesAreShownCutButKeptWhole();
 
     void selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepaints();
     void changePlayerShowsTheNewPlayerAndResetsTheGame();
@@ -128,6 +130,8 @@ void TestPlayerDialogs::newPlayerRefusesBadNames_data()
     QTest::newRow("blanks only") << "   " << blankNameMessage;
     QTest::newRow("same name in capitals") << "ANN" << nameInUseMessage;
     QTest::newRow("same name with blanks") << "  ann " << nameInUseMessage;
+    QTest::newRow("a pasted line feed") << "Mary\nO'Hara" << nameControlCharactersMessage;
+    QTest::newRow("a tab inside") << "Mary\tO'Hara" << nameControlCharactersMessage;
 }
 
 void TestPlayerDialogs::newPlayerRefusesBadNames()
@@ -181,6 +185,56 @@ void TestPlayerDialogs::dialogsOpenAtTheirPlacesOverTheMainWindow()
 }
 
 // ---- Select Player ----------------------------------------------------------
+
+void TestPlayerDialogs::theNameBoxesStopAtFiftyCharacters()
+{
+    makeCurrent(addPlayer("Ann"), "Ann");
+    UserEditDialog* manage = m_w.main->userEditDialog();
+    for (QLineEdit* box : {m_w.main->newUserDialog()->NameText, manage->txtPlayerName, manage->txtPlayerNameEdit}) {
+        box->clear();
+        box->insert(QString(60, 'a')); // as a paste would
+        QCOMPARE(box->text(), QString(50, 'a'));
+    }
+    // A longer name that reaches the checks some other way is refused, saying why.
+    QVERIFY(!acceptName(*m_w.store, *m_w.prompter, QString(51, 'a')));
+    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Please use at most 50 characters for a name.")});
+}
+
+void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
+{
+    const QString longName = QString(10000, 'x');
+    const QString shown = QString(50, 'x') + QChar(0x2026);
+    const int ann = addPlayer("Ann");
+    const int longId = addPlayer(longName);
+    makeCurrent(ann, "Ann");
+    QStringList deletable;
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        for (int i = 0; i < d->deletePlayerDrop->count(); ++i)
+            deletable << d->deletePlayerDrop->itemText(i);
+        d->accept();
+    });
+    m_w.main->addEditPlayers();
+    QStringList listed;
+    whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
+        for (int i = 0; i < d->userDrop->count(); ++i)
+            listed << d->userDrop->itemText(i);
+        d->userDrop->setCurrentIndex(1);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    m_w.main->changePlayer();
+    QCOMPARE(deletable, QStringList{shown});
+    QCOMPARE(listed, (QStringList{"Ann", shown}));
+    QCOMPARE(m_w.state->currentPlayerId, longId);
+    QCOMPARE(m_w.state->currentPlayerName, longName);
+    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->playPanel()->Player2Text->text(), shown);
+    QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains("Hey, " + shown + "!"));
+    m_w.prompter->answers = {false};
+    m_w.main->mnuOptionsResetStats->trigger();
+    QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
+    QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
+}
 
 void TestPlayerDialogs::selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepaints()
 {
