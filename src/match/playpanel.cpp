@@ -203,8 +203,11 @@ PlayPanel::PlayPanel(QWidget* parent)
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Player1Text01->setFont(look::captionFont());
     Player2Text01->setFont(look::captionFont());
-    x01->addWidget(Player1Text01, 0, 0);
-    x01->addWidget(Player2Text01, 0, 1);
+    auto* headings = new QHBoxLayout;
+    headings->setContentsMargins(0, 0, 0, 0);
+    headings->addWidget(Player1Text01, 1);
+    headings->addWidget(Player2Text01, 1);
+    x01->addLayout(headings, 0, 0);
     // Both columns scroll as one, so that their lines stay side by side turn
     // by turn while the names stay in view.
     scoreColumns = new QScrollArea;
@@ -221,12 +224,15 @@ PlayPanel::PlayPanel(QWidget* parent)
     columnsLayout->addWidget(p2scoretext, 1);
     scoreColumns->setWidget(columns);
     columns->setAutoFillBackground(false); // the group's colour shows through
-    // The newest line, the score left, is always in view.
+    // The newest line, the score left, is always in view, and each name
+    // stays above its column when the scroll bar takes its room.
     connect(scoreColumns->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this](int, int maximum) { scoreColumns->verticalScrollBar()->setValue(maximum); });
-    x01->addWidget(scoreColumns, 1, 0, 1, 2);
-    x01->setColumnStretch(0, 1);
-    x01->setColumnStretch(1, 1);
+            [this, headings](int, int maximum) {
+                QScrollBar* bar = scoreColumns->verticalScrollBar();
+                headings->setContentsMargins(0, 0, maximum > 0 ? bar->sizeHint().width() : 0, 0);
+                bar->setValue(maximum);
+            });
+    x01->addWidget(scoreColumns, 1, 0);
     x01->setRowStretch(1, 1);
     fra01Score->hide();
     fra01Score->setEnabled(false);
