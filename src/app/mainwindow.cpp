@@ -98,7 +98,19 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_interaction->setPracticeDrill(m_drill.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 
-    m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *this, this);
+    m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
+    m_flow->setOpponentAsker([this]() -> std::optional<OpponentChoice> {
+        OpponentNameDialog* dialog = opponentDialog();
+        dialog->dockShow();
+        if (dialog->cancelled())
+            return std::nullopt;
+        return OpponentChoice{dialog->oppName(), dialog->networkPlay()};
+    });
+    connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
+    connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
+    connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
+    connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
+    connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
     BoardHooks hooks;
     hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
     hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
@@ -183,14 +195,13 @@ void MainWindow::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_match.markPhase = 0;
+    m_match.phase = MatchPhase::Idle;
     setPlayerName();
     switchMode(PlayMode);
     m_board->setTakesClicks(false);
     m_match.dartsPlaced = 0;
     m_practice->RingDrop->setCurrentIndex(0);
     m_practice->ScoreDrop->setCurrentIndex(0);
-    m_match.previousOptions = {};
     m_sounds.open();
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
@@ -232,7 +243,7 @@ void MainWindow::switchMode(int mode)
     switch (mode) {
     case PracticeMode:
         m_practice->GeneralText->setText(QStringLiteral("Click \"Go\" to begin"));
-        m_match.markPhase = 0;
+        m_match.phase = MatchPhase::Idle;
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
         m_drill->reset();
@@ -267,7 +278,7 @@ void MainWindow::enterPlayMode()
 
 void MainWindow::enterReviewMode()
 {
-    m_match.markPhase = 0;
+    m_match.phase = MatchPhase::Idle;
     m_board->setTakesClicks(true);
     m_review->show();
     m_review->setEnabled(true);
@@ -307,7 +318,6 @@ void MainWindow::chooseMode(int mode)
     }
     if (mode == PlayMode) {
         checkModeItem(PlayMode);
-        m_play->btnStartGame->setText(QStringLiteral("Start Game"));
         switchMode(PlayMode);
         return;
     }
@@ -412,139 +422,11 @@ void MainWindow::showHelp()
     m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
 }
 
-// ---- What the match flow shows ------------------------------------------
-
-PlayOptions MainWindow::playOptions() const
-{
-    return m_play->options();
-}
-
-QString MainWindow::startCaption() const
-{
-    return m_play->btnStartGame->text();
-}
-
-void MainWindow::setStartButton(const QString& caption, bool enabled)
-{
-    m_play->btnStartGame->setText(caption);
-    m_play->btnStartGame->setEnabled(enabled);
-}
-
-void MainWindow::setStartEnabled(bool enabled)
-{
-    m_play->btnStartGame->setEnabled(enabled);
-}
-
-void MainWindow::setQuitEnabled(bool enabled)
-{
-    m_play->btnQuitGame->setEnabled(enabled);
-}
-
-void MainWindow::setGameText(const QString& text)
-{
-    m_play->gameText->setText(text);
-}
-
-void MainWindow::hideOptions()
-{
-    m_play->hideOptions();
-}
-
-void MainWindow::showOptions()
-{
-    m_play->showOptions(displayName(m_state.currentPlayerName));
-}
-
-void MainWindow::showX01Board(int startScore)
-{
-    m_play->showX01Board(startScore);
-}
-
-void MainWindow::showCricketBoard(bool simple)
-{
-    m_play->showCricketBoard(simple);
-}
-
-void MainWindow::setCricketMarks(int side, int index, int marks)
-{
-    m_play->setCricketMarks(side, index, marks);
-}
-
-void MainWindow::setCricketPoints(int side, int index, int points)
-{
-    m_play->setCricketPoints(side, index, points);
-}
-
-void MainWindow::setCricketTotal(int side, int total)
-{
-    m_play->setCricketTotal(side, total);
-}
-
-void MainWindow::highlightSide(int side)
-{
-    m_play->highlightSide(side);
-}
-
-QString MainWindow::scoreColumn(int side) const
-{
-    return (side == 1 ? m_play->p1ScoreText : m_play->p2scoretext)->text();
-}
-
-void MainWindow::setScoreColumn(int side, const QString& text)
-{
-    m_play->setScoreColumn(side, text);
-}
-
-void MainWindow::setOpponentName(const QString& name)
-{
-    m_play->Player1Text->setText(name);
-    m_play->Player1Text01->setText(name);
-}
-
-QString MainWindow::sideName(int side) const
-{
-    return (side == 1 ? m_play->Player1Text : m_play->Player2Text)->text();
-}
-
-void MainWindow::setBoardTakesClicks(bool takes)
-{
-    m_board->setTakesClicks(takes);
-}
-
-void MainWindow::hideHover()
-{
-    m_board->hideHover();
-}
-
-void MainWindow::repaintMarkers()
-{
-    m_board->repaint();
-}
-
-void MainWindow::showSummary(const QString& thisRound, const QString& overall)
-{
-    m_board->showSummary(thisRound, overall);
-}
-
-void MainWindow::hideSummary()
-{
-    m_board->showSummaryLabels(false);
-}
-
 OpponentNameDialog* MainWindow::opponentDialog()
 {
     if (!m_opponentDialog)
         m_opponentDialog = new OpponentNameDialog(m_state, m_prompter, this);
     return m_opponentDialog;
-}
-
-std::optional<OpponentChoice> MainWindow::askOpponent()
-{
-    OpponentNameDialog* dialog = opponentDialog();
-    dialog->dockShow();
-    if (dialog->cancelled())
-        return std::nullopt;
-    return OpponentChoice{dialog->oppName(), dialog->networkPlay()};
 }
 
 HelpWindow* MainWindow::helpWindow() const

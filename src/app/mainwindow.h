@@ -35,7 +35,7 @@ struct SharedState;
 
 // The main window (Darts): the three mode panels on the left, the board
 // picture on the right, and the menus.
-class MainWindow : public QMainWindow, public PlayView {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(SharedState& state, Database& db, PlayerStore& players, Prompter& prompter, RandomSource& random,
@@ -79,31 +79,6 @@ public:
     MatchFlow* matchFlow() const { return m_flow; }
     OpponentNameDialog* opponentDialog();
 
-    // What the match flow shows in the window.
-    PlayOptions playOptions() const override;
-    QString startCaption() const override;
-    void setStartButton(const QString& caption, bool enabled) override;
-    void setStartEnabled(bool enabled) override;
-    void setQuitEnabled(bool enabled) override;
-    void setGameText(const QString& text) override;
-    void hideOptions() override;
-    void showOptions() override;
-    void showX01Board(int startScore) override;
-    void showCricketBoard(bool simple) override;
-    void setCricketMarks(int side, int index, int marks) override;
-    void setCricketPoints(int side, int index, int points) override;
-    void setCricketTotal(int side, int total) override;
-    void highlightSide(int side) override;
-    QString scoreColumn(int side) const override;
-    void setScoreColumn(int side, const QString& text) override;
-    void setOpponentName(const QString& name) override;
-    QString sideName(int side) const override;
-    void setBoardTakesClicks(bool takes) override;
-    void hideHover() override;
-    void repaintMarkers() override;
-    void showSummary(const QString& thisRound, const QString& overall) override;
-    void hideSummary() override;
-    std::optional<OpponentChoice> askOpponent() override;
     // Hides and disables every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }

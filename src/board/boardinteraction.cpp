@@ -31,7 +31,7 @@ BoardInteraction::BoardInteraction(SharedState& state, MatchState& match, Marker
 
 MarkerSet BoardInteraction::currentMarkers() const
 {
-    if (m_state.currentMode == PlayMode && m_match.currentPlayer == 1)
+    if (m_state.currentMode == PlayMode && m_match.side == Side::Opponent)
         return MarkerSet::CPips;
     return MarkerSet::Pips;
 }
@@ -86,9 +86,9 @@ void BoardInteraction::pointerMoved(QPoint p)
         // A statistics label: the read-out of the board point beneath it.
         setPointer(p);
         if (m_match.dartsPlaced < 3 && m_state.currentMode == PlayMode) {
-            if (m_match.markPhase == 1)
+            if (m_match.corkDartAwaited())
                 showPipHover(p, 1);
-            else if (m_match.markPhase == 3)
+            else if (m_match.turnUnderWay())
                 showPipHover(p, 3);
         }
         return;
@@ -100,7 +100,7 @@ void BoardInteraction::pointerLeft()
 {
     if (m_drag)
         return;
-    if (m_match.dartsPlaced != 3 && m_match.markPhase != 2)
+    if (m_match.dartsPlaced != 3 && !m_match.corkDartDown())
         emit hoverHidden();
 }
 
@@ -121,8 +121,8 @@ void BoardInteraction::boardHover(QPoint p)
         reviewHover(r, a, p);
         break;
     case PlayMode:
-        if (m_match.dartsPlaced < 3 && m_match.markPhase != 2) {
-            const QString text = m_match.markPhase == 1
+        if (m_match.dartsPlaced < 3 && !m_match.corkDartDown()) {
+            const QString text = m_match.corkDartAwaited()
                 ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")
                 : dartText(r, a);
             emit hoverShown(text, p, true);
@@ -216,13 +216,13 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
         bool drags = false;
         if (under->set == MarkerSet::TargetPips) {
             drags = m_state.currentMode == PlayMode
-                && ((m_match.markPhase == 3 && button == Qt::RightButton) || m_match.dartsPlaced >= 3);
+                && ((m_match.turnUnderWay() && button == Qt::RightButton) || m_match.dartsPlaced >= 3);
         } else {
-            drags = button == Qt::RightButton || m_match.markPhase == 2 || m_match.dartsPlaced >= 3;
+            drags = button == Qt::RightButton || m_match.corkDartDown() || m_match.dartsPlaced >= 3;
         }
         if (drags) {
             setPointer(p);
-            const bool targetsMovable = m_match.keepTargetStats && m_match.currentPlayer == 2;
+            const bool targetsMovable = m_match.keepTargetStats() && m_match.side == Side::Player;
             if (const std::optional<MarkerRef> dragged = closestPip(m_markers, scope(targetsMovable), p)) {
                 m_drag = Drag{*dragged, m_markers.at(*dragged).rect};
                 emit hoverHidden();
@@ -273,13 +273,12 @@ void BoardInteraction::click()
         m.visible = true;
         m.enabled = true;
         emit markersChanged();
-        if (dartText(r, a) == QLatin1String("Bounce-out"))
-            m_sounds.playBoing(true);
-        else
-            m_sounds.playDefaultSound(true);
         ++m_match.dartsPlaced;
-        if (m_match.dartsPlaced == 3 && m_drill)
-            m_drill->dartsComplete();
+        // The set goes on once the dart's sound is over.
+        m_sounds.playAndWait(bouncesOut(m_pointer) ? Sound::Boing : Sound::Splat, this, [this] {
+            if (m_match.dartsPlaced == 3 && m_drill)
+                m_drill->dartsComplete();
+        });
         break;
     }
     case ReviewMode: {
@@ -323,10 +322,10 @@ void BoardInteraction::drop(QPoint p)
             const BoardPoint middle = aimPoint(pipScore(m.rect));
             m.rect = markerRect(middle, int(m.rect.width()), int(m.rect.height()));
         } else {
-            const QString text = m_match.markPhase == 2
+            const QString text = m_match.corkDartDown()
                 ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")
                 : dartText(r, a);
-            if (m_match.markPhase == 3 && m_hooks.playDartsMoved)
+            if (m_match.turnUnderWay() && m_hooks.playDartsMoved)
                 m_hooks.playDartsMoved();
             emit hoverShown(text, p, true);
         }

@@ -210,6 +210,11 @@ QString pointText(double x, double y)
     return dartText(pointRadius(x, y), pointAngle(x, y));
 }
 
+bool bouncesOut(BoardPoint p)
+{
+    return pointRing(p.x, p.y) != offBoard && pointScore(p.x, p.y).points() == 0;
+}
+
 RingAndNumber ringAndNumber(double r, double angle)
 {
     const int ringCode = ringOfRadius(r);

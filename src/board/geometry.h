@@ -122,6 +122,9 @@ int pointSegment(double x, double y);
 DartScore pointScore(double x, double y);
 QString dartText(double r, double angle);
 QString pointText(double x, double y);
+// The dart hit the board and scores nothing: it lies on a wire and bounces
+// out ("Bounce-out").
+bool bouncesOut(BoardPoint p);
 RingAndNumber ringAndNumber(double r, double angle);
 // The board point in the middle of a target; the centre for 25 and for a
 // ring type or number below 1.

@@ -1,43 +1,33 @@
 #pragma once
 
 #include "board/geometry.h"
-#include "match/cricketrules.h"
-#include "match/gamerecords.h"
-#include "opponent/skillmodel.h"
+#include "board/markers.h"
+#include "match/game.h"
+#include "match/gamerecorder.h"
+#include "match/matchstate.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tavlo {
 
 class CheckoutChart;
+class CricketGame;
 class Database;
+class Game;
+class Opponent;
 class Prompter;
 class RandomSource;
 class Sounds;
-struct Marker;
-struct MarkerSets;
-struct MatchState;
+class X01Game;
+struct CricketMarks;
 struct SharedState;
-
-// The options of the next game as the Play panel shows them.
-struct PlayOptions {
-    int game = 1;            // 1 Cricket, 2 "301", 3 "501"
-    int skill = 2;           // 1 to 4
-    int opponent = 1;        // 1 Computer, 2 Human/Network
-    bool cricketSimple = true;  // "Simple" rather than "Standard"
-    bool doubleIn = false;
-    bool doubleOut = false;
-    bool keepCricketStats = false;
-    bool keep01Stats = false;
-    int mood = 0;            // the Mood Factor slider, -50 to +50
-};
 
 // What the opponent dialog gave back when accepted.
 struct OpponentChoice {
@@ -45,49 +35,40 @@ struct OpponentChoice {
     bool networkPlay = false;
 };
 
-// What the match flow shows and reads in the window: the Play panel's
-// controls and the board picture.
+// What the match flow shows and reads on the Play panel.
 class PlayView {
 public:
     virtual ~PlayView();
-    virtual PlayOptions playOptions() const = 0;
-    virtual QString startCaption() const = 0;
-    virtual void setStartButton(const QString& caption, bool enabled) = 0;
-    virtual void setStartEnabled(bool enabled) = 0;
-    virtual void setQuitEnabled(bool enabled) = 0;
+    // The options as the Play panel shows them.
+    virtual GameOptions gameOptions() const = 0;
+    virtual void setButtons(const QString& startCaption, bool startEnabled, bool quitEnabled) = 0;
     virtual void setGameText(const QString& text) = 0;
     // The option frames give way to the game text.
     virtual void hideOptions() = 0;
-    // The options of the next game, with the greeting.
-    virtual void showOptions() = 0;
+    // The options of the next game, with the greeting of the player.
+    virtual void showOptions(const QString& playerName) = 0;
     // The '01 score board with both columns at the start score.
     virtual void showX01Board(int startScore) = 0;
     // The cricket score board, emptied, in its "Simple" or "Standard" form.
     virtual void showCricketBoard(bool simple) = 0;
-    virtual void setCricketMarks(int side, int index, int marks) = 0;
-    virtual void setCricketPoints(int side, int index, int points) = 0;
-    virtual void setCricketTotal(int side, int total) = 0;
-    // The name label of the side to throw lights up (0: neither).
-    virtual void highlightSide(int side) = 0;
-    virtual QString scoreColumn(int side) const = 0;
-    virtual void setScoreColumn(int side, const QString& text) = 0;
+    virtual void setCricketMarks(Side side, int index, int marks) = 0;
+    virtual void setCricketPoints(Side side, int index, int points) = 0;
+    virtual void setCricketTotal(Side side, int total) = 0;
+    // The name label of the side to throw lights up (none: neither).
+    virtual void highlightSide(std::optional<Side> side) = 0;
+    virtual QString scoreColumn(Side side) const = 0;
+    virtual void setScoreColumn(Side side, const QString& text) = 0;
     // The opponent's name on both score boards.
     virtual void setOpponentName(const QString& name) = 0;
     // The caption of a side's name label.
-    virtual QString sideName(int side) const = 0;
-    virtual void setBoardTakesClicks(bool takes) = 0;
-    virtual void hideHover() = 0;
-    // Draws the markers at once (not at the next repaint).
-    virtual void repaintMarkers() = 0;
-    virtual void showSummary(const QString& thisRound, const QString& overall) = 0;
-    virtual void hideSummary() = 0;
-    // The "Human Opponent" dialog; nothing when it was cancelled.
-    virtual std::optional<OpponentChoice> askOpponent() = 0;
+    virtual QString sideName(Side side) const = 0;
 };
 
-// A game in Play mode, driven by the one button whose caption names the next
-// step: "Start Game", "Confirm Dart" (the cork throw), "Ok" (confirm a turn)
-// and "Play Again". Holds the '01 state, the computer's turn and the records.
+// A game in Play mode: the coordinator of the game's rules (a Game), the
+// opponent, the cork throw and the records. It moves the match from phase
+// to phase, driven by the one button whose caption names the next step:
+// "Start Game", "Confirm Dart" (the cork throw), "Ok" (confirm a turn) and
+// "Play Again".
 class MatchFlow : public QObject {
     Q_OBJECT
 public:
@@ -98,10 +79,13 @@ public:
 
     MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db, const CheckoutChart& chart,
               RandomSource& random, Sounds& sounds, Prompter& prompter, PlayView& view, QObject* parent = nullptr);
+    ~MatchFlow() override;
 
+    // The "Human Opponent" dialog; it gives nothing when cancelled.
+    void setOpponentAsker(std::function<std::optional<OpponentChoice>()> ask) { m_askOpponent = std::move(ask); }
     // The computer throws one dart per tick (1000 ms; tests shorten it).
-    void setThrowInterval(int ms) { m_throwTimer.setInterval(ms); }
-    bool computerThrowing() const { return m_throwTimer.isActive(); }
+    void setThrowInterval(int ms);
+    bool computerThrowing() const;
 
     void startPressed();
     void quitPressed();
@@ -112,60 +96,60 @@ public:
     void boardClicked(BoardPoint at, int picture);
     // A dart of the turn was dragged.
     void dartsMoved();
-    // Loads the scatter model of a skill level (4, "You", keeps the model:
-    // it is built from the player's profile).
-    void loadSkillModel(int level, double moodFactor);
 
     // State of the game, for the window and the tests.
-    int turnCount() const { return m_turnCount; }
-    int gameId() const { return m_gameId; }
-    int throws() const { return m_throws; }
-    const std::array<QList<int>, 2>& scoreHistory() const { return m_scoreHistory; }
-    const std::array<bool, 2>& doubledIn() const { return m_doubledIn; }
-    int bestSetThisGame() const { return m_bestSet; }
-    const GameStats& gameStats() const { return m_stats; }
-    const SkillModel& skillModel() const { return m_model; }
-    const CricketMarks& cricketMarks() const { return m_marks; }
+    int gameId() const { return m_recorder.gameId(); }
+    int throws() const { return m_recorder.throws(); }
+    const GameStats& gameStats() const { return m_recorder.stats(); }
+    int bestSetThisGame() const;
+    // The '01 score left after each turn; empty outside a '01 game.
+    std::array<QList<int>, 2> scoreHistory() const;
+    const CricketMarks& cricketMarks() const;
+
+signals:
+    // What the board picture shows of the game.
+    void boardTakesClicks(bool takes);
+    void hoverHidden();
+    // The markers changed; they are to be drawn at once, not at the next
+    // repaint.
+    void markersChanged();
+    void summaryShown(const QString& thisRound, const QString& overall);
+    void summaryHidden();
 
 private:
-    void startGame(bool playAgain);
-    void continueStartGame();
-    void start01(int startScore);
-    void closestToBull();
+    void moveTo(MatchPhase phase);
+    void showButtons();
+    // Plays the sound while the player waits, then goes on, unless the game
+    // was left meanwhile.
+    void afterSound(Sound sound, std::function<void()> then);
+
+    void startGame();
+    void corkTurn();
+    void corkDartPlaced();
     void corkConfirmed();
-    void throwForBull();
-    void setFirstPlayer();
+    void opponentCorkLanded(BoardPoint at);
+    void corkDecided(BoardPoint opponentDart, BoardPoint playerDart);
     void corkAccepted();
+
     void gameTurn();
-    void x01Turn();
-    void goHuman01(const QString& name);
-    void showNext01Target();
-    void show301Scores();
+    void personTurn();
+    void showRecommendation();
+    void turnDartPlaced(int index);
+    void showLiveText();
+    void computerTurn();
+    void computerDartThrown(int index, BoardPoint landed);
+    void computerTurnThrown(int darts);
     void confirmTurn();
-    // The applause after a turn that did not win: 0 none, 1 to 3 the three sizes.
-    void applaudTurn(int level);
     void passTurn();
-    void countPlayerDart(int index, const Marker& dart);
-    void gameEnd();
-    void gameOver();
-    void computerTick();
-    void computerTurnStart();
-    void startCricket();
-    void cricketTurn();
-    void goHuman(const QString& name);
-    void showNextCricketTarget();
-    void showCricketScores();
-    void confirmCricketTurn();
-    void cricketComputerTick();
-    std::array<std::optional<DartScore>, 3> turnDarts(int side) const;
-    BoardPoint placeComputerDart(int index, double x, double y);
-    void setGameStats();
-    void recordCorkDart(BoardPoint dart);
-    QString noticeName(int side) const;
-    QString winnerName() const;
-    QString pickTitle(const QStringList& titles);
-    int outRule() const;
-    int truncatedDistance(double pixels) const;
+    void gameEnd(const TurnOutcome& lastTurn);
+    void refreshSummary();
+
+    const Markers& darts(Side side) const;
+    Markers& darts(Side side);
+    // The name in notices: "I" or "You" against the computer, the name
+    // label otherwise.
+    QString noticeName(Side side) const;
+    bool markedAtThisBoard(Side side) const;
 
     SharedState& m_state;
     MatchState& m_match;
@@ -176,35 +160,19 @@ private:
     Sounds& m_sounds;
     Prompter& m_prompter;
     PlayView& m_view;
-    GameRecords m_records;
-    GameStats m_stats;
-    SkillModel m_model;
-    QTimer m_throwTimer;
+    GameRecorder m_recorder;
+    std::function<std::optional<OpponentChoice>()> m_askOpponent;
+    int m_throwInterval = 1000;
 
-    int m_gameId = 0;
-    int m_turnCount = 0;
+    std::unique_ptr<Game> m_game;
+    X01Game* m_x01 = nullptr;
+    CricketGame* m_cricket = nullptr;
+    std::unique_ptr<Opponent> m_opponent;
+    // Counts the games and resets: a continuation after a sound belongs to
+    // the game it was started in.
+    quint64 m_generation = 0;
     int m_turnNum = 0;
-    int m_throws = 0;
-    int m_startScore = 0;
-    double m_moodFactor = 0;
-    std::array<QList<int>, 2> m_scoreHistory;
-    std::array<bool, 2> m_doubledIn{true, true};
-    int m_remaining = 0;
-    int m_turnPoints = 0;
-    int m_bestSet = 0;
-    bool m_cricketSimple = true;
-    CricketMarks m_marks;
-    int m_turnMarks = 0;
-
-    // The computer's turn between its ticks.
-    struct ComputerTurn {
-        bool running = false;
-        int thrown = 0;
-        int working = 0;
-        int points = 0;
-        bool in = true;
-        QStringList texts;
-    } m_computer;
+    QStringList m_computerTexts;
 };
 
 } // namespace tavlo

@@ -1,31 +1,61 @@
 #pragma once
 
+#include "match/gametypes.h"
+
 namespace tavlo {
 
-// The state of a game in Play mode. Sides: 1 is the opponent, 2 the player at
-// this board.
+// Where a game stands. One place in the match flow moves between these; the
+// captions of the Play panel's buttons follow from them.
+enum class MatchPhase {
+    Idle,              // no game: the options of the next one are shown
+    Starting,          // "Start Game" was pressed; the game is being set up
+    CorkAwaited,       // the side to throw marks its cork dart
+    CorkPlaced,        // the cork dart is down, to be confirmed
+    OpponentCork,      // the computer throws its cork dart
+    CorkResult,        // who begins is shown; "Ok" starts the first turn
+    Marking,           // a person marks the darts of a turn
+    OpponentThrowing,  // the computer throws its turn, one dart a tick
+    TurnReview,        // the computer's turn is on the board, to be confirmed
+    GameOver,          // "Play Again" or "Quit Game"
+};
+
+// The options of a game, read from the Play panel once, when the game starts.
+struct GameOptions {
+    GameType game = GameType::Cricket;
+    bool cricketSimple = true;  // "Simple" rather than "Standard"
+    bool doubleIn = false;
+    bool doubleOut = false;
+    // "Keep Target Stats" of this game: the player's darts are stored with
+    // their targets, and the player may move the target markers.
+    bool keepStats = false;
+    OpponentKind opponent = OpponentKind::Computer;
+    SkillLevel skill = SkillLevel::APlayer;
+    int mood = 0;  // the Mood Factor slider, -50 to +50
+
+    friend bool operator==(const GameOptions&, const GameOptions&) = default;
+};
+
+// The state of Play mode that the board and the panels read.
 struct MatchState {
-    int gameType = 1;      // 1 Cricket, 2 "301", 3 "501"
-    int opponentKind = 1;  // 1 Computer, 2 Human/Network
-    int skillLevel = 2;    // 1 "B-Player", 2 "A-Player", 3 "Master", 4 "You"
-    int currentPlayer = 2;
-    // 0 no game under way, 1 cork dart awaited, 2 cork dart placed, 3 turn darts.
-    int markPhase = 0;
+    MatchPhase phase = MatchPhase::Idle;
+    // Whose turn it is, or whose cork dart is awaited.
+    Side side = Side::Player;
     // Darts marked so far in the turn or practice set, 0 to 3.
     int dartsPlaced = 0;
-    // "Keep Target Stats" of the game under way: the player's darts are
-    // stored with their targets, and the player may move the target markers.
-    bool keepTargetStats = false;
+    GameOptions options;
 
-    // Game type, skill level and opponent kind of the previous game; all 0
-    // before the first.
-    struct Options {
-        int gameType = 0;
-        int skillLevel = 0;
-        int opponentKind = 0;
-    } previousOptions;
-
-    bool gameUnderWay() const { return markPhase > 0; }
+    bool gameUnderWay() const { return phase != MatchPhase::Idle && phase != MatchPhase::GameOver; }
+    bool corkDartAwaited() const { return phase == MatchPhase::CorkAwaited; }
+    // A cork dart is on the board: placed, being answered or decided.
+    bool corkDartDown() const
+    {
+        return phase == MatchPhase::CorkPlaced || phase == MatchPhase::OpponentCork || phase == MatchPhase::CorkResult;
+    }
+    bool turnUnderWay() const
+    {
+        return phase == MatchPhase::Marking || phase == MatchPhase::OpponentThrowing || phase == MatchPhase::TurnReview;
+    }
+    bool keepTargetStats() const { return options.keepStats; }
 };
 
 } // namespace tavlo

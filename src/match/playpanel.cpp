@@ -276,12 +276,6 @@ PlayPanel::PlayPanel(QWidget* parent)
     connect(chkKeep01stats, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
 }
 
-// Any change of the options drops a pending "Play Again".
-void PlayPanel::dropPlayAgain()
-{
-    btnStartGame->setText(QStringLiteral("Start Game"));
-}
-
 void PlayPanel::setGameOptFrames(int game)
 {
     if (game == 0) {
@@ -304,13 +298,11 @@ void PlayPanel::setGameOptFrames(int game)
 
 void PlayPanel::gameClicked(int game)
 {
-    dropPlayAgain();
     setGameOptFrames(game);
 }
 
 void PlayPanel::opponentClicked(int opponent)
 {
-    dropPlayAgain();
     if (opponent == 1) {
         fraSkill->setEnabled(false);
         for (QRadioButton* b : opSkill)
@@ -332,7 +324,6 @@ void PlayPanel::opponentClicked(int opponent)
 
 void PlayPanel::skillClicked(int skill)
 {
-    dropPlayAgain();
     fraMoodFactor->setVisible(skill == 3);
     fraMoodFactor->setEnabled(skill == 3);
 }
@@ -374,9 +365,9 @@ void PlayPanel::showCricketBoard(bool simple)
     lblTotalPts->setEnabled(!simple);
 }
 
-void PlayPanel::setCricketMarks(int side, int index, int marks)
+void PlayPanel::setCricketMarks(Side side, int index, int marks)
 {
-    QLabel* picture = (side == 1 ? P1ScoreImage : P2ScoreImage)[index];
+    QLabel* picture = (side == Side::Opponent ? P1ScoreImage : P2ScoreImage)[index];
     if (marks <= 0)
         picture->clear();
     else
@@ -384,37 +375,66 @@ void PlayPanel::setCricketMarks(int side, int index, int marks)
     picture->setAccessibleName(QStringLiteral("%1 marks").arg(marks));
 }
 
-void PlayPanel::setCricketPoints(int side, int index, int points)
+void PlayPanel::setCricketPoints(Side side, int index, int points)
 {
-    (side == 1 ? lblP1Points : lblP2Points)[index]->setText(QString::number(points));
+    (side == Side::Opponent ? lblP1Points : lblP2Points)[index]->setText(QString::number(points));
 }
 
-void PlayPanel::setCricketTotal(int side, int total)
+void PlayPanel::setCricketTotal(Side side, int total)
 {
-    (side == 1 ? lblP1TotalPts : lblP2TotalPts)->setText(QString::number(total));
+    (side == Side::Opponent ? lblP1TotalPts : lblP2TotalPts)->setText(QString::number(total));
 }
 
-void PlayPanel::highlightSide(int side)
+void PlayPanel::highlightSide(std::optional<Side> side)
 {
     const QString lit = QStringLiteral("background-color: #ffffff; color: black;");
     const QString grey = QStringLiteral("background-color: #c0c0c0; color: black;");
-    Player1Text->setStyleSheet(side == 1 ? lit : grey);
-    Player2Text->setStyleSheet(side == 2 ? lit : grey);
+    Player1Text->setStyleSheet(side == Side::Opponent ? lit : grey);
+    Player2Text->setStyleSheet(side == Side::Player ? lit : grey);
 }
 
-PlayOptions PlayPanel::options() const
+GameOptions PlayPanel::gameOptions() const
 {
-    PlayOptions o;
-    o.game = gameGroup->checkedId() + 1;
-    o.skill = skillGroup->checkedId() + 1;
-    o.opponent = opponentGroup->checkedId() + 1;
+    GameOptions o;
+    o.game = std::array{GameType::Cricket, GameType::Game301, GameType::Game501}.at(gameGroup->checkedId());
     o.cricketSimple = opCricketOptions[0]->isChecked();
     o.doubleIn = chkDoubleIn->isChecked();
     o.doubleOut = chkDoubleOut->isChecked();
-    o.keepCricketStats = chkKeepCricketStats->isChecked();
-    o.keep01Stats = chkKeep01stats->isChecked();
+    // The two boxes always agree; the one of the chosen game counts.
+    o.keepStats = o.game == GameType::Cricket ? chkKeepCricketStats->isChecked() : chkKeep01stats->isChecked();
+    o.opponent = opponentGroup->checkedId() == 0 ? OpponentKind::Computer : OpponentKind::Person;
+    o.skill = std::array{SkillLevel::BPlayer, SkillLevel::APlayer, SkillLevel::Master, SkillLevel::You}.at(
+        skillGroup->checkedId());
     o.mood = Slider1->value();
     return o;
+}
+
+void PlayPanel::setButtons(const QString& startCaption, bool startEnabled, bool quitEnabled)
+{
+    btnStartGame->setText(startCaption);
+    btnStartGame->setEnabled(startEnabled);
+    btnQuitGame->setEnabled(quitEnabled);
+}
+
+void PlayPanel::setGameText(const QString& text)
+{
+    gameText->setText(text);
+}
+
+QString PlayPanel::scoreColumn(Side side) const
+{
+    return (side == Side::Opponent ? p1ScoreText : p2scoretext)->text();
+}
+
+void PlayPanel::setOpponentName(const QString& name)
+{
+    Player1Text->setText(name);
+    Player1Text01->setText(name);
+}
+
+QString PlayPanel::sideName(Side side) const
+{
+    return (side == Side::Opponent ? Player1Text : Player2Text)->text();
 }
 
 void PlayPanel::hideOptions()
@@ -428,9 +448,9 @@ void PlayPanel::hideOptions()
     gameText->show();
 }
 
-void PlayPanel::setScoreColumn(int side, const QString& text)
+void PlayPanel::setScoreColumn(Side side, const QString& text)
 {
-    (side == 1 ? p1ScoreText : p2scoretext)->setText(text);
+    (side == Side::Opponent ? p1ScoreText : p2scoretext)->setText(text);
 }
 
 void PlayPanel::showX01Board(int startScore)
@@ -460,8 +480,6 @@ void PlayPanel::showOptions(const QString& playerName)
         w->show();
         w->setEnabled(true);
     }
-    btnStartGame->setEnabled(true);
-    btnQuitGame->setEnabled(false);
     for (QGroupBox* board : {fraCricketScore, fra01Score}) {
         board->hide();
         board->setEnabled(false);
@@ -480,7 +498,6 @@ void PlayPanel::showOptions(const QString& playerName)
         fraCricketOptions->hide();
         fraCricketOptions->setEnabled(false);
     }
-    btnStartGame->setText(QStringLiteral("Start Game"));
 }
 
 void PlayPanel::showYouAvailability(int sampleCount)

@@ -16,41 +16,46 @@ class QSlider;
 
 namespace tavlo {
 
-// The Play panel (PlayModeFrame): the options of the next game, the two score
-// boards shown during a game, the game text and the two buttons.
-class PlayPanel : public QGroupBox {
+// The Play panel: the options of the next game, the two score boards shown
+// during a game, the game text and the two buttons. It is what the match flow
+// shows of a game.
+class PlayPanel : public QGroupBox, public PlayView {
     Q_OBJECT
 public:
     explicit PlayPanel(QWidget* parent = nullptr);
 
     // Shows the player's name as the heading of side 2 on both score boards.
     void setPlayerName(const QString& name);
-    // The option view of a game that is not running: options shown, score
-    // boards and game text hidden, the greeting shown, "Start Game" enabled.
-    void showOptions(const QString& playerName);
     // Shows the sample notice of the skill "You" and makes the option
     // available once enough samples exist.
     void showYouAvailability(int sampleCount);
-
-    // The options as chosen.
-    PlayOptions options() const;
-    // During a game the option frames give way to the game text.
-    void hideOptions();
-    // The '01 score board, both columns at the start score.
-    void showX01Board(int startScore);
-    // A side's score column, one line per turn; the newest line is kept in
-    // view.
-    void setScoreColumn(int side, const QString& text);
-    // The cricket score board, emptied, in its "Simple" or "Standard" form.
-    void showCricketBoard(bool simple);
-    void setCricketMarks(int side, int index, int marks);
-    void setCricketPoints(int side, int index, int points);
-    void setCricketTotal(int side, int total);
-    // The name label of the side to throw white, the other grey (0: both grey).
-    void highlightSide(int side);
     // Shows a game's option frame and presets its boxes (0 Cricket, 1 "301",
     // 2 "501").
     void setGameOptFrames(int game);
+
+    // What the match flow shows here.
+    GameOptions gameOptions() const override;
+    void setButtons(const QString& startCaption, bool startEnabled, bool quitEnabled) override;
+    void setGameText(const QString& text) override;
+    // During a game the option frames give way to the game text.
+    void hideOptions() override;
+    // The option view of a game that is not running: options shown, score
+    // boards and game text hidden, the greeting shown.
+    void showOptions(const QString& playerName) override;
+    void showX01Board(int startScore) override;
+    void showCricketBoard(bool simple) override;
+    void setCricketMarks(Side side, int index, int marks) override;
+    void setCricketPoints(Side side, int index, int points) override;
+    void setCricketTotal(Side side, int total) override;
+    // The name label of the side to throw white, the other grey (none: both
+    // grey).
+    void highlightSide(std::optional<Side> side) override;
+    QString scoreColumn(Side side) const override;
+    // A side's score column, one line per turn; the newest line is kept in
+    // view.
+    void setScoreColumn(Side side, const QString& text) override;
+    void setOpponentName(const QString& name) override;
+    QString sideName(Side side) const override;
 
     // Option groups.
     QGroupBox* FraGame = nullptr;
@@ -104,7 +109,6 @@ private:
     void opponentClicked(int opponent);
     void skillClicked(int skill);
     void keepStatsClicked(bool keep);
-    void dropPlayAgain();
 
     int m_sampleCount = 0;
 };

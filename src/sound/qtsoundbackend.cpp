@@ -1,11 +1,12 @@
 #include "sound/qtsoundbackend.h"
 
 #include <QAudioDevice>
-#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace tavlo {
 
@@ -18,9 +19,18 @@ bool haveAudioOutput()
 
 } // namespace
 
-QtSoundBackend::QtSoundBackend() = default;
+QtSoundBackend::QtSoundBackend()
+{
+    m_bound.setSingleShot(true);
+    QObject::connect(&m_bound, &QTimer::timeout, &m_bound, [this] { finishCurrent(); });
+}
 
-QtSoundBackend::~QtSoundBackend() = default;
+QtSoundBackend::~QtSoundBackend()
+{
+    m_current = nullptr;
+    m_ended = {};
+    m_effects.clear();
+}
 
 void QtSoundBackend::preload(const QStringList& fileNames)
 {
@@ -37,51 +47,57 @@ QSoundEffect* QtSoundBackend::effectFor(const QString& fileName)
     std::unique_ptr<QSoundEffect>& effect = m_effects[fileName];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
+        QSoundEffect* e = effect.get();
+        QObject::connect(e, &QSoundEffect::playingChanged, e, [this, e] {
+            if (e == m_current && !e->isPlaying())
+                finishCurrent();
+        });
+        QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+            if (e == m_current && e->status() == QSoundEffect::Error)
+                finishCurrent();
+        });
         effect->setSource(QUrl::fromLocalFile(fileName));
     }
     return effect.get();
 }
 
-void QtSoundBackend::play(const QString& fileName, bool wait)
+void QtSoundBackend::play(const QString& fileName, std::function<void()> ended)
 {
     stop();
     // Without an output device Qt's effect claims to play for ever.
-    if (!haveAudioOutput())
+    const int lengthMs = haveAudioOutput() ? waveDurationMs(fileName) : -1;
+    QSoundEffect* effect = lengthMs >= 0 ? effectFor(fileName) : nullptr;
+    if (!effect || effect->status() == QSoundEffect::Error) {
+        if (ended)
+            ended();
         return;
-    const int lengthMs = waveDurationMs(fileName);
-    if (lengthMs < 0)
-        return;
-
-    QSoundEffect* effect = effectFor(fileName);
-    if (effect->status() == QSoundEffect::Error)
-        return;
-
-    QEventLoop loop;
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [effect, &loop] {
-        if (!effect->isPlaying())
-            loop.quit();
-    });
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [effect, &loop] {
-        if (effect->status() == QSoundEffect::Error)
-            loop.quit();
-    });
-
-    // A file still loading starts as soon as it is ready.
+    }
+    m_current = effect;
+    m_ended = std::move(ended);
+    // A file still loading starts as soon as it is ready; it is not waited for.
     effect->play();
-    if (!wait || !effect->isPlaying() || effect->status() == QSoundEffect::Error)
+    if (m_current != effect)
+        return; // ended already
+    if (!effect->isPlaying() || effect->status() == QSoundEffect::Error) {
+        finishCurrent();
         return;
+    }
+    m_bound.start(lengthMs + waitMarginMs);
+}
 
-    // Bounded, so that a sound that never reports its end cannot hold the
-    // program; timers and sockets go on being served meanwhile.
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bound.start(lengthMs + waitMarginMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+void QtSoundBackend::finishCurrent()
+{
+    m_current = nullptr;
+    m_bound.stop();
+    if (std::function<void()> ended = std::exchange(m_ended, {}))
+        ended();
 }
 
 void QtSoundBackend::stop()
 {
+    m_current = nullptr;
+    m_ended = {};
+    m_bound.stop();
     for (auto& [name, effect] : m_effects) {
         if (effect->isPlaying())
             effect->stop();

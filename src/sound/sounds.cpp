@@ -1,6 +1,9 @@
 #include "sound/sounds.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -10,10 +13,16 @@ namespace tavlo {
 
 SoundBackend::~SoundBackend() = default;
 
-Sounds::Sounds(SoundBackend& backend, QString resourceFolder)
-    : m_backend(backend)
+Sounds::Sounds(SoundBackend& backend, QString resourceFolder, QObject* parent)
+    : QObject(parent)
+    , m_backend(backend)
     , m_folder(std::move(resourceFolder))
 {
+}
+
+Sounds::~Sounds()
+{
+    holdInput(false);
 }
 
 QString Sounds::defaultResourceFolder()
@@ -33,6 +42,11 @@ const QStringList& Sounds::fileNames()
     return names;
 }
 
+QString Sounds::filePath(Sound sound) const
+{
+    return m_folder + QLatin1Char('/') + fileNames().at(static_cast<int>(sound));
+}
+
 void Sounds::open()
 {
     QStringList paths;
@@ -43,28 +57,86 @@ void Sounds::open()
 
 void Sounds::close()
 {
+    ++m_playCount;
+    m_pending = {};
+    m_waiting = false;
+    holdInput(false);
     m_backend.stop();
 }
 
-void Sounds::playSound(const QString& fileName, bool doWait)
+// A sound waited for and cut short by a new one is over for the waiting
+// player too; they go on once the current handler has finished.
+void Sounds::cutWaitShort()
 {
-    m_backend.play(fileName, doWait);
+    if (!m_waiting)
+        return;
+    Pending pending = std::exchange(m_pending, {});
+    m_waiting = false;
+    holdInput(false);
+    if (pending.context && pending.then)
+        QTimer::singleShot(0, pending.context, std::move(pending.then));
 }
 
-void Sounds::playFile(const QString& name, bool doWait)
+void Sounds::play(Sound sound)
 {
-    playSound(m_folder + QLatin1Char('/') + name, doWait);
+    ++m_playCount;
+    cutWaitShort();
+    m_backend.play(filePath(sound), {});
 }
 
-void Sounds::playDefaultSound(bool doWait) { playFile(fileNames().at(0), doWait); }
-void Sounds::playBoing(bool doWait) { playFile(fileNames().at(1), doWait); }
-void Sounds::playHarp(bool doWait) { playFile(fileNames().at(2), doWait); }
-void Sounds::playFanfare(bool doWait) { playFile(fileNames().at(3), doWait); }
-void Sounds::playApplause60(bool doWait) { playFile(fileNames().at(4), doWait); }
-void Sounds::playApplause100(bool doWait) { playFile(fileNames().at(5), doWait); }
-void Sounds::playApplause140(bool doWait) { playFile(fileNames().at(6), doWait); }
-void Sounds::playApplauseWin(bool doWait) { playFile(fileNames().at(7), doWait); }
-void Sounds::playAwwww(bool doWait) { playFile(fileNames().at(8), doWait); }
+void Sounds::playAndWait(Sound sound, QObject* context, std::function<void()> then)
+{
+    const quint64 ticket = ++m_playCount;
+    cutWaitShort();
+    m_pending = {QPointer<QObject>(context), std::move(then)};
+    m_waiting = true;
+    holdInput(true);
+    m_backend.play(filePath(sound), [this, ticket] {
+        if (ticket == m_playCount)
+            endWait();
+    });
+}
+
+void Sounds::endWait()
+{
+    Pending pending = std::exchange(m_pending, {});
+    m_waiting = false;
+    holdInput(false);
+    if (pending.context && pending.then)
+        pending.then();
+}
+
+void Sounds::holdInput(bool hold)
+{
+    if (hold == m_holding || !QCoreApplication::instance())
+        return;
+    m_holding = hold;
+    if (hold)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Sounds::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true; // the player acts once the sound is over
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
 
 int waveDurationMs(const QString& fileName)
 {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavlo {
+
+// The program's sound effects, in the order of their files.
+enum class Sound { Splat, Boing, Harp, Fanfare, Applause60, Applause100, Applause140, ApplauseWin, Awwww };
 
 // Plays one wave file at a time. Starting a sound first stops the one
 // playing, so two sounds never overlap.
@@ -11,10 +18,12 @@ class SoundBackend {
 public:
     virtual ~SoundBackend();
 
-    // Plays the file once. With wait, returns when the sound has ended, and
-    // never later than the file's own length plus a short margin; a missing
-    // or unplayable file, or a machine without audio output, is silent.
-    virtual void play(const QString& fileName, bool wait) = 0;
+    // Plays the file once and returns at once. When given, ended is called
+    // once the sound is over, and never later than the file's own length plus
+    // a short margin; a missing or unplayable file, or a machine without audio
+    // output, is silent and calls it before play returns. A sound stopped
+    // before its end never calls it.
+    virtual void play(const QString& fileName, std::function<void()> ended) = 0;
     // Stops whatever is playing.
     virtual void stop() = 0;
     // Gets the files ready ahead of their first use, so that they start at
@@ -23,40 +32,58 @@ public:
 };
 
 // The program's sound effects: the wave files in the resources folder beside
-// the program, one procedure each.
-class Sounds {
+// the program. Some sounds are waited for: the player cannot act until they
+// are over. The wait blocks nothing else; user input is held back meanwhile
+// and the caller goes on from a callback when the sound has ended.
+class Sounds : public QObject {
+    Q_OBJECT
 public:
-    Sounds(SoundBackend& backend, QString resourceFolder);
+    Sounds(SoundBackend& backend, QString resourceFolder, QObject* parent = nullptr);
+    ~Sounds() override;
 
     // The program's folder followed by "resources".
     static QString defaultResourceFolder();
-    // The nine file names, in the order of the procedures below.
+    // The nine file names, in the order of Sound.
     static const QStringList& fileNames();
 
-    // Readies every file of the folder (the device's "Open" at start).
+    // Readies every file of the folder.
     void open();
-    // Stops any sound (its "Close" when the program ends).
+    // Stops any sound, and with it any wait, whose callback then never runs.
     void close();
 
-    void playSound(const QString& fileName, bool doWait);
-
-    void playDefaultSound(bool doWait);  // splat.wav: a dart lands
-    void playBoing(bool doWait);         // boing2.wav: a dart bounces out
-    void playHarp(bool doWait);          // harp1.wav: a well-aimed dart
-    void playFanfare(bool doWait);       // fanfare.wav: a well-aimed triple
-    void playApplause60(bool doWait);    // applause60.wav: a good turn
-    void playApplause100(bool doWait);   // applause100.wav: a very good turn
-    void playApplause140(bool doWait);   // applause140.wav: an excellent turn
-    void playApplauseWin(bool doWait);   // applausewin.wav: a won game
-    void playAwwww(bool doWait);         // awwww.wav: a bust
+    // Plays the sound; the caller goes on at once.
+    void play(Sound sound);
+    // Plays the sound while the player waits: user input is held back until
+    // the sound is over, then then() runs, unless context has gone meanwhile
+    // or close() stopped the sound. A later sound cuts the wait short, and
+    // then() runs just after. Without audio output then() runs before this
+    // returns.
+    void playAndWait(Sound sound, QObject* context, std::function<void()> then);
+    // A sound is being waited for.
+    bool waiting() const { return m_waiting; }
 
     QString resourceFolder() const { return m_folder; }
+    QString filePath(Sound sound) const;
 
 private:
-    void playFile(const QString& name, bool doWait);
+    struct Pending {
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+
+    void endWait();
+    void cutWaitShort();
+    void holdInput(bool hold);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     SoundBackend& m_backend;
     QString m_folder;
+    Pending m_pending;
+    bool m_waiting = false;
+    bool m_holding = false;
+    // Tells the callback of a sound cut short from the one of the sound now
+    // playing.
+    quint64 m_playCount = 0;
 };
 
 // Length in milliseconds of a PCM wave file read from its header; -1 when the

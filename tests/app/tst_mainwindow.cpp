@@ -370,20 +370,20 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 
 void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 {
-    m_w.main->match().markPhase = 3;
+    m_w.main->match().phase = MatchPhase::Marking;
     m_w.prompter->answers = {false};
     m_w.main->mnuModePractice->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, PlayMode);
-    QCOMPARE(m_w.main->match().markPhase, 3);
+    QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
     QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePractice->isChecked());
     QVERIFY(m_w.main->playPanel()->isVisible());
 
     m_w.prompter->answers = {true};
     m_w.main->mnuModePractice->trigger();
     QCOMPARE(m_w.state->currentMode, PracticeMode);
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(m_w.main->practicePanel()->isVisible());
     QCOMPARE(m_w.prompter->shown.size(), 2);
 }

@@ -156,22 +156,22 @@ void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
 
 void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull_data()
 {
-    QTest::addColumn<int>("markPhase");
+    QTest::addColumn<MatchPhase>("phase");
     QTest::addColumn<int>("dartsPlaced");
     QTest::addColumn<QString>("expected"); // empty: hidden
-    QTest::newRow("cork dart awaited") << 1 << 0 << "3.217\" from bull.";
-    QTest::newRow("turn") << 3 << 1 << "Single 6";
-    QTest::newRow("cork dart placed") << 2 << 1 << "";
-    QTest::newRow("three darts placed") << 3 << 3 << "";
+    QTest::newRow("cork dart awaited") << MatchPhase::CorkAwaited << 0 << "3.217\" from bull.";
+    QTest::newRow("turn") << MatchPhase::Marking << 1 << "Single 6";
+    QTest::newRow("cork dart placed") << MatchPhase::CorkPlaced << 1 << "";
+    QTest::newRow("three darts placed") << MatchPhase::Marking << 3 << "";
 }
 
 void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull()
 {
-    QFETCH(int, markPhase);
+    QFETCH(MatchPhase, phase);
     QFETCH(int, dartsPlaced);
     QFETCH(QString, expected);
     m_state.currentMode = PlayMode;
-    m_match.markPhase = markPhase;
+    m_match.phase = phase;
     m_match.dartsPlaced = dartsPlaced;
     auto board = make();
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
@@ -298,9 +298,9 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
     QFETCH(double, x);
     QFETCH(double, y);
     m_state.currentMode = PlayMode;
-    m_match.markPhase = 3;
+    m_match.phase = MatchPhase::Marking;
     m_match.dartsPlaced = 3;
-    m_match.keepTargetStats = true;
+    m_match.options.keepStats = true;
     m_markers.targets[0] = markerAt(picture(150, 0), 16);
     auto board = make();
     board->pressed(picture(150, 0), Qt::LeftButton);
@@ -316,7 +316,7 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
 void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
 {
     m_state.currentMode = PlayMode;
-    m_match.markPhase = 2;
+    m_match.phase = MatchPhase::CorkPlaced;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt(picture(50, 0));
     auto board = make();
@@ -363,22 +363,22 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("markPhase");
+    QTest::addColumn<MatchPhase>("phase");
     QTest::addColumn<QPoint>("releasedAt");
-    QTest::newRow("a practice dart is not placed past the left edge") << int(PracticeMode) << 0 << QPoint(-1, 300);
-    QTest::newRow("a practice dart is not placed below the picture") << int(PracticeMode) << 0 << QPoint(300, 540);
-    QTest::newRow("a turn dart is not placed past the right edge") << int(PlayMode) << 3 << QPoint(521, 300);
-    QTest::newRow("a cork dart is not placed above the picture") << int(PlayMode) << 1 << QPoint(300, -8);
-    QTest::newRow("a review area is not plotted past the left edge") << int(ReviewMode) << 0 << QPoint(-30, 300);
+    QTest::newRow("a practice dart is not placed past the left edge") << int(PracticeMode) << MatchPhase::Idle << QPoint(-1, 300);
+    QTest::newRow("a practice dart is not placed below the picture") << int(PracticeMode) << MatchPhase::Idle << QPoint(300, 540);
+    QTest::newRow("a turn dart is not placed past the right edge") << int(PlayMode) << MatchPhase::Marking << QPoint(521, 300);
+    QTest::newRow("a cork dart is not placed above the picture") << int(PlayMode) << MatchPhase::CorkAwaited << QPoint(300, -8);
+    QTest::newRow("a review area is not plotted past the left edge") << int(ReviewMode) << MatchPhase::Idle << QPoint(-30, 300);
 }
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
 {
     QFETCH(int, mode);
-    QFETCH(int, markPhase);
+    QFETCH(MatchPhase, phase);
     QFETCH(QPoint, releasedAt);
     m_state.currentMode = mode;
-    m_match.markPhase = markPhase;
+    m_match.phase = phase;
     auto board = make();
     int placed = 0;
     BoardHooks hooks;

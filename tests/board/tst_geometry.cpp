@@ -264,6 +264,7 @@ void TestGeometry::pointsScoreAndReadAsTheBoardShows()
     const double a = pointAngle(point.x, point.y);
     QCOMPARE(dartText(r, a), text);
     QCOMPARE(ringAndNumber(r, a), (RingAndNumber{recordedRing, recordedNumber}));
+    QCOMPARE(bouncesOut(point), text == QLatin1String("Bounce-out"));
 }
 
 void TestGeometry::aimPointIsTheMiddleOfTheTarget_data()

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
+#include "match/cricketrules.h"
 #include "match/matchflow.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
@@ -213,8 +214,8 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
                                         {InnerBull, OuterBull, treble(20)}};
     int planned = 0;
     int turns = 0;
-    while (m_w.main->match().markPhase != 0 && turns++ < 80) {
-        if (m_w.main->match().currentPlayer == 2) {
+    while (m_w.main->match().gameUnderWay() && turns++ < 80) {
+        if (m_w.main->match().side == Side::Player) {
             turn(planned < plan.size() ? plan[planned++] : QList<BoardPoint>{treble(20), treble(20), InnerBull});
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
@@ -223,7 +224,7 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
             press();
         }
     }
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
     const QString winner = m_w.prompter->last().text;
     QVERIFY2(winner == QStringLiteral("You won!") || winner == QStringLiteral("I won!"), qPrintable(winner));
     QCOMPARE(value("select count(*) from games where result <> ''"), 1);

@@ -345,7 +345,7 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
     turn(last);
     if (won) {
         QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
-        QCOMPARE(m_w.main->match().markPhase, 0);
+        QVERIFY(!m_w.main->match().gameUnderWay());
         QCOMPARE(value("select outset from games"), 32);
     } else {
         const Shown bust = m_w.prompter->last();
@@ -391,7 +391,7 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     m_w.prompter->answers = {true};
     m_w.main->mnuOptionsResetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(panel()->FraGame->isVisible());
     QVERIFY(!board()->takesClicks());
     QCOMPARE(value("select count(*) from games"), 0);
@@ -460,8 +460,8 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
     const QList<QList<BoardPoint>> plan{{T20, T20, T20}, {T20, T20, T20}, {T20, T19, D12}};
     int planned = 0;
     int turns = 0;
-    while (m_w.main->match().markPhase != 0 && turns++ < 40) {
-        if (m_w.main->match().currentPlayer == 2) {
+    while (m_w.main->match().gameUnderWay() && turns++ < 40) {
+        if (m_w.main->match().side == Side::Player) {
             const QList<BoardPoint> darts = planned < plan.size() ? plan[planned++] : QList<BoardPoint>{Miss};
             turn(darts);
         } else {
@@ -472,7 +472,7 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
             press();
         }
     }
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
     const bool playerWon = panel()->p2scoretext->text().endsWith(QStringLiteral("Winner!"));
     QCOMPARE(m_w.prompter->last().text, playerWon ? QStringLiteral("You won!") : QStringLiteral("I won!"));
     QCOMPARE(value("select count(*) from games where result = ? and skill = ?",
@@ -519,8 +519,8 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
         click(Miss); // a cork dart the computer always beats
         press();
         press();
-        while (m_w.main->match().markPhase != 0) {
-            if (m_w.main->match().currentPlayer == 2) {
+        while (m_w.main->match().gameUnderWay()) {
+            if (m_w.main->match().side == Side::Player) {
                 turn({Miss});
                 continue;
             }
@@ -545,7 +545,7 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
             const int before = x01 ? flow()->scoreHistory()[0].last() : 0;
             const qsizetype boxes = m_w.prompter->shown.size();
             press();
-            if (!x01 || m_w.main->match().markPhase == 0)
+            if (!x01 || !m_w.main->match().gameUnderWay())
                 continue;
             const bool busted = m_w.prompter->shown.size() > boxes
                 && m_w.prompter->last().text == QStringLiteral("I busted.");
@@ -565,7 +565,7 @@ void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
     press();
     click({0, 150}); // a cork dart the computer will beat
     press();
-    if (m_w.main->match().currentPlayer == 2) {
+    if (m_w.main->match().side == Side::Player) {
         press();
         turn({S1, S1, S1});
     } else {
@@ -589,13 +589,13 @@ void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
     click({0, 180});
     press();
     press();
-    if (m_w.main->match().currentPlayer == 2)
+    if (m_w.main->match().side == Side::Player)
         turn({S1, S1, S1});
     QVERIFY(flow()->computerThrowing());
     m_w.prompter->answers = {false};
     QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QVERIFY(m_w.main->match().markPhase != 0); // No: the game goes on
+    QVERIFY(m_w.main->match().gameUnderWay()); // No: the game goes on
     m_w.prompter->answers = {true};
     QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
     QVERIFY(!flow()->computerThrowing());
@@ -617,7 +617,7 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     QCOMPARE(m_w.state->currentMode, PracticeMode);
     m_w.main->mnuModePlay->trigger();
     QVERIFY(panel()->FraGame->isVisible());
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
     QCOMPARE(value("select count(*) from games where result = ''"), 1);
 }
 

@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMouseEvent>
+#include <QTimerEvent>
 #include <QtEndian>
+
+#include <functional>
+#include <utility>
 
 #include <vector>
 
@@ -16,37 +21,57 @@ using namespace tavlo;
 
 namespace {
 
+// Remembers what it was asked to play; a sound ends when the test says so.
 class RecordingBackend : public SoundBackend {
 public:
     struct Call {
         QString fileName;
-        bool wait;
+        std::function<void()> ended;
     };
 
-    void play(const QString& fileName, bool wait) override { calls.push_back({fileName, wait}); }
-    void stop() override {}
+    void play(const QString& fileName, std::function<void()> ended) override
+    {
+        calls.push_back({fileName, std::move(ended)});
+    }
+    void stop() override { ++stops; }
+
+    void endLast()
+    {
+        if (std::function<void()> ended = std::exchange(calls.back().ended, {}))
+            ended();
+    }
 
     std::vector<Call> calls;
+    int stops = 0;
 };
 
-using Procedure = void (Sounds::*)(bool);
+class EventCounter : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        ++(e->type() == QEvent::MouseButtonPress ? presses : others);
+        return true;
+    }
+    int presses = 0;
+    int others = 0;
+};
 
-struct NamedProcedure {
+struct NamedSound {
     const char* name;
-    Procedure play;
+    Sound sound;
     const char* file;
 };
 
-const NamedProcedure procedures[] = {
-    {"playDefaultSound", &Sounds::playDefaultSound, "splat.wav"},
-    {"playBoing", &Sounds::playBoing, "boing2.wav"},
-    {"playHarp", &Sounds::playHarp, "harp1.wav"},
-    {"playFanfare", &Sounds::playFanfare, "fanfare.wav"},
-    {"playApplause60", &Sounds::playApplause60, "applause60.wav"},
-    {"playApplause100", &Sounds::playApplause100, "applause100.wav"},
-    {"playApplause140", &Sounds::playApplause140, "applause140.wav"},
-    {"playApplauseWin", &Sounds::playApplauseWin, "applausewin.wav"},
-    {"playAwwww", &Sounds::playAwwww, "awwww.wav"},
+const NamedSound sounds[] = {
+    {"splat", Sound::Splat, "splat.wav"},
+    {"boing", Sound::Boing, "boing2.wav"},
+    {"harp", Sound::Harp, "harp1.wav"},
+    {"fanfare", Sound::Fanfare, "fanfare.wav"},
+    {"applause for 60", Sound::Applause60, "applause60.wav"},
+    {"applause for 100", Sound::Applause100, "applause100.wav"},
+    {"applause for 140", Sound::Applause140, "applause140.wav"},
+    {"applause for a win", Sound::ApplauseWin, "applausewin.wav"},
+    {"groan", Sound::Awwww, "awwww.wav"},
 };
 
 QString resourceFolder()
@@ -95,8 +120,11 @@ class TestSounds : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachProcedurePlaysItsOwnFileFromTheResourceFolder_data();
-    void eachProcedurePlaysItsOwnFileFromTheResourceFolder();
+    void eachSoundPlaysItsOwnFileFromTheResourceFolder_data();
+    void eachSoundPlaysItsOwnFileFromTheResourceFolder();
+    void aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded();
+    void aWaitCutShortByAnotherSoundGoesOnJustAfter();
+    void closingDropsAWaitAndItsContinuation();
     void theDefaultResourceFolderLiesBesideTheProgram();
     void everyShippedSoundIsAShortReadableWave_data();
     void everyShippedSoundIsAShortReadableWave();
@@ -104,38 +132,109 @@ private slots:
     void waveLengthComesFromTheByteRateAndTheDataChunk();
     void filesThatAreNotReadableWavesHaveNoLength_data();
     void filesThatAreNotReadableWavesHaveNoLength();
-    void aWaitingPlayReturnsWithinTheSoundsLength_data();
-    void aWaitingPlayReturnsWithinTheSoundsLength();
-    void aPlayWithoutWaitingReturnsAtOnce();
+    void aSoundEndsWithinItsLength_data();
+    void aSoundEndsWithinItsLength();
+    void playingReturnsAtOnce();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestSounds::eachProcedurePlaysItsOwnFileFromTheResourceFolder_data()
+void TestSounds::eachSoundPlaysItsOwnFileFromTheResourceFolder_data()
 {
-    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("sound");
     QTest::addColumn<bool>("wait");
-    for (int i = 0; i < int(std::size(procedures)); ++i) {
-        QTest::addRow("%s, waiting", procedures[i].name) << i << true;
-        QTest::addRow("%s, not waiting", procedures[i].name) << i << false;
+    for (int i = 0; i < int(std::size(sounds)); ++i) {
+        QTest::addRow("%s, waited for", sounds[i].name) << i << true;
+        QTest::addRow("%s, not waited for", sounds[i].name) << i << false;
     }
 }
 
-void TestSounds::eachProcedurePlaysItsOwnFileFromTheResourceFolder()
+void TestSounds::eachSoundPlaysItsOwnFileFromTheResourceFolder()
 {
-    QFETCH(int, procedure);
+    QFETCH(int, sound);
     QFETCH(bool, wait);
-    const NamedProcedure& p = procedures[procedure];
+    const NamedSound& s = sounds[sound];
 
     RecordingBackend backend;
-    Sounds sounds(backend, QStringLiteral("/opt/tavlo/resources"));
-    (sounds.*p.play)(wait);
+    Sounds player(backend, QStringLiteral("/opt/tavlo/resources"));
+    if (wait)
+        player.playAndWait(s.sound, &player, [] {});
+    else
+        player.play(s.sound);
 
     QCOMPARE(backend.calls.size(), size_t(1));
-    QCOMPARE(backend.calls[0].fileName, QStringLiteral("/opt/tavlo/resources/") + p.file);
-    QCOMPARE(backend.calls[0].wait, wait);
-    QCOMPARE(Sounds::fileNames().at(procedure), QString::fromLatin1(p.file));
+    QCOMPARE(backend.calls[0].fileName, QStringLiteral("/opt/tavlo/resources/") + s.file);
+    QCOMPARE(bool(backend.calls[0].ended), wait);
+    QCOMPARE(Sounds::fileNames().at(sound), QString::fromLatin1(s.file));
+}
+
+void TestSounds::aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    QObject target;
+    int wentOn = 0;
+    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    QVERIFY(player.waiting());
+    QCOMPARE(wentOn, 0);
+
+    // Input meant for the program is held back until the sound is over;
+    // everything else goes on.
+    EventCounter window;
+    const auto press = [&] {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window, &e);
+    };
+    press();
+    QTimerEvent tick(1);
+    QCoreApplication::sendEvent(&window, &tick);
+    QCOMPARE(window.presses, 0);
+    QCOMPARE(window.others, 1);
+
+    backend.endLast();
+    QCOMPARE(wentOn, 1);
+    QVERIFY(!player.waiting());
+    press();
+    QCOMPARE(window.presses, 1);
+    backend.endLast(); // a sound ends once
+    QCOMPARE(wentOn, 1);
+}
+
+void TestSounds::aWaitCutShortByAnotherSoundGoesOnJustAfter()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    QObject target;
+    int wentOn = 0;
+    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    player.play(Sound::Harp);
+    QVERIFY(!player.waiting());
+    QCOMPARE(wentOn, 0); // not inside the handler that started the new sound
+    QTRY_COMPARE(wentOn, 1);
+    backend.calls.front().ended = {};
+}
+
+void TestSounds::closingDropsAWaitAndItsContinuation()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    int wentOn = 0;
+    {
+        QObject gone;
+        player.playAndWait(Sound::Splat, &gone, [&] { ++wentOn; });
+    }
+    backend.endLast(); // the one waiting has gone meanwhile
+    QCOMPARE(wentOn, 0);
+
+    QObject target;
+    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    player.close();
+    QVERIFY(!player.waiting());
+    QCOMPARE(backend.stops, 1);
+    backend.endLast();
+    QTest::qWait(10);
+    QCOMPARE(wentOn, 0);
 }
 
 void TestSounds::theDefaultResourceFolderLiesBesideTheProgram()
@@ -196,7 +295,7 @@ void TestSounds::filesThatAreNotReadableWavesHaveNoLength()
     QCOMPARE(waveDurationMs(fileName), -1);
 }
 
-void TestSounds::aWaitingPlayReturnsWithinTheSoundsLength_data()
+void TestSounds::aSoundEndsWithinItsLength_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("lengthMs");
@@ -208,7 +307,7 @@ void TestSounds::aWaitingPlayReturnsWithinTheSoundsLength_data()
     QTest::newRow("real sound") << harp << waveDurationMs(harp);
 }
 
-void TestSounds::aWaitingPlayReturnsWithinTheSoundsLength()
+void TestSounds::aSoundEndsWithinItsLength()
 {
     QFETCH(QString, fileName);
     QFETCH(int, lengthMs);
@@ -217,11 +316,13 @@ void TestSounds::aWaitingPlayReturnsWithinTheSoundsLength()
     QtSoundBackend backend;
     QElapsedTimer clock;
     clock.start();
-    backend.play(fileName, true);
-    QVERIFY2(clock.elapsed() < lengthMs + 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    bool ended = false;
+    backend.play(fileName, [&] { ended = true; });
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(ended, lengthMs + QtSoundBackend::waitMarginMs + 1000);
 }
 
-void TestSounds::aPlayWithoutWaitingReturnsAtOnce()
+void TestSounds::playingReturnsAtOnce()
 {
     const QString longest = resourceFolder() + QStringLiteral("/applausewin.wav");
     QVERIFY(waveDurationMs(longest) >= 2000);
@@ -233,7 +334,7 @@ void TestSounds::aPlayWithoutWaitingReturnsAtOnce()
     backend.preload(all);
     QElapsedTimer clock;
     clock.start();
-    backend.play(longest, false);
+    backend.play(longest, {});
     QVERIFY2(clock.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     backend.stop();
 }

@@ -264,7 +264,7 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->match().markPhase = 3; // a game under way
+    m_w.main->match().phase = MatchPhase::Marking; // a game under way
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
         d->userDrop->setCurrentIndex(1);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
@@ -276,7 +276,7 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     QCOMPARE(m_w.main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
     QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
 }
 
 void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
@@ -284,11 +284,11 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->match().markPhase = 3;
+    m_w.main->match().phase = MatchPhase::Marking;
     whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton, Qt::LeftButton); });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerId, ann);
-    QCOMPARE(m_w.main->match().markPhase, 0); // Play mode was entered again
+    QVERIFY(!m_w.main->match().gameUnderWay()); // Play mode was entered again
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
@@ -435,7 +435,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
 {
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
-    m_w.main->match().markPhase = 3;
+    m_w.main->match().phase = MatchPhase::Marking;
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
         d->txtPlayerNameEdit->clear();
@@ -450,7 +450,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
     QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
-    QCOMPARE(m_w.main->match().markPhase, 0);
+    QVERIFY(!m_w.main->match().gameUnderWay());
 }
 
 void TestPlayerDialogs::changeNameToTheSameNameIsRefused()

@@ -1,6 +1,7 @@
 #pragma once
 
 // A silent SoundBackend that remembers what the program asked it to play.
+// Every sound ends the moment it starts.
 
 #include "sound/sounds.h"
 
@@ -14,10 +15,15 @@ class SilentSound : public SoundBackend {
 public:
     struct Played {
         QString file;  // file name without its folder
-        bool wait;
+        bool wait;     // the player waited for its end
     };
 
-    void play(const QString& fileName, bool wait) override { played.append({QFileInfo(fileName).fileName(), wait}); }
+    void play(const QString& fileName, std::function<void()> ended) override
+    {
+        played.append({QFileInfo(fileName).fileName(), bool(ended)});
+        if (ended)
+            ended();
+    }
     void stop() override {}
 
     QStringList files() const

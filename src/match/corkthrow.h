@@ -1,0 +1,30 @@
+#pragma once
+
+#include "board/geometry.h"
+#include "match/gametypes.h"
+
+#include <QString>
+
+namespace tavlo {
+
+// Who begins a game: the side whose cork dart lies nearer the bull, as
+// distances are shown (cut to three decimals in the unit).
+struct CorkVerdict {
+    Side first = Side::Player;
+    QString text;  // the Play panel's text, ending in "(Click "Ok")"
+};
+
+struct CorkNames {
+    QString opponent;
+    QString player;
+    // The opponent is the computer, which speaks of itself as "I".
+    bool opponentSpeaksAsI = false;
+};
+
+CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const CorkNames& names,
+                        bool useCentimeters);
+
+// The prompt of a side that throws its cork dart.
+QString corkPrompt(const QString& name);
+
+} // namespace tavlo

@@ -1,0 +1,165 @@
+#include "match/cricketgame.h"
+
+#include "match/matchflow.h"
+
+namespace tavlo {
+
+namespace {
+
+// The cricket rules number the sides 1 (the opponent) and 2 (the player).
+int ruleSide(Side side)
+{
+    return sideIndex(side) + 1;
+}
+
+std::array<std::optional<DartScore>, 3> turnDarts(const Markers& darts)
+{
+    std::array<std::optional<DartScore>, 3> scores;
+    for (int i = 0; i < 3; ++i) {
+        if (darts[i].visible)
+            scores[i] = pipScore(darts[i].rect);
+    }
+    return scores;
+}
+
+// "A, B, and C": the darts of a turn as the texts name them.
+QString joinDarts(const QStringList& texts)
+{
+    QString list;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i == 0)
+            list = texts[i];
+        else if (i == texts.size() - 1)
+            list += QStringLiteral(", and ") + texts[i];
+        else
+            list += QStringLiteral(", ") + texts[i];
+    }
+    return list;
+}
+
+} // namespace
+
+CricketGame::CricketGame(bool simple, PlayView& view)
+    : m_simple(simple)
+    , m_view(view)
+{
+}
+
+void CricketGame::start()
+{
+    m_marks = CricketMarks{};
+    m_view.showCricketBoard(m_simple);
+    m_view.highlightSide(std::nullopt);
+}
+
+void CricketGame::turnBegins(Side side)
+{
+    m_view.highlightSide(side);
+}
+
+QString CricketGame::turnPrompt(Side, const QString& name) const
+{
+    return QStringLiteral("\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name);
+}
+
+std::optional<DartAim> CricketGame::recommendation(Side side, const Markers& darts, int placed) const
+{
+    // The player is shown a target from the first dart on; the person across
+    // the board once their first dart is down.
+    if (placed == 0 && side == Side::Opponent)
+        return std::nullopt;
+    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, ruleSide(side), turnDarts(darts));
+    if (!aim)
+        return std::nullopt;
+    return DartAim{*aim, std::nullopt};
+}
+
+std::optional<Sound> CricketGame::cheer(Side side, const Markers& darts, int index, const Marker&) const
+{
+    // A double or treble on a target the other side has not closed.
+    const DartScore score = pipScore(darts[index].rect);
+    const int target = cricketIndex(score.number);
+    if (target < 0 || m_marks.at(target, ruleSide(otherSide(side))) >= 3)
+        return std::nullopt;
+    if (score.multiplier == 2)
+        return Sound::Harp;
+    if (score.multiplier == 3)
+        return Sound::Fanfare;
+    return std::nullopt;
+}
+
+QString CricketGame::liveText(Side, const QString& name, const Markers& darts, int) const
+{
+    QString threw;
+    const bool parkedLast = darts[2].rect.left() < 0 && darts[2].rect.top() < 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!darts[i].visible)
+            continue;
+        const BoardPoint p = pipPoint(darts[i].rect);
+        const QString text = pointText(p.x, p.y);
+        if (i == 0)
+            threw = text;
+        else if (i == 2 || (i == 1 && parkedLast))
+            threw += QStringLiteral(", and ") + text;
+        else
+            threw += QStringLiteral(", ") + text;
+    }
+    return QStringLiteral("\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.").arg(name, threw);
+}
+
+std::optional<DartAim> CricketGame::computerAim(const Markers& darts, int) const
+{
+    // Closed everywhere and ahead: nothing to aim at, the rest is withheld.
+    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, ruleSide(Side::Opponent), turnDarts(darts));
+    if (!aim)
+        return std::nullopt;
+    return DartAim{*aim, std::nullopt};
+}
+
+bool CricketGame::computerTurnOver(const Markers&, int thrown) const
+{
+    return thrown >= 3;
+}
+
+QString CricketGame::computerSummary(const QString& subject, const QStringList& dartTexts, const Markers&) const
+{
+    // The summary names every dart thrown, wherever it landed.
+    QString sentence = subject + QStringLiteral(" threw: ") + joinDarts(dartTexts);
+    if (dartTexts.size() < 3)
+        sentence += QStringLiteral(" (dart(s) withheld)");
+    return sentence;
+}
+
+TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts)
+{
+    TurnOutcome outcome;
+    int turnMarks = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!darts[i].visible)
+            continue;
+        outcome.countedDarts << i;
+        const DartScore score = pipScore(darts[i].rect);
+        if (score.multiplier <= 0 || score.number <= 0)
+            continue;
+        const MarkResult result = markCricketScore(m_marks, m_simple, ruleSide(side), score.multiplier, score.number);
+        if (result.index < 0)
+            continue;
+        turnMarks += result.added;
+        m_view.setCricketMarks(side, result.index, result.marks);
+        if (!m_simple && result.pointsChanged) {
+            m_view.setCricketPoints(side, result.index, cricketValue(result.index) * (result.marks - 3));
+            m_view.setCricketTotal(side, cricketPoints(m_marks, ruleSide(side)));
+        }
+    }
+    outcome.won = cricketWon(m_marks, m_simple, ruleSide(side));
+    // Marks decide the applause: 3, 6 and 8.
+    outcome.applause = turnMarks >= 8 ? 3 : turnMarks >= 6 ? 2 : turnMarks >= 3 ? 1 : 0;
+    return outcome;
+}
+
+int CricketGame::playerPoints(Side) const
+{
+    return m_simple ? 0 : cricketPoints(m_marks, ruleSide(Side::Player));
+}
+
+} // namespace tavlo

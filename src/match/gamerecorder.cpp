@@ -1,0 +1,89 @@
+#include "match/gamerecorder.h"
+
+#include "store/playerstore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlo {
+
+namespace {
+
+// The database's numbers for game types and skill levels.
+int storedGameType(GameType game)
+{
+    return static_cast<int>(game) + 1;
+}
+
+int storedSkill(SkillLevel level)
+{
+    return static_cast<int>(level) + 1;
+}
+
+bool sameOpponent(const GameOptions& a, const GameOptions& b)
+{
+    return a.game == b.game && a.skill == b.skill && a.opponent == b.opponent;
+}
+
+} // namespace
+
+bool GameRecorder::begin(int playerId, const GameOptions& options, const QString& opponentName)
+{
+    if (!m_previous || !sameOpponent(*m_previous, options))
+        m_stats.clearLocal();
+    m_previous = options;
+    m_options = options;
+    m_throws = 0;
+    const std::optional<int> id =
+        m_records.insertGame(playerId, storedGameType(options.game), storedSkill(options.skill), opponentName);
+    if (!id)
+        return false;
+    m_gameId = *id;
+    return true;
+}
+
+void GameRecorder::playerDart(int playerId, int turn, int index, BoardPoint at, DartScore targetMarker)
+{
+    if (m_options.keepStats) {
+        const RecordedTarget target = recordedTarget(targetMarker);
+        m_records.insertGameDart(m_gameId, playerId, turn, index, at,
+                                 std::hypot(at.x - target.point.x, at.y - target.point.y), pointScore(at.x, at.y),
+                                 target.target);
+    }
+    ++m_throws;
+}
+
+void GameRecorder::corkDart(int playerId, BoardPoint at)
+{
+    if (m_options.keepStats)
+        m_records.insertGameDart(m_gameId, playerId, 0, 1, at, std::hypot(at.x, at.y), pointScore(at.x, at.y),
+                                 DartScore{1, bullNumber});
+}
+
+void GameRecorder::finish(Side winner, int points, int bestSet, int outset)
+{
+    QString result;
+    if (winner == Side::Opponent) {
+        ++m_stats.localLosses;
+        result = QStringLiteral("L");
+        outset = 0;
+    } else {
+        ++m_stats.localWins;
+        m_stats.localBestOut = std::max(m_stats.localBestOut, outset);
+        m_stats.localBestLeg = std::min(m_stats.localBestLeg, m_throws);
+        result = QStringLiteral("W");
+    }
+    m_records.finishGame(m_gameId, result, m_throws, points, bestSet, outset);
+}
+
+std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& playerName,
+                                                  const QString& opponentName)
+{
+    m_records.readOverall(m_stats, playerId, storedGameType(m_options.game), storedSkill(m_options.skill));
+    const QString opponent = m_options.opponent == OpponentKind::Computer
+        ? QStringLiteral("Virtual ") + skillWord(storedSkill(m_options.skill), displayName(playerName))
+        : displayName(opponentName);
+    return summaryTexts(m_stats, storedGameType(m_options.game), opponent);
+}
+
+} // namespace tavlo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "match/gamerecords.h"
+#include "match/matchstate.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace tavlo {
+
+class Database;
+
+// The record of the games in Play mode: each game's row, the player's darts
+// with their targets when they are kept, and the win/loss figures of the
+// summaries.
+class GameRecorder {
+public:
+    explicit GameRecorder(Database& db) : m_records(db) {}
+
+    // A game starts: its row is written. The round's figures start afresh
+    // when the game differs from the one before in type, skill or opponent.
+    // False (the database has said why) when the row cannot be written.
+    bool begin(int playerId, const GameOptions& options, const QString& opponentName);
+    // A confirmed dart of the player: counted, and stored with the target
+    // its target marker stood for when the game keeps its darts.
+    void playerDart(int playerId, int turn, int index, BoardPoint at, DartScore targetMarker);
+    // The player's cork dart, aimed at the bull; stored when darts are kept.
+    void corkDart(int playerId, BoardPoint at);
+    // The game is over: the row is completed and the round's figures move.
+    void finish(Side winner, int points, int bestSet, int outset);
+
+    // "This Round" and "Overall" for the game's player, type and opponent.
+    std::pair<QString, QString> summary(int playerId, const QString& playerName, const QString& opponentName);
+
+    int gameId() const { return m_gameId; }
+    int throws() const { return m_throws; }
+    const GameStats& stats() const { return m_stats; }
+
+private:
+    GameRecords m_records;
+    GameStats m_stats;
+    GameOptions m_options;
+    std::optional<GameOptions> m_previous;
+    int m_gameId = 0;
+    int m_throws = 0;
+};
+
+} // namespace tavlo

@@ -1,0 +1,197 @@
+#include "match/x01game.h"
+
+#include "app/prompter.h"
+#include "app/randomsource.h"
+#include "match/checkoutchart.h"
+#include "match/matchflow.h"
+#include "match/x01rules.h"
+
+#include <algorithm>
+
+namespace tavlo {
+
+namespace {
+
+MarkedDarts markedDarts(const Markers& markers)
+{
+    MarkedDarts darts;
+    for (int i = 0; i < 3; ++i) {
+        darts[i].shown = markers[i].visible;
+        darts[i].parked = markers[i].rect.left() < 0 && markers[i].rect.top() < 0;
+        darts[i].point = pipPoint(markers[i].rect);
+    }
+    return darts;
+}
+
+constexpr DartScore doubleInTarget{2, 20};
+
+} // namespace
+
+Game::~Game() = default;
+
+X01Game::X01Game(const GameOptions& options, const CheckoutChart& chart, PlayView& view, Prompter& prompter,
+                 Sounds& sounds, RandomSource& random)
+    : m_options(options)
+    , m_chart(chart)
+    , m_view(view)
+    , m_prompter(prompter)
+    , m_sounds(sounds)
+    , m_random(random)
+{
+}
+
+int X01Game::outRule() const
+{
+    return m_options.doubleOut ? doubleOut : singleOut;
+}
+
+QString X01Game::pickTitle(const QStringList& titles)
+{
+    return titles.isEmpty() ? QString() : titles.at(m_random.below(int(titles.size())));
+}
+
+void X01Game::start()
+{
+    const int score = startScore(m_options.game);
+    m_scoreHistory = {QList<int>{score}, QList<int>{score}};
+    m_doubledIn = {!m_options.doubleIn, !m_options.doubleIn};
+    m_remaining = score;
+    m_bestSet = 0;
+    m_view.showX01Board(score);
+}
+
+QString X01Game::turnPrompt(Side side, const QString& name) const
+{
+    const int i = sideIndex(side);
+    return QStringLiteral("\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name)
+        + turnStartHints(m_scoreHistory[i].last(), m_doubledIn[i], outRule(), m_chart);
+}
+
+std::pair<int, bool> X01Game::afterDarts(Side side, const Markers& darts, int placed) const
+{
+    int left = m_scoreHistory[sideIndex(side)].last();
+    bool in = m_doubledIn[sideIndex(side)];
+    for (int i = 0; i < placed; ++i) {
+        const DartScore s = pipScore(darts[i].rect);
+        if (s.multiplier == 2)
+            in = true;
+        if (in)
+            left -= s.points();
+    }
+    return {left, in};
+}
+
+std::optional<DartAim> X01Game::recommendation(Side side, const Markers& darts, int placed) const
+{
+    const auto [left, in] = afterDarts(side, darts, placed);
+    const DartScore next = in ? m_chart.checkoutRoute(left, outRule()).first() : doubleInTarget;
+    return DartAim{aimPoint(next), next};
+}
+
+std::optional<Sound> X01Game::cheer(Side, const Markers& darts, int index, const Marker& target) const
+{
+    // A dart on the recommended target, shown or not.
+    const DartScore score = pipScore(darts[index].rect);
+    if (score != pipScore(target.rect))
+        return std::nullopt;
+    return score.multiplier == 3 ? Sound::Fanfare : Sound::Harp;
+}
+
+QString X01Game::liveText(Side side, const QString& name, const Markers& darts, int placed) const
+{
+    const int i = sideIndex(side);
+    return liveTurnText(name, markedDarts(darts), placed, m_doubledIn[i], m_scoreHistory[i].last(), outRule(), m_chart);
+}
+
+std::optional<DartAim> X01Game::computerAim(const Markers& darts, int thrown) const
+{
+    return recommendation(Side::Opponent, darts, thrown);
+}
+
+bool X01Game::computerTurnOver(const Markers& darts, int thrown) const
+{
+    // Under 2 left there is nothing more to throw at: checked out or bust.
+    return thrown >= 3 || afterDarts(Side::Opponent, darts, thrown).first < 2;
+}
+
+void X01Game::computerTurnStarts(Markers& darts) const
+{
+    for (Marker& m : darts)
+        m.rect.moveTopLeft(QPointF(-1, -1));
+}
+
+QString X01Game::computerSummary(const QString& subject, const QStringList& dartTexts, const Markers& darts) const
+{
+    const int before = m_scoreHistory[sideIndex(Side::Opponent)].last();
+    const int left = afterDarts(Side::Opponent, darts, int(dartTexts.size())).first;
+    return throwSummary(subject, dartTexts, before - left);
+}
+
+TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers& darts)
+{
+    const int i = sideIndex(side);
+    TurnOutcome outcome;
+    int firstCounting = 0;
+    if (!m_doubledIn[i]) {
+        const int k = firstDoubleDart(markedDarts(darts));
+        if (k < 0) {
+            m_prompter.alert(noticeName + QStringLiteral(" didn't double in."), pickTitle(didNotDoubleInTitles()));
+            firstCounting = 3;
+        } else {
+            m_prompter.alert(noticeName + QStringLiteral(" doubled in!"), pickTitle(doubledInTitles()));
+            m_doubledIn[i] = true;
+            firstCounting = k;
+        }
+    }
+    m_remaining = m_scoreHistory[i].last();
+
+    int lastMultiplier = 0;
+    for (int d = 0; d < 3; ++d) {
+        if (!darts[d].visible)
+            continue;
+        const DartScore score = pipScore(darts[d].rect);
+        lastMultiplier = score.multiplier;
+        outcome.countedDarts << d;
+        if (d >= firstCounting) {
+            m_remaining -= score.points();
+            outcome.points += score.points();
+            if (m_remaining <= 1)
+                break;
+        }
+    }
+
+    const X01Outcome result = checkBustOrWin01(m_remaining, m_options.doubleOut, lastMultiplier);
+    // A busted turn is no set of the game, however many points it counted.
+    if (side == Side::Player && result != X01Outcome::Bust && countsForBestSet(m_remaining, m_options.doubleOut))
+        m_bestSet = std::max(m_bestSet, outcome.points);
+    if (result == X01Outcome::Bust) {
+        m_sounds.play(Sound::Awwww);
+        m_prompter.alert(noticeName + QStringLiteral(" busted."), pickTitle(bustTitles()));
+        m_remaining = m_scoreHistory[i].last();
+    }
+    outcome.won = result == X01Outcome::Win;
+    // Points decide the applause: 60, 100 and 140.
+    const int points = outcome.points;
+    outcome.applause = points >= 140 ? 3 : points >= 100 ? 2 : points >= 60 ? 1 : 0;
+    return outcome;
+}
+
+void X01Game::turnShown(Side side)
+{
+    const int i = sideIndex(side);
+    const int before = m_scoreHistory[i].last();
+    m_scoreHistory[i].append(m_remaining);
+    m_view.setScoreColumn(side, extendScoreColumn(m_view.scoreColumn(side), before, m_remaining));
+}
+
+void X01Game::showWinner(Side side)
+{
+    m_view.setScoreColumn(side, m_view.scoreColumn(side) + QStringLiteral("\nWinner!"));
+}
+
+int X01Game::playerPoints(Side winner) const
+{
+    return startScore(m_options.game) - (winner == Side::Player ? 0 : m_scoreHistory[1].last());
+}
+
+} // namespace tavlo

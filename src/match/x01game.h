@@ -1,0 +1,64 @@
+#pragma once
+
+#include "match/game.h"
+#include "match/matchstate.h"
+
+#include <QList>
+
+#include <array>
+
+namespace tavlo {
+
+class CheckoutChart;
+class PlayView;
+class Prompter;
+class RandomSource;
+
+// A game of 301 or 501: both sides count down from the start score under the
+// in and out rules of the game's options.
+class X01Game : public Game {
+public:
+    X01Game(const GameOptions& options, const CheckoutChart& chart, PlayView& view, Prompter& prompter,
+            Sounds& sounds, RandomSource& random);
+
+    void start() override;
+    void turnBegins(Side) override {}
+    QString turnPrompt(Side side, const QString& name) const override;
+    std::optional<DartAim> recommendation(Side side, const Markers& darts, int placed) const override;
+    std::optional<Sound> cheer(Side side, const Markers& darts, int index, const Marker& target) const override;
+    QString liveText(Side side, const QString& name, const Markers& darts, int placed) const override;
+    std::optional<DartAim> computerAim(const Markers& darts, int thrown) const override;
+    bool computerTurnOver(const Markers& darts, int thrown) const override;
+    void computerTurnStarts(Markers& darts) const override;
+    QString computerSummary(const QString& subject, const QStringList& dartTexts, const Markers& darts) const override;
+    TurnOutcome confirm(Side side, const QString& noticeName, const Markers& darts) override;
+    void turnShown(Side side) override;
+    void showWinner(Side side) override;
+    int playerPoints(Side winner) const override;
+    int bestSet() const override { return m_bestSet; }
+
+    // The score left after each confirmed turn, from the start score.
+    const std::array<QList<int>, 2>& scoreHistory() const { return m_scoreHistory; }
+    const std::array<bool, 2>& doubledIn() const { return m_doubledIn; }
+
+private:
+    int outRule() const;
+    // The score left and whether the side is in, after the first `placed`
+    // darts of its turn.
+    std::pair<int, bool> afterDarts(Side side, const Markers& darts, int placed) const;
+    QString pickTitle(const QStringList& titles);
+
+    GameOptions m_options;
+    const CheckoutChart& m_chart;
+    PlayView& m_view;
+    Prompter& m_prompter;
+    Sounds& m_sounds;
+    RandomSource& m_random;
+
+    std::array<QList<int>, 2> m_scoreHistory;
+    std::array<bool, 2> m_doubledIn{true, true};
+    int m_remaining = 0;
+    int m_bestSet = 0;
+};
+
+} // namespace tavlo
