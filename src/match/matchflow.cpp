@@ -33,6 +33,11 @@ MarkedDarts markedDarts(const Markers& markers)
     return darts;
 }
 
+// The match state numbers game types and skill levels from 1, in the order
+// of the typed values.
+GameType gameTypeOf(int gameType) { return static_cast<GameType>(gameType - 1); }
+SkillLevel skillLevelOf(int skillLevel) { return static_cast<SkillLevel>(skillLevel - 1); }
+
 void placeMarker(Marker& m, BoardPoint at, int size)
 {
     m.rect = markerRect(at, size, size);
@@ -199,8 +204,8 @@ void MatchFlow::continueStartGame()
     setGameStats();
     m_view.setQuitEnabled(true);
 
-    const std::optional<int> id = m_records.insertGame(m_state.currentPlayerId, m_match.gameType,
-                                                       m_match.skillLevel, m_view.sideName(1));
+    const std::optional<int> id = m_records.insertGame(m_state.currentPlayerId, gameTypeOf(m_match.gameType),
+                                                       skillLevelOf(m_match.skillLevel), m_view.sideName(1));
     if (!id) {
         resetGame(); // the database has said why; no game without its record
         return;
@@ -599,7 +604,9 @@ void MatchFlow::gameOver()
 
 void MatchFlow::setGameStats()
 {
-    m_records.readOverall(m_stats, m_state.currentPlayerId, m_match.gameType, m_match.skillLevel);
+    if (const auto overall = m_records.readOverall(m_state.currentPlayerId, gameTypeOf(m_match.gameType),
+                                                   skillLevelOf(m_match.skillLevel)))
+        m_stats.setOverall(*overall);
     const QString opponent = m_match.opponentKind == 1
         ? QStringLiteral("Virtual ") + skillWord(m_match.skillLevel, displayName(m_state.currentPlayerName))
         : displayName(m_state.opponentDisplayName);

@@ -4,6 +4,7 @@
 #include "match/cricketrules.h"
 #include "match/gamerecords.h"
 #include "opponent/skillmodel.h"
+#include "store/gamestore.h"
 
 #include <QObject>
 #include <QString>
@@ -176,7 +177,7 @@ private:
     Sounds& m_sounds;
     Prompter& m_prompter;
     PlayView& m_view;
-    GameRecords m_records;
+    GameStore m_records;
     GameStats m_stats;
     SkillModel m_model;
     QTimer m_throwTimer;
