@@ -58,7 +58,7 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
     std::unique_ptr<Database> m_db;
-    std::unique_ptr<GameStore> m_records;
+    std::unique_ptr<GameStore> m_store;
 };
 
 void TestGameStore::initTestCase()
@@ -71,14 +71,14 @@ void TestGameStore::init()
     m_prompter = std::make_unique<FakePrompter>();
     m_db = freshDatabase(*m_env, *m_prompter);
     QVERIFY(m_db);
-    m_records = std::make_unique<GameStore>(*m_db);
+    m_store = std::make_unique<GameStore>(*m_db);
 }
 
 void TestGameStore::cleanup()
 {
     // No statement may have failed.
     QCOMPARE(m_prompter->texts(), QStringList());
-    m_records.reset();
+    m_store.reset();
     m_db.reset();
     m_prompter.reset();
 }
@@ -95,19 +95,20 @@ QVariantMap TestGameStore::gameRow(int id)
     return row;
 }
 
-void TestGameStore::addGame(int player, GameType gameType, SkillLevel skill, const QString& result, int throws, int outset)
+void TestGameStore::addGame(int player, GameType gameType, SkillLevel skill, const QString& result, int throws,
+                            int outset)
 {
-    const auto id = m_records->insertGame(player, gameType, skill, QStringLiteral("Computer"));
+    const auto id = m_store->insertGame(player, gameType, skill, QStringLiteral("Computer"));
     QVERIFY(id);
     if (!result.isEmpty())
-        QVERIFY(m_records->finishGame(*id, result, throws, 0, 0, outset));
+        QVERIFY(m_store->finishGame(*id, result, throws, 0, 0, outset));
 }
 
 void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const auto won = m_records->insertGame(ann, game501, aPlayer, QStringLiteral("Mary O'Hara"));
-    const auto abandoned = m_records->insertGame(ann, cricket, you, QStringLiteral("Computer"));
+    const auto won = m_store->insertGame(ann, game501, aPlayer, QStringLiteral("Mary O'Hara"));
+    const auto abandoned = m_store->insertGame(ann, cricket, you, QStringLiteral("Computer"));
     QVERIFY(won && abandoned);
     QVERIFY(*abandoned > *won);
 
@@ -123,7 +124,7 @@ void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
     for (const QString& f : figures)
         QCOMPARE(row.value(f).toInt(), 0);
 
-    QVERIFY(m_records->finishGame(*won, QStringLiteral("W"), 27, 501, 140, 81));
+    QVERIFY(m_store->finishGame(*won, QStringLiteral("W"), 27, 501, 140, 81));
     row = gameRow(*won);
     QCOMPARE(row.value("result").toString(), QStringLiteral("W"));
     QCOMPARE(row.value("throws").toInt(), 27);
@@ -140,7 +141,7 @@ void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
 
 void TestGameStore::aGameDartWritesEveryColumn()
 {
-    QVERIFY(m_records->insertGameDart(7, ann, 3, 2, BoardPoint{-4.5, 112.25}, 7.125, DartScore{1, 20},
+    QVERIFY(m_store->insertGameDart(7, ann, 3, 2, BoardPoint{-4.5, 112.25}, 7.125, DartScore{1, 20},
                                       DartScore{3, 20}));
     auto query = m_db->run(QStringLiteral("select * from gamesdarts"));
     QVERIFY(query && query->next());
@@ -197,7 +198,7 @@ void TestGameStore::overallFiguresCountOnlyThePlayersGamesOfThatTypeAndSkill()
     addGame(ann, cricket, aPlayer, "W", 20, 30);
     addGame(bob, game501, aPlayer, "W", 9, 170);
 
-    const auto overall = m_records->readOverall(player, gameType, skill);
+    const auto overall = m_store->readOverall(player, gameType, skill);
     QVERIFY(overall);
     QCOMPARE(overall->wins, wins);
     QCOMPARE(overall->losses, losses);
@@ -223,15 +224,15 @@ void TestGameStore::typedValuesAreStoredAsTheirNumbers()
     QFETCH(SkillLevel, skill);
     QFETCH(int, gameTypeNumber);
     QFETCH(int, skillNumber);
-    const auto id = m_records->insertGame(ann, gameType, skill, QStringLiteral("Computer"));
+    const auto id = m_store->insertGame(ann, gameType, skill, QStringLiteral("Computer"));
     QVERIFY(id);
     const QVariantMap row = gameRow(*id);
     QCOMPARE(row.value("gametype").toInt(), gameTypeNumber);
     QCOMPARE(row.value("skill").toInt(), skillNumber);
 
     // Read back by the same values.
-    QVERIFY(m_records->finishGame(*id, QStringLiteral("W"), 12, 0, 0, 32));
-    const auto overall = m_records->readOverall(ann, gameType, skill);
+    QVERIFY(m_store->finishGame(*id, QStringLiteral("W"), 12, 0, 0, 32));
+    const auto overall = m_store->readOverall(ann, gameType, skill);
     QVERIFY(overall);
     QCOMPARE(overall->wins, 1);
 }
