@@ -4,6 +4,7 @@
 #include "board/geometry.h"
 #include "practice/runningtotals.h"
 #include "store/database.h"
+#include "store/practicestore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,8 +75,9 @@ void runningTotalsOfALongRecord(benchmark::State& state)
         state.SkipWithError("cannot record the practice darts");
         return;
     }
+    PracticeStore store(db);
     for (auto _ : state) {
-        auto totals = computeRunningTotals(db, player, 20, target::triple, false);
+        auto totals = computeRunningTotals(store, player, 20, target::triple, false);
         if (!totals) {
             state.SkipWithError("the totals failed");
             return;

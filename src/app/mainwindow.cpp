@@ -19,6 +19,7 @@
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
+#include "store/profilestore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -265,7 +266,7 @@ int MainWindow::sampleCount()
 {
     if (m_state.currentPlayerId == 0)
         return 0;
-    return profileSampleCount(m_db, m_state.currentPlayerId).value_or(0);
+    return ProfileStore(m_db).sampleCount(m_state.currentPlayerId).value_or(0);
 }
 
 void MainWindow::enterPlayMode()

@@ -1,10 +1,8 @@
 #include "match/checkoutchart.h"
 
-#include "store/database.h"
+#include "store/chartstore.h"
 
-#include <QSqlQuery>
 #include <QStringList>
-#include <QVariant>
 
 #include <compare>
 
@@ -239,13 +237,6 @@ int letterMultiplier(QChar letter)
 
 bool validOutRule(int outRule) { return outRule == singleOut || outRule == doubleOut; }
 
-// The column text of a score: never null, which the table would refuse.
-QString storedCode(int points, int outRule)
-{
-    const QString code = routeCode(solveCheckout(points, outRule));
-    return code.isNull() ? QStringLiteral("") : code;
-}
-
 } // namespace
 
 Route solveCheckout(int points, int outRule)
@@ -278,54 +269,47 @@ Route parseRouteCode(const QString& code)
     return route;
 }
 
-// The solver's routes for every score; inside the caller's transaction.
-static bool insertSolvedRoutes(Database& db)
+// The solver's routes for every score, as the chart stores them.
+static QList<ChartRow> solvedRows()
 {
-    for (int points = lowestScore; points <= highestScore; ++points) {
-        const auto inserted =
-            db.run(QStringLiteral("insert into outchart (points, singleout, doubleout) values (?, ?, ?)"),
-                   {points, storedCode(points, singleOut), storedCode(points, doubleOut)});
-        if (!inserted)
-            return false;
-    }
-    return true;
+    QList<ChartRow> rows;
+    for (int points = lowestScore; points <= highestScore; ++points)
+        rows.append(
+            {points, routeCode(solveCheckout(points, singleOut)), routeCode(solveCheckout(points, doubleOut))});
+    return rows;
 }
 
 bool ensureCheckoutChart(Database& db)
 {
-    auto count = db.run(QStringLiteral("select count(*) as nrows from outchart"));
-    if (!count || !count->next())
+    ChartStore store(db);
+    const std::optional<int> count = store.rowCount();
+    if (!count)
         return false;
-    if (column(*count, QStringLiteral("nrows")).toInt() > 0)
+    if (*count > 0)
         return true;
-    count.reset();
-    return db.inTransaction([&db] { return insertSolvedRoutes(db); });
+    return store.insertRows(solvedRows());
 }
 
 bool replaceCheckoutChart(Database& db)
 {
-    return db.inTransaction([&db] {
-        return db.run(QStringLiteral("delete from outchart")) && insertSolvedRoutes(db);
-    });
+    return ChartStore(db).replaceRows(solvedRows());
 }
 
 bool CheckoutChart::load(Database& db)
 {
     m_routes = {};
     m_texts = {};
-    auto query = db.run(QStringLiteral("select * from outchart order by points"));
-    if (!query)
+    const auto rows = ChartStore(db).rows();
+    if (!rows)
         return false;
-    const std::array<QString, 2> columns{QStringLiteral("singleout"), QStringLiteral("doubleout")};
-    while (query->next()) {
-        const int points = column(*query, QStringLiteral("points")).toInt();
-        if (points < lowestScore || points > highestScore)
+    for (const ChartRow& row : *rows) {
+        if (row.points < lowestScore || row.points > highestScore)
             continue;
         for (int outRule : {singleOut, doubleOut}) {
-            const QString code = column(*query, columns[outRule]).toString();
-            m_routes[outRule][points] = parseRouteCode(code);
+            const QString& code = outRule == singleOut ? row.singleOut : row.doubleOut;
+            m_routes[outRule][row.points] = parseRouteCode(code);
             if (!code.isEmpty())
-                m_texts[outRule][points] = code.split(QLatin1Char(',')).join(QStringLiteral(", "));
+                m_texts[outRule][row.points] = code.split(QLatin1Char(',')).join(QStringLiteral(", "));
         }
     }
     return true;

@@ -9,17 +9,6 @@ namespace tavlo {
 
 namespace {
 
-// The database's numbers for game types and skill levels.
-int storedGameType(GameType game)
-{
-    return static_cast<int>(game) + 1;
-}
-
-int storedSkill(SkillLevel level)
-{
-    return static_cast<int>(level) + 1;
-}
-
 bool sameOpponent(const GameOptions& a, const GameOptions& b)
 {
     return a.game == b.game && a.skill == b.skill && a.opponent == b.opponent;
@@ -34,8 +23,7 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
     m_previous = options;
     m_options = options;
     m_throws = 0;
-    const std::optional<int> id =
-        m_records.insertGame(playerId, storedGameType(options.game), storedSkill(options.skill), opponentName);
+    const std::optional<int> id = m_records.insertGame(playerId, options.game, options.skill, opponentName);
     if (!id)
         return false;
     m_gameId = *id;
@@ -79,11 +67,12 @@ void GameRecorder::finish(Side winner, int points, int bestSet, int outset)
 std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& playerName,
                                                   const QString& opponentName)
 {
-    m_records.readOverall(m_stats, playerId, storedGameType(m_options.game), storedSkill(m_options.skill));
+    if (const std::optional<GameOverall> overall = m_records.readOverall(playerId, m_options.game, m_options.skill))
+        m_stats.setOverall(*overall);
     const QString opponent = m_options.opponent == OpponentKind::Computer
-        ? QStringLiteral("Virtual ") + skillWord(storedSkill(m_options.skill), displayName(playerName))
+        ? QStringLiteral("Virtual ") + skillWord(m_options.skill, displayName(playerName))
         : displayName(opponentName);
-    return summaryTexts(m_stats, storedGameType(m_options.game), opponent);
+    return summaryTexts(m_stats, m_options.game, opponent);
 }
 
 } // namespace tavlo

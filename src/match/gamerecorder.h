@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/gamerecords.h"
+#include "store/gamestore.h"
 #include "match/matchstate.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     const GameStats& stats() const { return m_stats; }
 
 private:
-    GameRecords m_records;
+    GameStore m_records;
     GameStats m_stats;
     GameOptions m_options;
     std::optional<GameOptions> m_previous;

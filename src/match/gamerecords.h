@@ -1,15 +1,13 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "store/gamestore.h"
 
 #include <QString>
 
-#include <optional>
 #include <utility>
 
 namespace tavlo {
-
-class Database;
 
 // The win/loss summary of the games against the chosen opponent.
 struct GameStats {
@@ -27,6 +25,14 @@ struct GameStats {
         localWins = localLosses = localBestOut = 0;
         localBestLeg = 99;
     }
+    // The overall figures as the database holds them; the local ones stay.
+    void setOverall(const GameOverall& overall)
+    {
+        overallWins = overall.wins;
+        overallLosses = overall.losses;
+        overallBestLeg = overall.bestLeg;
+        overallBestOut = overall.bestOut;
+    }
 };
 
 // The target a dart is recorded against: the DartScore of its target marker,
@@ -38,31 +44,11 @@ struct RecordedTarget {
 };
 RecordedTarget recordedTarget(DartScore targetMarkerScore);
 
-// The statements on `games` and `gamesdarts`.
-class GameRecords {
-public:
-    explicit GameRecords(Database& db) : m_db(db) {}
-
-    // The row of a game that starts; returns its id.
-    std::optional<int> insertGame(int playerId, int gameType, int skill, const QString& opponent);
-    // Completes the row: result "W" or "L" and the figures.
-    bool finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset);
-    // target is stored as given: the recordedTarget of the dart's target marker.
-    bool insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
-                        DartScore score, DartScore target);
-    // Wins, losses, best leg and best out in the database for the player,
-    // game type and skill.
-    bool readOverall(GameStats& stats, int playerId, int gameType, int skill);
-
-private:
-    Database& m_db;
-};
-
 // "Beginner", "Player", "Pro", or the player's name for "You".
-QString skillWord(int skillLevel, const QString& playerName);
+QString skillWord(SkillLevel skillLevel, const QString& playerName);
 
 // The texts of "This Round" and "Overall": "vs " + opponent, the won/lost
 // line, and for '01 games the best leg and best out.
-std::pair<QString, QString> summaryTexts(const GameStats& stats, int gameType, const QString& opponent);
+std::pair<QString, QString> summaryTexts(const GameStats& stats, GameType gameType, const QString& opponent);
 
 } // namespace tavlo

@@ -6,10 +6,6 @@
 #include "board/markers.h"
 #include "match/matchstate.h"
 #include "practice/practicestate.h"
-#include "store/database.h"
-#include "store/playerstore.h"
-
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -58,7 +54,7 @@ PracticeDrill::PracticeDrill(SharedState& state, MatchState& match, MarkerSets& 
     , m_match(match)
     , m_markers(markers)
     , m_counting(counting)
-    , m_db(db)
+    , m_store(db)
     , m_random(random)
     , m_prompter(prompter)
     , m_view(view)
@@ -163,14 +159,12 @@ void PracticeDrill::startSet()
 
     // The target's row comes first; a set whose target cannot be stored does
     // not start.
-    auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
-                                            "targetRing) values (?, ?, ?, ?)"),
-                             {localTimestamp(), m_state.currentPlayerId, t.value, t.ring});
-    if (!inserted) {
+    const std::optional<int> id = m_store.insertTarget(m_state.currentPlayerId, t.value, t.ring);
+    if (!id) {
         reset();
         return;
     }
-    t.id = inserted->lastInsertId().toInt();
+    t.id = *id;
     m_target = t;
 
     if (counting()) {
@@ -204,18 +198,13 @@ void PracticeDrill::dartsComplete()
 bool PracticeDrill::recordDarts()
 {
     // The three darts of a set are stored together or not at all.
-    return m_db.inTransaction([&] {
-        for (int i = 0; i < 3; ++i) {
-            const BoardPoint p = pipPoint(m_markers.pips[i].rect);
-            const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
-            if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
-                                         "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {m_state.currentPlayerId, m_target.id, i, p.x, p.y, distance(p, m_target.point), rn.number,
-                           rn.ring}))
-                return false;
-        }
-        return true;
-    });
+    QList<PracticeDart> darts;
+    for (int i = 0; i < 3; ++i) {
+        const BoardPoint p = pipPoint(m_markers.pips[i].rect);
+        const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
+        darts.append({p, distance(p, m_target.point), rn.number, rn.ring});
+    }
+    return m_store.insertDarts(m_state.currentPlayerId, m_target.id, darts);
 }
 
 void PracticeDrill::confirmSet()
@@ -287,7 +276,7 @@ void PracticeDrill::doAverageDist()
 
 void PracticeDrill::updateRunningStats()
 {
-    if (const auto totals = computeRunningTotals(m_db, m_state.currentPlayerId, m_target.value, m_target.ring,
+    if (const auto totals = computeRunningTotals(m_store, m_state.currentPlayerId, m_target.value, m_target.ring,
                                                  m_state.useCentimeters))
         m_view.setRunningTotals(*totals);
 }

@@ -2,6 +2,7 @@
 
 #include "board/geometry.h"
 #include "practice/runningtotals.h"
+#include "store/practicestore.h"
 
 #include <QString>
 
@@ -110,7 +111,7 @@ private:
     MatchState& m_match;
     MarkerSets& m_markers;
     PracticeCounting& m_counting;
-    Database& m_db;
+    PracticeStore m_store;
     RandomSource& m_random;
     Prompter& m_prompter;
     PracticeView& m_view;

@@ -1,9 +1,7 @@
 #include "practice/runningtotals.h"
 
 #include "board/geometry.h"
-#include "store/database.h"
-
-#include <QSqlRecord>
+#include "store/practicestore.h"
 
 #include <array>
 #include <cmath>
@@ -47,33 +45,12 @@ QString hitPercentText(int hits, int throws, bool withPercentSign)
     return withPercentSign ? text + QLatin1Char('%') : text;
 }
 
-std::optional<RunningTotals> computeRunningTotals(Database& db, int playerId, int targetValue, int targetRing,
-                                                  bool useCentimeters)
+std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
+                                                  int targetRing, bool useCentimeters)
 {
-    // Every target of the player with its darts; a target without darts still
-    // gives one row (with null dart columns), so an empty result means the
-    // player has no target at all. SQLite keeps the left table of a left join
-    // in the outer loop, so each target's darts arrive together and its aim
-    // point is worked out once (the figures do not depend on the order).
-    auto query = db.run(QStringLiteral("select t.id as targetId, t.targetValue as targetValue,"
-                                       " t.targetRing as targetRing, d.x as x, d.y as y,"
-                                       " d.score as score, d.ring as ring"
-                                       " from statstargets t"
-                                       " left join statsthrows d"
-                                       " on d.statstargets_id = t.id and d.players_id = t.players_id"
-                                       " where t.players_id = ?"),
-                        {playerId});
-    if (!query)
+    const std::optional<QList<PracticeRecordRow>> record = store.record(playerId);
+    if (!record)
         return std::nullopt;
-
-    const QSqlRecord record = query->record();
-    const int targetIdColumn = record.indexOf(QStringLiteral("targetId"));
-    const int valueColumn = record.indexOf(QStringLiteral("targetValue"));
-    const int ringTypeColumn = record.indexOf(QStringLiteral("targetRing"));
-    const int xColumn = record.indexOf(QStringLiteral("x"));
-    const int yColumn = record.indexOf(QStringLiteral("y"));
-    const int scoreColumn = record.indexOf(QStringLiteral("score"));
-    const int ringColumn = record.indexOf(QStringLiteral("ring"));
 
     std::array<Tally, 4> byRingType{}; // index 1 to 3
     Tally thisTarget;
@@ -87,23 +64,22 @@ std::optional<RunningTotals> computeRunningTotals(Database& db, int playerId, in
     bool isThisTarget = false;
     BoardPoint aim;
 
-    while (query->next()) {
+    // The darts of a target come together, so its aim point is worked out
+    // once (the figures do not depend on the order).
+    for (const PracticeRecordRow& row : *record) {
         anyTarget = true;
-        const long long id = query->value(targetIdColumn).toLongLong();
-        if (id != currentTargetId) {
-            currentTargetId = id;
-            value = query->value(valueColumn).toInt();
-            ringType = query->value(ringTypeColumn).toInt();
+        if (row.targetId != currentTargetId) {
+            currentTargetId = row.targetId;
+            value = row.targetValue;
+            ringType = row.targetRing;
             isThisTarget = value == targetValue && ringType == targetRing;
             aim = value == bullNumber ? BoardPoint{0.0, 0.0} : aimPoint(ringType, value);
         }
-        if (query->isNull(scoreColumn))
-            continue; // a target without darts
+        if (!row.hasDart)
+            continue;
 
-        const double x = query->value(xColumn).toDouble();
-        const double y = query->value(yColumn).toDouble();
-        const bool hit = isHit(value, ringType, query->value(scoreColumn).toInt(), query->value(ringColumn).toInt());
-        const double d = std::hypot(x - aim.x, y - aim.y);
+        const bool hit = isHit(value, ringType, row.score, row.ring);
+        const double d = std::hypot(row.dart.x - aim.x, row.dart.y - aim.y);
 
         if (ringType >= target::single && ringType <= target::triple) {
             ++byRingType[ringType].throws;

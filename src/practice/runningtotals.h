@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-class Database;
+class PracticeStore;
 
 // The seven figures of the "Running Totals" frame, as shown.
 struct RunningTotals {
@@ -27,7 +27,7 @@ QString hitPercentText(int hits, int throws, bool withPercentSign);
 // Recomputes every figure from the player's whole practice record, for the
 // current target (value 1 to 20 or 25, ring type 1 to 3). Nothing when a
 // statement failed (the database has reported it).
-std::optional<RunningTotals> computeRunningTotals(Database& db, int playerId, int targetValue, int targetRing,
-                                                  bool useCentimeters);
+std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
+                                                  int targetRing, bool useCentimeters);
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 #include "board/geometry.h"
 #include "practice/runningtotals.h"
 #include "store/database.h"
+#include "store/practicestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
     std::unique_ptr<Database> m_db;
+    std::unique_ptr<PracticeStore> m_store;
 };
 
 void TestRunningTotals::initTestCase()
@@ -89,10 +91,12 @@ void TestRunningTotals::init()
     m_prompter = std::make_unique<FakePrompter>();
     m_db = freshDatabase(*m_env, *m_prompter);
     QVERIFY(m_db);
+    m_store = std::make_unique<PracticeStore>(*m_db);
 }
 
 void TestRunningTotals::cleanup()
 {
+    m_store.reset();
     m_db.reset();
     m_prompter.reset();
 }
@@ -239,7 +243,7 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts()
         return;
 
     const std::optional<RunningTotals> totals =
-        computeRunningTotals(*m_db, me, targetValue, targetRing, useCentimeters);
+        computeRunningTotals(*m_store, me, targetValue, targetRing, useCentimeters);
     QVERIFY(totals.has_value());
     QCOMPARE(*totals, expected);
     QVERIFY(m_prompter->shown.isEmpty());
@@ -250,7 +254,7 @@ void TestRunningTotals::aFailedQueryGivesNoFiguresAndIsReported()
     record(me, {{20, target::single, {{0, 0, 20, ring::single}}}});
     QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("drop table statsthrows")));
 
-    QVERIFY(!computeRunningTotals(*m_db, me, 20, target::single, false).has_value());
+    QVERIFY(!computeRunningTotals(*m_store, me, 20, target::single, false).has_value());
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().kind, Shown::Error);
 }

@@ -1,9 +1,9 @@
 // The statistics database file, its schema, and the statements on players.
 
 #include "app/prompter.h"
-#include "opponent/skillprofile.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/profilestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -909,9 +909,10 @@ void TestDatabase::profileSampleCountCountsDistinctDistancesOfOnePlayer()
     insertGameDart(bobGame, bob, 9.0);
     insertPracticeDart(bob, bobTarget, 1.0);
 
-    QCOMPARE(profileSampleCount(*m_db, ann), std::optional<int>(4)); // 1, 2, 3, 4.5
-    QCOMPARE(profileSampleCount(*m_db, bob), std::optional<int>(2));
-    QCOMPARE(profileSampleCount(*m_db, cy), std::optional<int>(0));
+    ProfileStore profile(*m_db);
+    QCOMPARE(profile.sampleCount(ann), std::optional<int>(4)); // 1, 2, 3, 4.5
+    QCOMPARE(profile.sampleCount(bob), std::optional<int>(2));
+    QCOMPARE(profile.sampleCount(cy), std::optional<int>(0));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tavlo {
+
+class Database;
+
+// One row of `outchart`: a score and its route under each out rule, as route
+// codes ("T20,T19,D12"; "" for none).
+struct ChartRow {
+    int points = 0;
+    QString singleOut;
+    QString doubleOut;
+    friend bool operator==(const ChartRow&, const ChartRow&) = default;
+};
+
+// The statements on `outchart`. A write that fails has reported the failure
+// and leaves the table as it was.
+class ChartStore {
+public:
+    explicit ChartStore(Database& db) : m_db(db) {}
+
+    // Number of rows, or nothing when the statement failed.
+    std::optional<int> rowCount();
+    // Adds the rows, all of them or none, in one transaction.
+    bool insertRows(const QList<ChartRow>& rows);
+    // Removes every row and adds these, in one transaction.
+    bool replaceRows(const QList<ChartRow>& rows);
+    // Every row, by score.
+    std::optional<QList<ChartRow>> rows();
+
+private:
+    // Inside the caller's transaction.
+    bool insertEach(const QList<ChartRow>& rows);
+
+    Database& m_db;
+};
+
+} // namespace tavlo

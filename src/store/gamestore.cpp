@@ -1,0 +1,117 @@
+#include "store/gamestore.h"
+
+#include "store/database.h"
+#include "store/playerstore.h"
+
+#include <QVariant>
+
+namespace tavlo {
+
+namespace {
+
+const QString playerTypeSkill = QStringLiteral(" from games where players_id = ? and gametype = ? and skill = ?");
+
+// games.gametype: 1 Cricket, 2 "301", 3 "501".
+int gameTypeNumber(GameType game)
+{
+    switch (game) {
+    case GameType::Cricket:
+        return 1;
+    case GameType::Game301:
+        return 2;
+    case GameType::Game501:
+        return 3;
+    }
+    return 0;
+}
+
+// games.skill: 1 "B-Player", 2 "A-Player", 3 "Master", 4 "You".
+int skillNumber(SkillLevel skill)
+{
+    switch (skill) {
+    case SkillLevel::BPlayer:
+        return 1;
+    case SkillLevel::APlayer:
+        return 2;
+    case SkillLevel::Master:
+        return 3;
+    case SkillLevel::You:
+        return 4;
+    }
+    return 0;
+}
+
+// A null QString binds as NULL; the text columns take "" instead.
+QString notNull(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace
+
+std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent)
+{
+    auto query = m_db.run(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent, "
+                                         "result, throws, points, bestset, outset) "
+                                         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
+                           QStringLiteral(""), 0, 0, 0, 0});
+    if (!query)
+        return std::nullopt;
+    return query->lastInsertId().toInt();
+}
+
+bool GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset)
+{
+    return m_db
+        .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ? "
+                            "where id = ?"),
+             {notNull(result), throws, points, bestSet, outset, gameId})
+        .has_value();
+}
+
+bool GameStore::insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
+                               DartScore score, DartScore target)
+{
+    return m_db
+        .run(QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y, "
+                            "dist, score, ring, targetscore, targetring) "
+                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {localTimestamp(), gameId, playerId, turnNum, dartNum, dart.x, dart.y, dist, score.number,
+              score.multiplier, target.number, target.multiplier})
+        .has_value();
+}
+
+std::optional<GameOverall> GameStore::readOverall(int playerId, GameType game, SkillLevel skill)
+{
+    const int gameType = gameTypeNumber(game);
+    const int skillLevel = skillNumber(skill);
+    const QString won = QStringLiteral("W");
+    const QString lost = QStringLiteral("L");
+    auto counts = m_db.run(QStringLiteral("select count(case when result = ? then 1 end) as nWins, "
+                                          "count(case when result = ? then 1 end) as nLosses")
+                               + playerTypeSkill,
+                           {won, lost, playerId, gameType, skillLevel});
+    if (!counts || !counts->next())
+        return std::nullopt;
+    GameOverall overall;
+    overall.wins = column(*counts, QStringLiteral("nWins")).toInt();
+    overall.losses = column(*counts, QStringLiteral("nLosses")).toInt();
+
+    if (isX01(game) && overall.wins + overall.losses > 0) {
+        auto best = m_db.run(QStringLiteral("select min(case when result = ? then throws end) as bestleg, "
+                                            "max(outset) as maxbestout")
+                                 + playerTypeSkill,
+                             {won, playerId, gameType, skillLevel});
+        if (!best || !best->next())
+            return std::nullopt;
+        const QVariant leg = column(*best, QStringLiteral("bestleg"));
+        const QVariant out = column(*best, QStringLiteral("maxbestout"));
+        if (!leg.isNull())
+            overall.bestLeg = leg.toInt();
+        overall.bestOut = out.isNull() ? 0 : out.toInt();
+    }
+    return overall;
+}
+
+} // namespace tavlo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/geometry.h"
+#include "match/gametypes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tavlo {
+
+class Database;
+
+// What the database holds on one player's games of one type and skill.
+struct GameOverall {
+    int wins = 0;
+    int losses = 0;
+    int bestLeg = 99;  // 99: no '01 game won
+    int bestOut = 0;
+    friend bool operator==(const GameOverall&, const GameOverall&) = default;
+};
+
+// The statements on `games` and `gamesdarts`.
+class GameStore {
+public:
+    explicit GameStore(Database& db) : m_db(db) {}
+
+    // The row of a game that starts; returns its id.
+    std::optional<int> insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent);
+    // Completes the row: result "W" or "L" and the figures.
+    bool finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset);
+    // target is stored as given.
+    bool insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
+                        DartScore score, DartScore target);
+    // Wins and losses of the player's games of that type and skill, and for
+    // '01 games the fewest throws of a win and the best out. Nothing when a
+    // statement failed.
+    std::optional<GameOverall> readOverall(int playerId, GameType game, SkillLevel skill);
+
+private:
+    Database& m_db;
+};
+
+} // namespace tavlo

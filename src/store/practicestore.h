@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/geometry.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace tavlo {
+
+class Database;
+
+// A confirmed practice dart as stored: where it landed, its distance from the
+// target's aim point, and its score and ring.
+struct PracticeDart {
+    BoardPoint point;
+    double dist = 0.0;
+    int score = 0;
+    int ring = 0;
+};
+
+// One row of the player's practice record: a target, and one dart thrown at
+// it or none.
+struct PracticeRecordRow {
+    long long targetId = 0;
+    int targetValue = 0;
+    int targetRing = 0;
+    bool hasDart = false;  // false: a target without darts
+    BoardPoint dart;
+    int score = 0;
+    int ring = 0;
+};
+
+// The statements on `statstargets` and `statsthrows`.
+class PracticeStore {
+public:
+    explicit PracticeStore(Database& db) : m_db(db) {}
+
+    // The row of a target a set starts on; returns its id.
+    std::optional<int> insertTarget(int playerId, int targetValue, int targetRing);
+    // The darts of a set, numbered in order from 0, all of them or none, in
+    // one transaction.
+    bool insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts);
+    // Every target of the player with each of its darts: a target without
+    // darts gives one row without a dart, so no rows means no target at all.
+    // The rows of one target come one after another. Nothing when the
+    // statement failed.
+    std::optional<QList<PracticeRecordRow>> record(int playerId);
+
+private:
+    Database& m_db;
+};
+
+} // namespace tavlo
