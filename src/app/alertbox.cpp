@@ -5,18 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace tavlo {
 
 namespace {
 
-// 2640 x 1320 twips; placed 350 twips right of the owner's left edge with its
-// bottom 900 twips above the owner's bottom edge (15 twips to the pixel).
+// 2640 x 1320 twips (15 twips to the pixel).
 constexpr int boxWidth = 176;
 constexpr int boxHeight = 88;
-constexpr int leftOffset = 23;
-constexpr int bottomOffset = 60;
 
 } // namespace
 
@@ -55,16 +51,7 @@ void AlertBox::prepare(const QString& text, const QString& title)
     const int messageWidth = boxWidth - 12;
     const int needed = m_message->heightForWidth(messageWidth) + m_ok->sizeHint().height() + 18;
     setFixedSize(boxWidth, std::max(boxHeight, needed));
-
-    if (QWidget* owner = parentWidget()) {
-        // The placement counts the box's outer height, frame included; the
-        // native window is made now so that its frame is known.
-        winId();
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const int outerHeight = height() + frame.top() + frame.bottom();
-        const QRect main = owner->frameGeometry();
-        move(main.left() + leftOffset, main.top() + main.height() - (outerHeight + bottomOffset));
-    }
+    look::placeOnOwner(this, look::nearBottomLeft);
 }
 
 void AlertBox::alert(const QString& text, const QString& title)

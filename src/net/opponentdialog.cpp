@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -23,10 +22,6 @@ namespace tavlo {
 
 namespace {
 
-// Placed 350 twips right of the owner's left edge with its bottom 900 twips
-// above the owner's bottom edge (15 twips to the pixel).
-constexpr int leftOffset = 23;
-constexpr int bottomOffset = 60;
 constexpr int dialogWidth = 330;
 constexpr int dialogHeight = 260;
 
@@ -146,7 +141,7 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
 
 int OpponentNameDialog::dockShow()
 {
-    place();
+    look::placeOnOwner(this, look::nearBottomLeft);
     Text1->setFocus();
     return exec();
 }
@@ -228,20 +223,6 @@ void OpponentNameDialog::cancel()
     m_name.clear();
     m_cancelled = true;
     QDialog::reject();
-}
-
-void OpponentNameDialog::place()
-{
-    QWidget* owner = parentWidget();
-    if (!owner)
-        return;
-    // The placement counts the dialog's outer height, frame included; the
-    // native window is made now so that its frame is known.
-    winId();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    const QRect main = owner->frameGeometry();
-    move(main.left() + leftOffset, main.top() + main.height() - (outerHeight + bottomOffset));
 }
 
 } // namespace tavlo

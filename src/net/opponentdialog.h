@@ -60,7 +60,6 @@ private:
     void showRoleSettings();
     void ok();
     void cancel();
-    void place();
 
     SharedState& m_state;
     Prompter& m_prompter;

@@ -23,12 +23,10 @@ namespace tavlo {
 
 namespace {
 
-// Dialog offsets from the owner's top-left corner, 15 twips to the pixel:
-// 100 twips across; 700 twips down for Select and Manage Players, 100 for
-// New Player.
-constexpr int dockLeft = 7;
-constexpr int dockTopBelowMenu = 47;
-constexpr int dockTopNewPlayer = 7;
+// From the owner's top-left corner, 15 twips to the pixel: 100 twips across;
+// 700 twips down for Select and Manage Players, 100 for New Player.
+constexpr look::DialogPlace belowMenu{7, look::DialogPlace::From::Top, 47};
+constexpr look::DialogPlace newPlayerPlace{7, look::DialogPlace::From::Top, 7};
 
 // The list entries show a player's name as the windows show it; the name as
 // stored travels with the entry.
@@ -46,14 +44,6 @@ QLineEdit* nameBox(const QString& objectName)
     box->setObjectName(objectName);
     box->setMaxLength(maxNameLength);
     return box;
-}
-
-void dock(QDialog* dialog, int top)
-{
-    if (QWidget* owner = dialog->parentWidget()) {
-        const QRect main = owner->frameGeometry();
-        dialog->move(main.left() + dockLeft, main.top() + top);
-    }
 }
 
 QLabel* textLabel(const QString& text)
@@ -130,7 +120,7 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
 
 int NewUserDialog::dockShow()
 {
-    dock(this, dockTopNewPlayer);
+    look::placeOnOwner(this, newPlayerPlace);
     NameText->setFocus();
     return exec();
 }
@@ -170,7 +160,7 @@ UserSelectDialog::UserSelectDialog(SharedState& state, PlayerStore& store, QWidg
 
 int UserSelectDialog::dockShow()
 {
-    dock(this, dockTopBelowMenu);
+    look::placeOnOwner(this, belowMenu);
     return exec();
 }
 
@@ -293,7 +283,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
 
 int UserEditDialog::dockShow()
 {
-    dock(this, dockTopBelowMenu);
+    look::placeOnOwner(this, belowMenu);
     return exec();
 }
 
