@@ -111,11 +111,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = addPlayer("Ann");
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
 }
 
 void TestMainWindow::cleanup()

@@ -96,11 +96,7 @@ void TestPractice::initTestCase()
 
 void TestPractice::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
     m_w.main->mnuModePractice->trigger();
 }
 
