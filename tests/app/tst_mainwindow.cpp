@@ -503,8 +503,8 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     m_w.main->switchMode(PlayMode);
     QTest::mouseClick(m_w.main->playPanel()->opOpponent[1], Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
-        d->Text1->setText(markupOpponent);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(markupOpponent);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     QTest::mouseClick(m_w.main->playPanel()->btnStartGame, Qt::LeftButton);
 

@@ -102,8 +102,8 @@ void TestCricket::startAgainstBob(bool simple)
     QTest::mouseClick(panel()->opCricketOptions[simple ? 0 : 1], Qt::LeftButton);
     QTest::mouseClick(panel()->opOpponent[1], Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
-        d->Text1->setText("Bob");
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText("Bob");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     press();
     // Bob's cork dart, then Ann's, nearer: Ann begins.

@@ -132,8 +132,8 @@ void TestPlay::startAgainst(const QString& name)
 {
     choose(panel()->opOpponent[1]);
     whenModal<OpponentNameDialog>([name](OpponentNameDialog* d) {
-        d->Text1->setText(name);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(name);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     press();
 }

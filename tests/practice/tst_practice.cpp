@@ -589,8 +589,8 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
     QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Single 20"));
 
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
-        d->userDrop->setCurrentIndex(d->userDrop->findText(QStringLiteral("Bob")));
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->playerList()->setCurrentIndex(d->playerList()->findText(QStringLiteral("Bob")));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->mnuOptionsChangePlayer->trigger();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
