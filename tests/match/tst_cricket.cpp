@@ -156,7 +156,7 @@ void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
     QCOMPARE(value("select points from games where result = 'W'"), 0);
     QCOMPARE(value("select throws from games"), 8);
     // A cricket summary has two lines only.
-    QCOMPARE(m_w.main->board()->rstatsText->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
+    QCOMPARE(m_w.main->board()->roundSummaryLabel()->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
 }
 
 void TestCricket::pointsScoreUntilTheOtherSideCloses()

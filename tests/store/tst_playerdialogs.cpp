@@ -226,8 +226,8 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QCOMPARE(listed, (QStringList{"Ann", shown}));
     QCOMPARE(m_w.state->currentPlayerId, longId);
     QCOMPARE(m_w.state->currentPlayerName, longName);
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), "Hey, " + shown + "!");
     QCOMPARE(m_w.main->playPanel()->Player2Text->text(), shown);
     QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
@@ -271,8 +271,8 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(m_w.main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
     QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
@@ -448,7 +448,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Annie O'Toole"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Annie O'Toole!"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
     QCOMPARE(m_w.main->match().markPhase, 0);
 }
