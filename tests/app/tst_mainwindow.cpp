@@ -492,8 +492,10 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly_data()
     QTest::newRow("the '01 board heads the opponent's column") << "Player1Text01" << markupOpponent;
     QTest::newRow("the game text names the opponent and keeps its line breaks")
         << "gameText" << "\n" + markupOpponent + ": Throw the cork.";
-    QTest::newRow("the This Round summary names the opponent") << "roundSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
-    QTest::newRow("the Overall summary names the opponent") << "overallSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
+    QTest::newRow("the This Round summary names the opponent")
+        << "roundSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
+    QTest::newRow("the Overall summary names the opponent")
+        << "overallSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
 }
 
 void TestMainWindow::typedNamesAreShownAsPlainTextExactly()

@@ -250,7 +250,8 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     QCOMPARE(row->value(5).toInt(), 3);
     QCOMPARE(value("select count(*) from gamesdarts"), 0); // "Keep Target Stats" was off
     QVERIFY(board()->roundSummaryLabel()->isVisible());
-    QCOMPARE(board()->roundSummaryLabel()->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
+    QCOMPARE(board()->roundSummaryLabel()->text(),
+             QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
 
     // After the game clicks on the board do nothing, and quitting asks nothing.
     const MarkerSets before = m_w.main->markers();
@@ -624,7 +625,8 @@ void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
     QVERIFY(board()->overallSummaryLabel()->isVisible());
     // Near the label's right end: read from the label, the read-out is not
     // held inside the picture as the board's own read-out would be.
-    const QPoint over(board()->overallSummaryLabel()->geometry().right() - 2, board()->overallSummaryLabel()->geometry().center().y());
+    const QPoint over(board()->overallSummaryLabel()->geometry().right() - 2,
+                      board()->overallSummaryLabel()->geometry().center().y());
     QTest::mouseMove(board(), over);
     QLabel* hover = board()->hoverLabel();
     QVERIFY(hover->isVisible());
