@@ -51,35 +51,35 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     setFixedSize(382, 237);
 
     auto* icon = new QLabel;
-    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setObjectName(QStringLiteral("iconLabel"));
     icon->setPixmap(windowIcon().pixmap(48, 48));
     icon->setFixedSize(52, 52);
 
     auto* title = new QLabel(applicationTitle);
-    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setObjectName(QStringLiteral("titleLabel"));
     title->setFont(look::greetingFont());
     auto* version = new QLabel(versionText());
-    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setObjectName(QStringLiteral("versionLabel"));
     version->setFont(look::messageFont());
 
     auto* description = new QLabel(QStringLiteral(
         "Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each "
         "dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on "
         "chosen targets, play Cricket, 301 or 501, and review every dart you have recorded."));
-    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setObjectName(QStringLiteral("descriptionLabel"));
     description->setFont(look::controlFont());
     description->setWordWrap(true);
     auto* copyright = new QLabel(QStringLiteral("Copyright \u00a9 Quorvane. All rights reserved."));
     copyright->setFont(look::controlFont());
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    m_systemInfo = new QPushButton(QStringLiteral("&System Info..."));
-    m_systemInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    m_systemInfo->setAutoDefault(false);
-    for (QPushButton* b : {m_ok, m_systemInfo})
+    m_okButton = new QPushButton(QStringLiteral("OK"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_systemInfoButton = new QPushButton(QStringLiteral("&System Info..."));
+    m_systemInfoButton->setObjectName(QStringLiteral("systemInfoButton"));
+    m_systemInfoButton->setAutoDefault(false);
+    for (QPushButton* b : {m_okButton, m_systemInfoButton})
         b->setMinimumWidth(90);
 
     auto* grid = new QGridLayout(this);
@@ -93,15 +93,15 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(copyright, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_systemInfo);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_systemInfoButton);
     bottom->addLayout(buttons);
     grid->addLayout(bottom, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     // OK answers Enter and Escape; both simply close the box.
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_systemInfo, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutDialog::startSystemInfo);
 }
 
 void AboutDialog::startSystemInfo()

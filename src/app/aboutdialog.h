@@ -25,13 +25,13 @@ public:
     // there is none or it cannot be started.
     void startSystemInfo();
 
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* systemInfoButton() const { return m_systemInfo; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* systemInfoButton() const { return m_systemInfoButton; }
 
 private:
     Prompter& m_prompter;
-    QPushButton* m_ok;
-    QPushButton* m_systemInfo;
+    QPushButton* m_okButton;
+    QPushButton* m_systemInfoButton;
 };
 
 inline const QString systemInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");

@@ -5,18 +5,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace tavlo {
 
 namespace {
 
-// 2640 x 1320 twips; placed 350 twips right of the owner's left edge with its
-// bottom 900 twips above the owner's bottom edge (15 twips to the pixel).
+// 2640 x 1320 twips (15 twips to the pixel).
 constexpr int boxWidth = 176;
 constexpr int boxHeight = 88;
-constexpr int leftOffset = 23;
-constexpr int bottomOffset = 60;
 
 } // namespace
 
@@ -31,40 +27,31 @@ AlertBox::AlertBox(QWidget* owner)
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(6, 6, 6, 6);
     box->setSpacing(6);
-    m_message = new QLabel;
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setObjectName(QStringLiteral("lblAlertMessage"));
-    m_message->setFont(look::messageFont());
-    m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
-    box->addWidget(m_message, 1);
-    m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName(QStringLiteral("btnAlertOk"));
-    m_ok->setDefault(true);
-    m_ok->setFixedWidth(70);
-    box->addWidget(m_ok, 0, Qt::AlignHCenter);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_messageLabel = new QLabel;
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    m_messageLabel->setFont(look::messageFont());
+    m_messageLabel->setAlignment(Qt::AlignCenter);
+    m_messageLabel->setWordWrap(true);
+    box->addWidget(m_messageLabel, 1);
+    m_okButton = new QPushButton(QStringLiteral("OK"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_okButton->setFixedWidth(70);
+    box->addWidget(m_okButton, 0, Qt::AlignHCenter);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AlertBox::prepare(const QString& text, const QString& title)
 {
     setWindowTitle(title);
-    m_message->setText(text);
+    m_messageLabel->setText(text);
     // The box keeps its width; a message too long for the usual height makes
     // it taller rather than being cut off.
     const int messageWidth = boxWidth - 12;
-    const int needed = m_message->heightForWidth(messageWidth) + m_ok->sizeHint().height() + 18;
+    const int needed = m_messageLabel->heightForWidth(messageWidth) + m_okButton->sizeHint().height() + 18;
     setFixedSize(boxWidth, std::max(boxHeight, needed));
-
-    if (QWidget* owner = parentWidget()) {
-        // The placement counts the box's outer height, frame included; the
-        // native window is made now so that its frame is known.
-        winId();
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const int outerHeight = height() + frame.top() + frame.bottom();
-        const QRect main = owner->frameGeometry();
-        move(main.left() + leftOffset, main.top() + main.height() - (outerHeight + bottomOffset));
-    }
+    look::placeOnOwner(this, look::nearBottomLeft);
 }
 
 void AlertBox::alert(const QString& text, const QString& title)

@@ -21,12 +21,12 @@ public:
     // both before showing.
     void prepare(const QString& text, const QString& title);
 
-    QLabel* message() const { return m_message; }
-    QPushButton* okButton() const { return m_ok; }
+    QLabel* messageLabel() const { return m_messageLabel; }
+    QPushButton* okButton() const { return m_okButton; }
 
 private:
-    QLabel* m_message;
-    QPushButton* m_ok;
+    QLabel* m_messageLabel;
+    QPushButton* m_okButton;
 };
 
 } // namespace tavlo

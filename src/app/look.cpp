@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace tavlo::look {
 
@@ -164,6 +165,25 @@ void markDialog(QWidget* w)
 {
     w->setProperty("tavloRole", QStringLiteral("dialog"));
     w->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+void placeOnOwner(QWidget* dialog, DialogPlace place)
+{
+    const QWidget* owner = dialog->parentWidget();
+    if (!owner)
+        return;
+    const QRect main = owner->frameGeometry();
+    if (place.from == DialogPlace::From::Top) {
+        dialog->move(main.left() + place.left, main.top() + place.distance);
+        return;
+    }
+    // The outer height counts the frame; the native window is made now so
+    // that its frame is known.
+    dialog->winId();
+    const QWindow* window = dialog->windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const int outerHeight = dialog->height() + frame.top() + frame.bottom();
+    dialog->move(main.left() + place.left, main.top() + main.height() - (outerHeight + place.distance));
 }
 
 } // namespace tavlo::look

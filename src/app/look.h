@@ -57,4 +57,23 @@ void markGroup(QWidget* w);
 // A dialog gets the panel colour.
 void markDialog(QWidget* w);
 
+// Where a dialog lies on its owner window, in pixels from the owner's outer
+// frame (15 twips to the pixel): `left` right of the owner's left edge, and
+// either the dialog's top `distance` below the owner's top edge or the
+// dialog's outer bottom `distance` above the owner's bottom edge.
+struct DialogPlace {
+    enum class From { Top, Bottom };
+    int left;
+    From from;
+    int distance;
+};
+
+// 350 twips right of the owner's left edge, the bottom 900 twips above the
+// owner's bottom edge: the alert box and the Human Opponent dialog.
+inline constexpr DialogPlace nearBottomLeft{23, DialogPlace::From::Bottom, 60};
+
+// Moves the dialog to its place on its parent window; a dialog without a
+// parent stays where it is.
+void placeOnOwner(QWidget* dialog, DialogPlace place);
+
 } // namespace tavlo::look

@@ -201,8 +201,8 @@ void MainWindow::load()
     switchMode(PlayMode);
     m_board->setTakesClicks(false);
     m_match.dartsPlaced = 0;
-    m_practice->RingDrop->setCurrentIndex(0);
-    m_practice->ScoreDrop->setCurrentIndex(0);
+    m_practice->ringList()->setCurrentIndex(0);
+    m_practice->numberList()->setCurrentIndex(0);
     m_sounds.open();
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
@@ -236,14 +236,14 @@ void MainWindow::switchMode(int mode)
         panel->hide();
         panel->setEnabled(false);
     }
-    m_board->ScoreHoverText->hide();
+    m_board->hoverLabel()->hide();
     m_state.currentMode = mode;
     m_board->showSummaryLabels(false);
     m_counting.reset();
 
     switch (mode) {
     case PracticeMode:
-        m_practice->GeneralText->setText(QStringLiteral("Click \"Go\" to begin"));
+        m_practice->instructionLabel()->setText(QStringLiteral("Click \"Go\" to begin"));
         m_match.phase = MatchPhase::Idle;
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
@@ -284,7 +284,7 @@ void MainWindow::enterReviewMode()
     m_review->show();
     m_review->setEnabled(true);
     const int samples = sampleCount();
-    m_review->lblNsamp->setText(QStringLiteral("(%1 samples)").arg(samples));
+    m_review->sampleCountLabel()->setText(QStringLiteral("(%1 samples)").arg(samples));
     m_review->showSkillFactors(samples >= profileSamplesNeeded);
 }
 
@@ -412,7 +412,7 @@ void MainWindow::closeNetConnection()
 {
     mnuShowChat->setEnabled(false);
     mnuCloseNet->setEnabled(false);
-    m_board->lblNetworkActive->hide();
+    m_board->networkActiveLabel()->hide();
     resetGame();
 }
 

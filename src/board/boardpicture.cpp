@@ -35,7 +35,7 @@ BoardPicture::BoardPicture(QWidget* parent)
     , m_board(boardImage())
     , m_drawings(520, 520, QImage::Format_ARGB32_Premultiplied)
 {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(QStringLiteral("boardPicture"));
     setAccessibleName(QStringLiteral("Dartboard"));
     setFixedSize(520, 520);
     setMouseTracking(true);
@@ -49,53 +49,56 @@ BoardPicture::BoardPicture(QWidget* parent)
         m_targetPictures[i] = targetPicture(i);
 
     // The product name and version near the top-left corner.
-    auto* brand = boardLabel(this, QStringLiteral("lblBrand"), QStringLiteral("\"Tavlo!\""), look::brandFont());
+    auto* brand = boardLabel(this, QStringLiteral("brandLabel"), QStringLiteral("\"Tavlo!\""), look::brandFont());
     brand->move(8, 6);
-    auto* version = boardLabel(this, QStringLiteral("lblVersion"), QStringLiteral("v1.0"), look::brandFont());
+    auto* version = boardLabel(this, QStringLiteral("versionLabel"), QStringLiteral("v1.0"), look::brandFont());
     version->move(8, 6 + brand->height());
 
-    lblNetworkActive = boardLabel(this, QStringLiteral("lblNetworkActive"), QStringLiteral("Network Connection Active"),
-                                  look::captionFont());
-    lblNetworkActive->move(6, 520 - lblNetworkActive->height() - 4);
-    lblNetworkActive->hide();
+    m_networkActiveLabel = boardLabel(this, QStringLiteral("networkActiveLabel"),
+                                      QStringLiteral("Network Connection Active"), look::captionFont());
+    m_networkActiveLabel->move(6, 520 - m_networkActiveLabel->height() - 4);
+    m_networkActiveLabel->hide();
 
-    ScoreHoverText = new QLabel(this);
-    ScoreHoverText->setObjectName(QStringLiteral("ScoreHoverText"));
-    ScoreHoverText->setTextFormat(Qt::PlainText);
-    ScoreHoverText->setFont(look::captionFont());
-    ScoreHoverText->setStyleSheet(QStringLiteral("color: black; background: #ffffe1; border: 1px solid black;"
-                                                 " padding: 0px 2px;"));
-    ScoreHoverText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ScoreHoverText->hide();
+    m_hoverLabel = new QLabel(this);
+    m_hoverLabel->setObjectName(QStringLiteral("hoverLabel"));
+    m_hoverLabel->setTextFormat(Qt::PlainText);
+    m_hoverLabel->setFont(look::captionFont());
+    m_hoverLabel->setStyleSheet(QStringLiteral("color: black; background: #ffffe1; border: 1px solid black;"
+                                               " padding: 0px 2px;"));
+    m_hoverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hoverLabel->hide();
 
-    rstatTitleLabel = boardLabel(this, QStringLiteral("rstatTitleLabel"), QStringLiteral("This Round"), look::captionFont());
-    rstatsText = boardLabel(this, QStringLiteral("rstatsText"), QString(), look::controlFont());
-    ostatTitleLabel = boardLabel(this, QStringLiteral("ostatTitleLabel"), QStringLiteral("Overall"), look::captionFont());
-    ostatsText = boardLabel(this, QStringLiteral("ostatsText"), QString(), look::controlFont());
-    rstatTitleLabel->move(520 - 110, 6);
-    rstatsText->move(520 - 110, 6 + rstatTitleLabel->height());
-    ostatTitleLabel->move(520 - 110, 520 - 90);
-    ostatsText->move(520 - 110, 520 - 90 + ostatTitleLabel->height());
+    m_roundTitleLabel =
+        boardLabel(this, QStringLiteral("roundTitleLabel"), QStringLiteral("This Round"), look::captionFont());
+    m_roundSummaryLabel = boardLabel(this, QStringLiteral("roundSummaryLabel"), QString(), look::controlFont());
+    m_overallTitleLabel =
+        boardLabel(this, QStringLiteral("overallTitleLabel"), QStringLiteral("Overall"), look::captionFont());
+    m_overallSummaryLabel = boardLabel(this, QStringLiteral("overallSummaryLabel"), QString(), look::controlFont());
+    m_roundTitleLabel->move(520 - 110, 6);
+    m_roundSummaryLabel->move(520 - 110, 6 + m_roundTitleLabel->height());
+    m_overallTitleLabel->move(520 - 110, 520 - 90);
+    m_overallSummaryLabel->move(520 - 110, 520 - 90 + m_overallTitleLabel->height());
     showSummaryLabels(false);
 }
 
 void BoardPicture::showSummary(const QString& thisRound, const QString& overall)
 {
-    rstatsText->setText(thisRound);
-    ostatsText->setText(overall);
-    for (QLabel* l : {rstatTitleLabel, rstatsText, ostatTitleLabel, ostatsText})
+    m_roundSummaryLabel->setText(thisRound);
+    m_overallSummaryLabel->setText(overall);
+    for (QLabel* l : {m_roundTitleLabel, m_roundSummaryLabel, m_overallTitleLabel, m_overallSummaryLabel})
         l->adjustSize();
     const int right = width() - 6;
-    rstatTitleLabel->move(right - rstatTitleLabel->width(), 6);
-    rstatsText->move(right - rstatsText->width(), rstatTitleLabel->geometry().bottom() + 1);
-    ostatsText->move(right - ostatsText->width(), height() - 4 - ostatsText->height());
-    ostatTitleLabel->move(right - ostatTitleLabel->width(), ostatsText->y() - ostatTitleLabel->height() - 1);
+    m_roundTitleLabel->move(right - m_roundTitleLabel->width(), 6);
+    m_roundSummaryLabel->move(right - m_roundSummaryLabel->width(), m_roundTitleLabel->geometry().bottom() + 1);
+    m_overallSummaryLabel->move(right - m_overallSummaryLabel->width(), height() - 4 - m_overallSummaryLabel->height());
+    m_overallTitleLabel->move(right - m_overallTitleLabel->width(),
+                              m_overallSummaryLabel->y() - m_overallTitleLabel->height() - 1);
     showSummaryLabels(true);
 }
 
 void BoardPicture::showSummaryLabels(bool shown)
 {
-    for (QLabel* l : {rstatTitleLabel, rstatsText, ostatTitleLabel, ostatsText}) {
+    for (QLabel* l : {m_roundTitleLabel, m_roundSummaryLabel, m_overallTitleLabel, m_overallSummaryLabel}) {
         l->setVisible(shown);
         l->setEnabled(shown);
     }
@@ -104,7 +107,8 @@ void BoardPicture::showSummaryLabels(bool shown)
 std::array<QRect, 4> BoardPicture::statisticsLabelRects() const
 {
     auto shown = [this](const QLabel* l) { return l->isVisibleTo(this) ? l->geometry() : QRect(); };
-    return {shown(rstatTitleLabel), shown(rstatsText), shown(ostatTitleLabel), shown(ostatsText)};
+    return {shown(m_roundTitleLabel), shown(m_roundSummaryLabel), shown(m_overallTitleLabel),
+            shown(m_overallSummaryLabel)};
 }
 
 void BoardPicture::setMarkers(const MarkerSets* markers)
@@ -115,16 +119,16 @@ void BoardPicture::setMarkers(const MarkerSets* markers)
 
 void BoardPicture::showHover(const QString& text, QPoint pointer, bool keepInside)
 {
-    ScoreHoverText->setText(text);
-    ScoreHoverText->adjustSize();
-    ScoreHoverText->move(hoverLabelTopLeft(pointer, ScoreHoverText->size(), width(), keepInside));
-    ScoreHoverText->show();
-    ScoreHoverText->raise();
+    m_hoverLabel->setText(text);
+    m_hoverLabel->adjustSize();
+    m_hoverLabel->move(hoverLabelTopLeft(pointer, m_hoverLabel->size(), width(), keepInside));
+    m_hoverLabel->show();
+    m_hoverLabel->raise();
 }
 
 void BoardPicture::hideHover()
 {
-    ScoreHoverText->hide();
+    m_hoverLabel->hide();
 }
 
 void BoardPicture::clearDrawings()

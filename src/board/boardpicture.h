@@ -11,9 +11,9 @@ class QLabel;
 
 namespace tavlo {
 
-// The board picture (Picture1): the painted 520 x 520 dartboard that all three
-// modes share, the layer that Review mode plots on, and the labels lying on
-// it. It only shows and forwards; what a click means belongs to the mode.
+// The board picture: the painted 520 x 520 dartboard that all three modes
+// share, the layer that Review mode plots on, and the labels lying on it. It
+// only shows and forwards; what a click means belongs to the mode.
 class BoardPicture : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +31,13 @@ public:
     // The layer drawn over the board, for plotting.
     QImage& drawingLayer() { return m_drawings; }
 
-    QLabel* ScoreHoverText = nullptr;
-    QLabel* lblNetworkActive = nullptr;
-    QLabel* rstatTitleLabel = nullptr;
-    QLabel* rstatsText = nullptr;
-    QLabel* ostatTitleLabel = nullptr;
-    QLabel* ostatsText = nullptr;
+    // The labels lying on the board.
+    QLabel* hoverLabel() const { return m_hoverLabel; }
+    QLabel* networkActiveLabel() const { return m_networkActiveLabel; }
+    QLabel* roundTitleLabel() const { return m_roundTitleLabel; }
+    QLabel* roundSummaryLabel() const { return m_roundSummaryLabel; }
+    QLabel* overallTitleLabel() const { return m_overallTitleLabel; }
+    QLabel* overallSummaryLabel() const { return m_overallSummaryLabel; }
 
     // The four summary labels of a game (This Round, Overall).
     void showSummaryLabels(bool shown);
@@ -77,6 +78,12 @@ private:
     std::array<QImage, 12> m_blueFlights;
     std::array<QImage, 12> m_blackFlights;
     std::array<QImage, 3> m_targetPictures;
+    QLabel* m_hoverLabel = nullptr;
+    QLabel* m_networkActiveLabel = nullptr;
+    QLabel* m_roundTitleLabel = nullptr;
+    QLabel* m_roundSummaryLabel = nullptr;
+    QLabel* m_overallTitleLabel = nullptr;
+    QLabel* m_overallSummaryLabel = nullptr;
 };
 
 } // namespace tavlo

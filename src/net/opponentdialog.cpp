@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -23,10 +22,6 @@ namespace tavlo {
 
 namespace {
 
-// Placed 350 twips right of the owner's left edge with its bottom 900 twips
-// above the owner's bottom edge (15 twips to the pixel).
-constexpr int leftOffset = 23;
-constexpr int bottomOffset = 60;
 constexpr int dialogWidth = 330;
 constexpr int dialogHeight = 260;
 
@@ -60,72 +55,72 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     setModal(true);
     look::markDialog(this);
 
-    fraNetwork = look::optionGroup(QStringLiteral("Network Settings"), QStringLiteral("fraNetwork"));
-    Check1 = new QCheckBox(QStringLiteral("Network Play"));
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(look::controlFont());
+    m_networkGroup = look::optionGroup(QStringLiteral("Network Settings"), QStringLiteral("networkGroup"));
+    m_networkPlayBox = new QCheckBox(QStringLiteral("Network Play"));
+    m_networkPlayBox->setObjectName(QStringLiteral("networkPlayBox"));
+    m_networkPlayBox->setFont(look::controlFont());
 
-    fraClientServer = look::optionGroup(QStringLiteral("Client/Server"), QStringLiteral("fraClientServer"));
-    opBeClient = new QRadioButton(QStringLiteral("Be Client (\"call\")"));
-    opBeClient->setObjectName(QStringLiteral("opBeClient"));
-    opBeClient->setFont(look::controlFont());
-    opBeServer = new QRadioButton(QStringLiteral("Be Server (\"answer\")"));
-    opBeServer->setObjectName(QStringLiteral("opBeServer"));
-    opBeServer->setFont(look::controlFont());
+    m_roleGroup = look::optionGroup(QStringLiteral("Client/Server"), QStringLiteral("roleGroup"));
+    m_clientButton = new QRadioButton(QStringLiteral("Be Client (\"call\")"));
+    m_clientButton->setObjectName(QStringLiteral("clientButton"));
+    m_clientButton->setFont(look::controlFont());
+    m_serverButton = new QRadioButton(QStringLiteral("Be Server (\"answer\")"));
+    m_serverButton->setObjectName(QStringLiteral("serverButton"));
+    m_serverButton->setFont(look::controlFont());
     auto* roles = new QButtonGroup(this);
-    roles->addButton(opBeClient);
-    roles->addButton(opBeServer);
-    auto* roleBox = new QVBoxLayout(fraClientServer);
-    roleBox->addWidget(opBeClient);
-    roleBox->addWidget(opBeServer);
+    roles->addButton(m_clientButton);
+    roles->addButton(m_serverButton);
+    auto* roleBox = new QVBoxLayout(m_roleGroup);
+    roleBox->addWidget(m_clientButton);
+    roleBox->addWidget(m_serverButton);
     roleBox->addStretch(1);
 
-    fraClientSettings = look::optionGroup(QStringLiteral("Client Settings"), QStringLiteral("fraClientSettings"));
-    txtClientHost = textBox(defaultHost, QStringLiteral("txtClientHost"));
-    txtClientPort = textBox(defaultPort, QStringLiteral("txtClientPort"));
-    lblClientHost = caption(QStringLiteral("Host:"), QStringLiteral("lblClientHost"), txtClientHost);
-    lblClientPort = caption(QStringLiteral("Port:"), QStringLiteral("lblClientPort"), txtClientPort);
-    auto* clientGrid = new QGridLayout(fraClientSettings);
-    clientGrid->addWidget(lblClientHost, 0, 0);
-    clientGrid->addWidget(txtClientHost, 0, 1);
-    clientGrid->addWidget(lblClientPort, 1, 0);
-    clientGrid->addWidget(txtClientPort, 1, 1);
+    m_clientSettingsGroup = look::optionGroup(QStringLiteral("Client Settings"), QStringLiteral("clientSettingsGroup"));
+    m_clientHostEdit = textBox(defaultHost, QStringLiteral("clientHostEdit"));
+    m_clientPortEdit = textBox(defaultPort, QStringLiteral("clientPortEdit"));
+    m_clientHostLabel = caption(QStringLiteral("Host:"), QStringLiteral("clientHostLabel"), m_clientHostEdit);
+    m_clientPortLabel = caption(QStringLiteral("Port:"), QStringLiteral("clientPortLabel"), m_clientPortEdit);
+    auto* clientGrid = new QGridLayout(m_clientSettingsGroup);
+    clientGrid->addWidget(m_clientHostLabel, 0, 0);
+    clientGrid->addWidget(m_clientHostEdit, 0, 1);
+    clientGrid->addWidget(m_clientPortLabel, 1, 0);
+    clientGrid->addWidget(m_clientPortEdit, 1, 1);
     clientGrid->setRowStretch(2, 1);
 
-    fraServerSettings = look::optionGroup(QStringLiteral("Server Settings"), QStringLiteral("fraServerSettings"));
-    txtServerPort = textBox(defaultPort, QStringLiteral("txtServerPort"));
-    lblServerPort = caption(QStringLiteral("Port:"), QStringLiteral("lblServerPort"), txtServerPort);
-    auto* serverGrid = new QGridLayout(fraServerSettings);
-    serverGrid->addWidget(lblServerPort, 0, 0);
-    serverGrid->addWidget(txtServerPort, 0, 1);
+    m_serverSettingsGroup = look::optionGroup(QStringLiteral("Server Settings"), QStringLiteral("serverSettingsGroup"));
+    m_serverPortEdit = textBox(defaultPort, QStringLiteral("serverPortEdit"));
+    m_serverPortLabel = caption(QStringLiteral("Port:"), QStringLiteral("serverPortLabel"), m_serverPortEdit);
+    auto* serverGrid = new QGridLayout(m_serverSettingsGroup);
+    serverGrid->addWidget(m_serverPortLabel, 0, 0);
+    serverGrid->addWidget(m_serverPortEdit, 0, 1);
     serverGrid->setRowStretch(1, 1);
 
     // The two settings frames share one place; the role shows one of them.
-    auto* networkGrid = new QGridLayout(fraNetwork);
-    networkGrid->addWidget(Check1, 0, 0, 1, 2);
-    networkGrid->addWidget(fraClientServer, 1, 0);
-    networkGrid->addWidget(fraClientSettings, 1, 1);
-    networkGrid->addWidget(fraServerSettings, 1, 1);
+    auto* networkGrid = new QGridLayout(m_networkGroup);
+    networkGrid->addWidget(m_networkPlayBox, 0, 0, 1, 2);
+    networkGrid->addWidget(m_roleGroup, 1, 0);
+    networkGrid->addWidget(m_clientSettingsGroup, 1, 1);
+    networkGrid->addWidget(m_serverSettingsGroup, 1, 1);
     networkGrid->setColumnStretch(1, 1);
 
-    Text1 = textBox(QString(), QStringLiteral("Text1"));
-    Text1->setMaxLength(maxNameLength);
-    Label1 = caption(QStringLiteral("Enter opponent's name:"), QStringLiteral("Label1"), Text1);
+    m_nameEdit = textBox(QString(), QStringLiteral("nameEdit"));
+    m_nameEdit->setMaxLength(maxNameLength);
+    m_nameLabel = caption(QStringLiteral("Enter opponent's name:"), QStringLiteral("nameLabel"), m_nameEdit);
 
-    okButton = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
-    okButton->setDefault(true);
-    cancelButton = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
+    m_okButton = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(8, 8, 8, 8);
     box->setSpacing(6);
-    box->addWidget(fraNetwork);
-    box->addWidget(Label1);
-    box->addWidget(Text1);
+    box->addWidget(m_networkGroup);
+    box->addWidget(m_nameLabel);
+    box->addWidget(m_nameEdit);
     box->addStretch(1);
     box->addLayout(buttons);
 
@@ -133,11 +128,11 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     const QSize needed = box->totalMinimumSize();
     setFixedSize(std::max(dialogWidth, needed.width()), std::max(dialogHeight, needed.height()));
 
-    connect(Check1, &QCheckBox::toggled, this, &OpponentNameDialog::applyNetworkRule);
-    connect(opBeClient, &QRadioButton::toggled, this, &OpponentNameDialog::showRoleSettings);
-    connect(opBeServer, &QRadioButton::toggled, this, &OpponentNameDialog::showRoleSettings);
-    connect(okButton, &QPushButton::clicked, this, &OpponentNameDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &OpponentNameDialog::cancel);
+    connect(m_networkPlayBox, &QCheckBox::toggled, this, &OpponentNameDialog::applyNetworkRule);
+    connect(m_clientButton, &QRadioButton::toggled, this, &OpponentNameDialog::showRoleSettings);
+    connect(m_serverButton, &QRadioButton::toggled, this, &OpponentNameDialog::showRoleSettings);
+    connect(m_okButton, &QPushButton::clicked, this, &OpponentNameDialog::ok);
+    connect(m_cancelButton, &QPushButton::clicked, this, &OpponentNameDialog::cancel);
 
     applyNetworkRule();
     showRoleSettings();
@@ -146,39 +141,39 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
 
 int OpponentNameDialog::dockShow()
 {
-    place();
-    Text1->setFocus();
+    look::placeOnOwner(this, look::nearBottomLeft);
+    m_nameEdit->setFocus();
     return exec();
 }
 
 bool OpponentNameDialog::networkPlay() const
 {
-    return Check1->isChecked();
+    return m_networkPlayBox->isChecked();
 }
 
 bool OpponentNameDialog::beClient() const
 {
-    return opBeClient->isChecked();
+    return m_clientButton->isChecked();
 }
 
 bool OpponentNameDialog::beServer() const
 {
-    return opBeServer->isChecked();
+    return m_serverButton->isChecked();
 }
 
 QString OpponentNameDialog::clientHost() const
 {
-    return txtClientHost->text();
+    return m_clientHostEdit->text();
 }
 
 QString OpponentNameDialog::clientPort() const
 {
-    return txtClientPort->text();
+    return m_clientPortEdit->text();
 }
 
 QString OpponentNameDialog::serverPort() const
 {
-    return txtServerPort->text();
+    return m_serverPortEdit->text();
 }
 
 void OpponentNameDialog::reject()
@@ -188,35 +183,36 @@ void OpponentNameDialog::reject()
 
 void OpponentNameDialog::applyNetworkRule()
 {
-    const bool n = Check1->isChecked();
-    QWidget* network[] = {fraClientServer, opBeClient,    opBeServer,    fraClientSettings, fraServerSettings,
-                          txtClientHost,   txtClientPort, txtServerPort, lblClientHost,     lblClientPort};
+    const bool n = m_networkPlayBox->isChecked();
+    QWidget* network[] = {m_roleGroup, m_clientButton, m_serverButton, m_clientSettingsGroup,
+                          m_serverSettingsGroup, m_clientHostEdit, m_clientPortEdit, m_serverPortEdit,
+                          m_clientHostLabel, m_clientPortLabel};
     for (QWidget* w : network)
         w->setEnabled(n);
-    Text1->setEnabled(!n);
-    Label1->setEnabled(!n);
-    if (!opBeClient->isChecked() && !opBeServer->isChecked())
-        opBeClient->setChecked(true);
+    m_nameEdit->setEnabled(!n);
+    m_nameLabel->setEnabled(!n);
+    if (!m_clientButton->isChecked() && !m_serverButton->isChecked())
+        m_clientButton->setChecked(true);
 }
 
 void OpponentNameDialog::showRoleSettings()
 {
-    const bool server = opBeServer->isChecked();
-    fraClientSettings->setVisible(!server);
-    fraServerSettings->setVisible(server);
+    const bool server = m_serverButton->isChecked();
+    m_clientSettingsGroup->setVisible(!server);
+    m_serverSettingsGroup->setVisible(server);
 }
 
 void OpponentNameDialog::ok()
 {
     // A blank name is left to the game start, which then goes back to the
     // options; a name too long or with control characters is refused here.
-    const NameCheck check = checkNameText(Text1->text());
+    const NameCheck check = checkNameText(m_nameEdit->text());
     if (check == NameCheck::TooLong || check == NameCheck::ControlCharacters) {
         m_prompter.message(applicationTitle, nameCheckMessage(check));
         return;
     }
-    m_name = Text1->text();
-    if (!Check1->isChecked())
+    m_name = m_nameEdit->text();
+    if (!m_networkPlayBox->isChecked())
         m_state.opponentDisplayName = m_name;
     m_state.humanOpponentName = m_name;
     m_cancelled = false;
@@ -228,20 +224,6 @@ void OpponentNameDialog::cancel()
     m_name.clear();
     m_cancelled = true;
     QDialog::reject();
-}
-
-void OpponentNameDialog::place()
-{
-    QWidget* owner = parentWidget();
-    if (!owner)
-        return;
-    // The placement counts the dialog's outer height, frame included; the
-    // native window is made now so that its frame is known.
-    winId();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    const QRect main = owner->frameGeometry();
-    move(main.left() + leftOffset, main.top() + main.height() - (outerHeight + bottomOffset));
 }
 
 } // namespace tavlo

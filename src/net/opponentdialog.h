@@ -37,35 +37,53 @@ public:
     // Escape and the title bar's close box cancel, like "Cancel".
     void reject() override;
 
-    QGroupBox* fraNetwork = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QGroupBox* fraClientServer = nullptr;
-    QRadioButton* opBeClient = nullptr;
-    QRadioButton* opBeServer = nullptr;
-    QGroupBox* fraClientSettings = nullptr;
-    QLabel* lblClientHost = nullptr;
-    QLineEdit* txtClientHost = nullptr;
-    QLabel* lblClientPort = nullptr;
-    QLineEdit* txtClientPort = nullptr;
-    QGroupBox* fraServerSettings = nullptr;
-    QLabel* lblServerPort = nullptr;
-    QLineEdit* txtServerPort = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    // The controls, for the window's tests.
+    QGroupBox* networkGroup() const { return m_networkGroup; }
+    QCheckBox* networkPlayBox() const { return m_networkPlayBox; }
+    QGroupBox* roleGroup() const { return m_roleGroup; }
+    QRadioButton* clientButton() const { return m_clientButton; }
+    QRadioButton* serverButton() const { return m_serverButton; }
+    QGroupBox* clientSettingsGroup() const { return m_clientSettingsGroup; }
+    QLabel* clientHostLabel() const { return m_clientHostLabel; }
+    QLineEdit* clientHostEdit() const { return m_clientHostEdit; }
+    QLabel* clientPortLabel() const { return m_clientPortLabel; }
+    QLineEdit* clientPortEdit() const { return m_clientPortEdit; }
+    QGroupBox* serverSettingsGroup() const { return m_serverSettingsGroup; }
+    QLabel* serverPortLabel() const { return m_serverPortLabel; }
+    QLineEdit* serverPortEdit() const { return m_serverPortEdit; }
+    QLabel* nameLabel() const { return m_nameLabel; }
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 private:
     void applyNetworkRule();
     void showRoleSettings();
     void ok();
     void cancel();
-    void place();
 
     SharedState& m_state;
     Prompter& m_prompter;
     bool m_cancelled = false;
     QString m_name;
+
+    QGroupBox* m_networkGroup = nullptr;
+    QCheckBox* m_networkPlayBox = nullptr;
+    QGroupBox* m_roleGroup = nullptr;
+    QRadioButton* m_clientButton = nullptr;
+    QRadioButton* m_serverButton = nullptr;
+    QGroupBox* m_clientSettingsGroup = nullptr;
+    QLabel* m_clientHostLabel = nullptr;
+    QLineEdit* m_clientHostEdit = nullptr;
+    QLabel* m_clientPortLabel = nullptr;
+    QLineEdit* m_clientPortEdit = nullptr;
+    QGroupBox* m_serverSettingsGroup = nullptr;
+    QLabel* m_serverPortLabel = nullptr;
+    QLineEdit* m_serverPortEdit = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace tavlo

@@ -36,29 +36,29 @@ QGridLayout* tightGrid(QGroupBox* g)
 PracticePanel::PracticePanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Practice Mode"), parent)
 {
-    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("practiceModeFrame"));
-    nameLabel = look::greetingLabel(QStringLiteral("lblPracticeName"));
-    box->addWidget(nameLabel);
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("practicePanel"));
+    m_practiceGreeting = look::greetingLabel(QStringLiteral("practiceGreeting"));
+    box->addWidget(m_practiceGreeting);
 
-    GeneralText = new QLabel(QStringLiteral("Click \"Go\" To Begin"));
-    GeneralText->setObjectName(QStringLiteral("GeneralText"));
-    GeneralText->setTextFormat(Qt::PlainText);
-    GeneralText->setFont(look::messageFont());
-    GeneralText->setAlignment(Qt::AlignCenter);
-    box->addWidget(GeneralText);
+    m_instructionLabel = new QLabel(QStringLiteral("Click \"Go\" To Begin"));
+    m_instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    m_instructionLabel->setTextFormat(Qt::PlainText);
+    m_instructionLabel->setFont(look::messageFont());
+    m_instructionLabel->setAlignment(Qt::AlignCenter);
+    box->addWidget(m_instructionLabel);
 
-    resultsFrame = look::optionGroup(QStringLiteral("Set Results"), QStringLiteral("resultsFrame"));
-    auto* results = tightGrid(resultsFrame);
+    m_resultsGroup = look::optionGroup(QStringLiteral("Set Results"), QStringLiteral("resultsGroup"));
+    auto* results = tightGrid(m_resultsGroup);
     int row = 0;
     for (int i = 0; i < 3; ++i) {
         auto* dart = captionLabel(QStringLiteral("Dart %1").arg(i + 1));
         dart->setFont(look::captionFont());
         results->addWidget(dart, row++, 0, 1, 2);
-        rdisttext[i] = valueLabel(QStringLiteral("rdisttext_%1").arg(i));
-        angleText[i] = valueLabel(QStringLiteral("angleText_%1").arg(i));
-        scoreText[i] = valueLabel(QStringLiteral("scoreText_%1").arg(i));
+        m_distanceLabels[i] = valueLabel(QStringLiteral("distanceLabel_%1").arg(i));
+        m_angleLabels[i] = valueLabel(QStringLiteral("angleLabel_%1").arg(i));
+        m_scoreLabels[i] = valueLabel(QStringLiteral("scoreLabel_%1").arg(i));
         const std::pair<const char*, QLabel*> rows[] = {
-            {"Radial dist:", rdisttext[i]}, {"Angle:", angleText[i]}, {"Score:", scoreText[i]}};
+            {"Radial dist:", m_distanceLabels[i]}, {"Angle:", m_angleLabels[i]}, {"Score:", m_scoreLabels[i]}};
         for (const auto& [caption, value] : rows) {
             auto* c = captionLabel(QString::fromLatin1(caption));
             c->setIndent(10);
@@ -66,32 +66,33 @@ PracticePanel::PracticePanel(QWidget* parent)
             results->addWidget(value, row++, 1);
         }
     }
-    avgDistText = valueLabel(QStringLiteral("avgDistText"));
-    geomDistText = valueLabel(QStringLiteral("geomDistText"));
-    groupingDistText = valueLabel(QStringLiteral("groupingDistText"));
-    const std::pair<const char*, QLabel*> summary[] = {
-        {"3-Dart avg. dist:", avgDistText}, {"Geom. Avg. dist:", geomDistText}, {"Grouping dist:", groupingDistText}};
+    m_averageDistanceLabel = valueLabel(QStringLiteral("averageDistanceLabel"));
+    m_geometricDistanceLabel = valueLabel(QStringLiteral("geometricDistanceLabel"));
+    m_groupingDistanceLabel = valueLabel(QStringLiteral("groupingDistanceLabel"));
+    const std::pair<const char*, QLabel*> summary[] = {{"3-Dart avg. dist:", m_averageDistanceLabel},
+                                                       {"Geom. Avg. dist:", m_geometricDistanceLabel},
+                                                       {"Grouping dist:", m_groupingDistanceLabel}};
     for (const auto& [caption, value] : summary) {
         results->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
         results->addWidget(value, row++, 1);
     }
     results->setColumnStretch(1, 1);
-    box->addWidget(resultsFrame);
+    box->addWidget(m_resultsGroup);
 
-    runningTotalsFrame = look::optionGroup(QStringLiteral("Running Totals"), QStringLiteral("runningTotalsFrame"));
-    auto* totals = tightGrid(runningTotalsFrame);
-    PctAllHitText = valueLabel(QStringLiteral("PctAllHitText"), QString());
-    pctAnysHitText = valueLabel(QStringLiteral("pctAnysHitText"), QString());
-    PctDoublesHitText = valueLabel(QStringLiteral("PctDoublesHitText"), QString());
-    PctTriplesHitText = valueLabel(QStringLiteral("PctTriplesHitText"), QString());
-    PctThisHitText = valueLabel(QStringLiteral("PctThisHitText"), QString());
-    AvgDistAnyText = valueLabel(QStringLiteral("AvgDistAnyText"), QString());
-    AvgDistThisText = valueLabel(QStringLiteral("AvgDistThisText"), QString());
+    m_runningTotalsGroup = look::optionGroup(QStringLiteral("Running Totals"), QStringLiteral("runningTotalsGroup"));
+    auto* totals = tightGrid(m_runningTotalsGroup);
+    m_allHitLabel = valueLabel(QStringLiteral("allHitLabel"), QString());
+    m_anysHitLabel = valueLabel(QStringLiteral("anysHitLabel"), QString());
+    m_doublesHitLabel = valueLabel(QStringLiteral("doublesHitLabel"), QString());
+    m_triplesHitLabel = valueLabel(QStringLiteral("triplesHitLabel"), QString());
+    m_thisHitLabel = valueLabel(QStringLiteral("thisHitLabel"), QString());
+    m_averageToAnyLabel = valueLabel(QStringLiteral("averageToAnyLabel"), QString());
+    m_averageToThisLabel = valueLabel(QStringLiteral("averageToThisLabel"), QString());
     const std::pair<const char*, QLabel*> totalRows[] = {
-        {"Pct. all targets hit:", PctAllHitText},        {"Pct. \"Anys\" hit:", pctAnysHitText},
-        {"Pct. doubles hit:", PctDoublesHitText},        {"Pct. triples hit:", PctTriplesHitText},
-        {"Pct. this target hit:", PctThisHitText},       {"Avg. dist. to any target:", AvgDistAnyText},
-        {"Avg. dist. to this target:", AvgDistThisText},
+        {"Pct. all targets hit:", m_allHitLabel},        {"Pct. \"Anys\" hit:", m_anysHitLabel},
+        {"Pct. doubles hit:", m_doublesHitLabel},        {"Pct. triples hit:", m_triplesHitLabel},
+        {"Pct. this target hit:", m_thisHitLabel},       {"Avg. dist. to any target:", m_averageToAnyLabel},
+        {"Avg. dist. to this target:", m_averageToThisLabel},
     };
     row = 0;
     for (const auto& [caption, value] : totalRows) {
@@ -99,119 +100,119 @@ PracticePanel::PracticePanel(QWidget* parent)
         totals->addWidget(value, row++, 1);
     }
     totals->setColumnStretch(1, 1);
-    box->addWidget(runningTotalsFrame);
+    box->addWidget(m_runningTotalsGroup);
 
-    targetFrame = look::optionGroup(QStringLiteral("Select Target or use \"Random\""), QStringLiteral("targetFrame"));
-    auto* target = new QGridLayout(targetFrame);
+    m_targetGroup = look::optionGroup(QStringLiteral("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
+    auto* target = new QGridLayout(m_targetGroup);
     target->setContentsMargins(6, 6, 6, 5);
     target->setHorizontalSpacing(4);
     target->setVerticalSpacing(3);
-    RingDrop = new QComboBox;
-    RingDrop->setObjectName(QStringLiteral("RingDrop"));
-    RingDrop->setFont(look::controlFont());
-    RingDrop->addItem(QStringLiteral("-- Random --"), 0);
-    RingDrop->addItem(QStringLiteral("Any"), 1);
-    RingDrop->addItem(QStringLiteral("Double"), 2);
-    RingDrop->addItem(QStringLiteral("Triple"), 3);
-    ScoreDrop = new QComboBox;
-    ScoreDrop->setObjectName(QStringLiteral("ScoreDrop"));
-    ScoreDrop->setFont(look::controlFont());
-    ScoreDrop->addItem(QStringLiteral("-- Random --"), 0);
-    ScoreDrop->addItem(QStringLiteral("-- Count Down  --"), -1);
-    ScoreDrop->addItem(QStringLiteral("-- Count Up --"), -2);
-    ScoreDrop->addItem(QStringLiteral("Bull"), 21);
+    m_ringList = new QComboBox;
+    m_ringList->setObjectName(QStringLiteral("ringList"));
+    m_ringList->setFont(look::controlFont());
+    m_ringList->addItem(QStringLiteral("-- Random --"), 0);
+    m_ringList->addItem(QStringLiteral("Any"), 1);
+    m_ringList->addItem(QStringLiteral("Double"), 2);
+    m_ringList->addItem(QStringLiteral("Triple"), 3);
+    m_numberList = new QComboBox;
+    m_numberList->setObjectName(QStringLiteral("numberList"));
+    m_numberList->setFont(look::controlFont());
+    m_numberList->addItem(QStringLiteral("-- Random --"), 0);
+    m_numberList->addItem(QStringLiteral("-- Count Down  --"), -1);
+    m_numberList->addItem(QStringLiteral("-- Count Up --"), -2);
+    m_numberList->addItem(QStringLiteral("Bull"), 21);
     for (int n = 20; n >= 1; --n)
-        ScoreDrop->addItem(QString::number(n), n);
-    ScoreDrop->setMaxVisibleItems(24);
+        m_numberList->addItem(QString::number(n), n);
+    m_numberList->setMaxVisibleItems(24);
 
     auto* ringCaption = captionLabel(QStringLiteral("Ring:"));
-    ringCaption->setBuddy(RingDrop);
-    RingDrop->setAccessibleName(ringCaption->text());
+    ringCaption->setBuddy(m_ringList);
+    m_ringList->setAccessibleName(ringCaption->text());
     auto* scoreCaption = captionLabel(QStringLiteral("Score:"));
-    scoreCaption->setBuddy(ScoreDrop);
-    ScoreDrop->setAccessibleName(scoreCaption->text());
-    goButton = new QPushButton(QStringLiteral("Go"));
-    goButton->setObjectName(QStringLiteral("goButton"));
-    goButton->setFont(look::captionFont());
-    goButton->setMinimumHeight(46);
+    scoreCaption->setBuddy(m_numberList);
+    m_numberList->setAccessibleName(scoreCaption->text());
+    m_goButton = new QPushButton(QStringLiteral("Go"));
+    m_goButton->setObjectName(QStringLiteral("goButton"));
+    m_goButton->setFont(look::captionFont());
+    m_goButton->setMinimumHeight(46);
     target->addWidget(ringCaption, 0, 0);
-    target->addWidget(RingDrop, 0, 1);
+    target->addWidget(m_ringList, 0, 1);
     target->addWidget(scoreCaption, 1, 0);
-    target->addWidget(ScoreDrop, 1, 1);
-    target->addWidget(goButton, 2, 0, 1, 2);
+    target->addWidget(m_numberList, 1, 1);
+    target->addWidget(m_goButton, 2, 0, 1, 2);
     target->setColumnStretch(1, 1);
-    box->addWidget(targetFrame);
+    box->addWidget(m_targetGroup);
     box->addStretch(1);
 
-    connect(goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
+    connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
 }
 
 void PracticePanel::setPlayerName(const QString& name)
 {
-    nameLabel->setText(QStringLiteral("Hey, %1!").arg(name));
+    m_practiceGreeting->setText(QStringLiteral("Hey, %1!").arg(name));
 }
 
 void PracticePanel::setGeneralText(const QString& text)
 {
-    GeneralText->setText(text);
+    m_instructionLabel->setText(text);
 }
 
 void PracticePanel::setGoButton(const QString& caption, bool enabled)
 {
-    goButton->setText(caption);
-    goButton->setEnabled(enabled);
-    goButton->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    m_goButton->setText(caption);
+    m_goButton->setEnabled(enabled);
+    m_goButton->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void PracticePanel::setListsEnabled(bool enabled)
 {
-    RingDrop->setEnabled(enabled);
-    ScoreDrop->setEnabled(enabled);
+    m_ringList->setEnabled(enabled);
+    m_numberList->setEnabled(enabled);
 }
 
 void PracticePanel::setTargetFrameEnabled(bool enabled)
 {
-    targetFrame->setEnabled(enabled);
+    m_targetGroup->setEnabled(enabled);
 }
 
 void PracticePanel::showResults()
 {
-    resultsFrame->show();
+    m_resultsGroup->show();
 }
 
 void PracticePanel::setDartFigures(int index, const QString& distance, const QString& angle, const QString& score)
 {
-    rdisttext[index]->setText(distance);
-    angleText[index]->setText(angle);
-    scoreText[index]->setText(score);
+    m_distanceLabels[index]->setText(distance);
+    m_angleLabels[index]->setText(angle);
+    m_scoreLabels[index]->setText(score);
 }
 
 void PracticePanel::setSummary(const QString& average, const QString& geometric, const QString& grouping)
 {
-    avgDistText->setText(average);
-    geomDistText->setText(geometric);
-    groupingDistText->setText(grouping);
+    m_averageDistanceLabel->setText(average);
+    m_geometricDistanceLabel->setText(geometric);
+    m_groupingDistanceLabel->setText(grouping);
 }
 
 void PracticePanel::setRunningTotals(const RunningTotals& totals)
 {
-    PctAllHitText->setText(totals.allHit);
-    pctAnysHitText->setText(totals.anysHit);
-    PctDoublesHitText->setText(totals.doublesHit);
-    PctTriplesHitText->setText(totals.triplesHit);
-    PctThisHitText->setText(totals.thisHit);
-    AvgDistAnyText->setText(totals.avgDistAny);
-    AvgDistThisText->setText(totals.avgDistThis);
+    m_allHitLabel->setText(totals.allHit);
+    m_anysHitLabel->setText(totals.anysHit);
+    m_doublesHitLabel->setText(totals.doublesHit);
+    m_triplesHitLabel->setText(totals.triplesHit);
+    m_thisHitLabel->setText(totals.thisHit);
+    m_averageToAnyLabel->setText(totals.avgDistAny);
+    m_averageToThisLabel->setText(totals.avgDistThis);
 }
 
 int PracticePanel::selectedRing() const
 {
-    return RingDrop->currentData().toInt();
+    return m_ringList->currentData().toInt();
 }
 
 int PracticePanel::selectedNumber() const
 {
-    return ScoreDrop->currentData().toInt();
+    return m_numberList->currentData().toInt();
 }
 
 } // namespace tavlo

@@ -12,8 +12,8 @@ class QPushButton;
 
 namespace tavlo {
 
-// The Practice panel (practiceModeFrame): greeting, instruction, the set
-// results, the running totals and the target selection with its one button.
+// The Practice panel: greeting, instruction, the set results, the running
+// totals and the target selection with its one button.
 class PracticePanel : public QGroupBox, public PracticeView {
     Q_OBJECT
 public:
@@ -33,30 +33,50 @@ public:
 
     void setPlayerName(const QString& name);
 
-    QLabel* nameLabel = nullptr;
-    QLabel* GeneralText = nullptr;
-    QGroupBox* resultsFrame = nullptr;
-    std::array<QLabel*, 3> rdisttext{};
-    std::array<QLabel*, 3> angleText{};
-    std::array<QLabel*, 3> scoreText{};
-    QLabel* avgDistText = nullptr;
-    QLabel* geomDistText = nullptr;
-    QLabel* groupingDistText = nullptr;
-    QGroupBox* runningTotalsFrame = nullptr;
-    QLabel* PctAllHitText = nullptr;
-    QLabel* pctAnysHitText = nullptr;
-    QLabel* PctDoublesHitText = nullptr;
-    QLabel* PctTriplesHitText = nullptr;
-    QLabel* PctThisHitText = nullptr;
-    QLabel* AvgDistAnyText = nullptr;
-    QLabel* AvgDistThisText = nullptr;
-    QGroupBox* targetFrame = nullptr;
-    QComboBox* RingDrop = nullptr;
-    QComboBox* ScoreDrop = nullptr;
-    QPushButton* goButton = nullptr;
+    // The controls the window and its tests read and drive.
+    QLabel* practiceGreeting() const { return m_practiceGreeting; }
+    QLabel* instructionLabel() const { return m_instructionLabel; }
+    // Dart 0 to 2 of the set.
+    QLabel* distanceLabel(int dart) const { return m_distanceLabels[dart]; }
+    QLabel* angleLabel(int dart) const { return m_angleLabels[dart]; }
+    QLabel* scoreLabel(int dart) const { return m_scoreLabels[dart]; }
+    QLabel* averageDistanceLabel() const { return m_averageDistanceLabel; }
+    QLabel* geometricDistanceLabel() const { return m_geometricDistanceLabel; }
+    QLabel* allHitLabel() const { return m_allHitLabel; }
+    QLabel* anysHitLabel() const { return m_anysHitLabel; }
+    QLabel* triplesHitLabel() const { return m_triplesHitLabel; }
+    QLabel* thisHitLabel() const { return m_thisHitLabel; }
+    QLabel* averageToAnyLabel() const { return m_averageToAnyLabel; }
+    QLabel* averageToThisLabel() const { return m_averageToThisLabel; }
+    QComboBox* ringList() const { return m_ringList; }
+    QComboBox* numberList() const { return m_numberList; }
+    QPushButton* goButton() const { return m_goButton; }
 
 signals:
     void goPressed();
+
+private:
+    QLabel* m_practiceGreeting = nullptr;
+    QLabel* m_instructionLabel = nullptr;
+    QGroupBox* m_resultsGroup = nullptr;
+    std::array<QLabel*, 3> m_distanceLabels{};
+    std::array<QLabel*, 3> m_angleLabels{};
+    std::array<QLabel*, 3> m_scoreLabels{};
+    QLabel* m_averageDistanceLabel = nullptr;
+    QLabel* m_geometricDistanceLabel = nullptr;
+    QLabel* m_groupingDistanceLabel = nullptr;
+    QGroupBox* m_runningTotalsGroup = nullptr;
+    QLabel* m_allHitLabel = nullptr;
+    QLabel* m_anysHitLabel = nullptr;
+    QLabel* m_doublesHitLabel = nullptr;
+    QLabel* m_triplesHitLabel = nullptr;
+    QLabel* m_thisHitLabel = nullptr;
+    QLabel* m_averageToAnyLabel = nullptr;
+    QLabel* m_averageToThisLabel = nullptr;
+    QGroupBox* m_targetGroup = nullptr;
+    QComboBox* m_ringList = nullptr;
+    QComboBox* m_numberList = nullptr;
+    QPushButton* m_goButton = nullptr;
 };
 
 } // namespace tavlo

@@ -35,46 +35,44 @@ QLabel* dot(const QColor& colour)
 ReviewPanel::ReviewPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Review Mode"), parent)
 {
-    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("ReviewModeFrame"));
-    nameLabel = look::greetingLabel(QStringLiteral("lblReviewName"));
-    box->addWidget(nameLabel);
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("reviewPanel"));
+    m_reviewGreeting = look::greetingLabel(QStringLiteral("reviewGreeting"));
+    box->addWidget(m_reviewGreeting);
 
     auto* hint = new QLabel(QStringLiteral(
         "Select scoring area to view by clicking on the corresponding section of the dartboard image."));
-    hint->setObjectName(QStringLiteral("lblReviewHint"));
+    hint->setObjectName(QStringLiteral("hintLabel"));
     hint->setTextFormat(Qt::PlainText);
     hint->setFont(look::controlFont());
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     box->addWidget(hint);
 
-    const QString frameNames[] = {QStringLiteral("fraPracticeStats"), QStringLiteral("fraPlayStats"),
-                                  QStringLiteral("FraTotalStats")};
     for (int i = 0; i < 3; ++i) {
-        QGroupBox* frame = look::optionGroup(QStringLiteral("Scoring Area"), frameNames[i]);
+        QGroupBox* frame = look::optionGroup(QStringLiteral("Scoring Area"), QStringLiteral("areaGroup_%1").arg(i));
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(6, 4, 4, 3);
         grid->setVerticalSpacing(0);
-        numThrowsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("numThrowsText_%1").arg(i));
-        numHitsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("numHitsText_%1").arg(i));
-        pctHitsText[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("pctHitsText_%1").arg(i));
-        avgDistText_review[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("avgDistText_review_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[] = {{"# darts thrown:", numThrowsText[i]},
-                                                        {"# Hits:", numHitsText[i]},
-                                                        {"Hit Pctg:", pctHitsText[i]},
-                                                        {"Avg. Dist to Target:", avgDistText_review[i]}};
+        m_dartCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("dartCountLabel_%1").arg(i));
+        m_hitCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitCountLabel_%1").arg(i));
+        m_hitPercentLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitPercentLabel_%1").arg(i));
+        m_areaDistanceLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDistanceLabel_%1").arg(i));
+        const std::pair<const char*, QLabel*> rows[] = {{"# darts thrown:", m_dartCountLabels[i]},
+                                                        {"# Hits:", m_hitCountLabels[i]},
+                                                        {"Hit Pctg:", m_hitPercentLabels[i]},
+                                                        {"Avg. Dist to Target:", m_areaDistanceLabels[i]}};
         int row = 0;
         for (const auto& [caption, value] : rows) {
             grid->addWidget(look::textLabel(QString::fromLatin1(caption)), row, 0);
             grid->addWidget(value, row++, 1);
         }
         grid->setColumnStretch(1, 1);
-        areaFrames[i] = frame;
+        m_areaGroups[i] = frame;
         box->addWidget(frame);
     }
 
-    moreInfoFrame = look::optionGroup(QStringLiteral("More Info"), QStringLiteral("fraMoreInfo"));
-    auto* info = new QGridLayout(moreInfoFrame);
+    m_moreInfoGroup = look::optionGroup(QStringLiteral("More Info"), QStringLiteral("moreInfoGroup"));
+    auto* info = new QGridLayout(m_moreInfoGroup);
     info->setContentsMargins(6, 4, 4, 4);
     info->setVerticalSpacing(1);
     info->setHorizontalSpacing(3);
@@ -92,54 +90,54 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     skillHeading->setTextFormat(Qt::PlainText);
     skillHeading->setFont(look::captionFont());
     info->addWidget(skillHeading, row, 0, 1, 2);
-    lblNsamp = look::textLabel(QStringLiteral("(nnnnn samples)"), QStringLiteral("lblNsamp"));
-    info->addWidget(lblNsamp, row++, 2, Qt::AlignRight);
+    m_sampleCountLabel = look::textLabel(QStringLiteral("(nnnnn samples)"), QStringLiteral("sampleCountLabel"));
+    info->addWidget(m_sampleCountLabel, row++, 2, Qt::AlignRight);
 
     // The radii and the wildness, with the "too few samples" notice lying
     // over them in the same place.
     auto* factors = new QWidget;
-    m_factors = factors;
+    m_skillFactors = factors;
     auto* factorGrid = new QGridLayout(factors);
     factorGrid->setContentsMargins(0, 0, 0, 0);
     factorGrid->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        lblSkillRadii[i] = look::textLabel(QString(), QStringLiteral("lblSkillRadii_%1").arg(i));
+        m_skillRadiusLabels[i] = look::textLabel(QString(), QStringLiteral("skillRadiusLabel_%1").arg(i));
         factorGrid->addWidget(look::textLabel(QStringLiteral("r%1: ").arg(i + 1)), i % 2, (i / 2) * 2);
-        factorGrid->addWidget(lblSkillRadii[i], i % 2, (i / 2) * 2 + 1);
+        factorGrid->addWidget(m_skillRadiusLabels[i], i % 2, (i / 2) * 2 + 1);
     }
-    lblWildness = look::textLabel(QString(), QStringLiteral("lblWildness"));
+    m_wildnessLabel = look::textLabel(QString(), QStringLiteral("wildnessLabel"));
     factorGrid->addWidget(look::textLabel(QStringLiteral("Wildness: ")), 2, 0, 1, 2);
-    factorGrid->addWidget(lblWildness, 2, 2, 1, 2);
+    factorGrid->addWidget(m_wildnessLabel, 2, 2, 1, 2);
     factorGrid->setColumnStretch(1, 1);
     factorGrid->setColumnStretch(3, 1);
     info->addWidget(factors, row, 0, 1, 3);
 
-    fraLowSamples = new QWidget;
-    fraLowSamples->setObjectName(QStringLiteral("fraLowSamples"));
-    look::markGroup(fraLowSamples);
-    auto* lowBox = new QHBoxLayout(fraLowSamples);
+    m_lowSamplesNotice = new QWidget;
+    m_lowSamplesNotice->setObjectName(QStringLiteral("lowSamplesNotice"));
+    look::markGroup(m_lowSamplesNotice);
+    auto* lowBox = new QHBoxLayout(m_lowSamplesNotice);
     lowBox->setContentsMargins(2, 2, 2, 2);
     auto* low = new QLabel(QStringLiteral("Insufficent to create profile."));
     low->setTextFormat(Qt::PlainText);
     low->setFont(look::captionFont());
     low->setAlignment(Qt::AlignCenter);
     lowBox->addWidget(low);
-    info->addWidget(fraLowSamples, row++, 0, 1, 3);
+    info->addWidget(m_lowSamplesNotice, row++, 0, 1, 3);
     info->setColumnStretch(2, 1);
-    box->addWidget(moreInfoFrame);
+    box->addWidget(m_moreInfoGroup);
     box->addStretch(1);
 }
 
 void ReviewPanel::showSkillFactors(bool enoughSamples)
 {
-    m_factors->setVisible(enoughSamples);
-    fraLowSamples->setVisible(!enoughSamples);
-    fraLowSamples->setEnabled(!enoughSamples);
+    m_skillFactors->setVisible(enoughSamples);
+    m_lowSamplesNotice->setVisible(!enoughSamples);
+    m_lowSamplesNotice->setEnabled(!enoughSamples);
 }
 
 void ReviewPanel::setPlayerName(const QString& name)
 {
-    nameLabel->setText(QStringLiteral("Hey, %1!").arg(name));
+    m_reviewGreeting->setText(QStringLiteral("Hey, %1!").arg(name));
 }
 
 } // namespace tavlo

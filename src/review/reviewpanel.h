@@ -8,8 +8,8 @@ class QLabel;
 
 namespace tavlo {
 
-// The Review panel (ReviewModeFrame): greeting and hint, the three "Scoring
-// Area" figures (practice, play, total) and "More Info" with the skill factors.
+// The Review panel: greeting and hint, the three "Scoring Area" figures
+// (practice, play, total) and "More Info" with the skill factors.
 class ReviewPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -17,25 +17,28 @@ public:
 
     void setPlayerName(const QString& name);
 
-    QLabel* nameLabel = nullptr;
-    // Index 0 practice, 1 play, 2 total.
-    std::array<QGroupBox*, 3> areaFrames{};
-    std::array<QLabel*, 3> numThrowsText{};
-    std::array<QLabel*, 3> numHitsText{};
-    std::array<QLabel*, 3> pctHitsText{};
-    std::array<QLabel*, 3> avgDistText_review{};
-    QGroupBox* moreInfoFrame = nullptr;
-    QLabel* lblNsamp = nullptr;
-    std::array<QLabel*, 4> lblSkillRadii{};
-    QLabel* lblWildness = nullptr;
-    QWidget* fraLowSamples = nullptr;
+    QLabel* reviewGreeting() const { return m_reviewGreeting; }
+    QLabel* sampleCountLabel() const { return m_sampleCountLabel; }
+    QWidget* lowSamplesNotice() const { return m_lowSamplesNotice; }
 
     // Shows the radii and the wildness, or in their place the notice that
     // there are too few samples (the figures then keep their old texts).
     void showSkillFactors(bool enoughSamples);
 
 private:
-    QWidget* m_factors = nullptr;
+    QLabel* m_reviewGreeting = nullptr;
+    // Index 0 practice, 1 play, 2 total.
+    std::array<QGroupBox*, 3> m_areaGroups{};
+    std::array<QLabel*, 3> m_dartCountLabels{};
+    std::array<QLabel*, 3> m_hitCountLabels{};
+    std::array<QLabel*, 3> m_hitPercentLabels{};
+    std::array<QLabel*, 3> m_areaDistanceLabels{};
+    QGroupBox* m_moreInfoGroup = nullptr;
+    QLabel* m_sampleCountLabel = nullptr;
+    std::array<QLabel*, 4> m_skillRadiusLabels{};
+    QLabel* m_wildnessLabel = nullptr;
+    QWidget* m_skillFactors = nullptr;
+    QWidget* m_lowSamplesNotice = nullptr;
 };
 
 } // namespace tavlo

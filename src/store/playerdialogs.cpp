@@ -23,12 +23,10 @@ namespace tavlo {
 
 namespace {
 
-// Dialog offsets from the owner's top-left corner, 15 twips to the pixel:
-// 100 twips across; 700 twips down for Select and Manage Players, 100 for
-// New Player.
-constexpr int dockLeft = 7;
-constexpr int dockTopBelowMenu = 47;
-constexpr int dockTopNewPlayer = 7;
+// From the owner's top-left corner, 15 twips to the pixel: 100 twips across;
+// 700 twips down for Select and Manage Players, 100 for New Player.
+constexpr look::DialogPlace belowMenu{7, look::DialogPlace::From::Top, 47};
+constexpr look::DialogPlace newPlayerPlace{7, look::DialogPlace::From::Top, 7};
 
 // The list entries show a player's name as the windows show it; the name as
 // stored travels with the entry.
@@ -46,14 +44,6 @@ QLineEdit* nameBox(const QString& objectName)
     box->setObjectName(objectName);
     box->setMaxLength(maxNameLength);
     return box;
-}
-
-void dock(QDialog* dialog, int top)
-{
-    if (QWidget* owner = dialog->parentWidget()) {
-        const QRect main = owner->frameGeometry();
-        dialog->move(main.left() + dockLeft, main.top() + top);
-    }
 }
 
 QLabel* textLabel(const QString& text)
@@ -84,9 +74,9 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
     box->addWidget(field);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = look::dialogButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
+    QPushButton* ok = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
     ok->setDefault(true);
-    QPushButton* cancel = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    QPushButton* cancel = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     box->addLayout(buttons);
@@ -117,27 +107,27 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
 {
     prepareDialog(this, QStringLiteral("NewUserDialog"), QStringLiteral("New Player"));
 
-    NameText = nameBox(QStringLiteral("NameText"));
-    NameText->setAccessibleName(QStringLiteral("Name"));
-    std::tie(okButton, cancelButton) = layOutPrompt(
+    m_nameEdit = nameBox(QStringLiteral("nameEdit"));
+    m_nameEdit->setAccessibleName(QStringLiteral("Name"));
+    std::tie(m_okButton, m_cancelButton) = layOutPrompt(
         this, QStringLiteral("Please enter your name name below and click \"OK\".  You will not need to do this again."),
-        NameText);
+        m_nameEdit);
 
-    connect(okButton, &QPushButton::clicked, this, &NewUserDialog::ok);
+    connect(m_okButton, &QPushButton::clicked, this, &NewUserDialog::ok);
     // Cancel, like Escape, closes the dialog with nothing changed.
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int NewUserDialog::dockShow()
 {
-    dock(this, dockTopNewPlayer);
-    NameText->setFocus();
+    look::placeOnOwner(this, newPlayerPlace);
+    m_nameEdit->setFocus();
     return exec();
 }
 
 void NewUserDialog::ok()
 {
-    const QString typed = NameText->text();
+    const QString typed = m_nameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
     const auto id = m_store.addPlayer(typed);
@@ -157,20 +147,20 @@ UserSelectDialog::UserSelectDialog(SharedState& state, PlayerStore& store, QWidg
 {
     prepareDialog(this, QStringLiteral("UserSelectDialog"), QStringLiteral("Select Player"));
 
-    userDrop = new QComboBox;
-    userDrop->setObjectName(QStringLiteral("userDrop"));
-    userDrop->setEditable(false);
-    userDrop->setAccessibleName(QStringLiteral("Player"));
-    std::tie(okButton, cancelButton) = layOutPrompt(
-        this, QStringLiteral("Select the player you wish to use from the list below and click \"OK\"."), userDrop);
+    m_playerList = new QComboBox;
+    m_playerList->setObjectName(QStringLiteral("playerList"));
+    m_playerList->setEditable(false);
+    m_playerList->setAccessibleName(QStringLiteral("Player"));
+    std::tie(m_okButton, m_cancelButton) = layOutPrompt(
+        this, QStringLiteral("Select the player you wish to use from the list below and click \"OK\"."), m_playerList);
 
-    connect(okButton, &QPushButton::clicked, this, &UserSelectDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &UserSelectDialog::ok);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int UserSelectDialog::dockShow()
 {
-    dock(this, dockTopBelowMenu);
+    look::placeOnOwner(this, belowMenu);
     return exec();
 }
 
@@ -184,21 +174,21 @@ void UserSelectDialog::showEvent(QShowEvent* event)
 
 void UserSelectDialog::loadControls()
 {
-    userDrop->clear();
+    m_playerList->clear();
     if (const auto players = m_store.allPlayers()) {
         for (const Player& p : *players)
-            addPlayerEntry(userDrop, p);
+            addPlayerEntry(m_playerList, p);
     }
-    userDrop->setCurrentIndex(userDrop->count() > 0 ? 0 : -1);
-    okButton->setEnabled(userDrop->count() > 0);
+    m_playerList->setCurrentIndex(m_playerList->count() > 0 ? 0 : -1);
+    m_okButton->setEnabled(m_playerList->count() > 0);
 }
 
 void UserSelectDialog::ok()
 {
-    if (userDrop->currentIndex() < 0)
+    if (m_playerList->currentIndex() < 0)
         return;
-    m_state.currentPlayerId = userDrop->currentData().toInt();
-    m_state.currentPlayerName = userDrop->currentData(storedNameRole).toString();
+    m_state.currentPlayerId = m_playerList->currentData().toInt();
+    m_state.currentPlayerName = m_playerList->currentData(storedNameRole).toString();
     emit playerChosen();
     accept();
 }
@@ -213,78 +203,78 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
 {
     prepareDialog(this, QStringLiteral("UserEditDialog"), QStringLiteral("Manage Players"));
 
-    auto* operation = look::optionGroup(QStringLiteral("Operation"), QStringLiteral("fraOperation"));
+    auto* operation = look::optionGroup(QStringLiteral("Operation"), QStringLiteral("operationGroup"));
     auto* opBox = new QVBoxLayout(operation);
-    operationGroup = new QButtonGroup(this);
+    m_operationButtonGroup = new QButtonGroup(this);
     const char* operations[] = {"Create Player", "Delete Player", "Edit Player Name"};
     for (int i = 0; i < 3; ++i) {
-        opOperation[i] = new QRadioButton(QString::fromLatin1(operations[i]));
-        opOperation[i]->setObjectName(QStringLiteral("opOperation_%1").arg(i));
-        opOperation[i]->setFont(look::controlFont());
-        operationGroup->addButton(opOperation[i], i);
-        opBox->addWidget(opOperation[i]);
+        m_operationButtons[i] = new QRadioButton(QString::fromLatin1(operations[i]));
+        m_operationButtons[i]->setObjectName(QStringLiteral("operationButton_%1").arg(i));
+        m_operationButtons[i]->setFont(look::controlFont());
+        m_operationButtonGroup->addButton(m_operationButtons[i], i);
+        opBox->addWidget(m_operationButtons[i]);
     }
     opBox->addStretch(1);
 
     // The three groups and the hint share one place.
     auto* place = new QWidget;
     auto* stack = new QStackedLayout(place);
-    lblSelectOperation = textLabel(QStringLiteral("Select operation to perform from list on left."));
-    lblSelectOperation->setObjectName(QStringLiteral("lblSelectOperation"));
-    lblSelectOperation->setAlignment(Qt::AlignCenter);
-    stack->addWidget(lblSelectOperation);
+    m_operationHint = textLabel(QStringLiteral("Select operation to perform from list on left."));
+    m_operationHint->setObjectName(QStringLiteral("operationHint"));
+    m_operationHint->setAlignment(Qt::AlignCenter);
+    stack->addWidget(m_operationHint);
 
-    fraCreate = look::optionGroup(QStringLiteral("Create New Player"), QStringLiteral("fraCreate"));
-    auto* createBox = new QVBoxLayout(fraCreate);
+    m_createGroup = look::optionGroup(QStringLiteral("Create New Player"), QStringLiteral("createGroup"));
+    auto* createBox = new QVBoxLayout(m_createGroup);
     auto* createCaption = textLabel(QStringLiteral("Enter New Player's name:"));
-    txtPlayerName = nameBox(QStringLiteral("txtPlayerName"));
-    createCaption->setBuddy(txtPlayerName);
-    btnCreatePlayer = look::dialogButton(QStringLiteral("Create Player"), QStringLiteral("btnCreatePlayer"));
+    m_newNameEdit = nameBox(QStringLiteral("newNameEdit"));
+    createCaption->setBuddy(m_newNameEdit);
+    m_createButton = look::dialogButton(QStringLiteral("Create Player"), QStringLiteral("createButton"));
     createBox->addWidget(createCaption);
-    createBox->addWidget(txtPlayerName);
-    createBox->addWidget(btnCreatePlayer, 0, Qt::AlignRight);
-    stack->addWidget(fraCreate);
+    createBox->addWidget(m_newNameEdit);
+    createBox->addWidget(m_createButton, 0, Qt::AlignRight);
+    stack->addWidget(m_createGroup);
 
-    fraDelete = look::optionGroup(QStringLiteral("Delete Player"), QStringLiteral("fraDelete"));
-    auto* deleteBox = new QVBoxLayout(fraDelete);
+    m_deleteGroup = look::optionGroup(QStringLiteral("Delete Player"), QStringLiteral("deleteGroup"));
+    auto* deleteBox = new QVBoxLayout(m_deleteGroup);
     auto* deleteCaption = textLabel(QStringLiteral("Select Player to delete from list:"));
-    deletePlayerDrop = new QComboBox;
-    deletePlayerDrop->setObjectName(QStringLiteral("deletePlayerDrop"));
-    deletePlayerDrop->setEditable(false);
-    deleteCaption->setBuddy(deletePlayerDrop);
-    btnDeletePlayer = look::dialogButton(QStringLiteral("Delete Player"), QStringLiteral("btnDeletePlayer"));
+    m_deleteList = new QComboBox;
+    m_deleteList->setObjectName(QStringLiteral("deleteList"));
+    m_deleteList->setEditable(false);
+    deleteCaption->setBuddy(m_deleteList);
+    m_deleteButton = look::dialogButton(QStringLiteral("Delete Player"), QStringLiteral("deleteButton"));
     deleteBox->addWidget(deleteCaption);
-    deleteBox->addWidget(deletePlayerDrop);
-    deleteBox->addWidget(btnDeletePlayer, 0, Qt::AlignRight);
-    stack->addWidget(fraDelete);
+    deleteBox->addWidget(m_deleteList);
+    deleteBox->addWidget(m_deleteButton, 0, Qt::AlignRight);
+    stack->addWidget(m_deleteGroup);
 
-    fraEdit = look::optionGroup(QStringLiteral("Edit Player Name"), QStringLiteral("fraEdit"));
-    auto* editBox = new QVBoxLayout(fraEdit);
+    m_editGroup = look::optionGroup(QStringLiteral("Edit Player Name"), QStringLiteral("editGroup"));
+    auto* editBox = new QVBoxLayout(m_editGroup);
     auto* editCaption = textLabel(QStringLiteral("Edit current player's name:"));
-    txtPlayerNameEdit = nameBox(QStringLiteral("txtPlayerNameEdit"));
-    editCaption->setBuddy(txtPlayerNameEdit);
-    btnChangeName = look::dialogButton(QStringLiteral("Change Name"), QStringLiteral("btnChangeName"));
+    m_currentNameEdit = nameBox(QStringLiteral("currentNameEdit"));
+    editCaption->setBuddy(m_currentNameEdit);
+    m_changeNameButton = look::dialogButton(QStringLiteral("Change Name"), QStringLiteral("changeNameButton"));
     editBox->addWidget(editCaption);
-    editBox->addWidget(txtPlayerNameEdit);
-    editBox->addWidget(btnChangeName, 0, Qt::AlignRight);
-    stack->addWidget(fraEdit);
+    editBox->addWidget(m_currentNameEdit);
+    editBox->addWidget(m_changeNameButton, 0, Qt::AlignRight);
+    stack->addWidget(m_editGroup);
 
-    btnDone = look::dialogButton(QStringLiteral("Done / Close Window"), QStringLiteral("btnDone"));
+    m_doneButton = look::dialogButton(QStringLiteral("Done / Close Window"), QStringLiteral("doneButton"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(10);
     grid->addWidget(operation, 0, 0);
     grid->addWidget(place, 0, 1);
-    grid->addWidget(btnDone, 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(m_doneButton, 1, 0, 1, 2, Qt::AlignHCenter);
     grid->setColumnStretch(1, 1);
     setFixedSize(440, 190);
 
-    connect(operationGroup, &QButtonGroup::idClicked, this, &UserEditDialog::chooseOperation);
-    connect(btnCreatePlayer, &QPushButton::clicked, this, &UserEditDialog::createPlayer);
-    connect(btnChangeName, &QPushButton::clicked, this, &UserEditDialog::changeName);
-    connect(btnDeletePlayer, &QPushButton::clicked, this, &UserEditDialog::deletePlayer);
-    connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_operationButtonGroup, &QButtonGroup::idClicked, this, &UserEditDialog::chooseOperation);
+    connect(m_createButton, &QPushButton::clicked, this, &UserEditDialog::createPlayer);
+    connect(m_changeNameButton, &QPushButton::clicked, this, &UserEditDialog::changeName);
+    connect(m_deleteButton, &QPushButton::clicked, this, &UserEditDialog::deletePlayer);
+    connect(m_doneButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // On load: lists filled, no operation chosen, so no group shows.
     loadControls();
@@ -293,7 +283,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
 
 int UserEditDialog::dockShow()
 {
-    dock(this, dockTopBelowMenu);
+    look::placeOnOwner(this, belowMenu);
     return exec();
 }
 
@@ -307,59 +297,59 @@ void UserEditDialog::showEvent(QShowEvent* event)
 
 void UserEditDialog::clearOperation()
 {
-    operationGroup->setExclusive(false);
-    for (QRadioButton* b : opOperation)
+    m_operationButtonGroup->setExclusive(false);
+    for (QRadioButton* b : m_operationButtons)
         b->setChecked(false);
-    operationGroup->setExclusive(true);
+    m_operationButtonGroup->setExclusive(true);
     updateGroups();
 }
 
 void UserEditDialog::chooseOperation(int index)
 {
-    if (index < 0 || index > 2 || !opOperation[index]->isEnabled())
+    if (index < 0 || index > 2 || !m_operationButtons[index]->isEnabled())
         return;
-    opOperation[index]->setChecked(true);
+    m_operationButtons[index]->setChecked(true);
     updateGroups();
 }
 
 void UserEditDialog::updateGroups()
 {
-    const int chosen = operationGroup->checkedId();
-    QGroupBox* groups[] = {fraCreate, fraDelete, fraEdit};
+    const int chosen = m_operationButtonGroup->checkedId();
+    QGroupBox* groups[] = {m_createGroup, m_deleteGroup, m_editGroup};
     for (int i = 0; i < 3; ++i)
         groups[i]->setEnabled(i == chosen);
-    auto* stack = static_cast<QStackedLayout*>(fraCreate->parentWidget()->layout());
-    stack->setCurrentWidget(chosen >= 0 ? static_cast<QWidget*>(groups[chosen]) : lblSelectOperation);
+    auto* stack = static_cast<QStackedLayout*>(m_createGroup->parentWidget()->layout());
+    stack->setCurrentWidget(chosen >= 0 ? static_cast<QWidget*>(groups[chosen]) : m_operationHint);
 }
 
 void UserEditDialog::loadControls()
 {
     m_playerCount = 0;
-    deletePlayerDrop->clear();
+    m_deleteList->clear();
     if (const auto players = m_store.allPlayers()) {
         for (const Player& p : *players) {
             ++m_playerCount;
             if (p.id != m_state.currentPlayerId)
-                addPlayerEntry(deletePlayerDrop, p);
+                addPlayerEntry(m_deleteList, p);
         }
     }
     // A name stored before names were bounded is offered cut to the bound,
     // as the box would cut it, but never inside a character.
     const QString current = m_state.currentPlayerName;
-    txtPlayerNameEdit->setText(current.size() > maxNameLength ? displayName(current).chopped(1) : current);
+    m_currentNameEdit->setText(current.size() > maxNameLength ? displayName(current).chopped(1) : current);
     if (m_playerCount <= 1) {
-        if (opOperation[1]->isChecked())
+        if (m_operationButtons[1]->isChecked())
             clearOperation();
-        opOperation[1]->setEnabled(false);
+        m_operationButtons[1]->setEnabled(false);
     } else {
-        deletePlayerDrop->setCurrentIndex(0);
-        opOperation[1]->setEnabled(true);
+        m_deleteList->setCurrentIndex(0);
+        m_operationButtons[1]->setEnabled(true);
     }
 }
 
 void UserEditDialog::createPlayer()
 {
-    const QString typed = txtPlayerName->text();
+    const QString typed = m_newNameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
     if (!m_store.addPlayer(typed))
@@ -370,7 +360,7 @@ void UserEditDialog::createPlayer()
 
 void UserEditDialog::changeName()
 {
-    const QString typed = txtPlayerNameEdit->text();
+    const QString typed = m_currentNameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
     switch (m_store.renamePlayer(m_state.currentPlayerId, typed)) {
@@ -389,10 +379,10 @@ void UserEditDialog::changeName()
 
 void UserEditDialog::deletePlayer()
 {
-    if (deletePlayerDrop->currentIndex() < 0)
+    if (m_deleteList->currentIndex() < 0)
         return;
-    const int id = deletePlayerDrop->currentData().toInt();
-    const QString name = deletePlayerDrop->currentText();
+    const int id = m_deleteList->currentData().toInt();
+    const QString name = m_deleteList->currentText();
     if (id == m_state.currentPlayerId) {
         m_prompter.message(applicationTitle,
                            QStringLiteral("You cannot delete the player you are currently using.\n\n"

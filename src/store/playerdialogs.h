@@ -32,9 +32,9 @@ public:
     // corner and shows it modally.
     int dockShow();
 
-    QLineEdit* NameText = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QLineEdit* nameEdit() const { return m_nameEdit; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 private:
     void ok();
@@ -42,6 +42,10 @@ private:
     SharedState& m_state;
     PlayerStore& m_store;
     Prompter& m_prompter;
+
+    QLineEdit* m_nameEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 // Select Player (UserSelectDialog): chooses the current player.
@@ -55,9 +59,9 @@ public:
     // Fills the list with every player and selects the first.
     void loadControls();
 
-    QComboBox* userDrop = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QComboBox* playerList() const { return m_playerList; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 signals:
     // OK was pressed: the chosen player is current (even when it already was).
@@ -71,6 +75,10 @@ private:
 
     SharedState& m_state;
     PlayerStore& m_store;
+
+    QComboBox* m_playerList = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 // Manage Players (UserEditDialog): creates players, deletes players other
@@ -90,19 +98,19 @@ public:
     // The number of players seen by the last fill of the lists.
     int playerCount() const { return m_playerCount; }
 
-    std::array<QRadioButton*, 3> opOperation{};
-    QButtonGroup* operationGroup = nullptr;
-    QLabel* lblSelectOperation = nullptr;
-    QGroupBox* fraCreate = nullptr;
-    QLineEdit* txtPlayerName = nullptr;
-    QPushButton* btnCreatePlayer = nullptr;
-    QGroupBox* fraDelete = nullptr;
-    QComboBox* deletePlayerDrop = nullptr;
-    QPushButton* btnDeletePlayer = nullptr;
-    QGroupBox* fraEdit = nullptr;
-    QLineEdit* txtPlayerNameEdit = nullptr;
-    QPushButton* btnChangeName = nullptr;
-    QPushButton* btnDone = nullptr;
+    // The option buttons of the operations, indexed as chooseOperation.
+    QRadioButton* operationButton(int index) const { return m_operationButtons[index]; }
+    QLabel* operationHint() const { return m_operationHint; }
+    QGroupBox* createGroup() const { return m_createGroup; }
+    QLineEdit* newNameEdit() const { return m_newNameEdit; }
+    QPushButton* createButton() const { return m_createButton; }
+    QGroupBox* deleteGroup() const { return m_deleteGroup; }
+    QComboBox* deleteList() const { return m_deleteList; }
+    QPushButton* deleteButton() const { return m_deleteButton; }
+    QGroupBox* editGroup() const { return m_editGroup; }
+    QLineEdit* currentNameEdit() const { return m_currentNameEdit; }
+    QPushButton* changeNameButton() const { return m_changeNameButton; }
+    QPushButton* doneButton() const { return m_doneButton; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -118,6 +126,20 @@ private:
     PlayerStore& m_store;
     Prompter& m_prompter;
     int m_playerCount = 0;
+
+    std::array<QRadioButton*, 3> m_operationButtons{};
+    QButtonGroup* m_operationButtonGroup = nullptr;
+    QLabel* m_operationHint = nullptr;
+    QGroupBox* m_createGroup = nullptr;
+    QLineEdit* m_newNameEdit = nullptr;
+    QPushButton* m_createButton = nullptr;
+    QGroupBox* m_deleteGroup = nullptr;
+    QComboBox* m_deleteList = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QGroupBox* m_editGroup = nullptr;
+    QLineEdit* m_currentNameEdit = nullptr;
+    QPushButton* m_changeNameButton = nullptr;
+    QPushButton* m_doneButton = nullptr;
 };
 
 } // namespace tavlo

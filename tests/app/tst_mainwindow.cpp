@@ -111,11 +111,7 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = addPlayer("Ann");
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
 }
 
 void TestMainWindow::cleanup()
@@ -165,8 +161,8 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     QVERIFY(board.left() > panel.right());
     QVERIFY(board.right() < 751 && board.bottom() < 531);
 
-    const auto* brand = m_w.main->board()->findChild<QLabel*>("lblBrand");
-    const auto* version = m_w.main->board()->findChild<QLabel*>("lblVersion");
+    const auto* brand = m_w.main->board()->findChild<QLabel*>("brandLabel");
+    const auto* version = m_w.main->board()->findChild<QLabel*>("versionLabel");
     QVERIFY(brand && version);
     QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
     QCOMPARE(version->text(), QStringLiteral("v1.0"));
@@ -229,17 +225,18 @@ void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
                                          "P1ScoreImage_6", "lblP2Points_0", "lblP1TotalPts", "Player1Text01",
                                          "p1ScoreText", "p2scoretext", "gameText", "lblGameStartup", "btnStartGame",
                                          "btnQuitGame", "chkDoubleIn", "chkKeep01stats", "opSkill_3"};
-    QTest::newRow("practice") << "practiceModeFrame" << "Practice Mode"
+    QTest::newRow("practice") << "practicePanel" << "Practice Mode"
                               << QStringList{"Set Results", "Radial dist:", "Angle:", "Score:", "3-Dart avg. dist:",
                                              "Geom. Avg. dist:", "Grouping dist:", "Running Totals",
                                              "Pct. all targets hit:", "Pct. \"Anys\" hit:", "Pct. doubles hit:",
                                              "Pct. triples hit:", "Pct. this target hit:",
                                              "Avg. dist. to any target:", "Avg. dist. to this target:",
                                              "Select Target or use \"Random\"", "Ring:", "Go"}
-                              << QStringList{"GeneralText", "RingDrop", "ScoreDrop", "goButton", "rdisttext_2",
-                                             "angleText_0", "scoreText_1", "avgDistText", "geomDistText",
-                                             "groupingDistText", "PctAllHitText", "AvgDistThisText"};
-    QTest::newRow("review") << "ReviewModeFrame" << "Review Mode"
+                              << QStringList{"instructionLabel", "ringList", "numberList", "goButton",
+                                             "distanceLabel_2", "angleLabel_0", "scoreLabel_1",
+                                             "averageDistanceLabel", "geometricDistanceLabel",
+                                             "groupingDistanceLabel", "allHitLabel", "averageToThisLabel"};
+    QTest::newRow("review") << "reviewPanel" << "Review Mode"
                             << QStringList{"Select scoring area to view by clicking on the corresponding section "
                                            "of the dartboard image.",
                                            "Scoring Area", "# darts thrown:", "# Hits:", "Hit Pctg:",
@@ -247,9 +244,10 @@ void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
                                            "Red pips mark darts thrown during game play.",
                                            "Black pips mark darts thrown during practice.", "Your Skill factors",
                                            "r1: ", "r4: ", "Wildness: ", "Insufficent to create profile."}
-                            << QStringList{"fraPracticeStats", "fraPlayStats", "FraTotalStats", "numThrowsText_0",
-                                           "numHitsText_1", "pctHitsText_2", "avgDistText_review_0", "lblNsamp",
-                                           "lblSkillRadii_3", "lblWildness", "fraLowSamples"};
+                            << QStringList{"areaGroup_0", "areaGroup_1", "areaGroup_2", "dartCountLabel_0",
+                                           "hitCountLabel_1", "hitPercentLabel_2", "areaDistanceLabel_0",
+                                           "sampleCountLabel", "skillRadiusLabel_3", "wildnessLabel",
+                                           "lowSamplesNotice"};
 }
 
 void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls()
@@ -301,7 +299,7 @@ void TestMainWindow::everyControlIsNamedForAssistiveTools()
         for (QSlider* s : panel->findChildren<QSlider*>())
             QCOMPARE(nameOf(s), QStringLiteral("Mood Factor"));
     }
-    QCOMPARE(m_w.main->practicePanel()->RingDrop->accessibleName(), QStringLiteral("Ring:"));
+    QCOMPARE(m_w.main->practicePanel()->ringList()->accessibleName(), QStringLiteral("Ring:"));
 }
 
 void TestMainWindow::eachModeShowsExactlyItsPanel()
@@ -327,13 +325,13 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
             QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
         }
         QCOMPARE(m_w.main->board()->takesClicks(), c.mode == ReviewMode);
-        QVERIFY(!m_w.main->board()->ScoreHoverText->isVisible());
-        QVERIFY(!m_w.main->board()->rstatTitleLabel->isVisible());
+        QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
+        QVERIFY(!m_w.main->board()->roundTitleLabel()->isVisible());
     }
     m_w.main->mnuModePractice->trigger();
-    QCOMPARE(m_w.main->practicePanel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
-    QCOMPARE(m_w.main->practicePanel()->RingDrop->currentText(), QStringLiteral("-- Random --"));
-    QCOMPARE(m_w.main->practicePanel()->ScoreDrop->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->practicePanel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(m_w.main->practicePanel()->ringList()->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->practicePanel()->numberList()->currentText(), QStringLiteral("-- Random --"));
     QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
     QCOMPARE(m_w.main->practiceCounting().countupNext, 1);
 }
@@ -357,8 +355,8 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
     m_w.main->mnuModeReview->trigger();
     PlayPanel* play = m_w.main->playPanel();
     ReviewPanel* review = m_w.main->reviewPanel();
-    QCOMPARE(review->lblNsamp->text(), QStringLiteral("(%1 samples)").arg(samples));
-    QCOMPARE(review->fraLowSamples->isVisible(), !enough);
+    QCOMPARE(review->sampleCountLabel()->text(), QStringLiteral("(%1 samples)").arg(samples));
+    QCOMPARE(review->lowSamplesNotice()->isVisible(), !enough);
 
     m_w.main->mnuModePlay->trigger();
     // "You" is offered only once the computer can throw from the profile.
@@ -452,7 +450,7 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     QSize shownSize;
     int shownOuterHeight = 0;
     whenModal<AlertBox>([&](AlertBox* b) {
-        shownText = b->message()->text();
+        shownText = b->messageLabel()->text();
         shownTitle = b->windowTitle();
         shownAt = b->frameGeometry().topLeft();
         shownSize = b->size();
@@ -468,8 +466,8 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     // 350 twips right of the main window's left edge; bottom 900 twips above its bottom.
     QCOMPARE(shownAt.x(), main.left() + 23);
     QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
-    QVERIFY(box.message()->wordWrap());
-    QCOMPARE(box.message()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QVERIFY(box.messageLabel()->wordWrap());
+    QCOMPARE(box.messageLabel()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 }
 
 namespace {
@@ -484,8 +482,8 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the Practice greeting names the player") << "lblPracticeName" << "Hey, " + markupPlayer + "!";
-    QTest::newRow("the Review greeting names the player") << "lblReviewName" << "Hey, " + markupPlayer + "!";
+    QTest::newRow("the Practice greeting names the player") << "practiceGreeting" << "Hey, " + markupPlayer + "!";
+    QTest::newRow("the Review greeting names the player") << "reviewGreeting" << "Hey, " + markupPlayer + "!";
     QTest::newRow("the Play greeting keeps its line breaks")
         << "lblGameStartup" << "\nHey, " + markupPlayer + "!\nThrow a game of darts!\n\nSelect";
     QTest::newRow("the cricket board heads the player's column") << "Player2Text" << markupPlayer;
@@ -494,8 +492,10 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly_data()
     QTest::newRow("the '01 board heads the opponent's column") << "Player1Text01" << markupOpponent;
     QTest::newRow("the game text names the opponent and keeps its line breaks")
         << "gameText" << "\n" + markupOpponent + ": Throw the cork.";
-    QTest::newRow("the This Round summary names the opponent") << "rstatsText" << "vs " + markupOpponent + "\nWon: 0";
-    QTest::newRow("the Overall summary names the opponent") << "ostatsText" << "vs " + markupOpponent + "\nWon: 0";
+    QTest::newRow("the This Round summary names the opponent")
+        << "roundSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
+    QTest::newRow("the Overall summary names the opponent")
+        << "overallSummaryLabel" << "vs " + markupOpponent + "\nWon: 0";
 }
 
 void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
@@ -507,8 +507,8 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     m_w.main->switchMode(PlayMode);
     QTest::mouseClick(m_w.main->playPanel()->opOpponent[1], Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
-        d->Text1->setText(markupOpponent);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(markupOpponent);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     QTest::mouseClick(m_w.main->playPanel()->btnStartGame, Qt::LeftButton);
 
@@ -555,8 +555,8 @@ void TestMainWindow::messageBoxesShowTheirTextsAsPlainText()
     whenModal<QDialog>([&](QDialog* d) {
         shownTitle = d->windowTitle();
         if (auto* alert = qobject_cast<AlertBox*>(d)) {
-            format = alert->message()->textFormat();
-            shownText = alert->message()->text();
+            format = alert->messageLabel()->textFormat();
+            shownText = alert->messageLabel()->text();
         } else if (auto* l = d->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             format = l->textFormat();
             shownText = l->text();
@@ -580,8 +580,8 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
     bool closedByEscape = false;
     whenModal<AboutDialog>([&](AboutDialog* d) {
         title = d->windowTitle();
-        version = d->findChild<QLabel*>("lblVersion")->text();
-        QCOMPARE(d->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Quorvane Tavlo!"));
+        version = d->findChild<QLabel*>("versionLabel")->text();
+        QCOMPARE(d->findChild<QLabel*>("titleLabel")->text(), QStringLiteral("Quorvane Tavlo!"));
         QCOMPARE(plain(d->systemInfoButton()->text()), QStringLiteral("System Info..."));
         QTest::keyClick(d, Qt::Key_Escape);
         closedByEscape = !d->isVisible();

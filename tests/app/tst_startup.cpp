@@ -129,8 +129,8 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
     QString dialogTitle;
     whenModal<NewUserDialog>([&](NewUserDialog* d) {
         dialogTitle = d->windowTitle();
-        QTest::keyClicks(d->NameText, QStringLiteral(" Ann "));
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QTest::keyClicks(d->nameEdit(), QStringLiteral(" Ann "));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     // Exactly 800 x 600 is enough.
     QVERIFY(m_app->start(QSize(800, 600)));
@@ -163,7 +163,7 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
 void TestStartup::cancellingTheFirstPlayerEndsWithoutStoringAPlayer()
 {
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
-    whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
     QVERIFY(!m_app->start(QSize(1024, 768)));
 
     QCOMPARE(m_app->state().currentPlayerId, 0);
@@ -192,11 +192,11 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
     for (int run = 0; run < 2; ++run) {
         QStringList offered;
         whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
-            for (int i = 0; i < d->userDrop->count(); ++i)
-                offered << d->userDrop->itemText(i);
-            QCOMPARE(d->userDrop->currentIndex(), 0);
-            d->userDrop->setCurrentIndex(1);
-            QTest::mouseClick(d->okButton, Qt::LeftButton);
+            for (int i = 0; i < d->playerList()->count(); ++i)
+                offered << d->playerList()->itemText(i);
+            QCOMPARE(d->playerList()->currentIndex(), 0);
+            d->playerList()->setCurrentIndex(1);
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
         });
         QVERIFY(m_app->start(QSize(1024, 768)));
         QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
@@ -211,7 +211,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
 void TestStartup::cancellingTheSelectionEndsTheProgram()
 {
     seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
-    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
     QVERIFY(!m_app->start(QSize(1024, 768)));
     QCOMPARE(m_app->state().currentPlayerId, 0);
     QVERIFY(m_app->state().quitting);
@@ -309,10 +309,10 @@ void TestStartup::startUpTellsAFailureFromACancel()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("not a database\n").repeated(300));
     } else if (situation == QLatin1String("cancel new")) {
-        whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+        whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
     } else if (situation == QLatin1String("cancel select")) {
         seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
-        whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton, Qt::LeftButton); });
+        whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
     } else {
         seedPlayers({QStringLiteral("Ann")});
     }

@@ -82,11 +82,7 @@ void TestCricket::initTestCase()
 
 void TestCricket::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
     m_w.main->matchFlow()->setThrowInterval(1);
 }
 
@@ -107,8 +103,8 @@ void TestCricket::startAgainstBob(bool simple)
     QTest::mouseClick(panel()->opCricketOptions[simple ? 0 : 1], Qt::LeftButton);
     QTest::mouseClick(panel()->opOpponent[1], Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
-        d->Text1->setText("Bob");
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText("Bob");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     press();
     // Bob's cork dart, then Ann's, nearer: Ann begins.
@@ -161,7 +157,7 @@ void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
     QCOMPARE(value("select points from games where result = 'W'"), 0);
     QCOMPARE(value("select throws from games"), 8);
     // A cricket summary has two lines only.
-    QCOMPARE(m_w.main->board()->rstatsText->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
+    QCOMPARE(m_w.main->board()->roundSummaryLabel()->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
 }
 
 void TestCricket::pointsScoreUntilTheOtherSideCloses()

@@ -111,11 +111,7 @@ void TestPlay::initTestCase()
 
 void TestPlay::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
     flow()->setThrowInterval(1);
 }
 
@@ -136,8 +132,8 @@ void TestPlay::startAgainst(const QString& name)
 {
     choose(panel()->opOpponent[1]);
     whenModal<OpponentNameDialog>([name](OpponentNameDialog* d) {
-        d->Text1->setText(name);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(name);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     press();
 }
@@ -253,8 +249,9 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     QCOMPARE(row->value(4).toInt(), 141);
     QCOMPARE(row->value(5).toInt(), 3);
     QCOMPARE(value("select count(*) from gamesdarts"), 0); // "Keep Target Stats" was off
-    QVERIFY(board()->rstatsText->isVisible());
-    QCOMPARE(board()->rstatsText->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
+    QVERIFY(board()->roundSummaryLabel()->isVisible());
+    QCOMPARE(board()->roundSummaryLabel()->text(),
+             QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
 
     // After the game clicks on the board do nothing, and quitting asks nothing.
     const MarkerSets before = m_w.main->markers();
@@ -274,13 +271,13 @@ void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
     turn({S16, S16, S1}); // the third dart is never counted: 0 left after the second
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
     QCOMPARE(flow()->throws(), 11);
-    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
+    QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
 
     m_w.prompter->clear();
     press(); // Play Again: no opponent dialog, the same opponent
     QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Confirm Dart"));
     QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw the cork.")));
-    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
+    QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
     QCOMPARE(value("select count(*) from games"), 2);
     QVERIFY(m_w.prompter->shown.isEmpty());
 
@@ -289,7 +286,7 @@ void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
     QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
     choose(panel()->opGame[1]);
     startAgainst("Bob");
-    QCOMPARE(board()->rstatsText->text().section('\n', 1, 1), QStringLiteral("Won: 0  Lost: 0"));
+    QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 0  Lost: 0"));
 }
 
 void TestPlay::doubleInCountsFromTheDoublingDart()
@@ -477,7 +474,7 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
     QCOMPARE(m_w.prompter->last().text, playerWon ? QStringLiteral("You won!") : QStringLiteral("I won!"));
     QCOMPARE(value("select count(*) from games where result = ? and skill = ?",
                    {playerWon ? "W" : "L", level + 1}), 1);
-    QVERIFY(board()->rstatsText->text().startsWith(
+    QVERIFY(board()->roundSummaryLabel()->text().startsWith(
         QStringLiteral("vs Virtual ") + QStringList{"Beginner", "Player", "Pro"}[level]));
 }
 
@@ -625,12 +622,13 @@ void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
 {
     choose(panel()->opGame[2]);
     startAgainst("Bob");
-    QVERIFY(board()->ostatsText->isVisible());
+    QVERIFY(board()->overallSummaryLabel()->isVisible());
     // Near the label's right end: read from the label, the read-out is not
     // held inside the picture as the board's own read-out would be.
-    const QPoint over(board()->ostatsText->geometry().right() - 2, board()->ostatsText->geometry().center().y());
+    const QPoint over(board()->overallSummaryLabel()->geometry().right() - 2,
+                      board()->overallSummaryLabel()->geometry().center().y());
     QTest::mouseMove(board(), over);
-    QLabel* hover = board()->ScoreHoverText;
+    QLabel* hover = board()->hoverLabel();
     QVERIFY(hover->isVisible());
     QVERIFY2(hover->text().endsWith(QStringLiteral(" from bull.")), qPrintable(hover->text()));
     QCOMPARE(hover->x(), over.x() - 1);

@@ -52,9 +52,9 @@ public:
 
 QList<QWidget*> networkControls(OpponentNameDialog* d)
 {
-    return {d->fraClientServer, d->opBeClient,    d->opBeServer,    d->fraClientSettings,
-            d->fraServerSettings, d->lblClientHost, d->txtClientHost, d->lblClientPort,
-            d->txtClientPort,   d->lblServerPort, d->txtServerPort};
+    return {d->roleGroup(), d->clientButton(), d->serverButton(), d->clientSettingsGroup(),
+            d->serverSettingsGroup(), d->clientHostLabel(), d->clientHostEdit(), d->clientPortLabel(),
+            d->clientPortEdit(), d->serverPortLabel(), d->serverPortEdit()};
 }
 
 // Check boxes and option buttons are wider than their captions; a click
@@ -150,19 +150,19 @@ void TestOpponentDialog::aNewDialogShowsItsCaptionsAndDefaults()
     QCOMPARE(d->objectName(), QStringLiteral("OpponentNameDialog"));
     QCOMPARE(d->windowTitle(), QStringLiteral("Human Opponent"));
     const QList<std::pair<QWidget*, QString>> captions{
-        {d->fraNetwork, "Network Settings"},
-        {d->Check1, "Network Play"},
-        {d->fraClientServer, "Client/Server"},
-        {d->opBeClient, "Be Client (\"call\")"},
-        {d->opBeServer, "Be Server (\"answer\")"},
-        {d->fraClientSettings, "Client Settings"},
-        {d->lblClientHost, "Host:"},
-        {d->lblClientPort, "Port:"},
-        {d->fraServerSettings, "Server Settings"},
-        {d->lblServerPort, "Port:"},
-        {d->Label1, "Enter opponent's name:"},
-        {d->okButton, "OK"},
-        {d->cancelButton, "Cancel"},
+        {d->networkGroup(), "Network Settings"},
+        {d->networkPlayBox(), "Network Play"},
+        {d->roleGroup(), "Client/Server"},
+        {d->clientButton(), "Be Client (\"call\")"},
+        {d->serverButton(), "Be Server (\"answer\")"},
+        {d->clientSettingsGroup(), "Client Settings"},
+        {d->clientHostLabel(), "Host:"},
+        {d->clientPortLabel(), "Port:"},
+        {d->serverSettingsGroup(), "Server Settings"},
+        {d->serverPortLabel(), "Port:"},
+        {d->nameLabel(), "Enter opponent's name:"},
+        {d->okButton(), "OK"},
+        {d->cancelButton(), "Cancel"},
     };
     for (const auto& [w, text] : captions) {
         QString shown;
@@ -175,18 +175,18 @@ void TestOpponentDialog::aNewDialogShowsItsCaptionsAndDefaults()
         QCOMPARE(shown, text);
         QVERIFY2(d->findChild<QWidget*>(w->objectName()) == w, qPrintable(text));
     }
-    QVERIFY(!d->Check1->isChecked());
-    QVERIFY(d->opBeClient->isChecked());
-    QVERIFY(!d->opBeServer->isChecked());
-    QCOMPARE(d->txtClientPort->text(), QStringLiteral("13999"));
-    QCOMPARE(d->txtServerPort->text(), QStringLiteral("13999"));
-    const QHostAddress host(d->txtClientHost->text());
+    QVERIFY(!d->networkPlayBox()->isChecked());
+    QVERIFY(d->clientButton()->isChecked());
+    QVERIFY(!d->serverButton()->isChecked());
+    QCOMPARE(d->clientPortEdit()->text(), QStringLiteral("13999"));
+    QCOMPARE(d->serverPortEdit()->text(), QStringLiteral("13999"));
+    const QHostAddress host(d->clientHostEdit()->text());
     QCOMPARE(host.protocol(), QAbstractSocket::IPv4Protocol);
     QVERIFY(host.isInSubnet(QHostAddress::parseSubnet("10.0.0.0/8"))
             || host.isInSubnet(QHostAddress::parseSubnet("172.16.0.0/12"))
             || host.isInSubnet(QHostAddress::parseSubnet("192.168.0.0/16")));
-    QVERIFY(d->Text1->text().isEmpty());
-    QVERIFY(d->okButton->isDefault());
+    QVERIFY(d->nameEdit()->text().isEmpty());
+    QVERIFY(d->okButton()->isDefault());
     QVERIFY(!d->cancelled());
 
     bool nameHasFocus = false;
@@ -194,9 +194,9 @@ void TestOpponentDialog::aNewDialogShowsItsCaptionsAndDefaults()
     bool serverShown = true;
     QStringList cutOff;
     show([&](OpponentNameDialog* d) {
-        nameHasFocus = d->Text1->hasFocus();
-        clientShown = d->fraClientSettings->isVisible();
-        serverShown = d->fraServerSettings->isVisible();
+        nameHasFocus = d->nameEdit()->hasFocus();
+        clientShown = d->clientSettingsGroup()->isVisible();
+        serverShown = d->serverSettingsGroup()->isVisible();
         for (QWidget* w : d->findChildren<QWidget*>()) {
             if (w->isVisible() && w->width() < w->minimumSizeHint().width())
                 cutOff << w->objectName();
@@ -218,18 +218,18 @@ void TestOpponentDialog::networkPlayEnablesEitherTheNetworkControlsOrTheName()
         QList<bool> states;
         for (QWidget* w : networkControls(d))
             states << w->isEnabled();
-        states << d->Label1->isEnabled() << d->Text1->isEnabled();
+        states << d->nameLabel()->isEnabled() << d->nameEdit()->isEnabled();
         return states;
     };
     show([&](OpponentNameDialog* d) {
         unticked = enabled(d);
-        click(d->Check1);
+        click(d->networkPlayBox());
         ticked = enabled(d);
-        click(d->opBeServer);
-        click(d->Check1);
+        click(d->serverButton());
+        click(d->networkPlayBox());
         untickedAgain = enabled(d);
-        click(d->Check1);
-        serverKept = d->opBeServer->isChecked() && !d->opBeClient->isChecked();
+        click(d->networkPlayBox());
+        serverKept = d->serverButton()->isChecked() && !d->clientButton()->isChecked();
     });
     const int n = int(networkControls(m_dialog.get()).size());
     const QList<bool> off = QList<bool>(n, false) << true << true;
@@ -248,17 +248,17 @@ void TestOpponentDialog::theRoleShowsItsOwnSettingsInOnePlace()
     bool serverShown[2] = {};
     QPoint clientPlace, serverPlace;
     show([&](OpponentNameDialog* d) {
-        click(d->Check1);
-        clientPlace = d->fraClientSettings->pos();
-        click(d->opBeServer);
+        click(d->networkPlayBox());
+        clientPlace = d->clientSettingsGroup()->pos();
+        click(d->serverButton());
         serverRole[0] = d->beServer() && !d->beClient();
-        clientShown[0] = d->fraClientSettings->isVisible();
-        serverShown[0] = d->fraServerSettings->isVisible();
-        serverPlace = d->fraServerSettings->pos();
-        click(d->opBeClient);
+        clientShown[0] = d->clientSettingsGroup()->isVisible();
+        serverShown[0] = d->serverSettingsGroup()->isVisible();
+        serverPlace = d->serverSettingsGroup()->pos();
+        click(d->clientButton());
         serverRole[1] = d->beServer() && !d->beClient();
-        clientShown[1] = d->fraClientSettings->isVisible();
-        serverShown[1] = d->fraServerSettings->isVisible();
+        clientShown[1] = d->clientSettingsGroup()->isVisible();
+        serverShown[1] = d->serverSettingsGroup()->isVisible();
     });
     QVERIFY(serverRole[0]);
     QVERIFY(!clientShown[0]);
@@ -283,10 +283,10 @@ void TestOpponentDialog::okTakesTheTypedName()
     QFETCH(QString, displayName);
     bool hiddenAfterOk = false;
     const Shown s = show([&](OpponentNameDialog* d) {
-        QTest::keyClicks(d->Text1, QStringLiteral("Mary O'Hara"));
+        QTest::keyClicks(d->nameEdit(), QStringLiteral("Mary O'Hara"));
         if (network)
-            click(d->Check1);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+            click(d->networkPlayBox());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
         hiddenAfterOk = !d->isVisible();
     });
     QVERIFY(hiddenAfterOk);
@@ -301,8 +301,8 @@ void TestOpponentDialog::okTakesTheTypedName()
 
 void TestOpponentDialog::theNameStopsAtFiftyCharacters()
 {
-    QTest::keyClicks(m_dialog->Text1, QString(60, 'a'));
-    QCOMPARE(m_dialog->Text1->text(), QString(50, 'a'));
+    QTest::keyClicks(m_dialog->nameEdit(), QString(60, 'a'));
+    QCOMPARE(m_dialog->nameEdit()->text(), QString(50, 'a'));
 }
 
 void TestOpponentDialog::okRefusesANameWithControlCharacters_data()
@@ -317,8 +317,8 @@ void TestOpponentDialog::okRefusesANameWithControlCharacters()
     QFETCH(QString, typed);
     bool stillOpen = false;
     const Shown s = show([&](OpponentNameDialog* d) {
-        d->Text1->setText(typed);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(typed);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
         stillOpen = d->isVisible();
     });
     QVERIFY(stillOpen);
@@ -340,16 +340,16 @@ void TestOpponentDialog::cancelAndEscapeGiveAnEmptyName()
     QFETCH(bool, escape);
     // An earlier OK leaves a name behind.
     show([](OpponentNameDialog* d) {
-        d->Text1->setText(QStringLiteral("Ann"));
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->nameEdit()->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     bool hidden = false;
     const Shown s = show([&](OpponentNameDialog* d) {
-        d->Text1->setText(QStringLiteral("Bob"));
+        d->nameEdit()->setText(QStringLiteral("Bob"));
         if (escape)
-            QTest::keyClick(d->Text1, Qt::Key_Escape);
+            QTest::keyClick(d->nameEdit(), Qt::Key_Escape);
         else
-            QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+            QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
         hidden = !d->isVisible();
     });
     QVERIFY(hidden);
@@ -363,22 +363,22 @@ void TestOpponentDialog::cancelAndEscapeGiveAnEmptyName()
 void TestOpponentDialog::theBoxesKeepTheirTextsBetweenShowings()
 {
     show([](OpponentNameDialog* d) {
-        QTest::keyClicks(d->Text1, QStringLiteral("Ann"));
-        click(d->Check1);
-        click(d->opBeServer);
-        d->txtClientHost->setText(QStringLiteral("10.0.0.7"));
-        d->txtClientPort->setText(QStringLiteral("14001"));
-        d->txtServerPort->setText(QStringLiteral("14002"));
-        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+        QTest::keyClicks(d->nameEdit(), QStringLiteral("Ann"));
+        click(d->networkPlayBox());
+        click(d->serverButton());
+        d->clientHostEdit()->setText(QStringLiteral("10.0.0.7"));
+        d->clientPortEdit()->setText(QStringLiteral("14001"));
+        d->serverPortEdit()->setText(QStringLiteral("14002"));
+        QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
     });
     QStringList texts;
     bool network = false, server = false, serverShown = false, nameEnabled = true;
     show([&](OpponentNameDialog* d) {
-        texts << d->Text1->text() << d->clientHost() << d->clientPort() << d->serverPort();
+        texts << d->nameEdit()->text() << d->clientHost() << d->clientPort() << d->serverPort();
         network = d->networkPlay();
         server = d->beServer();
-        serverShown = d->fraServerSettings->isVisible();
-        nameEnabled = d->Text1->isEnabled();
+        serverShown = d->serverSettingsGroup()->isVisible();
+        nameEnabled = d->nameEdit()->isEnabled();
     });
     QCOMPARE(texts, (QStringList{"Ann", "10.0.0.7", "14001", "14002"}));
     QVERIFY(network);

@@ -96,11 +96,7 @@ void TestPractice::initTestCase()
 
 void TestPractice::init()
 {
-    QVERIFY(m_w.openDatabase(*m_env));
-    m_w.state->currentPlayerId = m_w.store->addPlayer("Ann").value_or(0);
-    m_w.state->currentPlayerName = "Ann";
-    m_w.showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.main.get()));
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
     m_w.main->mnuModePractice->trigger();
 }
 
@@ -111,14 +107,14 @@ void TestPractice::cleanup()
 
 void TestPractice::choose(const QString& ring, const QString& number)
 {
-    panel()->RingDrop->setCurrentIndex(panel()->RingDrop->findText(ring));
-    panel()->ScoreDrop->setCurrentIndex(panel()->ScoreDrop->findText(number));
+    panel()->ringList()->setCurrentIndex(panel()->ringList()->findText(ring));
+    panel()->numberList()->setCurrentIndex(panel()->numberList()->findText(number));
 }
 
 void TestPractice::pressGo()
 {
-    QVERIFY(panel()->goButton->isEnabled());
-    QTest::mouseClick(panel()->goButton, Qt::LeftButton);
+    QVERIFY(panel()->goButton()->isEnabled());
+    QTest::mouseClick(panel()->goButton(), Qt::LeftButton);
 }
 
 void TestPractice::click(double x, double y)
@@ -192,18 +188,18 @@ void TestPractice::aChosenTargetIsRecordedAndAimedAt()
     QFETCH(double, y);
     choose(ring, number);
     pressGo();
-    QCOMPARE(panel()->GeneralText->text(), text);
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
-    QVERIFY(!panel()->goButton->isEnabled());
-    QVERIFY(!panel()->RingDrop->isEnabled() && !panel()->ScoreDrop->isEnabled());
+    QCOMPARE(panel()->instructionLabel()->text(), text);
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+    QVERIFY(!panel()->goButton()->isEnabled());
+    QVERIFY(!panel()->ringList()->isEnabled() && !panel()->numberList()->isEnabled());
     QVERIFY(board()->takesClicks());
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{value, ringType}}));
     const BoardPoint aim = m_w.main->practiceDrill()->target().point;
     QVERIFY(std::abs(aim.x - x) < 1e-3 && std::abs(aim.y - y) < 1e-3);
     // A target without darts yet: every running figure is "N/A".
-    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("N/A"));
-    QCOMPARE(panel()->AvgDistThisText->text(), QStringLiteral("N/A"));
-    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("??"));
+    QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->averageToThisLabel()->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("??"));
 }
 
 void TestPractice::aCompleteSetIsScoredShownAndStored()
@@ -215,19 +211,19 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(m_w.sound->files(), QStringList{"splat.wav"});
     QVERIFY(m_w.sound->played[0].wait);
     click(10, 148);
-    QCOMPARE(panel()->rdisttext[1]->text(), QStringLiteral("1.017\""));
-    QCOMPARE(panel()->angleText[1]->text(), QStringLiteral("71.5 deg."));
-    QCOMPARE(panel()->scoreText[1]->text(), QStringLiteral("Single 20"));
-    QVERIFY(!panel()->goButton->isEnabled());
+    QCOMPARE(panel()->distanceLabel(1)->text(), QStringLiteral("1.017\""));
+    QCOMPARE(panel()->angleLabel(1)->text(), QStringLiteral("71.5 deg."));
+    QCOMPARE(panel()->scoreLabel(1)->text(), QStringLiteral("Single 20"));
+    QVERIFY(!panel()->goButton()->isEnabled());
     click(0, -200);
-    QCOMPARE(panel()->scoreText[2]->text(), QStringLiteral("Double 3"));
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
-    QVERIFY(panel()->goButton->isEnabled());
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Adjust Darts and \"Confirm\""));
-    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Triple 20"));
+    QCOMPARE(panel()->scoreLabel(2)->text(), QStringLiteral("Double 3"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+    QVERIFY(panel()->goButton()->isEnabled());
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Adjust Darts and \"Confirm\""));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Triple 20"));
     // (0 + 31.62 + 318) / 3 pixels; centroid (3.33, 22) is 96.058 from the target.
-    QCOMPARE(panel()->avgDistText->text(), QStringLiteral("3.75\""));
-    QCOMPARE(panel()->geomDistText->text(), QStringLiteral("3.09\""));
+    QCOMPARE(panel()->averageDistanceLabel()->text(), QStringLiteral("3.75\""));
+    QCOMPARE(panel()->geometricDistanceLabel()->text(), QStringLiteral("3.09\""));
     QVERIFY(darts().isEmpty()); // nothing stored before the set is confirmed
 
     pressGo();
@@ -245,14 +241,14 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QVERIFY(std::abs(stored[1].dist - std::sqrt(1000.0)) < 1e-9);
     QCOMPARE(stored[2].score, 3);
     QCOMPARE(stored[2].ring, 2);
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
-    QVERIFY(panel()->RingDrop->isEnabled());
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
+    QVERIFY(panel()->ringList()->isEnabled());
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);
-    QCOMPARE(panel()->PctTriplesHitText->text(), QStringLiteral("33.33%"));
-    QCOMPARE(panel()->PctThisHitText->text(), QStringLiteral("33.33"));
-    QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->triplesHitLabel()->text(), QStringLiteral("33.33%"));
+    QCOMPARE(panel()->thisHitLabel()->text(), QStringLiteral("33.33"));
+    QCOMPARE(panel()->anysHitLabel()->text(), QStringLiteral("N/A"));
 }
 
 void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts_data()
@@ -270,11 +266,11 @@ void TestPractice::aConfirmedSetLeavesTheBoardWithoutDarts()
     QVERIFY(!empty.isNull());
     pressGo();
     throwSet({{{0, 150}, {30, 160}, {-30, 170}}});
-    QVERIFY(board()->ScoreHoverText->isVisible());
+    QVERIFY(board()->hoverLabel()->isVisible());
     QVERIFY(boardOnScreen() != empty);
     pressGo();
     QCOMPARE(darts().size(), 3);
-    QVERIFY(!board()->ScoreHoverText->isVisible());
+    QVERIFY(!board()->hoverLabel()->isVisible());
     QVERIFY(boardOnScreen() == empty);
     QVERIFY(board()->grab().toImage() == empty);
 }
@@ -315,8 +311,8 @@ void TestPractice::wiresBounceAndMissesAreStillDarts()
     click(0, 7);      // the inner bull's edge
     click(-255, 255); // off the board
     QCOMPARE(m_w.sound->files(), (QStringList{"boing2.wav", "splat.wav", "splat.wav"}));
-    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Bounce-out"));
-    QCOMPARE(panel()->scoreText[2]->text(), QStringLiteral("Missed board"));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Bounce-out"));
+    QCOMPARE(panel()->scoreLabel(2)->text(), QStringLiteral("Missed board"));
     pressGo();
     const QList<StoredDart> stored = darts();
     QCOMPARE(stored.size(), 3);
@@ -325,7 +321,7 @@ void TestPractice::wiresBounceAndMissesAreStillDarts()
     QCOMPARE(stored[1].ring, 1);
     QCOMPARE(stored[2].score, 0);
     QCOMPARE(stored[2].ring, -999);
-    QCOMPARE(panel()->pctAnysHitText->text(), QStringLiteral("33.33%"));
+    QCOMPARE(panel()->anysHitLabel()->text(), QStringLiteral("33.33%"));
 }
 
 void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
@@ -333,7 +329,7 @@ void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
     choose("Any", "6");
     pressGo();
     throwSet({{{150, 0}, {150, 20}, {150, -20}}});
-    const QString before = panel()->avgDistText->text();
+    const QString before = panel()->averageDistanceLabel()->text();
     // Drag the second dart onto the target point.
     QTest::mousePress(board(), Qt::LeftButton, {}, picture(150, 20));
     QVERIFY(m_w.main->boardInteraction()->dragging());
@@ -343,8 +339,8 @@ void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
     QTest::mouseRelease(board(), Qt::LeftButton, {}, picture(150, 0));
     QVERIFY(!m_w.main->boardInteraction()->dragging());
     QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 0}));
-    QCOMPARE(panel()->rdisttext[1]->text(), QStringLiteral("0\""));
-    QVERIFY(panel()->avgDistText->text() != before);
+    QCOMPARE(panel()->distanceLabel(1)->text(), QStringLiteral("0\""));
+    QVERIFY(panel()->averageDistanceLabel()->text() != before);
     pressGo();
     QCOMPARE(darts()[1].y, 0.0);
 }
@@ -373,12 +369,12 @@ void TestPractice::theHoverReadOutFollowsThePointer()
     choose("Double", "16");
     pressGo();
     QTest::mouseMove(board(), picture(-150, -50));
-    QLabel* hover = board()->ScoreHoverText;
+    QLabel* hover = board()->hoverLabel();
     QVERIFY(hover->isVisible());
     QCOMPARE(hover->text(), QStringLiteral("Single 8"));
     QCOMPARE(hover->geometry().bottom(), picture(-150, -50).y() - 2);
     QCOMPARE(hover->x(), picture(-150, -50).x() - 1);
-    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Single 8"));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Single 8"));
     // Near the right edge the read-out stays on the picture.
     QTest::mouseMove(board(), QPoint(515, 260));
     QCOMPARE(hover->geometry().right(), 519);
@@ -389,16 +385,16 @@ void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
 {
     choose("Double", "3");
     pressGo();
-    QVERIFY(!board()->ostatsText->isVisible());
-    QVERIFY(board()->ostatsText->geometry().contains(picture(152, -184)));
+    QVERIFY(!board()->overallSummaryLabel()->isVisible());
+    QVERIFY(board()->overallSummaryLabel()->geometry().contains(picture(152, -184)));
     QTest::mouseMove(board(), picture(152, -184));
-    QVERIFY(board()->ScoreHoverText->isVisible());
-    QCOMPARE(board()->ScoreHoverText->text(), QStringLiteral("Missed board"));
+    QVERIFY(board()->hoverLabel()->isVisible());
+    QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Missed board"));
     click(152, -184);
     QCOMPARE(m_w.main->match().dartsPlaced, 1);
-    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("4.906\""));
-    QCOMPARE(panel()->angleText[0]->text(), QStringLiteral("4.5 deg."));
-    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Missed board"));
+    QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("4.906\""));
+    QCOMPARE(panel()->angleLabel(0)->text(), QStringLiteral("4.5 deg."));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Missed board"));
 }
 
 void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles_data()
@@ -438,8 +434,8 @@ void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles()
     choose(ring, number);
     pressGo();
     click(dart.x, dart.y);
-    QCOMPARE(panel()->rdisttext[0]->text(), distance);
-    QCOMPARE(panel()->angleText[0]->text(), angle);
+    QCOMPARE(panel()->distanceLabel(0)->text(), distance);
+    QCOMPARE(panel()->angleLabel(0)->text(), angle);
 }
 
 void TestPractice::switchingModeMidSetStoresNoDarts()
@@ -454,8 +450,8 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);
     // The drill starts afresh.
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
-    QVERIFY(panel()->goButton->isEnabled() && panel()->RingDrop->isEnabled());
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+    QVERIFY(panel()->goButton()->isEnabled() && panel()->ringList()->isEnabled());
     QVERIFY(!board()->takesClicks());
     pressGo();
     QCOMPARE(targets().size(), 2);
@@ -467,12 +463,12 @@ void TestPractice::aCountDownRunsFromTheBullToOne()
     pressGo();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Countdown"));
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for Any 25 or Bull"));
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nDown"));
-    QVERIFY(panel()->goButton->isEnabled());
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Any 25 or Bull"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nDown"));
+    QVERIFY(panel()->goButton()->isEnabled());
     for (int set = 0; set < 21; ++set) {
         throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-        QCOMPARE(panel()->goButton->text(), QStringLiteral("Confirm Darts"));
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
         pressGo();
     }
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Countdown Complete."));
@@ -483,7 +479,7 @@ void TestPractice::aCountDownRunsFromTheBullToOne()
         expected.append({n, 1});
     QCOMPARE(targets(), expected);
     QCOMPARE(darts().size(), 63);
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     // The next press starts a new count-down.
     pressGo();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
@@ -495,8 +491,8 @@ void TestPractice::aCountUpRunsFromOneToTheBull()
     pressGo();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting count-up with 1"));
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Count-up"));
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for Double 1"));
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nUp"));
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Double 1"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nUp"));
     for (int set = 0; set < 21; ++set) {
         throwSet({{{0, 150}, {0, 160}, {0, 170}}});
         pressGo();
@@ -516,10 +512,10 @@ void TestPractice::quittingACountKeepsItsTargetButNoDarts()
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     pressGo(); // the bull confirmed; the 20 is next
     click(0, 150);
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Quit\nCount\nDown"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nDown"));
     pressGo();
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{25, 1}, {20, 1}}));
     QCOMPARE(darts().size(), 3);
     QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
@@ -534,11 +530,11 @@ void TestPractice::randomTargetsAreValidTargets()
         const PracticeTarget t = m_w.main->practiceDrill()->target();
         if (t.value == 25) {
             QCOMPARE(t.ring, 1);
-            QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Shoot for 25 or Bull"));
+            QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for 25 or Bull"));
         } else {
             QVERIFY(t.value >= 1 && t.value <= 20);
             QVERIFY(t.ring >= 1 && t.ring <= 3);
-            QVERIFY(panel()->GeneralText->text().endsWith(QLatin1Char(' ') + QString::number(t.value)));
+            QVERIFY(panel()->instructionLabel()->text().endsWith(QLatin1Char(' ') + QString::number(t.value)));
         }
         throwSet({{{0, 150}, {0, 160}, {0, 170}}});
         pressGo();
@@ -554,7 +550,7 @@ void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
     choose("Any", "6");
     pressGo();
     click(250, 0);
-    QCOMPARE(panel()->rdisttext[0]->text(), QStringLiteral("8.173 cm"));
+    QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("8.173 cm"));
 }
 
 void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
@@ -566,10 +562,10 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     m_w.main->mnuOptionsResetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QCOMPARE(targets().size(), 0);
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);
-    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
 
     // The next set is a whole new one, with a target of its own.
     pressGo();
@@ -589,26 +585,26 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
     pressGo();
     pressGo();
     click(0, 150); // Ann's next set is open
-    QCOMPARE(panel()->PctAllHitText->text(), QStringLiteral("100%"));
-    QCOMPARE(panel()->scoreText[0]->text(), QStringLiteral("Single 20"));
+    QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("100%"));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Single 20"));
 
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
-        d->userDrop->setCurrentIndex(d->userDrop->findText(QStringLiteral("Bob")));
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->playerList()->setCurrentIndex(d->playerList()->findText(QStringLiteral("Bob")));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->mnuOptionsChangePlayer->trigger();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
-    QCOMPARE(panel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(panel()->goButton->text(), QStringLiteral("Go"));
-    QCOMPARE(panel()->GeneralText->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(panel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(panel()->rdisttext[i]->text(), QStringLiteral("??"));
-        QCOMPARE(panel()->angleText[i]->text(), QStringLiteral("??"));
-        QCOMPARE(panel()->scoreText[i]->text(), QStringLiteral("??"));
+        QCOMPARE(panel()->distanceLabel(i)->text(), QStringLiteral("??"));
+        QCOMPARE(panel()->angleLabel(i)->text(), QStringLiteral("??"));
+        QCOMPARE(panel()->scoreLabel(i)->text(), QStringLiteral("??"));
     }
-    QCOMPARE(panel()->avgDistText->text(), QStringLiteral("??"));
-    for (QLabel* figure : {panel()->PctAllHitText, panel()->pctAnysHitText, panel()->PctThisHitText,
-                           panel()->AvgDistAnyText, panel()->AvgDistThisText})
+    QCOMPARE(panel()->averageDistanceLabel()->text(), QStringLiteral("??"));
+    for (QLabel* figure : {panel()->allHitLabel(), panel()->anysHitLabel(), panel()->thisHitLabel(),
+                           panel()->averageToAnyLabel(), panel()->averageToThisLabel()})
         QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);

@@ -142,8 +142,8 @@ void TestPlayerDialogs::newPlayerRefusesBadNames()
     NewUserDialog* d = m_w.main->newUserDialog();
     bool stillOpen = false;
     whenModal<NewUserDialog>([&](NewUserDialog* dialog) {
-        dialog->NameText->setText(typed);
-        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        dialog->nameEdit()->setText(typed);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         stillOpen = dialog->isVisible();
         dialog->reject();
     });
@@ -158,8 +158,8 @@ void TestPlayerDialogs::newPlayerRefusesBadNames()
 void TestPlayerDialogs::newPlayerStoresTheNameAsTypedAndMakesItCurrent()
 {
     whenModal<NewUserDialog>([](NewUserDialog* d) {
-        QTest::keyClicks(d->NameText, QStringLiteral(" Mary \"Bullseye\" O'Hara "));
-        QTest::keyClick(d->NameText, Qt::Key_Return);
+        QTest::keyClicks(d->nameEdit(), QStringLiteral(" Mary \"Bullseye\" O'Hara "));
+        QTest::keyClick(d->nameEdit(), Qt::Key_Return);
     });
     QCOMPARE(m_w.main->newUserDialog()->dockShow(), int(QDialog::Accepted));
     const QString name = QStringLiteral(" Mary \"Bullseye\" O'Hara ");
@@ -190,7 +190,7 @@ void TestPlayerDialogs::theNameBoxesStopAtFiftyCharacters()
 {
     makeCurrent(addPlayer("Ann"), "Ann");
     UserEditDialog* manage = m_w.main->userEditDialog();
-    for (QLineEdit* box : {m_w.main->newUserDialog()->NameText, manage->txtPlayerName, manage->txtPlayerNameEdit}) {
+    for (QLineEdit* box : {m_w.main->newUserDialog()->nameEdit(), manage->newNameEdit(), manage->currentNameEdit()}) {
         box->clear();
         box->insert(QString(60, 'a')); // as a paste would
         QCOMPARE(box->text(), QString(50, 'a'));
@@ -209,25 +209,25 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     makeCurrent(ann, "Ann");
     QStringList deletable;
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        for (int i = 0; i < d->deletePlayerDrop->count(); ++i)
-            deletable << d->deletePlayerDrop->itemText(i);
+        for (int i = 0; i < d->deleteList()->count(); ++i)
+            deletable << d->deleteList()->itemText(i);
         d->accept();
     });
     m_w.main->addEditPlayers();
     QStringList listed;
     whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
-        for (int i = 0; i < d->userDrop->count(); ++i)
-            listed << d->userDrop->itemText(i);
-        d->userDrop->setCurrentIndex(1);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        for (int i = 0; i < d->playerList()->count(); ++i)
+            listed << d->playerList()->itemText(i);
+        d->playerList()->setCurrentIndex(1);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->changePlayer();
     QCOMPARE(deletable, QStringList{shown});
     QCOMPARE(listed, (QStringList{"Ann", shown}));
     QCOMPARE(m_w.state->currentPlayerId, longId);
     QCOMPARE(m_w.state->currentPlayerName, longName);
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), "Hey, " + shown + "!");
     QCOMPARE(m_w.main->playPanel()->Player2Text->text(), shown);
     QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
@@ -245,13 +245,13 @@ void TestPlayerDialogs::selectPlayerListsEveryPlayerAndKeepsTheSelectionOverRepa
     QStringList listed;
     int selectedAfterRepaint = -1;
     whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
-        for (int i = 0; i < d->userDrop->count(); ++i)
-            listed << d->userDrop->itemText(i);
-        d->userDrop->setCurrentIndex(2);
+        for (int i = 0; i < d->playerList()->count(); ++i)
+            listed << d->playerList()->itemText(i);
+        d->playerList()->setCurrentIndex(2);
         d->repaint();
         QApplication::processEvents();
-        selectedAfterRepaint = d->userDrop->currentIndex();
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        selectedAfterRepaint = d->playerList()->currentIndex();
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->changePlayer();
     QCOMPARE(listed, (QStringList{"Ann", "Bob", "Cy"}));
@@ -266,13 +266,13 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     makeCurrent(ann, "Ann");
     m_w.main->match().phase = MatchPhase::Marking; // a game under way
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
-        d->userDrop->setCurrentIndex(1);
-        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        d->playerList()->setCurrentIndex(1);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_w.main->reviewPanel()->nameLabel->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(m_w.main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
     QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
@@ -285,7 +285,7 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
     m_w.main->match().phase = MatchPhase::Marking;
-    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton, Qt::LeftButton); });
+    whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton(), Qt::LeftButton); });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerId, ann);
     QVERIFY(!m_w.main->match().gameUnderWay()); // Play mode was entered again
@@ -300,14 +300,14 @@ void TestPlayerDialogs::manageOpensWithNoOperationChosen()
     UserEditDialog* d = m_w.main->userEditDialog();
     whenModal<UserEditDialog>([](UserEditDialog* dialog) { dialog->accept(); });
     d->dockShow();
-    for (QRadioButton* b : d->opOperation)
-        QVERIFY(!b->isChecked());
-    QVERIFY(d->lblSelectOperation->isVisible() || !d->isVisible());
-    QVERIFY(!d->fraCreate->isVisibleTo(d) && !d->fraDelete->isVisibleTo(d) && !d->fraEdit->isVisibleTo(d));
-    QVERIFY(d->opOperation[0]->isEnabled());
-    QVERIFY(!d->opOperation[1]->isEnabled()); // only the current player exists
-    QVERIFY(d->opOperation[2]->isEnabled());
-    QCOMPARE(d->txtPlayerNameEdit->text(), QStringLiteral("Ann"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!d->operationButton(i)->isChecked());
+    QVERIFY(d->operationHint()->isVisible() || !d->isVisible());
+    QVERIFY(!d->createGroup()->isVisibleTo(d) && !d->deleteGroup()->isVisibleTo(d) && !d->editGroup()->isVisibleTo(d));
+    QVERIFY(d->operationButton(0)->isEnabled());
+    QVERIFY(!d->operationButton(1)->isEnabled()); // only the current player exists
+    QVERIFY(d->operationButton(2)->isEnabled());
+    QCOMPARE(d->currentNameEdit()->text(), QStringLiteral("Ann"));
 }
 
 void TestPlayerDialogs::createPlayerAddsAPlayerWithoutMakingItCurrent()
@@ -315,15 +315,15 @@ void TestPlayerDialogs::createPlayerAddsAPlayerWithoutMakingItCurrent()
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
-        QVERIFY(d->fraCreate->isVisible());
-        QTest::keyClicks(d->txtPlayerName, QStringLiteral("D'Arcy"));
-        QTest::mouseClick(d->btnCreatePlayer, Qt::LeftButton);
-        QCOMPARE(d->deletePlayerDrop->count(), 1);
-        QCOMPARE(d->deletePlayerDrop->itemText(0), QStringLiteral("D'Arcy"));
-        QVERIFY(d->opOperation[1]->isEnabled());
+        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        QVERIFY(d->createGroup()->isVisible());
+        QTest::keyClicks(d->newNameEdit(), QStringLiteral("D'Arcy"));
+        QTest::mouseClick(d->createButton(), Qt::LeftButton);
+        QCOMPARE(d->deleteList()->count(), 1);
+        QCOMPARE(d->deleteList()->itemText(0), QStringLiteral("D'Arcy"));
+        QVERIFY(d->operationButton(1)->isEnabled());
         QCOMPARE(d->playerCount(), 2);
-        QTest::mouseClick(d->btnDone, Qt::LeftButton);
+        QTest::mouseClick(d->doneButton(), Qt::LeftButton);
     });
     m_w.main->addEditPlayers();
     QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Player \"D'Arcy\" added.")});
@@ -348,9 +348,9 @@ void TestPlayerDialogs::createPlayerRefusesNamesInUse()
     makeCurrent(addPlayer("Ann"), "Ann");
     addPlayer("Bob");
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
-        d->txtPlayerName->setText(typed);
-        QTest::mouseClick(d->btnCreatePlayer, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        d->newNameEdit()->setText(typed);
+        QTest::mouseClick(d->createButton(), Qt::LeftButton);
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -366,8 +366,8 @@ void TestPlayerDialogs::deleteListNeverOffersTheCurrentPlayer()
     makeCurrent(bob, "Bob");
     QStringList offered;
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        for (int i = 0; i < d->deletePlayerDrop->count(); ++i)
-            offered << d->deletePlayerDrop->itemText(i);
+        for (int i = 0; i < d->deleteList()->count(); ++i)
+            offered << d->deleteList()->itemText(i);
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -381,8 +381,8 @@ void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
     addRecords(bob);
     m_w.prompter->answers = {false};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
-        QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -402,12 +402,12 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     makeCurrent(ann, "Ann");
     m_w.prompter->answers = {true};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[1], Qt::LeftButton);
-        QTest::mouseClick(d->btnDeletePlayer, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
         // The last other player is gone: Delete can no longer be chosen.
-        QVERIFY(!d->opOperation[1]->isEnabled());
-        QVERIFY(!d->opOperation[1]->isChecked());
-        QVERIFY(!d->fraDelete->isVisible());
+        QVERIFY(!d->operationButton(1)->isEnabled());
+        QVERIFY(!d->operationButton(1)->isChecked());
+        QVERIFY(!d->deleteGroup()->isVisible());
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -424,8 +424,8 @@ void TestPlayerDialogs::deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft()
     makeCurrent(addPlayer("Ann"), "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         d->chooseOperation(1);
-        QVERIFY(!d->opOperation[1]->isChecked());
-        QVERIFY(!d->fraDelete->isVisible());
+        QVERIFY(!d->operationButton(1)->isChecked());
+        QVERIFY(!d->deleteGroup()->isVisible());
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -437,18 +437,18 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     makeCurrent(ann, "Ann");
     m_w.main->match().phase = MatchPhase::Marking;
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
-        d->txtPlayerNameEdit->clear();
-        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("Annie O'Toole"));
-        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
-        QTest::mouseClick(d->btnDone, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        d->currentNameEdit()->clear();
+        QTest::keyClicks(d->currentNameEdit(), QStringLiteral("Annie O'Toole"));
+        QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
+        QTest::mouseClick(d->doneButton(), Qt::LeftButton);
     });
     // The labels change only once the dialog has closed.
     m_w.main->addEditPlayers();
     QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Annie O'Toole"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
-    QCOMPARE(m_w.main->practicePanel()->nameLabel->text(), QStringLiteral("Hey, Annie O'Toole!"));
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Annie O'Toole!"));
     QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
     QVERIFY(!m_w.main->match().gameUnderWay());
 }
@@ -457,8 +457,8 @@ void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
 {
     makeCurrent(addPlayer("Ann"), "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
-        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -473,10 +473,10 @@ void TestPlayerDialogs::changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure(
     // Another copy of the program removed Ann after this one chose her.
     QVERIFY(m_w.db->run("delete from players where id = ?", {ann}));
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
-        d->txtPlayerNameEdit->clear();
-        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("Annie"));
-        QTest::mouseClick(d->btnChangeName, Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        d->currentNameEdit()->clear();
+        QTest::keyClicks(d->currentNameEdit(), QStringLiteral("Annie"));
+        QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -492,24 +492,24 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
     makeCurrent(addPlayer("Ann"), "Ann");
     QString editTextAfterRepaint;
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        QTest::mouseClick(d->opOperation[0], Qt::LeftButton);
-        QTest::keyClicks(d->txtPlayerName, QStringLiteral("half typed"));
-        QTest::mouseClick(d->opOperation[2], Qt::LeftButton);
-        QTest::keyClicks(d->txtPlayerNameEdit, QStringLiteral("x"));
+        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        QTest::keyClicks(d->newNameEdit(), QStringLiteral("half typed"));
+        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::keyClicks(d->currentNameEdit(), QStringLiteral("x"));
         d->repaint();
         QApplication::processEvents();
-        editTextAfterRepaint = d->txtPlayerNameEdit->text();
+        editTextAfterRepaint = d->currentNameEdit()->text();
         d->accept();
     });
     m_w.main->addEditPlayers();
     QCOMPARE(editTextAfterRepaint, QStringLiteral("Annx"));
 
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QVERIFY(d->opOperation[2]->isChecked());
-        QVERIFY(d->fraEdit->isVisible());
-        QCOMPARE(d->txtPlayerName->text(), QStringLiteral("half typed"));
+        QVERIFY(d->operationButton(2)->isChecked());
+        QVERIFY(d->editGroup()->isVisible());
+        QCOMPARE(d->newNameEdit()->text(), QStringLiteral("half typed"));
         // The edit box shows the current name afresh at each showing.
-        QCOMPARE(d->txtPlayerNameEdit->text(), QStringLiteral("Ann"));
+        QCOMPARE(d->currentNameEdit()->text(), QStringLiteral("Ann"));
         d->accept();
     });
     m_w.main->addEditPlayers();

@@ -56,6 +56,18 @@ struct WindowUnderTest {
         main->show();
     }
 
+    // The start of most window tests: a new database whose one player, the
+    // current one, is named `player`, and the main window shown on screen.
+    bool showWindowWithPlayer(const TestEnvironment& env, const QString& player = QStringLiteral("Ann"))
+    {
+        if (!openDatabase(env))
+            return false;
+        state->currentPlayerId = store->addPlayer(player).value_or(0);
+        state->currentPlayerName = player;
+        showMainWindow();
+        return QTest::qWaitForWindowExposed(main.get());
+    }
+
     void reset()
     {
         main.reset();
