@@ -100,9 +100,8 @@ bool Application::start(QSize screenSize)
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
 
     // 8. The main window, with its load step before it shows.
-    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
-    m_main = m_ownedMain.get();
-    connect(m_main, &MainWindow::shutDownRequested, this, &Application::shutDown);
+    m_main = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
+    connect(m_main.get(), &MainWindow::shutDownRequested, this, &Application::shutDown);
     m_main->load();
     m_main->show();
 
