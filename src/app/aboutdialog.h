@@ -14,7 +14,7 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(Prompter& prompter, QWidget* parent);
 
-    // "Version " + major.minor.revision.
+    // "Version " + major.minor.patch.
     static QString versionText();
 
     // Programs that show the machine's system information, looked for on PATH

@@ -6,6 +6,7 @@
 #include "app/prompter.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
+#include "app/version.h"
 #include "board/boardimage.h"
 #include "sound/qtsoundbackend.h"
 #include "store/playerdialogs.h"
@@ -45,10 +46,7 @@ void Application::prepare(QApplication& app)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavlo!"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(TAVLO_VERSION_MAJOR)
-                                                .arg(TAVLO_VERSION_MINOR)
-                                                .arg(TAVLO_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(QLatin1String(versionString));
     // Fusion draws the same on every desktop, so the colours of the style
     // sheet always sit on the same shapes.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -169,7 +169,7 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     const auto* version = m_w.main->board()->findChild<QLabel*>("lblVersion");
     QVERIFY(brand && version);
     QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
-    QCOMPARE(version->text(), QStringLiteral("v1.0"));
+    QCOMPARE(version->text(), QStringLiteral("v1.0.4"));
     QVERIFY(brand->font().bold() && brand->font().italic());
     QVERIFY(brand->geometry().top() < version->geometry().top());
     QVERIFY(brand->geometry().right() < 120 && version->geometry().bottom() < 60);
