@@ -37,7 +37,9 @@ QSoundEffect* QtSoundBackend::effectFor(const QString& fileName)
     std::unique_ptr<QSoundEffect>& effect = m_effects[fileName];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(fileName));
+        // Files built into the program are named ":/..." and reached as qrc: URLs.
+        effect->setSource(fileName.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + fileName)
+                                                                : QUrl::fromLocalFile(fileName));
     }
     return effect.get();
 }

@@ -1,6 +1,5 @@
 #include "sound/sounds.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -18,7 +17,7 @@ Sounds::Sounds(SoundBackend& backend, QString resourceFolder)
 
 QString Sounds::defaultResourceFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    return QStringLiteral(":/resources");
 }
 
 const QStringList& Sounds::fileNames()

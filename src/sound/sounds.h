@@ -22,13 +22,13 @@ public:
     virtual void preload(const QStringList& fileNames) { Q_UNUSED(fileNames); }
 };
 
-// The program's sound effects: the wave files in the resources folder beside
-// the program, one procedure each.
+// The program's sound effects: nine wave files in one folder, one procedure
+// each.
 class Sounds {
 public:
     Sounds(SoundBackend& backend, QString resourceFolder);
 
-    // The program's folder followed by "resources".
+    // The sounds built into the program.
     static QString defaultResourceFolder();
     // The nine file names, in the order of the procedures below.
     static const QStringList& fileNames();

@@ -634,12 +634,12 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_w.main->helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("help/tavlo.html"));
+    QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
     m_w.main->mnuHelpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
     const QString page = help->browser()->toPlainText();
-    for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats"})
+    for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats", "version 1.0.4"})
         QVERIFY2(page.contains(QLatin1String(topic)), topic);
 
     help->open(QDir(m_env->root()).filePath("missing.html"));

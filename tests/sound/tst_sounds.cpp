@@ -1,11 +1,8 @@
 #include "sound/qtsoundbackend.h"
 #include "sound/sounds.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -51,10 +48,7 @@ const NamedProcedure procedures[] = {
 
 QString resourceFolder()
 {
-    QString source = qEnvironmentVariable("TAVLO_SOURCE_DIR");
-    if (source.isEmpty())
-        source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..");
-    return QDir::cleanPath(source + QStringLiteral("/resources"));
+    return Sounds::defaultResourceFolder();
 }
 
 QByteArray le16(quint16 v)
@@ -97,7 +91,7 @@ class TestSounds : public QObject {
 private slots:
     void eachProcedurePlaysItsOwnFileFromTheResourceFolder_data();
     void eachProcedurePlaysItsOwnFileFromTheResourceFolder();
-    void theDefaultResourceFolderLiesBesideTheProgram();
+    void theDefaultResourceFolderIsBuiltIntoTheProgram();
     void everyShippedSoundIsAShortReadableWave_data();
     void everyShippedSoundIsAShortReadableWave();
     void waveLengthComesFromTheByteRateAndTheDataChunk_data();
@@ -138,9 +132,11 @@ void TestSounds::eachProcedurePlaysItsOwnFileFromTheResourceFolder()
     QCOMPARE(Sounds::fileNames().at(procedure), QString::fromLatin1(p.file));
 }
 
-void TestSounds::theDefaultResourceFolderLiesBesideTheProgram()
+void TestSounds::theDefaultResourceFolderIsBuiltIntoTheProgram()
 {
-    QCOMPARE(Sounds::defaultResourceFolder(), QCoreApplication::applicationDirPath() + "/resources");
+    QCOMPARE(Sounds::defaultResourceFolder(), QStringLiteral(":/resources"));
+    for (const QString& name : Sounds::fileNames())
+        QVERIFY2(QFile::exists(Sounds::defaultResourceFolder() + '/' + name), qPrintable(name));
 }
 
 void TestSounds::everyShippedSoundIsAShortReadableWave_data()
