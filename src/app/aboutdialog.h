@@ -8,7 +8,7 @@ namespace tavlo {
 
 class Prompter;
 
-// The About box (AboutDialog), rebuilt for each showing.
+// The About box, rebuilt for each showing.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:

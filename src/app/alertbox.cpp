@@ -11,8 +11,8 @@ namespace tavlo {
 
 namespace {
 
-// 2640 x 1320 twips; placed 350 twips right of the owner's left edge with its
-// bottom 900 twips above the owner's bottom edge (15 twips to the pixel).
+// A fixed size, and where the box sits over its owner: its left edge this far
+// right of the owner's, its bottom edge this far above the owner's.
 constexpr int boxWidth = 176;
 constexpr int boxHeight = 88;
 constexpr int leftOffset = 23;

@@ -16,7 +16,7 @@ class QSlider;
 
 namespace tavlo {
 
-// The Play panel (PlayModeFrame): the options of the next game, the two score
+// The Play panel: the options of the next game, the two score
 // boards shown during a game, the game text and the two buttons.
 class PlayPanel : public QGroupBox {
     Q_OBJECT

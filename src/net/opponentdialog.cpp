@@ -23,8 +23,8 @@ namespace tavlo {
 
 namespace {
 
-// Placed 350 twips right of the owner's left edge with its bottom 900 twips
-// above the owner's bottom edge (15 twips to the pixel).
+// Where the dialog sits over its owner: its left edge this far right of the
+// owner's, its bottom edge this far above the owner's.
 constexpr int leftOffset = 23;
 constexpr int bottomOffset = 60;
 constexpr int dialogWidth = 330;

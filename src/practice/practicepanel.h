@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace tavlo {
 
-// The Practice panel (practiceModeFrame): greeting, instruction, the set
+// The Practice panel: greeting, instruction, the set
 // results, the running totals and the target selection with its one button.
 class PracticePanel : public QGroupBox, public PracticeView {
     Q_OBJECT

@@ -8,7 +8,7 @@ class QLabel;
 
 namespace tavlo {
 
-// The Review panel (ReviewModeFrame): greeting and hint, the three "Scoring
+// The Review panel: greeting and hint, the three "Scoring
 // Area" figures (practice, play, total) and "More Info" with the skill factors.
 class ReviewPanel : public QGroupBox {
     Q_OBJECT

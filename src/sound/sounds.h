@@ -22,7 +22,7 @@ public:
     virtual void preload(const QStringList& fileNames) { Q_UNUSED(fileNames); }
 };
 
-// The program's sound effects: nine wave files in one folder, one procedure
+// The program's sound effects: nine wave files in one folder, one function
 // each.
 class Sounds {
 public:
@@ -33,9 +33,9 @@ public:
     // The nine file names, in the order of the procedures below.
     static const QStringList& fileNames();
 
-    // Readies every file of the folder (the device's "Open" at start).
+    // Readies every file of the folder, so that each sound starts at once.
     void open();
-    // Stops any sound (its "Close" when the program ends).
+    // Stops any sound; the program calls it as it shuts down.
     void close();
 
     void playSound(const QString& fileName, bool doWait);

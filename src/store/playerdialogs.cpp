@@ -23,9 +23,8 @@ namespace tavlo {
 
 namespace {
 
-// Dialog offsets from the owner's top-left corner, 15 twips to the pixel:
-// 100 twips across; 700 twips down for Select and Manage Players, 100 for
-// New Player.
+// Dialog offsets from the owner's top-left corner: Select and Manage Players
+// open below the menu bar, New Player near the corner.
 constexpr int dockLeft = 7;
 constexpr int dockTopBelowMenu = 47;
 constexpr int dockTopNewPlayer = 7;

@@ -465,7 +465,6 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     QVERIFY(!box.isVisible());
     QCOMPARE(shownSize, QSize(176, 88));
     const QRect main = m_w.main->frameGeometry();
-    // 350 twips right of the main window's left edge; bottom 900 twips above its bottom.
     QCOMPARE(shownAt.x(), main.left() + 23);
     QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
     QVERIFY(box.message()->wordWrap());
