@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 #include "app/prompter.h"
+#include "app/version.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -30,7 +31,7 @@ QFrame* rule()
 
 QString AboutDialog::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(TAVLO_VERSION_MAJOR).arg(TAVLO_VERSION_MINOR).arg(TAVLO_VERSION_PATCH);
+    return QStringLiteral("Version ") + QLatin1String(versionString);
 }
 
 const QStringList& AboutDialog::systemInfoPrograms()

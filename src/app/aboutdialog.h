@@ -8,13 +8,13 @@ namespace tavlo {
 
 class Prompter;
 
-// The About box (AboutDialog), rebuilt for each showing.
+// The About box, rebuilt for each showing.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     AboutDialog(Prompter& prompter, QWidget* parent);
 
-    // "Version " + major.minor.revision.
+    // "Version " + major.minor.patch.
     static QString versionText();
 
     // Programs that show the machine's system information, looked for on PATH

@@ -10,7 +10,7 @@ namespace tavlo {
 
 namespace {
 
-// 2640 x 1320 twips (15 twips to the pixel).
+// The box's fixed size.
 constexpr int boxWidth = 176;
 constexpr int boxHeight = 88;
 

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace tavlo {
 
-// The small modal alert box (MyAlertBox) through which game and practice
+// The small modal alert box through which game and practice
 // messages are shown. It is hidden and reused, never rebuilt.
 class AlertBox : public QDialog {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "app/prompter.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
+#include "app/version.h"
 #include "board/boardimage.h"
 #include "sound/qtsoundbackend.h"
 #include "store/playerdialogs.h"
@@ -45,10 +46,7 @@ void Application::prepare(QApplication& app)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavlo!"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(TAVLO_VERSION_MAJOR)
-                                                .arg(TAVLO_VERSION_MINOR)
-                                                .arg(TAVLO_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(QLatin1String(versionString));
     // Fusion draws the same on every desktop, so the colours of the style
     // sheet always sit on the same shapes.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -66,22 +64,20 @@ void Application::prepare(QApplication& app)
 
 bool Application::start(QSize screenSize)
 {
-    // 1. The screen must be large enough; otherwise nothing is read,
-    //    created or shown.
+    // On a screen too small nothing is read, created or shown.
     m_outcome = StartOutcome::Failed;
     if (!screenLargeEnough(screenSize)) {
         m_prompter.message(screenTooSmallTitle, screenTooSmallText);
         return false;
     }
 
-    // 2. First start on this machine: the settings store with its default.
+    // First start on this machine: the settings store with its default.
     if (!settings::settingsKeyExists())
         settings::createSettingsKey();
 
-    // 3. Shared state. (The board tables are constant and need no building.)
     m_state = SharedState{};
 
-    // 5. The statistics database; start-up ends if it cannot be used.
+    // Start-up ends if the statistics database cannot be used.
     QString reason;
     if (!m_db.open(Database::defaultFileName(), &reason)) {
         m_prompter.error(applicationTitle, Database::openFailureText(Database::defaultFileName(), reason));
@@ -95,24 +91,19 @@ bool Application::start(QSize screenSize)
     else
         ensureCheckoutChart(m_db);
 
-    // 6, 7. Play mode, and the unit of the setting.
     m_state.currentMode = PlayMode;
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
 
-    // 8. The main window, with its load step before it shows.
-    m_ownedMain = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
-    m_main = m_ownedMain.get();
-    connect(m_main, &MainWindow::shutDownRequested, this, &Application::shutDown);
+    // The window gets its starting state before it shows.
+    m_main = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
+    connect(m_main.get(), &MainWindow::shutDownRequested, this, &Application::shutDown);
     m_main->load();
     m_main->show();
 
-    // 9. The current player.
     const bool counted = choosePlayer();
 
-    // 10. The checkout chart.
     loadCheckoutChart();
 
-    // 11, 12.
     m_state.quitting = false;
     if (m_state.currentPlayerId != 0) {
         m_main->setPlayerName();
@@ -120,7 +111,7 @@ bool Application::start(QSize screenSize)
         m_outcome = StartOutcome::Running;
         return true;
     }
-    // 13. No player chosen: the program ends having written nothing.
+    // No player chosen: the program ends having written nothing.
     m_outcome = counted ? StartOutcome::Cancelled : StartOutcome::Failed;
     shutDown();
     return false;

@@ -8,7 +8,6 @@
 #include "store/playerstore.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 
 #include <memory>
@@ -51,7 +50,7 @@ public:
 
     SharedState& state() { return m_state; }
     Database& database() { return m_db; }
-    MainWindow* mainWindow() const { return m_main; }
+    MainWindow* mainWindow() const { return m_main.get(); }
 
 signals:
     // Emitted once, when shutdown begins.
@@ -71,8 +70,8 @@ private:
     Database m_db;
     CheckoutChart m_chart;
     PlayerStore m_players{m_db};
-    QPointer<MainWindow> m_main;
-    std::unique_ptr<MainWindow> m_ownedMain;
+    // Declared after everything the main window refers to, so it goes first.
+    std::unique_ptr<MainWindow> m_main;
     StartOutcome m_outcome = StartOutcome::Failed;
 };
 

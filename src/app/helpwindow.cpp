@@ -1,6 +1,5 @@
 #include "app/helpwindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -11,7 +10,7 @@ namespace tavlo {
 
 QString defaultHelpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/tavlo.html"));
+    return QStringLiteral(":/help/tavlo.html");
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -33,7 +32,10 @@ void HelpWindow::open(const QString& fileName)
 {
     m_fileName = fileName;
     if (QFileInfo::exists(fileName)) {
-        m_browser->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+        // The page built into the program is named ":/..." and reached as a qrc: URL.
+        m_browser->setSource(fileName.startsWith(QLatin1Char(':'))
+                                 ? QUrl(QStringLiteral("qrc") + fileName)
+                                 : QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     } else {
         m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> cannot be "
                                           "found. Reinstall Tavlo! to restore it.</p>")

@@ -6,7 +6,7 @@ class QTextBrowser;
 
 namespace tavlo {
 
-// Shows the help page, help/tavlo.html beside the program.
+// Shows the help page.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ private:
     QString m_fileName;
 };
 
-// The program's folder followed by help/tavlo.html.
+// The help page built into the program.
 QString defaultHelpFile();
 
 } // namespace tavlo

@@ -470,7 +470,7 @@ UserEditDialog* MainWindow::userEditDialog()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The unload step: closing the window shuts the program down, once.
+    // Closing the window shuts the program down, once.
     if (!m_state.quitting)
         emit shutDownRequested();
     event->accept();

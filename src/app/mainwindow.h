@@ -33,7 +33,7 @@ class UserEditDialog;
 class UserSelectDialog;
 struct SharedState;
 
-// The main window (Darts): the three mode panels on the left, the board
+// The main window: the three mode panels on the left, the board
 // picture on the right, and the menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -42,7 +42,8 @@ public:
                Sounds& sounds, const CheckoutChart& chart);
     ~MainWindow() override;
 
-    // The load step, run once before the window is first shown.
+    // Puts the window in its starting state and readies the sounds; runs once,
+    // before the window is first shown.
     void load();
 
     // Enters a mode: 1 Practice, 2 Review, 3 Play.

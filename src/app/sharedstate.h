@@ -12,7 +12,7 @@ enum Mode { PracticeMode = 1, ReviewMode = 2, PlayMode = 3 };
 // Application and handed to the windows that need it.
 struct SharedState {
     // players.id of the player whose darts are recorded; 0 while none is
-    // chosen. Held as int, wider than the 16 bits ids once had to fit in.
+    // chosen.
     int currentPlayerId = 0;
     // The player's name exactly as stored, surrounding blanks included.
     QString currentPlayerName;

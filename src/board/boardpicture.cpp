@@ -1,6 +1,7 @@
 #include "board/boardpicture.h"
 
 #include "app/look.h"
+#include "app/version.h"
 #include "board/boardimage.h"
 #include "board/markerpictures.h"
 
@@ -51,7 +52,7 @@ BoardPicture::BoardPicture(QWidget* parent)
     // The product name and version near the top-left corner.
     auto* brand = boardLabel(this, QStringLiteral("brandLabel"), QStringLiteral("\"Tavlo!\""), look::brandFont());
     brand->move(8, 6);
-    auto* version = boardLabel(this, QStringLiteral("versionLabel"), QStringLiteral("v1.0"), look::brandFont());
+    auto* version = boardLabel(this, QStringLiteral("versionLabel"), QStringLiteral("v") + QLatin1String(versionString), look::brandFont());
     version->move(8, 6 + brand->height());
 
     m_networkActiveLabel = boardLabel(this, QStringLiteral("networkActiveLabel"),

@@ -22,7 +22,8 @@ namespace tavlo {
 inline constexpr int boardPictureSize = 520;
 inline constexpr int boardCentre = boardPictureSize / 2;
 
-// Shared constants. Pi is written with 14 decimals, as the program always has.
+// Pi to 14 decimals rather than to full precision: segment edges and aim
+// points then fall exactly where they fell for the darts already recorded.
 inline constexpr double degreesPerRadian = 180.0 / 3.14159265358979;
 inline constexpr double radiansPerDegree = 1.0 / degreesPerRadian;
 // 202 pixels (the outer edge of the double ring's outer wire) are 6.5 inches.

@@ -14,7 +14,7 @@ namespace tavlo {
 class Prompter;
 struct SharedState;
 
-// "Human Opponent" (OpponentNameDialog): the name of a second person at the
+// "Human Opponent": the name of a second person at the
 // board, or network play as client or server with host and ports. Only
 // hidden between showings, so its boxes keep their texts within a run.
 class OpponentNameDialog : public QDialog {

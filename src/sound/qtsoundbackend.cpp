@@ -56,7 +56,9 @@ QSoundEffect* QtSoundBackend::effectFor(const QString& fileName)
             if (e == m_current && e->status() == QSoundEffect::Error)
                 finishCurrent();
         });
-        effect->setSource(QUrl::fromLocalFile(fileName));
+        // Files built into the program are named ":/..." and reached as qrc: URLs.
+        effect->setSource(fileName.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + fileName)
+                                                                : QUrl::fromLocalFile(fileName));
     }
     return effect.get();
 }

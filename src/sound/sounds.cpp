@@ -27,7 +27,7 @@ Sounds::~Sounds()
 
 QString Sounds::defaultResourceFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    return QStringLiteral(":/resources");
 }
 
 const QStringList& Sounds::fileNames()

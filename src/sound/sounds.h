@@ -31,8 +31,8 @@ public:
     virtual void preload(const QStringList& fileNames) { Q_UNUSED(fileNames); }
 };
 
-// The program's sound effects: the wave files in the resources folder beside
-// the program. Some sounds are waited for: the player cannot act until they
+// The program's sound effects: nine wave files built into the program. Some
+// sounds are waited for: the player cannot act until they
 // are over. The wait blocks nothing else; user input is held back meanwhile
 // and the caller goes on from a callback when the sound has ended.
 class Sounds : public QObject {
@@ -41,7 +41,7 @@ public:
     Sounds(SoundBackend& backend, QString resourceFolder, QObject* parent = nullptr);
     ~Sounds() override;
 
-    // The program's folder followed by "resources".
+    // The sounds built into the program.
     static QString defaultResourceFolder();
     // The nine file names, in the order of Sound.
     static const QStringList& fileNames();

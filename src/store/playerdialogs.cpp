@@ -23,8 +23,8 @@ namespace tavlo {
 
 namespace {
 
-// From the owner's top-left corner, 15 twips to the pixel: 100 twips across;
-// 700 twips down for Select and Manage Players, 100 for New Player.
+// Offsets from the owner's top-left corner: Select and Manage Players open
+// below the menu bar, New Player near the corner.
 constexpr look::DialogPlace belowMenu{7, look::DialogPlace::From::Top, 47};
 constexpr look::DialogPlace newPlayerPlace{7, look::DialogPlace::From::Top, 7};
 

@@ -22,14 +22,14 @@ struct SharedState;
 // may be stored.
 bool acceptName(PlayerStore& store, Prompter& prompter, const QString& typed);
 
-// New Player (NewUserDialog): asks for the first player's name at start-up.
+// New Player: asks for the first player's name at start-up.
 class NewUserDialog : public QDialog {
     Q_OBJECT
 public:
     NewUserDialog(SharedState& state, PlayerStore& store, Prompter& prompter, QWidget* parent);
 
-    // Places the dialog 100 twips right of and below the owner's top-left
-    // corner and shows it modally.
+    // Places the dialog just right of and below the owner's top-left corner
+    // and shows it modally.
     int dockShow();
 
     QLineEdit* nameEdit() const { return m_nameEdit; }
@@ -48,7 +48,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
 };
 
-// Select Player (UserSelectDialog): chooses the current player.
+// Select Player: chooses the current player.
 class UserSelectDialog : public QDialog {
     Q_OBJECT
 public:
@@ -81,7 +81,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
 };
 
-// Manage Players (UserEditDialog): creates players, deletes players other
+// Manage Players: creates players, deletes players other
 // than the current one and renames the current player.
 class UserEditDialog : public QDialog {
     Q_OBJECT

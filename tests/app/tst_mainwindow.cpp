@@ -165,7 +165,7 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     const auto* version = m_w.main->board()->findChild<QLabel*>("versionLabel");
     QVERIFY(brand && version);
     QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
-    QCOMPARE(version->text(), QStringLiteral("v1.0"));
+    QCOMPARE(version->text(), QStringLiteral("v1.0.4"));
     QVERIFY(brand->font().bold() && brand->font().italic());
     QVERIFY(brand->geometry().top() < version->geometry().top());
     QVERIFY(brand->geometry().right() < 120 && version->geometry().bottom() < 60);
@@ -463,7 +463,6 @@ void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()
     QVERIFY(!box.isVisible());
     QCOMPARE(shownSize, QSize(176, 88));
     const QRect main = m_w.main->frameGeometry();
-    // 350 twips right of the main window's left edge; bottom 900 twips above its bottom.
     QCOMPARE(shownAt.x(), main.left() + 23);
     QCOMPARE(shownAt.y() + shownOuterHeight, main.top() + main.height() - 60);
     QVERIFY(box.messageLabel()->wordWrap());
@@ -634,12 +633,12 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_w.main->helpFile(), QDir(QCoreApplication::applicationDirPath()).filePath("help/tavlo.html"));
+    QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
     m_w.main->mnuHelpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
     const QString page = help->browser()->toPlainText();
-    for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats"})
+    for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats", "version 1.0.4"})
         QVERIFY2(page.contains(QLatin1String(topic)), topic);
 
     help->open(QDir(m_env->root()).filePath("missing.html"));

@@ -1,11 +1,8 @@
 #include "sound/qtsoundbackend.h"
 #include "sound/sounds.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QMouseEvent>
@@ -76,10 +73,7 @@ const NamedSound sounds[] = {
 
 QString resourceFolder()
 {
-    QString source = qEnvironmentVariable("TAVLO_SOURCE_DIR");
-    if (source.isEmpty())
-        source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..");
-    return QDir::cleanPath(source + QStringLiteral("/resources"));
+    return Sounds::defaultResourceFolder();
 }
 
 QByteArray le16(quint16 v)
@@ -125,7 +119,7 @@ private slots:
     void aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded();
     void aWaitCutShortByAnotherSoundGoesOnJustAfter();
     void closingDropsAWaitAndItsContinuation();
-    void theDefaultResourceFolderLiesBesideTheProgram();
+    void theDefaultResourceFolderIsBuiltIntoTheProgram();
     void everyShippedSoundIsAShortReadableWave_data();
     void everyShippedSoundIsAShortReadableWave();
     void waveLengthComesFromTheByteRateAndTheDataChunk_data();
@@ -237,9 +231,11 @@ void TestSounds::closingDropsAWaitAndItsContinuation()
     QCOMPARE(wentOn, 0);
 }
 
-void TestSounds::theDefaultResourceFolderLiesBesideTheProgram()
+void TestSounds::theDefaultResourceFolderIsBuiltIntoTheProgram()
 {
-    QCOMPARE(Sounds::defaultResourceFolder(), QCoreApplication::applicationDirPath() + "/resources");
+    QCOMPARE(Sounds::defaultResourceFolder(), QStringLiteral(":/resources"));
+    for (const QString& name : Sounds::fileNames())
+        QVERIFY2(QFile::exists(Sounds::defaultResourceFolder() + '/' + name), qPrintable(name));
 }
 
 void TestSounds::everyShippedSoundIsAShortReadableWave_data()

@@ -178,7 +178,7 @@ void TestPlayerDialogs::dialogsOpenAtTheirPlacesOverTheMainWindow()
     m_w.main->userSelectDialog()->dockShow();
     whenModal<UserEditDialog>([&](UserEditDialog* d) { editPos = d->pos(); d->reject(); });
     m_w.main->userEditDialog()->dockShow();
-    // 100 twips across; 100 twips down for New Player, 700 for the others.
+    // New Player near the corner, the others below the menu bar.
     QCOMPARE(newPos, corner + QPoint(7, 7));
     QCOMPARE(selectPos, corner + QPoint(7, 47));
     QCOMPARE(editPos, corner + QPoint(7, 47));

@@ -48,7 +48,7 @@ struct WindowUnderTest {
         return ensureCheckoutChart(*db) && chart.load(*db);
     }
 
-    // Builds the main window, runs its load step and shows it.
+    // Builds the main window, puts it in its starting state and shows it.
     void showMainWindow()
     {
         main = std::make_unique<MainWindow>(*state, *db, *store, *prompter, *random, *sounds, chart);
