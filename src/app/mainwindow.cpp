@@ -116,8 +116,8 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
     hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
     m_interaction->setHooks(hooks);
-    connect(m_play->btnStartGame, &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
-    connect(m_play->btnQuitGame, &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
+    connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
+    connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
 
     buildMenus();
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());

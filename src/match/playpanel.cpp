@@ -50,250 +50,250 @@ QString gameStartupGreeting(const QString& playerName)
 PlayPanel::PlayPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Play Mode"), parent)
 {
-    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("PlayModeFrame"));
+    QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("playPanel"));
 
     // Game.
-    FraGame = look::optionGroup(QStringLiteral("Game"), QStringLiteral("FraGame"));
-    auto* gameRow = tight(new QHBoxLayout(FraGame));
-    gameGroup = new QButtonGroup(this);
+    m_gameChoiceGroup = look::optionGroup(QStringLiteral("Game"), QStringLiteral("gameChoiceGroup"));
+    auto* gameRow = tight(new QHBoxLayout(m_gameChoiceGroup));
+    m_gameButtons = new QButtonGroup(this);
     const char* games[] = {"Cricket", "301", "501"};
     for (int i = 0; i < 3; ++i) {
-        opGame[i] = option<QRadioButton>(QString::fromLatin1(games[i]), QStringLiteral("opGame_%1").arg(i));
-        gameGroup->addButton(opGame[i], i);
-        gameRow->addWidget(opGame[i]);
+        m_gameButton[i] = option<QRadioButton>(QString::fromLatin1(games[i]), QStringLiteral("gameButton_%1").arg(i));
+        m_gameButtons->addButton(m_gameButton[i], i);
+        gameRow->addWidget(m_gameButton[i]);
     }
-    opGame[0]->setChecked(true);
-    box->addWidget(FraGame);
+    m_gameButton[0]->setChecked(true);
+    box->addWidget(m_gameChoiceGroup);
 
     // The two option frames share one place; exactly one is shown.
-    fraCricketOptions = look::optionGroup(QStringLiteral("Cricket Options"), QStringLiteral("fraCricketOptions"));
-    auto* cricketBox = tight(new QVBoxLayout(fraCricketOptions));
+    m_cricketOptionsGroup = look::optionGroup(QStringLiteral("Cricket Options"), QStringLiteral("cricketOptionsGroup"));
+    auto* cricketBox = tight(new QVBoxLayout(m_cricketOptionsGroup));
     auto* cricketRow = new QHBoxLayout;
-    cricketOptionGroup = new QButtonGroup(this);
-    opCricketOptions[0] = option<QRadioButton>(QStringLiteral("Simple"), QStringLiteral("opCricketOptions_0"));
-    opCricketOptions[1] = option<QRadioButton>(QStringLiteral("Standard"), QStringLiteral("opCricketOptions_1"));
+    m_cricketFormButtons = new QButtonGroup(this);
+    m_cricketFormButton[0] = option<QRadioButton>(QStringLiteral("Simple"), QStringLiteral("cricketFormButton_0"));
+    m_cricketFormButton[1] = option<QRadioButton>(QStringLiteral("Standard"), QStringLiteral("cricketFormButton_1"));
     for (int i = 0; i < 2; ++i) {
-        cricketOptionGroup->addButton(opCricketOptions[i], i);
-        cricketRow->addWidget(opCricketOptions[i]);
+        m_cricketFormButtons->addButton(m_cricketFormButton[i], i);
+        cricketRow->addWidget(m_cricketFormButton[i]);
     }
-    opCricketOptions[0]->setChecked(true);
+    m_cricketFormButton[0]->setChecked(true);
     cricketBox->addLayout(cricketRow);
-    chkKeepCricketStats = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("chkKeepCricketStats"));
-    cricketBox->addWidget(chkKeepCricketStats);
-    box->addWidget(fraCricketOptions);
+    m_keepCricketStatsBox = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("keepCricketStatsBox"));
+    cricketBox->addWidget(m_keepCricketStatsBox);
+    box->addWidget(m_cricketOptionsGroup);
 
-    fra01Options = look::optionGroup(QStringLiteral("'01 Options"), QStringLiteral("fra01Options"));
-    auto* x01Box = tight(new QVBoxLayout(fra01Options));
+    m_x01OptionsGroup = look::optionGroup(QStringLiteral("'01 Options"), QStringLiteral("x01OptionsGroup"));
+    auto* x01Box = tight(new QVBoxLayout(m_x01OptionsGroup));
     auto* x01Row = new QHBoxLayout;
-    chkDoubleIn = option<QCheckBox>(QStringLiteral("Double In"), QStringLiteral("chkDoubleIn"));
-    chkDoubleOut = option<QCheckBox>(QStringLiteral("Double Out"), QStringLiteral("chkDoubleOut"));
-    x01Row->addWidget(chkDoubleIn);
-    x01Row->addWidget(chkDoubleOut);
+    m_doubleInBox = option<QCheckBox>(QStringLiteral("Double In"), QStringLiteral("doubleInBox"));
+    m_doubleOutBox = option<QCheckBox>(QStringLiteral("Double Out"), QStringLiteral("doubleOutBox"));
+    x01Row->addWidget(m_doubleInBox);
+    x01Row->addWidget(m_doubleOutBox);
     x01Box->addLayout(x01Row);
-    chkKeep01stats = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("chkKeep01stats"));
-    x01Box->addWidget(chkKeep01stats);
-    fra01Options->hide();
-    fra01Options->setEnabled(false);
-    box->addWidget(fra01Options);
+    m_keepX01StatsBox = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("keepX01StatsBox"));
+    x01Box->addWidget(m_keepX01StatsBox);
+    m_x01OptionsGroup->hide();
+    m_x01OptionsGroup->setEnabled(false);
+    box->addWidget(m_x01OptionsGroup);
 
     // Opponent.
-    FraOpponent = look::optionGroup(QStringLiteral("Opponent"), QStringLiteral("FraOpponent"));
-    auto* opponentRow = tight(new QHBoxLayout(FraOpponent));
-    opponentGroup = new QButtonGroup(this);
-    opOpponent[0] = option<QRadioButton>(QStringLiteral("Computer"), QStringLiteral("opOpponent_0"));
-    opOpponent[1] = option<QRadioButton>(QStringLiteral("Human/Network"), QStringLiteral("opOpponent_1"));
+    m_opponentChoiceGroup = look::optionGroup(QStringLiteral("Opponent"), QStringLiteral("opponentChoiceGroup"));
+    auto* opponentRow = tight(new QHBoxLayout(m_opponentChoiceGroup));
+    m_opponentButtons = new QButtonGroup(this);
+    m_opponentButton[0] = option<QRadioButton>(QStringLiteral("Computer"), QStringLiteral("opponentButton_0"));
+    m_opponentButton[1] = option<QRadioButton>(QStringLiteral("Human/Network"), QStringLiteral("opponentButton_1"));
     for (int i = 0; i < 2; ++i) {
-        opponentGroup->addButton(opOpponent[i], i);
-        opponentRow->addWidget(opOpponent[i]);
+        m_opponentButtons->addButton(m_opponentButton[i], i);
+        opponentRow->addWidget(m_opponentButton[i]);
     }
-    opOpponent[0]->setChecked(true);
-    box->addWidget(FraOpponent);
+    m_opponentButton[0]->setChecked(true);
+    box->addWidget(m_opponentChoiceGroup);
 
     // Skill, with the sample notice and the Mood Factor inside it.
-    fraSkill = look::optionGroup(QStringLiteral("Skill"), QStringLiteral("fraSkill"));
-    auto* skillBox = tight(new QVBoxLayout(fraSkill));
+    m_skillChoiceGroup = look::optionGroup(QStringLiteral("Skill"), QStringLiteral("skillChoiceGroup"));
+    auto* skillBox = tight(new QVBoxLayout(m_skillChoiceGroup));
     auto* skillGrid = new QGridLayout;
     skillGrid->setVerticalSpacing(0);
-    skillGroup = new QButtonGroup(this);
+    m_skillButtons = new QButtonGroup(this);
     const char* skills[] = {"B-Player", "A-Player", "Master", "\"You\""};
     for (int i = 0; i < 4; ++i) {
-        opSkill[i] = option<QRadioButton>(QString::fromLatin1(skills[i]), QStringLiteral("opSkill_%1").arg(i));
-        skillGroup->addButton(opSkill[i], i);
-        skillGrid->addWidget(opSkill[i], i / 2, i % 2);
+        m_skillButton[i] = option<QRadioButton>(QString::fromLatin1(skills[i]), QStringLiteral("skillButton_%1").arg(i));
+        m_skillButtons->addButton(m_skillButton[i], i);
+        skillGrid->addWidget(m_skillButton[i], i / 2, i % 2);
     }
-    opSkill[1]->setChecked(true);
-    opSkill[3]->setEnabled(false);
+    m_skillButton[1]->setChecked(true);
+    m_skillButton[3]->setEnabled(false);
     skillBox->addLayout(skillGrid);
 
-    fraYouNeedSamples = new QWidget;
-    fraYouNeedSamples->setObjectName(QStringLiteral("fraYouNeedSamples"));
-    auto* noticeBox = new QHBoxLayout(fraYouNeedSamples);
+    m_youSamplesNotice = new QWidget;
+    m_youSamplesNotice->setObjectName(QStringLiteral("youSamplesNotice"));
+    auto* noticeBox = new QHBoxLayout(m_youSamplesNotice);
     noticeBox->setContentsMargins(0, 0, 0, 0);
-    Label53 = look::textLabel(QStringLiteral("Not enough samples"), QStringLiteral("Label53"));
-    Label53->setAlignment(Qt::AlignCenter);
-    noticeBox->addWidget(Label53);
-    skillBox->addWidget(fraYouNeedSamples);
+    m_youSamplesLabel = look::textLabel(QStringLiteral("Not enough samples"), QStringLiteral("youSamplesLabel"));
+    m_youSamplesLabel->setAlignment(Qt::AlignCenter);
+    noticeBox->addWidget(m_youSamplesLabel);
+    skillBox->addWidget(m_youSamplesNotice);
 
-    fraMoodFactor = look::optionGroup(QStringLiteral("Mood Factor"), QStringLiteral("fraMoodFactor"));
-    auto* moodRow = tight(new QHBoxLayout(fraMoodFactor));
-    Slider1 = new QSlider(Qt::Horizontal);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(-50, 50);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(5);
-    Slider1->setValue(0);
-    Slider1->setAccessibleName(QStringLiteral("Mood Factor"));
+    m_moodGroup = look::optionGroup(QStringLiteral("Mood Factor"), QStringLiteral("moodGroup"));
+    auto* moodRow = tight(new QHBoxLayout(m_moodGroup));
+    m_moodSlider = new QSlider(Qt::Horizontal);
+    m_moodSlider->setObjectName(QStringLiteral("moodSlider"));
+    m_moodSlider->setRange(-50, 50);
+    m_moodSlider->setSingleStep(1);
+    m_moodSlider->setPageStep(5);
+    m_moodSlider->setValue(0);
+    m_moodSlider->setAccessibleName(QStringLiteral("Mood Factor"));
     moodRow->addWidget(look::textLabel(QStringLiteral("-50%")));
-    moodRow->addWidget(Slider1, 1);
+    moodRow->addWidget(m_moodSlider, 1);
     moodRow->addWidget(look::textLabel(QStringLiteral("+50%")));
-    fraMoodFactor->hide();
-    fraMoodFactor->setEnabled(false);
-    skillBox->addWidget(fraMoodFactor);
-    box->addWidget(fraSkill);
+    m_moodGroup->hide();
+    m_moodGroup->setEnabled(false);
+    skillBox->addWidget(m_moodGroup);
+    box->addWidget(m_skillChoiceGroup);
 
     // Cricket score board.
-    fraCricketScore = look::optionGroup(QStringLiteral("Cricket Score"), QStringLiteral("fraCricketScore"));
-    auto* cricket = new QGridLayout(fraCricketScore);
+    m_cricketScoreGroup = look::optionGroup(QStringLiteral("Cricket Score"), QStringLiteral("cricketScoreGroup"));
+    auto* cricket = new QGridLayout(m_cricketScoreGroup);
     cricket->setContentsMargins(6, 4, 4, 4);
     cricket->setVerticalSpacing(1);
-    Player1Text = look::textLabel(QString(), QStringLiteral("Player1Text"));
-    Player2Text = look::textLabel(QString(), QStringLiteral("Player2Text"));
-    for (QLabel* heading : {Player1Text, Player2Text}) {
+    m_opponentCricketName = look::textLabel(QString(), QStringLiteral("opponentCricketName"));
+    m_playerCricketName = look::textLabel(QString(), QStringLiteral("playerCricketName"));
+    for (QLabel* heading : {m_opponentCricketName, m_playerCricketName}) {
         heading->setFont(look::captionFont());
         heading->setAlignment(Qt::AlignCenter);
         heading->setAutoFillBackground(false);
     }
-    cricket->addWidget(Player1Text, 0, 1, 1, 2);
-    cricket->addWidget(Player2Text, 0, 3, 1, 2);
+    cricket->addWidget(m_opponentCricketName, 0, 1, 1, 2);
+    cricket->addWidget(m_playerCricketName, 0, 3, 1, 2);
     const char* targets[] = {"Bull", "20", "19", "18", "17", "16", "15"};
     for (int t = 0; t < 7; ++t) {
         auto* caption = look::textLabel(QString::fromLatin1(targets[t]));
         caption->setFont(look::captionFont());
         cricket->addWidget(caption, t + 1, 0);
-        P1ScoreImage[t] = look::textLabel(QString(), QStringLiteral("P1ScoreImage_%1").arg(t));
-        lblP1Points[t] = look::textLabel(QString(), QStringLiteral("lblP1Points_%1").arg(t));
-        P2ScoreImage[t] = look::textLabel(QString(), QStringLiteral("P2ScoreImage_%1").arg(t));
-        lblP2Points[t] = look::textLabel(QString(), QStringLiteral("lblP2Points_%1").arg(t));
-        for (QLabel* mark : {P1ScoreImage[t], P2ScoreImage[t]})
+        m_opponentMarks[t] = look::textLabel(QString(), QStringLiteral("opponentMarks_%1").arg(t));
+        m_opponentPoints[t] = look::textLabel(QString(), QStringLiteral("opponentPoints_%1").arg(t));
+        m_playerMarks[t] = look::textLabel(QString(), QStringLiteral("playerMarks_%1").arg(t));
+        m_playerPoints[t] = look::textLabel(QString(), QStringLiteral("playerPoints_%1").arg(t));
+        for (QLabel* mark : {m_opponentMarks[t], m_playerMarks[t]})
             mark->setFixedSize(24, 20);
-        cricket->addWidget(P1ScoreImage[t], t + 1, 1);
-        cricket->addWidget(lblP1Points[t], t + 1, 2);
-        cricket->addWidget(P2ScoreImage[t], t + 1, 3);
-        cricket->addWidget(lblP2Points[t], t + 1, 4);
+        cricket->addWidget(m_opponentMarks[t], t + 1, 1);
+        cricket->addWidget(m_opponentPoints[t], t + 1, 2);
+        cricket->addWidget(m_playerMarks[t], t + 1, 3);
+        cricket->addWidget(m_playerPoints[t], t + 1, 4);
     }
-    lblTotalPts = look::textLabel(QStringLiteral("Total Pts:"), QStringLiteral("lblTotalPts"));
-    lblP1TotalPts = look::textLabel(QString(), QStringLiteral("lblP1TotalPts"));
-    lblP2TotalPts = look::textLabel(QString(), QStringLiteral("lblP2TotalPts"));
-    cricket->addWidget(lblTotalPts, 8, 0);
-    cricket->addWidget(lblP1TotalPts, 8, 1, 1, 2);
-    cricket->addWidget(lblP2TotalPts, 8, 3, 1, 2);
-    fraCricketScore->hide();
-    fraCricketScore->setEnabled(false);
-    box->addWidget(fraCricketScore);
+    m_totalCaption = look::textLabel(QStringLiteral("Total Pts:"), QStringLiteral("totalCaption"));
+    m_opponentTotal = look::textLabel(QString(), QStringLiteral("opponentTotal"));
+    m_playerTotal = look::textLabel(QString(), QStringLiteral("playerTotal"));
+    cricket->addWidget(m_totalCaption, 8, 0);
+    cricket->addWidget(m_opponentTotal, 8, 1, 1, 2);
+    cricket->addWidget(m_playerTotal, 8, 3, 1, 2);
+    m_cricketScoreGroup->hide();
+    m_cricketScoreGroup->setEnabled(false);
+    box->addWidget(m_cricketScoreGroup);
 
     // '01 score board.
-    fra01Score = look::optionGroup(QStringLiteral("301 Score"), QStringLiteral("fra01Score"));
-    auto* x01 = new QGridLayout(fra01Score);
+    m_x01ScoreGroup = look::optionGroup(QStringLiteral("301 Score"), QStringLiteral("x01ScoreGroup"));
+    auto* x01 = new QGridLayout(m_x01ScoreGroup);
     x01->setContentsMargins(6, 4, 4, 4);
-    Player1Text01 = look::textLabel(QString(), QStringLiteral("Player1Text01"));
-    Player2Text01 = look::textLabel(QString(), QStringLiteral("Player2Text01"));
-    p1ScoreText = look::textLabel(QStringLiteral("301"), QStringLiteral("p1ScoreText"));
-    p2scoretext = look::textLabel(QStringLiteral("301"), QStringLiteral("p2scoretext"));
-    for (QLabel* l : {Player1Text01, Player2Text01, p1ScoreText, p2scoretext})
+    m_opponentX01Name = look::textLabel(QString(), QStringLiteral("opponentX01Name"));
+    m_playerX01Name = look::textLabel(QString(), QStringLiteral("playerX01Name"));
+    m_opponentScoreColumn = look::textLabel(QStringLiteral("301"), QStringLiteral("opponentScoreColumn"));
+    m_playerScoreColumn = look::textLabel(QStringLiteral("301"), QStringLiteral("playerScoreColumn"));
+    for (QLabel* l : {m_opponentX01Name, m_playerX01Name, m_opponentScoreColumn, m_playerScoreColumn})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Player1Text01->setFont(look::captionFont());
-    Player2Text01->setFont(look::captionFont());
+    m_opponentX01Name->setFont(look::captionFont());
+    m_playerX01Name->setFont(look::captionFont());
     auto* headings = new QHBoxLayout;
     headings->setContentsMargins(0, 0, 0, 0);
-    headings->addWidget(Player1Text01, 1);
-    headings->addWidget(Player2Text01, 1);
+    headings->addWidget(m_opponentX01Name, 1);
+    headings->addWidget(m_playerX01Name, 1);
     x01->addLayout(headings, 0, 0);
     // Both columns scroll as one, so that their lines stay side by side turn
     // by turn while the names stay in view.
-    scoreColumns = new QScrollArea;
-    scoreColumns->setObjectName(QStringLiteral("scoreColumns"));
-    scoreColumns->setFrameShape(QFrame::NoFrame);
-    scoreColumns->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scoreColumns->setWidgetResizable(true);
-    scoreColumns->viewport()->setAutoFillBackground(false);
+    m_scoreColumnsArea = new QScrollArea;
+    m_scoreColumnsArea->setObjectName(QStringLiteral("scoreColumnsArea"));
+    m_scoreColumnsArea->setFrameShape(QFrame::NoFrame);
+    m_scoreColumnsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scoreColumnsArea->setWidgetResizable(true);
+    m_scoreColumnsArea->viewport()->setAutoFillBackground(false);
     auto* columns = new QWidget;
     columns->setObjectName(QStringLiteral("scoreColumnsContent"));
     auto* columnsLayout = new QHBoxLayout(columns);
     columnsLayout->setContentsMargins(0, 0, 0, 0);
-    columnsLayout->addWidget(p1ScoreText, 1);
-    columnsLayout->addWidget(p2scoretext, 1);
-    scoreColumns->setWidget(columns);
+    columnsLayout->addWidget(m_opponentScoreColumn, 1);
+    columnsLayout->addWidget(m_playerScoreColumn, 1);
+    m_scoreColumnsArea->setWidget(columns);
     columns->setAutoFillBackground(false); // the group's colour shows through
     // The newest line, the score left, is always in view, and each name
     // stays above its column when the scroll bar takes its room.
-    connect(scoreColumns->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+    connect(m_scoreColumnsArea->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             [this, headings](int, int maximum) {
-                QScrollBar* bar = scoreColumns->verticalScrollBar();
+                QScrollBar* bar = m_scoreColumnsArea->verticalScrollBar();
                 headings->setContentsMargins(0, 0, maximum > 0 ? bar->sizeHint().width() : 0, 0);
                 bar->setValue(maximum);
             });
-    x01->addWidget(scoreColumns, 1, 0);
+    x01->addWidget(m_scoreColumnsArea, 1, 0);
     x01->setRowStretch(1, 1);
-    fra01Score->hide();
-    fra01Score->setEnabled(false);
-    box->addWidget(fra01Score, 1);
+    m_x01ScoreGroup->hide();
+    m_x01ScoreGroup->setEnabled(false);
+    box->addWidget(m_x01ScoreGroup, 1);
 
-    gameText = new QLabel;
-    gameText->setTextFormat(Qt::PlainText);
-    gameText->setObjectName(QStringLiteral("gameText"));
-    gameText->setFont(look::messageFont());
-    gameText->setWordWrap(true);
-    gameText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    gameText->hide();
-    box->addWidget(gameText);
+    m_gameText = new QLabel;
+    m_gameText->setTextFormat(Qt::PlainText);
+    m_gameText->setObjectName(QStringLiteral("gameText"));
+    m_gameText->setFont(look::messageFont());
+    m_gameText->setWordWrap(true);
+    m_gameText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_gameText->hide();
+    box->addWidget(m_gameText);
 
-    lblGameStartup = new QLabel;
-    lblGameStartup->setTextFormat(Qt::PlainText);
-    lblGameStartup->setObjectName(QStringLiteral("lblGameStartup"));
-    lblGameStartup->setFont(look::messageFont());
-    lblGameStartup->setWordWrap(true);
-    lblGameStartup->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->addWidget(lblGameStartup, 1);
+    m_greetingLabel = new QLabel;
+    m_greetingLabel->setTextFormat(Qt::PlainText);
+    m_greetingLabel->setObjectName(QStringLiteral("greetingLabel"));
+    m_greetingLabel->setFont(look::messageFont());
+    m_greetingLabel->setWordWrap(true);
+    m_greetingLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    box->addWidget(m_greetingLabel, 1);
 
     box->addStretch(0);
     auto* buttons = new QHBoxLayout;
-    btnStartGame = new QPushButton(QStringLiteral("Start Game"));
-    btnStartGame->setObjectName(QStringLiteral("btnStartGame"));
-    btnQuitGame = new QPushButton(QStringLiteral("Quit Game"));
-    btnQuitGame->setObjectName(QStringLiteral("btnQuitGame"));
-    for (QPushButton* b : {btnStartGame, btnQuitGame}) {
+    m_startButton = new QPushButton(QStringLiteral("Start Game"));
+    m_startButton->setObjectName(QStringLiteral("startButton"));
+    m_quitButton = new QPushButton(QStringLiteral("Quit Game"));
+    m_quitButton->setObjectName(QStringLiteral("quitButton"));
+    for (QPushButton* b : {m_startButton, m_quitButton}) {
         b->setFont(look::captionFont());
         b->setMinimumHeight(30);
         buttons->addWidget(b);
     }
-    btnQuitGame->setEnabled(false);
+    m_quitButton->setEnabled(false);
     box->addLayout(buttons);
 
-    connect(gameGroup, &QButtonGroup::idClicked, this, &PlayPanel::gameClicked);
-    connect(opponentGroup, &QButtonGroup::idClicked, this, &PlayPanel::opponentClicked);
-    connect(skillGroup, &QButtonGroup::idClicked, this, &PlayPanel::skillClicked);
-    connect(chkKeepCricketStats, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
-    connect(chkKeep01stats, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
+    connect(m_gameButtons, &QButtonGroup::idClicked, this, &PlayPanel::gameClicked);
+    connect(m_opponentButtons, &QButtonGroup::idClicked, this, &PlayPanel::opponentClicked);
+    connect(m_skillButtons, &QButtonGroup::idClicked, this, &PlayPanel::skillClicked);
+    connect(m_keepCricketStatsBox, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
+    connect(m_keepX01StatsBox, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
 }
 
 void PlayPanel::setGameOptFrames(int game)
 {
     if (game == 0) {
-        fraCricketOptions->show();
-        fraCricketOptions->setEnabled(true);
-        fra01Options->hide();
+        m_cricketOptionsGroup->show();
+        m_cricketOptionsGroup->setEnabled(true);
+        m_x01OptionsGroup->hide();
         return;
     }
-    fra01Options->show();
-    fra01Options->setEnabled(true);
-    fraCricketOptions->hide();
-    fraCricketOptions->setEnabled(false);
-    chkDoubleIn->setChecked(game == 1);
-    chkDoubleOut->setChecked(true);
+    m_x01OptionsGroup->show();
+    m_x01OptionsGroup->setEnabled(true);
+    m_cricketOptionsGroup->hide();
+    m_cricketOptionsGroup->setEnabled(false);
+    m_doubleInBox->setChecked(game == 1);
+    m_doubleOutBox->setChecked(true);
     const QString score = game == 1 ? QStringLiteral("301") : QStringLiteral("501");
-    fra01Score->setTitle(score + QStringLiteral(" Score"));
-    p1ScoreText->setText(score);
-    p2scoretext->setText(score);
+    m_x01ScoreGroup->setTitle(score + QStringLiteral(" Score"));
+    m_opponentScoreColumn->setText(score);
+    m_playerScoreColumn->setText(score);
 }
 
 void PlayPanel::gameClicked(int game)
@@ -304,70 +304,70 @@ void PlayPanel::gameClicked(int game)
 void PlayPanel::opponentClicked(int opponent)
 {
     if (opponent == 1) {
-        fraSkill->setEnabled(false);
-        for (QRadioButton* b : opSkill)
+        m_skillChoiceGroup->setEnabled(false);
+        for (QRadioButton* b : m_skillButton)
             b->setEnabled(false);
-        fraMoodFactor->hide();
-        fraMoodFactor->setEnabled(false);
-        fraYouNeedSamples->hide();
+        m_moodGroup->hide();
+        m_moodGroup->setEnabled(false);
+        m_youSamplesNotice->hide();
         return;
     }
-    fraSkill->setEnabled(true);
-    for (QRadioButton* b : opSkill)
+    m_skillChoiceGroup->setEnabled(true);
+    for (QRadioButton* b : m_skillButton)
         b->setEnabled(true);
-    if (opSkill[3]->isChecked()) {
-        fraMoodFactor->show();
-        fraMoodFactor->setEnabled(true);
+    if (m_skillButton[3]->isChecked()) {
+        m_moodGroup->show();
+        m_moodGroup->setEnabled(true);
     }
     showYouAvailability(m_sampleCount);
 }
 
 void PlayPanel::skillClicked(int skill)
 {
-    fraMoodFactor->setVisible(skill == 3);
-    fraMoodFactor->setEnabled(skill == 3);
+    m_moodGroup->setVisible(skill == 3);
+    m_moodGroup->setEnabled(skill == 3);
 }
 
 // The two "Keep Target Stats" boxes always agree.
 void PlayPanel::keepStatsClicked(bool keep)
 {
-    chkKeepCricketStats->setChecked(keep);
-    chkKeep01stats->setChecked(keep);
+    m_keepCricketStatsBox->setChecked(keep);
+    m_keepX01StatsBox->setChecked(keep);
 }
 
 void PlayPanel::showCricketBoard(bool simple)
 {
-    fraCricketScore->show();
-    fraCricketScore->setEnabled(true);
-    lblGameStartup->hide();
-    lblGameStartup->setEnabled(false);
-    fra01Score->hide();
-    fra01Score->setEnabled(false);
+    m_cricketScoreGroup->show();
+    m_cricketScoreGroup->setEnabled(true);
+    m_greetingLabel->hide();
+    m_greetingLabel->setEnabled(false);
+    m_x01ScoreGroup->hide();
+    m_x01ScoreGroup->setEnabled(false);
     for (int t = 0; t < 7; ++t) {
-        for (QLabel* mark : {P1ScoreImage[t], P2ScoreImage[t]}) {
+        for (QLabel* mark : {m_opponentMarks[t], m_playerMarks[t]}) {
             mark->clear();
             // "Simple" games show no points, and the marks sit a little
             // further right.
             mark->setContentsMargins(simple ? 6 : 0, 0, 0, 0);
         }
-        for (QLabel* points : {lblP1Points[t], lblP2Points[t]}) {
+        for (QLabel* points : {m_opponentPoints[t], m_playerPoints[t]}) {
             points->setText(QString());
             points->setVisible(!simple);
             points->setEnabled(!simple);
         }
     }
-    for (QLabel* total : {lblP1TotalPts, lblP2TotalPts}) {
+    for (QLabel* total : {m_opponentTotal, m_playerTotal}) {
         total->setText(QStringLiteral("0"));
         total->setVisible(!simple);
         total->setEnabled(!simple);
     }
-    lblTotalPts->setVisible(!simple);
-    lblTotalPts->setEnabled(!simple);
+    m_totalCaption->setVisible(!simple);
+    m_totalCaption->setEnabled(!simple);
 }
 
 void PlayPanel::setCricketMarks(Side side, int index, int marks)
 {
-    QLabel* picture = (side == Side::Opponent ? P1ScoreImage : P2ScoreImage)[index];
+    QLabel* picture = (side == Side::Opponent ? m_opponentMarks : m_playerMarks)[index];
     if (marks <= 0)
         picture->clear();
     else
@@ -377,126 +377,126 @@ void PlayPanel::setCricketMarks(Side side, int index, int marks)
 
 void PlayPanel::setCricketPoints(Side side, int index, int points)
 {
-    (side == Side::Opponent ? lblP1Points : lblP2Points)[index]->setText(QString::number(points));
+    (side == Side::Opponent ? m_opponentPoints : m_playerPoints)[index]->setText(QString::number(points));
 }
 
 void PlayPanel::setCricketTotal(Side side, int total)
 {
-    (side == Side::Opponent ? lblP1TotalPts : lblP2TotalPts)->setText(QString::number(total));
+    (side == Side::Opponent ? m_opponentTotal : m_playerTotal)->setText(QString::number(total));
 }
 
 void PlayPanel::highlightSide(std::optional<Side> side)
 {
     const QString lit = QStringLiteral("background-color: #ffffff; color: black;");
     const QString grey = QStringLiteral("background-color: #c0c0c0; color: black;");
-    Player1Text->setStyleSheet(side == Side::Opponent ? lit : grey);
-    Player2Text->setStyleSheet(side == Side::Player ? lit : grey);
+    m_opponentCricketName->setStyleSheet(side == Side::Opponent ? lit : grey);
+    m_playerCricketName->setStyleSheet(side == Side::Player ? lit : grey);
 }
 
 GameOptions PlayPanel::gameOptions() const
 {
     GameOptions o;
-    o.game = std::array{GameType::Cricket, GameType::Game301, GameType::Game501}.at(gameGroup->checkedId());
-    o.cricketSimple = opCricketOptions[0]->isChecked();
-    o.doubleIn = chkDoubleIn->isChecked();
-    o.doubleOut = chkDoubleOut->isChecked();
+    o.game = std::array{GameType::Cricket, GameType::Game301, GameType::Game501}.at(m_gameButtons->checkedId());
+    o.cricketSimple = m_cricketFormButton[0]->isChecked();
+    o.doubleIn = m_doubleInBox->isChecked();
+    o.doubleOut = m_doubleOutBox->isChecked();
     // The two boxes always agree; the one of the chosen game counts.
-    o.keepStats = o.game == GameType::Cricket ? chkKeepCricketStats->isChecked() : chkKeep01stats->isChecked();
-    o.opponent = opponentGroup->checkedId() == 0 ? OpponentKind::Computer : OpponentKind::Person;
+    o.keepStats = o.game == GameType::Cricket ? m_keepCricketStatsBox->isChecked() : m_keepX01StatsBox->isChecked();
+    o.opponent = m_opponentButtons->checkedId() == 0 ? OpponentKind::Computer : OpponentKind::Person;
     o.skill = std::array{SkillLevel::BPlayer, SkillLevel::APlayer, SkillLevel::Master, SkillLevel::You}.at(
-        skillGroup->checkedId());
-    o.mood = Slider1->value();
+        m_skillButtons->checkedId());
+    o.mood = m_moodSlider->value();
     return o;
 }
 
 void PlayPanel::setButtons(const QString& startCaption, bool startEnabled, bool quitEnabled)
 {
-    btnStartGame->setText(startCaption);
-    btnStartGame->setEnabled(startEnabled);
-    btnQuitGame->setEnabled(quitEnabled);
+    m_startButton->setText(startCaption);
+    m_startButton->setEnabled(startEnabled);
+    m_quitButton->setEnabled(quitEnabled);
 }
 
 void PlayPanel::setGameText(const QString& text)
 {
-    gameText->setText(text);
+    m_gameText->setText(text);
 }
 
 QString PlayPanel::scoreColumn(Side side) const
 {
-    return (side == Side::Opponent ? p1ScoreText : p2scoretext)->text();
+    return (side == Side::Opponent ? m_opponentScoreColumn : m_playerScoreColumn)->text();
 }
 
 void PlayPanel::setOpponentName(const QString& name)
 {
-    Player1Text->setText(name);
-    Player1Text01->setText(name);
+    m_opponentCricketName->setText(name);
+    m_opponentX01Name->setText(name);
 }
 
 QString PlayPanel::sideName(Side side) const
 {
-    return (side == Side::Opponent ? Player1Text : Player2Text)->text();
+    return (side == Side::Opponent ? m_opponentCricketName : m_playerCricketName)->text();
 }
 
 void PlayPanel::hideOptions()
 {
-    for (QWidget* w : {static_cast<QWidget*>(FraGame), static_cast<QWidget*>(fraCricketOptions),
-                       static_cast<QWidget*>(fra01Options), static_cast<QWidget*>(FraOpponent),
-                       static_cast<QWidget*>(fraSkill)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_cricketOptionsGroup),
+                       static_cast<QWidget*>(m_x01OptionsGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
+                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->hide();
         w->setEnabled(false);
     }
-    gameText->show();
+    m_gameText->show();
 }
 
 void PlayPanel::setScoreColumn(Side side, const QString& text)
 {
-    (side == Side::Opponent ? p1ScoreText : p2scoretext)->setText(text);
+    (side == Side::Opponent ? m_opponentScoreColumn : m_playerScoreColumn)->setText(text);
 }
 
 void PlayPanel::showX01Board(int startScore)
 {
-    fraCricketScore->hide();
-    fraCricketScore->setEnabled(false);
-    lblGameStartup->hide();
-    lblGameStartup->setEnabled(false);
-    fra01Score->setTitle(QStringLiteral("%1 Score").arg(startScore));
-    p1ScoreText->setText(QString::number(startScore));
-    p2scoretext->setText(QString::number(startScore));
-    fra01Score->show();
-    fra01Score->setEnabled(true);
+    m_cricketScoreGroup->hide();
+    m_cricketScoreGroup->setEnabled(false);
+    m_greetingLabel->hide();
+    m_greetingLabel->setEnabled(false);
+    m_x01ScoreGroup->setTitle(QStringLiteral("%1 Score").arg(startScore));
+    m_opponentScoreColumn->setText(QString::number(startScore));
+    m_playerScoreColumn->setText(QString::number(startScore));
+    m_x01ScoreGroup->show();
+    m_x01ScoreGroup->setEnabled(true);
 }
 
 void PlayPanel::setPlayerName(const QString& name)
 {
-    Player2Text->setText(name);
-    Player2Text01->setText(name);
+    m_playerCricketName->setText(name);
+    m_playerX01Name->setText(name);
 }
 
 void PlayPanel::showOptions(const QString& playerName)
 {
-    gameText->hide();
-    for (QWidget* w : {static_cast<QWidget*>(FraGame), static_cast<QWidget*>(FraOpponent),
-                       static_cast<QWidget*>(fraSkill)}) {
+    m_gameText->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
+                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->show();
         w->setEnabled(true);
     }
-    for (QGroupBox* board : {fraCricketScore, fra01Score}) {
+    for (QGroupBox* board : {m_cricketScoreGroup, m_x01ScoreGroup}) {
         board->hide();
         board->setEnabled(false);
     }
-    lblGameStartup->setText(gameStartupGreeting(playerName));
-    lblGameStartup->show();
-    lblGameStartup->setEnabled(true);
-    const bool cricket = opGame[0]->isChecked();
+    m_greetingLabel->setText(gameStartupGreeting(playerName));
+    m_greetingLabel->show();
+    m_greetingLabel->setEnabled(true);
+    const bool cricket = m_gameButton[0]->isChecked();
     if (cricket) {
-        fraCricketOptions->show();
-        fraCricketOptions->setEnabled(true);
-        fra01Options->hide();
+        m_cricketOptionsGroup->show();
+        m_cricketOptionsGroup->setEnabled(true);
+        m_x01OptionsGroup->hide();
     } else {
-        fra01Options->show();
-        fra01Options->setEnabled(true);
-        fraCricketOptions->hide();
-        fraCricketOptions->setEnabled(false);
+        m_x01OptionsGroup->show();
+        m_x01OptionsGroup->setEnabled(true);
+        m_cricketOptionsGroup->hide();
+        m_cricketOptionsGroup->setEnabled(false);
     }
 }
 
@@ -505,11 +505,11 @@ void PlayPanel::showYouAvailability(int sampleCount)
     m_sampleCount = sampleCount;
     const bool enough = sampleCount >= profileSamplesNeeded;
     if (!enough)
-        Label53->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
-    fraYouNeedSamples->setVisible(!enough);
-    fraYouNeedSamples->setEnabled(!enough);
-    opSkill[3]->setEnabled(enough && youSkillPlayable);
-    opSkill[3]->setToolTip(enough && !youSkillPlayable
+        m_youSamplesLabel->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
+    m_youSamplesNotice->setVisible(!enough);
+    m_youSamplesNotice->setEnabled(!enough);
+    m_skillButton[3]->setEnabled(enough && youSkillPlayable);
+    m_skillButton[3]->setToolTip(enough && !youSkillPlayable
                                ? QStringLiteral("Playing against your own profile is not available in this version.")
                                : QString());
 }

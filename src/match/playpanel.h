@@ -57,52 +57,44 @@ public:
     void setOpponentName(const QString& name) override;
     QString sideName(Side side) const override;
 
-    // Option groups.
-    QGroupBox* FraGame = nullptr;
-    std::array<QRadioButton*, 3> opGame{};
-    QGroupBox* fraCricketOptions = nullptr;
-    std::array<QRadioButton*, 2> opCricketOptions{};
-    QCheckBox* chkKeepCricketStats = nullptr;
-    QGroupBox* fra01Options = nullptr;
-    QCheckBox* chkDoubleIn = nullptr;
-    QCheckBox* chkDoubleOut = nullptr;
-    QCheckBox* chkKeep01stats = nullptr;
-    QGroupBox* FraOpponent = nullptr;
-    std::array<QRadioButton*, 2> opOpponent{};
-    QGroupBox* fraSkill = nullptr;
-    std::array<QRadioButton*, 4> opSkill{};
-    QWidget* fraYouNeedSamples = nullptr;
-    QLabel* Label53 = nullptr;
-    QGroupBox* fraMoodFactor = nullptr;
-    QSlider* Slider1 = nullptr;
-
-    // Score boards. Cricket rows from the top: Bull, 20, 19, 18, 17, 16, 15.
-    QGroupBox* fraCricketScore = nullptr;
-    QLabel* Player1Text = nullptr;
-    QLabel* Player2Text = nullptr;
-    std::array<QLabel*, 7> P1ScoreImage{};
-    std::array<QLabel*, 7> P2ScoreImage{};
-    std::array<QLabel*, 7> lblP1Points{};
-    std::array<QLabel*, 7> lblP2Points{};
-    QLabel* lblTotalPts = nullptr;
-    QLabel* lblP1TotalPts = nullptr;
-    QLabel* lblP2TotalPts = nullptr;
-    QGroupBox* fra01Score = nullptr;
-    QLabel* Player1Text01 = nullptr;
-    QLabel* Player2Text01 = nullptr;
-    QLabel* p1ScoreText = nullptr;
-    QLabel* p2scoretext = nullptr;
-    QScrollArea* scoreColumns = nullptr;
-
-    QLabel* gameText = nullptr;
-    QLabel* lblGameStartup = nullptr;
-    QPushButton* btnStartGame = nullptr;
-    QPushButton* btnQuitGame = nullptr;
-
-    QButtonGroup* gameGroup = nullptr;
-    QButtonGroup* cricketOptionGroup = nullptr;
-    QButtonGroup* opponentGroup = nullptr;
-    QButtonGroup* skillGroup = nullptr;
+    // The panel's controls, for the window and the tests.
+    QRadioButton* gameButton(int i) const { return m_gameButton.at(i); }
+    QGroupBox* cricketOptionsGroup() const { return m_cricketOptionsGroup; }
+    QRadioButton* cricketFormButton(int i) const { return m_cricketFormButton.at(i); }
+    QCheckBox* keepCricketStatsBox() const { return m_keepCricketStatsBox; }
+    QGroupBox* x01OptionsGroup() const { return m_x01OptionsGroup; }
+    QCheckBox* doubleInBox() const { return m_doubleInBox; }
+    QCheckBox* doubleOutBox() const { return m_doubleOutBox; }
+    QCheckBox* keepX01StatsBox() const { return m_keepX01StatsBox; }
+    QGroupBox* gameChoiceGroup() const { return m_gameChoiceGroup; }
+    QGroupBox* opponentChoiceGroup() const { return m_opponentChoiceGroup; }
+    QRadioButton* opponentButton(int i) const { return m_opponentButton.at(i); }
+    QGroupBox* skillChoiceGroup() const { return m_skillChoiceGroup; }
+    QRadioButton* skillButton(int i) const { return m_skillButton.at(i); }
+    QWidget* youSamplesNotice() const { return m_youSamplesNotice; }
+    QLabel* youSamplesLabel() const { return m_youSamplesLabel; }
+    QGroupBox* moodGroup() const { return m_moodGroup; }
+    QSlider* moodSlider() const { return m_moodSlider; }
+    QGroupBox* cricketScoreGroup() const { return m_cricketScoreGroup; }
+    QLabel* opponentX01Name() const { return m_opponentX01Name; }
+    QLabel* playerX01Name() const { return m_playerX01Name; }
+    QLabel* opponentCricketName() const { return m_opponentCricketName; }
+    QLabel* playerCricketName() const { return m_playerCricketName; }
+    QLabel* opponentMarks(int i) const { return m_opponentMarks.at(i); }
+    QLabel* playerMarks(int i) const { return m_playerMarks.at(i); }
+    QLabel* opponentPoints(int i) const { return m_opponentPoints.at(i); }
+    QLabel* playerPoints(int i) const { return m_playerPoints.at(i); }
+    QLabel* totalCaption() const { return m_totalCaption; }
+    QLabel* opponentTotal() const { return m_opponentTotal; }
+    QLabel* playerTotal() const { return m_playerTotal; }
+    QGroupBox* x01ScoreGroup() const { return m_x01ScoreGroup; }
+    QLabel* opponentScoreColumn() const { return m_opponentScoreColumn; }
+    QLabel* playerScoreColumn() const { return m_playerScoreColumn; }
+    QScrollArea* scoreColumnsArea() const { return m_scoreColumnsArea; }
+    QLabel* gameText() const { return m_gameText; }
+    QLabel* greetingLabel() const { return m_greetingLabel; }
+    QPushButton* startButton() const { return m_startButton; }
+    QPushButton* quitButton() const { return m_quitButton; }
 
 private:
     void gameClicked(int game);
@@ -111,6 +103,47 @@ private:
     void keepStatsClicked(bool keep);
 
     int m_sampleCount = 0;
+    std::array<QRadioButton*, 3> m_gameButton{};
+    QGroupBox* m_cricketOptionsGroup = nullptr;
+    std::array<QRadioButton*, 2> m_cricketFormButton{};
+    QCheckBox* m_keepCricketStatsBox = nullptr;
+    QGroupBox* m_x01OptionsGroup = nullptr;
+    QCheckBox* m_doubleInBox = nullptr;
+    QCheckBox* m_doubleOutBox = nullptr;
+    QCheckBox* m_keepX01StatsBox = nullptr;
+    QGroupBox* m_gameChoiceGroup = nullptr;
+    QGroupBox* m_opponentChoiceGroup = nullptr;
+    std::array<QRadioButton*, 2> m_opponentButton{};
+    QGroupBox* m_skillChoiceGroup = nullptr;
+    std::array<QRadioButton*, 4> m_skillButton{};
+    QWidget* m_youSamplesNotice = nullptr;
+    QLabel* m_youSamplesLabel = nullptr;
+    QGroupBox* m_moodGroup = nullptr;
+    QSlider* m_moodSlider = nullptr;
+    QGroupBox* m_cricketScoreGroup = nullptr;
+    QLabel* m_opponentX01Name = nullptr;
+    QLabel* m_playerX01Name = nullptr;
+    QLabel* m_opponentCricketName = nullptr;
+    QLabel* m_playerCricketName = nullptr;
+    std::array<QLabel*, 7> m_opponentMarks{};
+    std::array<QLabel*, 7> m_playerMarks{};
+    std::array<QLabel*, 7> m_opponentPoints{};
+    std::array<QLabel*, 7> m_playerPoints{};
+    QLabel* m_totalCaption = nullptr;
+    QLabel* m_opponentTotal = nullptr;
+    QLabel* m_playerTotal = nullptr;
+    QGroupBox* m_x01ScoreGroup = nullptr;
+    QLabel* m_opponentScoreColumn = nullptr;
+    QLabel* m_playerScoreColumn = nullptr;
+    QScrollArea* m_scoreColumnsArea = nullptr;
+    QLabel* m_gameText = nullptr;
+    QLabel* m_greetingLabel = nullptr;
+    QPushButton* m_startButton = nullptr;
+    QPushButton* m_quitButton = nullptr;
+    QButtonGroup* m_gameButtons = nullptr;
+    QButtonGroup* m_cricketFormButtons = nullptr;
+    QButtonGroup* m_opponentButtons = nullptr;
+    QButtonGroup* m_skillButtons = nullptr;
 };
 
 // The greeting shown while no game runs.

@@ -175,10 +175,10 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     const QPoint offset = m_w.main->centralWidget()->mapTo(m_w.main.get(), QPoint(0, 0));
     QCOMPARE(shot.pixelColor(offset + QPoint(1, 1)), QColor(0x40, 0x00, 0x00));
     QCOMPARE(shot.pixelColor(offset + QPoint(100, 480)), QColor(0x40, 0x40, 0x00));
-    const QWidget* game = m_w.main->playPanel()->FraGame;
+    const QWidget* game = m_w.main->playPanel()->gameChoiceGroup();
     QCOMPARE(shot.pixelColor(game->mapTo(m_w.main.get(), QPoint(game->width() - 4, game->height() - 3))),
              QColor(0x80, 0x80, 0x00));
-    const QWidget* start = m_w.main->playPanel()->btnStartGame;
+    const QWidget* start = m_w.main->playPanel()->startButton();
     QCOMPARE(shot.pixelColor(start->mapTo(m_w.main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
 }
 
@@ -213,18 +213,20 @@ void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("play") << "PlayModeFrame" << "Play Mode"
+    QTest::newRow("play") << "playPanel" << "Play Mode"
                           << QStringList{"Game", "Cricket", "301", "501", "Cricket Options", "Simple", "Standard",
                                          "Keep Target Stats", "'01 Options", "Double In", "Double Out", "Opponent",
                                          "Computer", "Human/Network", "Skill", "B-Player", "A-Player", "Master",
                                          "\"You\"", "Mood Factor", "-50%", "+50%", "Cricket Score", "301 Score",
                                          "Bull", "20", "15", "Total Pts:", "Start Game", "Quit Game"}
-                          << QStringList{"FraGame", "fraCricketOptions", "fra01Options", "FraOpponent", "fraSkill",
-                                         "fraYouNeedSamples", "Label53", "fraMoodFactor", "Slider1",
-                                         "fraCricketScore", "fra01Score", "Player1Text", "Player2Text",
-                                         "P1ScoreImage_6", "lblP2Points_0", "lblP1TotalPts", "Player1Text01",
-                                         "p1ScoreText", "p2scoretext", "gameText", "lblGameStartup", "btnStartGame",
-                                         "btnQuitGame", "chkDoubleIn", "chkKeep01stats", "opSkill_3"};
+                          << QStringList{"gameChoiceGroup", "cricketOptionsGroup", "x01OptionsGroup",
+                                         "opponentChoiceGroup", "skillChoiceGroup", "youSamplesNotice",
+                                         "youSamplesLabel", "moodGroup", "moodSlider", "cricketScoreGroup",
+                                         "x01ScoreGroup", "opponentCricketName", "playerCricketName",
+                                         "opponentMarks_6", "playerPoints_0", "opponentTotal", "opponentX01Name",
+                                         "opponentScoreColumn", "playerScoreColumn", "gameText", "greetingLabel",
+                                         "startButton", "quitButton", "doubleInBox", "keepX01StatsBox",
+                                         "skillButton_3"};
     QTest::newRow("practice") << "practicePanel" << "Practice Mode"
                               << QStringList{"Set Results", "Radial dist:", "Angle:", "Score:", "3-Dart avg. dist:",
                                              "Geom. Avg. dist:", "Grouping dist:", "Running Totals",
@@ -360,10 +362,10 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 
     m_w.main->mnuModePlay->trigger();
     // "You" is offered only once the computer can throw from the profile.
-    QCOMPARE(play->opSkill[3]->isEnabled(), enough && youSkillPlayable);
-    QCOMPARE(play->fraYouNeedSamples->isVisible(), !enough);
+    QCOMPARE(play->skillButton(3)->isEnabled(), enough && youSkillPlayable);
+    QCOMPARE(play->youSamplesNotice()->isVisible(), !enough);
     if (!enough)
-        QCOMPARE(play->Label53->text(), QStringLiteral("%1 more samples needed.").arg(200 - samples));
+        QCOMPARE(play->youSamplesLabel()->text(), QStringLiteral("%1 more samples needed.").arg(200 - samples));
 }
 
 void TestMainWindow::leavingAGameForPracticeNeedsAYes()
@@ -484,11 +486,11 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly_data()
     QTest::newRow("the Practice greeting names the player") << "practiceGreeting" << "Hey, " + markupPlayer + "!";
     QTest::newRow("the Review greeting names the player") << "reviewGreeting" << "Hey, " + markupPlayer + "!";
     QTest::newRow("the Play greeting keeps its line breaks")
-        << "lblGameStartup" << "\nHey, " + markupPlayer + "!\nThrow a game of darts!\n\nSelect";
-    QTest::newRow("the cricket board heads the player's column") << "Player2Text" << markupPlayer;
-    QTest::newRow("the '01 board heads the player's column") << "Player2Text01" << markupPlayer;
-    QTest::newRow("the cricket board heads the opponent's column") << "Player1Text" << markupOpponent;
-    QTest::newRow("the '01 board heads the opponent's column") << "Player1Text01" << markupOpponent;
+        << "greetingLabel" << "\nHey, " + markupPlayer + "!\nThrow a game of darts!\n\nSelect";
+    QTest::newRow("the cricket board heads the player's column") << "playerCricketName" << markupPlayer;
+    QTest::newRow("the '01 board heads the player's column") << "playerX01Name" << markupPlayer;
+    QTest::newRow("the cricket board heads the opponent's column") << "opponentCricketName" << markupOpponent;
+    QTest::newRow("the '01 board heads the opponent's column") << "opponentX01Name" << markupOpponent;
     QTest::newRow("the game text names the opponent and keeps its line breaks")
         << "gameText" << "\n" + markupOpponent + ": Throw the cork.";
     QTest::newRow("the This Round summary names the opponent")
@@ -504,12 +506,12 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     m_w.state->currentPlayerName = markupPlayer;
     m_w.main->setPlayerName();
     m_w.main->switchMode(PlayMode);
-    QTest::mouseClick(m_w.main->playPanel()->opOpponent[1], Qt::LeftButton);
+    QTest::mouseClick(m_w.main->playPanel()->opponentButton(1), Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
         d->nameEdit()->setText(markupOpponent);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(m_w.main->playPanel()->btnStartGame, Qt::LeftButton);
+    QTest::mouseClick(m_w.main->playPanel()->startButton(), Qt::LeftButton);
 
     auto* l = m_w.main->findChild<QLabel*>(label);
     QVERIFY(l);

@@ -201,7 +201,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
         QVERIFY(m_app->start(QSize(1024, 768)));
         QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
         QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("Bob"));
-        QCOMPARE(m_app->mainWindow()->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
+        QCOMPARE(m_app->mainWindow()->playPanel()->playerCricketName()->text(), QStringLiteral("Bob"));
         m_app->shutDown();
         // The next start of the program, with the same player last used.
         m_app = std::make_unique<Application>(*m_prompter, &m_sound);

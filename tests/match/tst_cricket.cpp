@@ -62,8 +62,8 @@ private slots:
 
 private:
     PlayPanel* panel() { return m_w.main->playPanel(); }
-    QString text() { return panel()->gameText->text(); }
-    void press() { QTest::mouseClick(panel()->btnStartGame, Qt::LeftButton); }
+    QString text() { return panel()->gameText()->text(); }
+    void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p) { QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, picture(p)); }
     void turn(const QList<BoardPoint>& darts);
     void startAgainstBob(bool simple);
@@ -100,8 +100,8 @@ void TestCricket::turn(const QList<BoardPoint>& darts)
 
 void TestCricket::startAgainstBob(bool simple)
 {
-    QTest::mouseClick(panel()->opCricketOptions[simple ? 0 : 1], Qt::LeftButton);
-    QTest::mouseClick(panel()->opOpponent[1], Qt::LeftButton);
+    QTest::mouseClick(panel()->cricketFormButton(simple ? 0 : 1), Qt::LeftButton);
+    QTest::mouseClick(panel()->opponentButton(1), Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
         d->nameEdit()->setText("Bob");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -117,7 +117,8 @@ void TestCricket::startAgainstBob(bool simple)
 
 bool TestCricket::marked(int side, int index) const
 {
-    const QLabel* mark = (side == 1 ? m_w.main->playPanel()->P1ScoreImage : m_w.main->playPanel()->P2ScoreImage)[index];
+    const PlayPanel* panel = m_w.main->playPanel();
+    const QLabel* mark = side == 1 ? panel->opponentMarks(index) : panel->playerMarks(index);
     return !mark->pixmap().isNull();
 }
 
@@ -130,9 +131,9 @@ int TestCricket::value(const QString& sql)
 void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
 {
     startAgainstBob(false);
-    QVERIFY(panel()->fraCricketScore->isVisible() && !panel()->fra01Score->isVisible());
-    QVERIFY(panel()->lblP1TotalPts->isVisible());
-    QCOMPARE(panel()->lblP2TotalPts->text(), QStringLiteral("0"));
+    QVERIFY(panel()->cricketScoreGroup()->isVisible() && !panel()->x01ScoreGroup()->isVisible());
+    QVERIFY(panel()->opponentTotal()->isVisible());
+    QCOMPARE(panel()->playerTotal()->text(), QStringLiteral("0"));
     QCOMPARE(text(), QStringLiteral("\nAnn: Throw your darts, mark the board, adjust if necessary, and click \"Ok\""));
 
     click(treble(20));
@@ -164,13 +165,13 @@ void TestCricket::pointsScoreUntilTheOtherSideCloses()
 {
     startAgainstBob(false);
     turn({treble(20), treble(20), treble(20)}); // 9 marks: 6 beyond three, 120 points
-    QCOMPARE(panel()->lblP2Points[1]->text(), QStringLiteral("120"));
-    QCOMPARE(panel()->lblP2TotalPts->text(), QStringLiteral("120"));
+    QCOMPARE(panel()->playerPoints(1)->text(), QStringLiteral("120"));
+    QCOMPARE(panel()->playerTotal()->text(), QStringLiteral("120"));
     turn({treble(20)});                         // Bob closes the 20
-    QCOMPARE(panel()->lblP1Points[1]->text(), QString());
+    QCOMPARE(panel()->opponentPoints(1)->text(), QString());
     turn({single(20), Miss});                   // dropped: Ann keeps 9 marks and 120
     QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, 2), 9);
-    QCOMPARE(panel()->lblP2TotalPts->text(), QStringLiteral("120"));
+    QCOMPARE(panel()->playerTotal()->text(), QStringLiteral("120"));
     // A dart on 14 or lower, a wire or a miss changes nothing.
     turn({single(14), {80, 80}, Miss});
     QCOMPARE(m_w.main->matchFlow()->cricketMarks().side(1), (SideMarks{0, 3, 0, 0, 0, 0, 0}));
@@ -179,9 +180,9 @@ void TestCricket::pointsScoreUntilTheOtherSideCloses()
 void TestCricket::simpleWinsOnceEverythingIsClosed()
 {
     startAgainstBob(true);
-    QVERIFY(!panel()->lblP2TotalPts->isVisible() && !panel()->lblTotalPts->isVisible());
+    QVERIFY(!panel()->playerTotal()->isVisible() && !panel()->totalCaption()->isVisible());
     turn({treble(20), treble(20), treble(19)});
-    QCOMPARE(panel()->lblP2Points[1]->text(), QString()); // no points in "Simple"
+    QCOMPARE(panel()->playerPoints(1)->text(), QString()); // no points in "Simple"
     turn({Miss});
     turn({treble(18), treble(17), treble(16)});
     turn({Miss});
@@ -200,7 +201,7 @@ void TestCricket::theComputerPlaysCricketToTheEnd_data()
 void TestCricket::theComputerPlaysCricketToTheEnd()
 {
     QFETCH(bool, simple);
-    QTest::mouseClick(panel()->opCricketOptions[simple ? 0 : 1], Qt::LeftButton);
+    QTest::mouseClick(panel()->cricketFormButton(simple ? 0 : 1), Qt::LeftButton);
     press();
     click({0, 2});
     press(); // the computer's cork dart
@@ -228,7 +229,7 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
 
 void TestCricket::thePlayerIsShownTheRecommendedTarget()
 {
-    QTest::mouseClick(panel()->chkKeepCricketStats, Qt::LeftButton);
+    QTest::mouseClick(panel()->keepCricketStatsBox(), Qt::LeftButton);
     startAgainstBob(false);
     // Nothing marked yet: the bull first.
     const Marker& first = m_w.main->markers().targets[0];

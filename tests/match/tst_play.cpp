@@ -89,9 +89,9 @@ private:
     PlayPanel* panel() { return m_w.main->playPanel(); }
     BoardPicture* board() { return m_w.main->board(); }
     MatchFlow* flow() { return m_w.main->matchFlow(); }
-    QString text() { return panel()->gameText->text(); }
+    QString text() { return panel()->gameText()->text(); }
     void choose(QAbstractButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
-    void press() { QTest::mouseClick(panel()->btnStartGame, Qt::LeftButton); }
+    void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p) { QTest::mouseClick(board(), Qt::LeftButton, {}, picture(p.x, p.y)); }
     void turn(const QList<BoardPoint>& darts);
     void startAgainst(const QString& name);
@@ -130,7 +130,7 @@ void TestPlay::turn(const QList<BoardPoint>& darts)
 // Starts a game against a person at this board, named in the dialog.
 void TestPlay::startAgainst(const QString& name)
 {
-    choose(panel()->opOpponent[1]);
+    choose(panel()->opponentButton(1));
     whenModal<OpponentNameDialog>([name](OpponentNameDialog* d) {
         d->nameEdit()->setText(name);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -142,8 +142,8 @@ void TestPlay::startAgainst(const QString& name)
 // Ann's turn.
 void TestPlay::playTo32(bool doubleOut)
 {
-    choose(panel()->opGame[2]);
-    panel()->chkDoubleOut->setChecked(doubleOut);
+    choose(panel()->gameButton(2));
+    panel()->doubleOutBox()->setChecked(doubleOut);
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -152,7 +152,7 @@ void TestPlay::playTo32(bool doubleOut)
     turn({T20, T20, T20});
     turn({S1});
     turn({T19, T17, S1});
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141\n32"));
     turn({S1});
 }
 
@@ -173,42 +173,42 @@ int TestPlay::value(const QString& sql, const QVariantList& values)
 
 void TestPlay::theOptionsFollowTheirRules()
 {
-    choose(panel()->opGame[2]);
-    QVERIFY(panel()->fra01Options->isVisible() && !panel()->fraCricketOptions->isVisible());
-    QVERIFY(!panel()->chkDoubleIn->isChecked() && panel()->chkDoubleOut->isChecked());
-    QCOMPARE(panel()->fra01Score->title(), QStringLiteral("501 Score"));
-    choose(panel()->opGame[1]);
-    QVERIFY(panel()->chkDoubleIn->isChecked() && panel()->chkDoubleOut->isChecked());
-    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("301"));
-    choose(panel()->chkKeep01stats);
-    QVERIFY(panel()->chkKeepCricketStats->isChecked());
-    choose(panel()->opOpponent[1]);
-    QVERIFY(!panel()->fraSkill->isEnabled());
-    choose(panel()->opOpponent[0]);
-    QVERIFY(panel()->fraSkill->isEnabled());
-    QVERIFY(!panel()->opSkill[3]->isEnabled());
-    QCOMPARE(panel()->Label53->text(), QStringLiteral("200 more samples needed."));
+    choose(panel()->gameButton(2));
+    QVERIFY(panel()->x01OptionsGroup()->isVisible() && !panel()->cricketOptionsGroup()->isVisible());
+    QVERIFY(!panel()->doubleInBox()->isChecked() && panel()->doubleOutBox()->isChecked());
+    QCOMPARE(panel()->x01ScoreGroup()->title(), QStringLiteral("501 Score"));
+    choose(panel()->gameButton(1));
+    QVERIFY(panel()->doubleInBox()->isChecked() && panel()->doubleOutBox()->isChecked());
+    QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("301"));
+    choose(panel()->keepX01StatsBox());
+    QVERIFY(panel()->keepCricketStatsBox()->isChecked());
+    choose(panel()->opponentButton(1));
+    QVERIFY(!panel()->skillChoiceGroup()->isEnabled());
+    choose(panel()->opponentButton(0));
+    QVERIFY(panel()->skillChoiceGroup()->isEnabled());
+    QVERIFY(!panel()->skillButton(3)->isEnabled());
+    QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("200 more samples needed."));
 }
 
 void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
 {
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     startAgainst("Bob");
-    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Confirm Dart"));
-    QVERIFY(!panel()->btnStartGame->isEnabled());
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Confirm Dart"));
+    QVERIFY(!panel()->startButton()->isEnabled());
     QCOMPARE(text(), QStringLiteral("\nBob: Throw the cork.  Mark where your dart went on the board, adjust if "
                                     "necessary, and click \"Confirm Dart\""));
-    QVERIFY(panel()->fra01Score->isVisible() && !panel()->FraGame->isVisible());
-    QCOMPARE(panel()->Player1Text01->text(), QStringLiteral("Bob"));
+    QVERIFY(panel()->x01ScoreGroup()->isVisible() && !panel()->gameChoiceGroup()->isVisible());
+    QCOMPARE(panel()->opponentX01Name()->text(), QStringLiteral("Bob"));
     QCOMPARE(value("select count(*) from games where opponent = 'Bob' and result = ''"), 1);
 
     cork({0, 30}, {0, 5});
     QCOMPARE(text(), QStringLiteral("\nBob's dart: 0.965\"\nAnn's dart: 0.16\"\n\nAnn goes first.\n(Click \"Ok\")"));
-    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Ok"));
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Ok"));
     press();
     QCOMPARE(text(), QStringLiteral("\nAnn: Throw your darts, mark the board, adjust if necessary, and click "
                                     "\"Ok\"\n\nRecommend T20 next."));
-    QVERIFY(!panel()->btnStartGame->isEnabled()); // nothing to confirm yet
+    QVERIFY(!panel()->startButton()->isEnabled()); // nothing to confirm yet
 
     click(T20);
     QCOMPARE(text(), QStringLiteral("\nAnn threw: Triple 20 for 60 points.\n\nRecommend T20 next."));
@@ -220,25 +220,25 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     press();
     QCOMPARE(m_w.sound->files(), QStringList{"applause140.wav"});
     QVERIFY(m_w.sound->played[0].wait);
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321"));
     QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw your darts")));
 
     turn({S1, S1, S1});                 // Bob: 3
-    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("501\n498"));
+    QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n498"));
     turn({T20, T20, T20});              // Ann: 141 left
     turn({Miss, Miss, Miss});           // Bob: nothing
-    QCOMPARE(panel()->p1ScoreText->text(), QStringLiteral("501\n498*"));
+    QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n498*"));
     QVERIFY2(text().endsWith(QStringLiteral("\n\nBest Out: ") + m_w.chart.text(doubleOut, 141)), qPrintable(text()));
     m_w.sound->played.clear();
     turn({T20, T19, D12});              // Ann checks out 141
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Good Game!"));
     QVERIFY(m_w.sound->files().contains("applausewin.wav"));
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\nWinner!"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141\nWinner!"));
     QCOMPARE(text(), QStringLiteral("\nAnn won that one.\n\nClick \"Play Again\" to play the same game, or "
                                     "\"Quit Game\" to change options."));
-    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Play Again"));
-    QVERIFY(panel()->btnQuitGame->isEnabled());
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Play Again"));
+    QVERIFY(panel()->quitButton()->isEnabled());
 
     auto row = m_w.db->run("select result, throws, points, bestset, outset, gametype from games");
     QVERIFY(row && row->next());
@@ -259,10 +259,10 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(m_w.main->markers().pips[i].rect, before.pips[i].rect);
     const int shown = m_w.prompter->shown.size();
-    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(m_w.prompter->shown.size(), shown);
-    QVERIFY(panel()->FraGame->isVisible());
-    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Start Game"));
+    QVERIFY(panel()->gameChoiceGroup()->isVisible());
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Start Game"));
 }
 
 void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
@@ -275,7 +275,7 @@ void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
 
     m_w.prompter->clear();
     press(); // Play Again: no opponent dialog, the same opponent
-    QCOMPARE(panel()->btnStartGame->text(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Confirm Dart"));
     QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw the cork.")));
     QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
     QCOMPARE(value("select count(*) from games"), 2);
@@ -283,15 +283,15 @@ void TestPlay::playAgainKeepsTheOptionsAndTheRoundFigures()
 
     // Changing an option before starting clears the round's figures.
     m_w.prompter->answers = {true};
-    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
-    choose(panel()->opGame[1]);
+    QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
+    choose(panel()->gameButton(1));
     startAgainst("Bob");
     QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 0  Lost: 0"));
 }
 
 void TestPlay::doubleInCountsFromTheDoublingDart()
 {
-    choose(panel()->opGame[1]); // 301 with Double In and Double Out
+    choose(panel()->gameButton(1)); // 301 with Double In and Double Out
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -305,13 +305,13 @@ void TestPlay::doubleInCountsFromTheDoublingDart()
     press();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann didn't double in."));
     QVERIFY(didNotDoubleInTitles().contains(m_w.prompter->last().title));
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("301*"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("301*"));
     turn({S1, S1, S1});
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Bob didn't double in."));
     turn({S20, D3, S20}); // doubles in on the second dart: 6 + 20
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann doubled in!"));
     QVERIFY(doubledInTitles().contains(m_w.prompter->last().title));
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("301*\n275"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("301*\n275"));
     QCOMPARE(flow()->bestSetThisGame(), 26);
 }
 
@@ -351,7 +351,7 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
         const int groan = m_w.sound->files().indexOf(QStringLiteral("awwww.wav"));
         QVERIFY(groan >= 0);
         QVERIFY(!m_w.sound->played[groan].wait);
-        QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n321\n141\n32*"));
+        QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141\n32*"));
         QCOMPARE(flow()->scoreHistory()[1].last(), 32);
         QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw your darts")));
     }
@@ -362,14 +362,14 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
 
 void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
 {
-    choose(panel()->opGame[2]);
-    choose(panel()->chkKeep01stats);
+    choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox());
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
     click(T20);
     press();
-    QCOMPARE(panel()->p2scoretext->text(), QStringLiteral("501\n441"));
+    QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n441"));
     QCOMPARE(flow()->throws(), 1);
     // Ann's cork dart and her one dart; Bob's darts are never recorded.
     QCOMPARE(value("select count(*) from gamesdarts"), 2);
@@ -379,8 +379,8 @@ void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
 
 void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
 {
-    choose(panel()->opGame[2]);
-    choose(panel()->chkKeep01stats);
+    choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox());
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -389,7 +389,7 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     m_w.main->mnuOptionsResetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QVERIFY(!m_w.main->match().gameUnderWay());
-    QVERIFY(panel()->FraGame->isVisible());
+    QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!board()->takesClicks());
     QCOMPARE(value("select count(*) from games"), 0);
     QCOMPARE(value("select count(*) from gamesdarts"), 0);
@@ -413,21 +413,21 @@ bool lastLineShown(const QLabel* column)
 
 void TestPlay::aLongGameKeepsTheScoreLeftInViewInBothColumns()
 {
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
     for (int turns = 0; turns < 80; ++turns)
         turn({S1});
-    QCOMPARE(panel()->p1ScoreText->text().count(QLatin1Char('\n')), 40);
-    QVERIFY(panel()->p1ScoreText->text().endsWith(QStringLiteral("\n461")));
-    QVERIFY(panel()->p2scoretext->text().endsWith(QStringLiteral("\n461")));
-    QTRY_VERIFY(lastLineShown(panel()->p1ScoreText));
-    QTRY_VERIFY(lastLineShown(panel()->p2scoretext));
+    QCOMPARE(panel()->opponentScoreColumn()->text().count(QLatin1Char('\n')), 40);
+    QVERIFY(panel()->opponentScoreColumn()->text().endsWith(QStringLiteral("\n461")));
+    QVERIFY(panel()->playerScoreColumn()->text().endsWith(QStringLiteral("\n461")));
+    QTRY_VERIFY(lastLineShown(panel()->opponentScoreColumn()));
+    QTRY_VERIFY(lastLineShown(panel()->playerScoreColumn()));
     // The lines of one turn stay side by side.
-    QCOMPARE(panel()->p1ScoreText->mapTo(panel(), QPoint(0, 0)).y(),
-             panel()->p2scoretext->mapTo(panel(), QPoint(0, 0)).y());
-    QCOMPARE(panel()->p1ScoreText->font(), panel()->p2scoretext->font());
+    QCOMPARE(panel()->opponentScoreColumn()->mapTo(panel(), QPoint(0, 0)).y(),
+             panel()->playerScoreColumn()->mapTo(panel(), QPoint(0, 0)).y());
+    QCOMPARE(panel()->opponentScoreColumn()->font(), panel()->playerScoreColumn()->font());
 }
 
 void TestPlay::theComputerPlaysEveryLevelToTheEnd_data()
@@ -441,8 +441,8 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd_data()
 void TestPlay::theComputerPlaysEveryLevelToTheEnd()
 {
     QFETCH(int, level);
-    choose(panel()->opGame[2]);
-    choose(panel()->opSkill[level]);
+    choose(panel()->gameButton(2));
+    choose(panel()->skillButton(level));
     press();
     QVERIFY(text().startsWith(QStringLiteral("\nAnn: Throw the cork.")));
     click(Bull);
@@ -465,12 +465,12 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
             QVERIFY(!board()->takesClicks());
             QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
             QVERIFY(text().startsWith(QStringLiteral("\nI threw: ")));
-            QVERIFY(panel()->btnStartGame->isEnabled());
+            QVERIFY(panel()->startButton()->isEnabled());
             press();
         }
     }
     QVERIFY(!m_w.main->match().gameUnderWay());
-    const bool playerWon = panel()->p2scoretext->text().endsWith(QStringLiteral("Winner!"));
+    const bool playerWon = panel()->playerScoreColumn()->text().endsWith(QStringLiteral("Winner!"));
     QCOMPARE(m_w.prompter->last().text, playerWon ? QStringLiteral("You won!") : QStringLiteral("I won!"));
     QCOMPARE(value("select count(*) from games where result = ? and skill = ?",
                    {playerWon ? "W" : "L", level + 1}), 1);
@@ -498,8 +498,8 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
     QFETCH(int, game);
     QFETCH(int, level);
     const bool x01 = game != 0;
-    choose(panel()->opGame[game]);
-    choose(panel()->opSkill[level]);
+    choose(panel()->gameButton(game));
+    choose(panel()->skillButton(level));
     const auto waitFor = [](const std::function<bool()>& done) {
         QElapsedTimer clock;
         clock.start();
@@ -558,7 +558,7 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
 void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
 {
     flow()->setThrowInterval(60000); // ticks by hand below
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     press();
     click({0, 150}); // a cork dart the computer will beat
     press();
@@ -574,14 +574,14 @@ void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
     // A click on the board meanwhile does nothing.
     click(S20);
     QVERIFY(!m_w.main->markers().pips[0].visible);
-    QVERIFY(!panel()->btnStartGame->isEnabled());
+    QVERIFY(!panel()->startButton()->isEnabled());
 }
 
 void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
 {
     // Long enough that no dart falls while the test presses the buttons.
     flow()->setThrowInterval(1000);
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     press();
     click({0, 180});
     press();
@@ -590,22 +590,22 @@ void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
         turn({S1, S1, S1});
     QVERIFY(flow()->computerThrowing());
     m_w.prompter->answers = {false};
-    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QVERIFY(m_w.main->match().gameUnderWay()); // No: the game goes on
     m_w.prompter->answers = {true};
-    QTest::mouseClick(panel()->btnQuitGame, Qt::LeftButton);
+    QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QVERIFY(!flow()->computerThrowing());
     QTest::qWait(1300); // past the tick that would have thrown the next dart
     for (const Marker& m : m_w.main->markers().cpips)
         QVERIFY(!m.visible);
-    QVERIFY(panel()->FraGame->isVisible());
+    QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QCOMPARE(value("select count(*) from games where result = ''"), 1); // abandoned
 }
 
 void TestPlay::leavingPlayModeAbandonsTheGame()
 {
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     m_w.prompter->answers = {true};
@@ -613,14 +613,14 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, PracticeMode);
     m_w.main->mnuModePlay->trigger();
-    QVERIFY(panel()->FraGame->isVisible());
+    QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!m_w.main->match().gameUnderWay());
     QCOMPARE(value("select count(*) from games where result = ''"), 1);
 }
 
 void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
 {
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     startAgainst("Bob");
     QVERIFY(board()->overallSummaryLabel()->isVisible());
     // Near the label's right end: read from the label, the read-out is not
@@ -638,7 +638,7 @@ void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
 void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
 {
     m_w.main->mnuOptionsUseCms->trigger();
-    choose(panel()->opGame[2]);
+    choose(panel()->gameButton(2));
     startAgainst("Bob");
     cork({0, 120}, {0, 120}); // a tie: side 2 begins
     QCOMPARE(text(), QStringLiteral("\nBob's dart: 9.807 cm\nAnn's dart: 9.807 cm\n\nAnn goes first.\n(Click \"Ok\")"));
@@ -646,8 +646,8 @@ void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
 
 void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
 {
-    choose(panel()->opGame[2]);
-    choose(panel()->chkKeep01stats);
+    choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox());
     startAgainst("Bob");
     QVERIFY(m_w.main->markers().targets[0].visible); // the bull, for the cork
     cork({0, 30}, {0, 5});

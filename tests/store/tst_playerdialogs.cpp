@@ -228,8 +228,8 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QCOMPARE(m_w.state->currentPlayerName, longName);
     QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
     QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->playPanel()->Player2Text->text(), shown);
-    QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains("Hey, " + shown + "!"));
+    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), shown);
+    QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
     m_w.main->mnuOptionsResetStats->trigger();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
@@ -273,9 +273,9 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
     QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_w.main->playPanel()->Player2Text->text(), QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Bob"));
-    QVERIFY(m_w.main->playPanel()->lblGameStartup->text().contains(QStringLiteral("Hey, Bob!")));
+    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), QStringLiteral("Bob"));
+    QCOMPARE(m_w.main->playPanel()->playerX01Name()->text(), QStringLiteral("Bob"));
+    QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains(QStringLiteral("Hey, Bob!")));
     QVERIFY(!m_w.main->match().gameUnderWay());
 }
 
@@ -449,7 +449,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Annie O'Toole"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
     QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Annie O'Toole!"));
-    QCOMPARE(m_w.main->playPanel()->Player2Text01->text(), QStringLiteral("Annie O'Toole"));
+    QCOMPARE(m_w.main->playPanel()->playerX01Name()->text(), QStringLiteral("Annie O'Toole"));
     QVERIFY(!m_w.main->match().gameUnderWay());
 }
 
