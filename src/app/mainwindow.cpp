@@ -135,59 +135,59 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
-    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(mnuFileExit, &QAction::triggered, this, &MainWindow::shutDownRequested);
+    file->setObjectName(QStringLiteral("fileMenu"));
+    m_exitAction = file->addAction(QStringLiteral("E&xit"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_exitAction, &QAction::triggered, this, &MainWindow::shutDownRequested);
 
     QMenu* mode = menuBar()->addMenu(QStringLiteral("&Mode"));
-    mode->setObjectName(QStringLiteral("mnuMode"));
-    mnuModePractice = mode->addAction(QStringLiteral("&Practice Mode"));
-    mnuModeReview = mode->addAction(QStringLiteral("&Review Mode"));
-    mnuModePlay = mode->addAction(QStringLiteral("P&lay Mode"));
-    const std::pair<QAction*, int> modes[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
-                                              {mnuModePlay, PlayMode}};
-    const char* modeNames[] = {"mnuModePractice", "mnuModeReview", "mnuModePlay"};
+    mode->setObjectName(QStringLiteral("modeMenu"));
+    m_practiceModeAction = mode->addAction(QStringLiteral("&Practice Mode"));
+    m_reviewModeAction = mode->addAction(QStringLiteral("&Review Mode"));
+    m_playModeAction = mode->addAction(QStringLiteral("P&lay Mode"));
+    const std::pair<QAction*, int> modes[] = {{m_practiceModeAction, PracticeMode}, {m_reviewModeAction, ReviewMode},
+                                              {m_playModeAction, PlayMode}};
+    const char* modeNames[] = {"practiceModeAction", "reviewModeAction", "playModeAction"};
     int i = 0;
     for (const auto& [a, m] : modes) {
         a->setObjectName(QString::fromLatin1(modeNames[i++]));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, m = m] { chooseMode(m); });
     }
-    mnuModePlay->setChecked(true);
-    mnuModePlay->setEnabled(false);
+    m_playModeAction->setChecked(true);
+    m_playModeAction->setEnabled(false);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOptionsChangePlayer = action(options, QStringLiteral("&Change Player..."),
-                                    QStringLiteral("mnuOptionsChangePlayer"), &MainWindow::changePlayer);
-    mnuOptionsAddEditPlayers = action(options, QStringLiteral("&Add/Edit Players..."),
-                                      QStringLiteral("mnuOptionsAddEditPlayers"), &MainWindow::addEditPlayers);
+    options->setObjectName(QStringLiteral("optionsMenu"));
+    m_changePlayerAction = action(options, QStringLiteral("&Change Player..."),
+                                    QStringLiteral("changePlayerAction"), &MainWindow::changePlayer);
+    m_addEditPlayersAction = action(options, QStringLiteral("&Add/Edit Players..."),
+                                      QStringLiteral("addEditPlayersAction"), &MainWindow::addEditPlayers);
     options->addSeparator();
-    mnuOptionsUseInches = action(options, QStringLiteral("Use &Inches"), QStringLiteral("mnuOptionsUseInches"),
+    m_useInchesAction = action(options, QStringLiteral("Use &Inches"), QStringLiteral("useInchesAction"),
                                  &MainWindow::useInches);
-    mnuOptionsUseCms = action(options, QStringLiteral("Use C&entimeters"), QStringLiteral("mnuOptionsUseCms"),
+    m_useCentimetersAction = action(options, QStringLiteral("Use C&entimeters"), QStringLiteral("useCentimetersAction"),
                               &MainWindow::useCentimeters);
-    mnuOptionsUseInches->setCheckable(true);
-    mnuOptionsUseCms->setCheckable(true);
+    m_useInchesAction->setCheckable(true);
+    m_useCentimetersAction->setCheckable(true);
     options->addSeparator();
-    mnuOptionsResetStats = action(options, QStringLiteral("&Reset Stats"), QStringLiteral("mnuOptionsResetStats"),
+    m_resetStatsAction = action(options, QStringLiteral("&Reset Stats"), QStringLiteral("resetStatsAction"),
                                   &MainWindow::resetStats);
     options->addSeparator();
-    mnuCloseNet = action(options, QStringLiteral("Close &Net Connection"), QStringLiteral("mnuCloseNet"),
+    m_closeNetAction = action(options, QStringLiteral("Close &Net Connection"), QStringLiteral("closeNetAction"),
                          &MainWindow::closeNetConnection);
-    mnuShowChat = options->addAction(QStringLiteral("Show C&hat Window"));
-    mnuShowChat->setObjectName(QStringLiteral("mnuShowChat"));
-    mnuShowChat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuCloseNet->setEnabled(false);
-    mnuShowChat->setEnabled(false);
+    m_showChatAction = options->addAction(QStringLiteral("Show C&hat Window"));
+    m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
+    m_showChatAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_closeNetAction->setEnabled(false);
+    m_showChatAction->setEnabled(false);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = action(help, QStringLiteral("Tavlo! &Help"), QStringLiteral("mnuHelpContents"),
+    help->setObjectName(QStringLiteral("helpMenu"));
+    m_helpContentsAction = action(help, QStringLiteral("Tavlo! &Help"), QStringLiteral("helpContentsAction"),
                              &MainWindow::showHelp);
-    mnuHelpContents->setShortcut(QKeySequence::HelpContents);
-    mnuHelpAbout = action(help, QStringLiteral("&About Tavlo!"), QStringLiteral("mnuHelpAbout"),
+    m_helpContentsAction->setShortcut(QKeySequence::HelpContents);
+    m_aboutAction = action(help, QStringLiteral("&About Tavlo!"), QStringLiteral("aboutAction"),
                           &MainWindow::showAbout);
 }
 
@@ -206,8 +206,8 @@ void MainWindow::load()
     m_sounds.open();
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
-    mnuOptionsUseCms->setChecked(m_state.useCentimeters);
-    mnuOptionsUseInches->setChecked(!m_state.useCentimeters);
+    m_useCentimetersAction->setChecked(m_state.useCentimeters);
+    m_useInchesAction->setChecked(!m_state.useCentimeters);
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -301,8 +301,8 @@ void MainWindow::resetGame()
 
 void MainWindow::checkModeItem(int mode)
 {
-    const std::pair<QAction*, int> items[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
-                                              {mnuModePlay, PlayMode}};
+    const std::pair<QAction*, int> items[] = {{m_practiceModeAction, PracticeMode}, {m_reviewModeAction, ReviewMode},
+                                              {m_playModeAction, PlayMode}};
     for (const auto& [a, m] : items) {
         a->setChecked(m == mode);
         a->setEnabled(m != mode);
@@ -372,16 +372,16 @@ void MainWindow::addEditPlayers()
 
 void MainWindow::useInches()
 {
-    mnuOptionsUseInches->setChecked(true);
-    mnuOptionsUseCms->setChecked(false);
+    m_useInchesAction->setChecked(true);
+    m_useCentimetersAction->setChecked(false);
     m_state.useCentimeters = false;
     settings::writeSetting(settings::unitsName, settings::inches);
 }
 
 void MainWindow::useCentimeters()
 {
-    mnuOptionsUseCms->setChecked(true);
-    mnuOptionsUseInches->setChecked(false);
+    m_useCentimetersAction->setChecked(true);
+    m_useInchesAction->setChecked(false);
     m_state.useCentimeters = true;
     settings::writeSetting(settings::unitsName, settings::centimetres);
 }
@@ -410,8 +410,8 @@ void MainWindow::resetStats()
 
 void MainWindow::closeNetConnection()
 {
-    mnuShowChat->setEnabled(false);
-    mnuCloseNet->setEnabled(false);
+    m_showChatAction->setEnabled(false);
+    m_closeNetAction->setEnabled(false);
     m_board->networkActiveLabel()->hide();
     resetGame();
 }

@@ -91,19 +91,21 @@ public:
     HelpWindow* helpWindow() const;
     QString helpFile() const { return m_helpFile; }
 
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuModePractice = nullptr;
-    QAction* mnuModeReview = nullptr;
-    QAction* mnuModePlay = nullptr;
-    QAction* mnuOptionsChangePlayer = nullptr;
-    QAction* mnuOptionsAddEditPlayers = nullptr;
-    QAction* mnuOptionsUseInches = nullptr;
-    QAction* mnuOptionsUseCms = nullptr;
-    QAction* mnuOptionsResetStats = nullptr;
-    QAction* mnuCloseNet = nullptr;
-    QAction* mnuShowChat = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+
+    // The menu items.
+    QAction* exitAction() const { return m_exitAction; }
+    QAction* practiceModeAction() const { return m_practiceModeAction; }
+    QAction* reviewModeAction() const { return m_reviewModeAction; }
+    QAction* playModeAction() const { return m_playModeAction; }
+    QAction* changePlayerAction() const { return m_changePlayerAction; }
+    QAction* addEditPlayersAction() const { return m_addEditPlayersAction; }
+    QAction* useInchesAction() const { return m_useInchesAction; }
+    QAction* useCentimetersAction() const { return m_useCentimetersAction; }
+    QAction* resetStatsAction() const { return m_resetStatsAction; }
+    QAction* closeNetAction() const { return m_closeNetAction; }
+    QAction* showChatAction() const { return m_showChatAction; }
+    QAction* helpContentsAction() const { return m_helpContentsAction; }
+    QAction* aboutAction() const { return m_aboutAction; }
 
 signals:
     // File > Exit, or the close box while the program is not already
@@ -153,6 +155,19 @@ private:
     double m_unitFactor = 0.0;
     QString m_unitSuffix;
     bool m_loaded = false;
+    QAction* m_exitAction = nullptr;
+    QAction* m_practiceModeAction = nullptr;
+    QAction* m_reviewModeAction = nullptr;
+    QAction* m_playModeAction = nullptr;
+    QAction* m_changePlayerAction = nullptr;
+    QAction* m_addEditPlayersAction = nullptr;
+    QAction* m_useInchesAction = nullptr;
+    QAction* m_useCentimetersAction = nullptr;
+    QAction* m_resetStatsAction = nullptr;
+    QAction* m_closeNetAction = nullptr;
+    QAction* m_showChatAction = nullptr;
+    QAction* m_helpContentsAction = nullptr;
+    QAction* m_aboutAction = nullptr;
 };
 
 } // namespace tavlo

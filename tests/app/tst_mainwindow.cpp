@@ -199,12 +199,12 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
                                                 "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
 
-    QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePlay->isEnabled());
-    QVERIFY(!m_w.main->mnuModePractice->isChecked() && m_w.main->mnuModePractice->isEnabled());
-    QVERIFY(!m_w.main->mnuCloseNet->isEnabled());
-    QVERIFY(!m_w.main->mnuShowChat->isEnabled());
-    QCOMPARE(m_w.main->mnuShowChat->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QVERIFY(m_w.main->mnuOptionsUseInches->isChecked() && !m_w.main->mnuOptionsUseCms->isChecked());
+    QVERIFY(m_w.main->playModeAction()->isChecked() && !m_w.main->playModeAction()->isEnabled());
+    QVERIFY(!m_w.main->practiceModeAction()->isChecked() && m_w.main->practiceModeAction()->isEnabled());
+    QVERIFY(!m_w.main->closeNetAction()->isEnabled());
+    QVERIFY(!m_w.main->showChatAction()->isEnabled());
+    QCOMPARE(m_w.main->showChatAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QVERIFY(m_w.main->useInchesAction()->isChecked() && !m_w.main->useCentimetersAction()->isChecked());
 }
 
 void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
@@ -311,9 +311,9 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
         int mode;
         QWidget* panel;
     };
-    const Case cases[] = {{m_w.main->mnuModePractice, PracticeMode, m_w.main->practicePanel()},
-                          {m_w.main->mnuModeReview, ReviewMode, m_w.main->reviewPanel()},
-                          {m_w.main->mnuModePlay, PlayMode, m_w.main->playPanel()}};
+    const Case cases[] = {{m_w.main->practiceModeAction(), PracticeMode, m_w.main->practicePanel()},
+                          {m_w.main->reviewModeAction(), ReviewMode, m_w.main->reviewPanel()},
+                          {m_w.main->playModeAction(), PlayMode, m_w.main->playPanel()}};
     QWidget* panels[] = {m_w.main->practicePanel(), m_w.main->reviewPanel(), m_w.main->playPanel()};
     for (const Case& c : cases) {
         c.item->trigger();
@@ -330,7 +330,7 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
         QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
         QVERIFY(!m_w.main->board()->roundTitleLabel()->isVisible());
     }
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.main->practicePanel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QCOMPARE(m_w.main->practicePanel()->ringList()->currentText(), QStringLiteral("-- Random --"));
     QCOMPARE(m_w.main->practicePanel()->numberList()->currentText(), QStringLiteral("-- Random --"));
@@ -354,13 +354,13 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
     addPracticeDistances(addPlayer("Bob"), 50);
     const bool enough = samples >= 200;
 
-    m_w.main->mnuModeReview->trigger();
+    m_w.main->reviewModeAction()->trigger();
     PlayPanel* play = m_w.main->playPanel();
     ReviewPanel* review = m_w.main->reviewPanel();
     QCOMPARE(review->sampleCountLabel()->text(), QStringLiteral("(%1 samples)").arg(samples));
     QCOMPARE(review->lowSamplesNotice()->isVisible(), !enough);
 
-    m_w.main->mnuModePlay->trigger();
+    m_w.main->playModeAction()->trigger();
     // "You" is offered only once the computer can throw from the profile.
     QCOMPARE(play->skillButton(3)->isEnabled(), enough && youSkillPlayable);
     QCOMPARE(play->youSamplesNotice()->isVisible(), !enough);
@@ -372,16 +372,16 @@ void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 {
     m_w.main->match().phase = MatchPhase::Marking;
     m_w.prompter->answers = {false};
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, PlayMode);
     QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
-    QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePractice->isChecked());
+    QVERIFY(m_w.main->playModeAction()->isChecked() && !m_w.main->practiceModeAction()->isChecked());
     QVERIFY(m_w.main->playPanel()->isVisible());
 
     m_w.prompter->answers = {true};
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.state->currentMode, PracticeMode);
     QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(m_w.main->practicePanel()->isVisible());
@@ -390,8 +390,8 @@ void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 
 void TestMainWindow::reviewFromPracticeAsksNothing()
 {
-    m_w.main->mnuModePractice->trigger();
-    m_w.main->mnuModeReview->trigger();
+    m_w.main->practiceModeAction()->trigger();
+    m_w.main->reviewModeAction()->trigger();
     QCOMPARE(m_w.state->currentMode, ReviewMode);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
@@ -399,19 +399,19 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
     QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
-    m_w.main->mnuOptionsUseCms->trigger();
+    m_w.main->useCentimetersAction()->trigger();
     QVERIFY(m_w.state->useCentimeters);
-    QVERIFY(m_w.main->mnuOptionsUseCms->isChecked() && !m_w.main->mnuOptionsUseInches->isChecked());
+    QVERIFY(m_w.main->useCentimetersAction()->isChecked() && !m_w.main->useInchesAction()->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
     // Figures already computed keep their unit until the next mode switch.
     QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.main->unitSuffix(), QStringLiteral(" cm"));
     QCOMPARE(m_w.main->unitFactor(), 16.51 / 202);
 
-    m_w.main->mnuOptionsUseInches->trigger();
+    m_w.main->useInchesAction()->trigger();
     QVERIFY(!m_w.state->useCentimeters);
-    QVERIFY(m_w.main->mnuOptionsUseInches->isChecked() && !m_w.main->mnuOptionsUseCms->isChecked());
+    QVERIFY(m_w.main->useInchesAction()->isChecked() && !m_w.main->useCentimetersAction()->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("in"));
 }
 
@@ -419,7 +419,7 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
 {
     addPracticeDistances(m_w.state->currentPlayerId, 3);
     m_w.prompter->answers = {false};
-    m_w.main->mnuOptionsResetStats->trigger();
+    m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Delete All Statistics?"));
     QCOMPARE(m_w.prompter->last().text,
@@ -434,7 +434,7 @@ void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
     addPracticeDistances(m_w.state->currentPlayerId, 3);
     addPracticeDistances(bob, 4);
     m_w.prompter->answers = {true};
-    m_w.main->mnuOptionsResetStats->trigger();
+    m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->last().kind, Shown::Message);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {m_w.state->currentPlayerId}), 0);
@@ -587,7 +587,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::keyClick(d, Qt::Key_Escape);
         closedByEscape = !d->isVisible();
     });
-    m_w.main->mnuHelpAbout->trigger();
+    m_w.main->aboutAction()->trigger();
     QCOMPARE(title, QStringLiteral("About Quorvane Tavlo!"));
     QCOMPARE(version, QStringLiteral("Version 1.0.4"));
     QVERIFY(closedByEscape);
@@ -597,7 +597,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         closedByOk = !d->isVisible();
     });
-    m_w.main->mnuHelpAbout->trigger();
+    m_w.main->aboutAction()->trigger();
     QVERIFY(closedByOk);
 }
 
@@ -636,7 +636,7 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 void TestMainWindow::helpOpensTheHelpPage()
 {
     QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
-    m_w.main->mnuHelpContents->trigger();
+    m_w.main->helpContentsAction()->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
     const QString page = help->browser()->toPlainText();

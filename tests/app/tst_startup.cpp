@@ -145,8 +145,8 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
 
     QSettings stored(m_env->configFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("Units").toString(), QStringLiteral("in"));
-    QVERIFY(m_app->mainWindow()->mnuOptionsUseInches->isChecked());
-    QVERIFY(!m_app->mainWindow()->mnuOptionsUseCms->isChecked());
+    QVERIFY(m_app->mainWindow()->useInchesAction()->isChecked());
+    QVERIFY(!m_app->mainWindow()->useCentimetersAction()->isChecked());
 
     QSqlQuery q(m_app->database().connection());
     // A new database comes with its checkout chart.
@@ -236,8 +236,8 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QCOMPARE(m_app->state().useCentimeters, centimetres);
-    QCOMPARE(m_app->mainWindow()->mnuOptionsUseCms->isChecked(), centimetres);
-    QCOMPARE(m_app->mainWindow()->mnuOptionsUseInches->isChecked(), !centimetres);
+    QCOMPARE(m_app->mainWindow()->useCentimetersAction()->isChecked(), centimetres);
+    QCOMPARE(m_app->mainWindow()->useInchesAction()->isChecked(), !centimetres);
     // An existing store is read, never reset to its default.
     QCOMPARE(settings::readSetting("Units"), units);
 }
@@ -386,7 +386,7 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
-    m_app->mainWindow()->mnuFileExit->trigger();
+    m_app->mainWindow()->exitAction()->trigger();
     QCOMPARE(shutdowns.count(), 1);
     QVERIFY(!m_app->database().isOpen());
     QVERIFY(!m_app->mainWindow()->isVisible());

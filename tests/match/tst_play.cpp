@@ -386,7 +386,7 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     press();
     turn({T20});
     m_w.prompter->answers = {true};
-    m_w.main->mnuOptionsResetStats->trigger();
+    m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
@@ -609,10 +609,10 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     m_w.prompter->answers = {true};
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, PracticeMode);
-    m_w.main->mnuModePlay->trigger();
+    m_w.main->playModeAction()->trigger();
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!m_w.main->match().gameUnderWay());
     QCOMPARE(value("select count(*) from games where result = ''"), 1);
@@ -637,7 +637,7 @@ void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
 
 void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
 {
-    m_w.main->mnuOptionsUseCms->trigger();
+    m_w.main->useCentimetersAction()->trigger();
     choose(panel()->gameButton(2));
     startAgainst("Bob");
     cork({0, 120}, {0, 120}); // a tie: side 2 begins

@@ -97,7 +97,7 @@ void TestPractice::initTestCase()
 void TestPractice::init()
 {
     QVERIFY(m_w.showWindowWithPlayer(*m_env));
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->practiceModeAction()->trigger();
 }
 
 void TestPractice::cleanup()
@@ -443,8 +443,8 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     choose("Any", "20");
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-    m_w.main->mnuModeReview->trigger();
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->reviewModeAction()->trigger();
+    m_w.main->practiceModeAction()->trigger();
     QVERIFY(darts().isEmpty());
     QCOMPARE(targets().size(), 1);
     for (const Marker& m : m_w.main->markers().pips)
@@ -544,9 +544,9 @@ void TestPractice::randomTargetsAreValidTargets()
 
 void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
 {
-    m_w.main->mnuOptionsUseCms->trigger();
-    m_w.main->mnuModeReview->trigger();
-    m_w.main->mnuModePractice->trigger();
+    m_w.main->useCentimetersAction()->trigger();
+    m_w.main->reviewModeAction()->trigger();
+    m_w.main->practiceModeAction()->trigger();
     choose("Any", "6");
     pressGo();
     click(250, 0);
@@ -559,7 +559,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     m_w.prompter->answers = {true};
-    m_w.main->mnuOptionsResetStats->trigger();
+    m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QCOMPARE(targets().size(), 0);
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -592,7 +592,7 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
         d->playerList()->setCurrentIndex(d->playerList()->findText(QStringLiteral("Bob")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    m_w.main->mnuOptionsChangePlayer->trigger();
+    m_w.main->changePlayerAction()->trigger();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
     QCOMPARE(panel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));

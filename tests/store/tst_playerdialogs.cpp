@@ -231,7 +231,7 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), shown);
     QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
-    m_w.main->mnuOptionsResetStats->trigger();
+    m_w.main->resetStatsAction()->trigger();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
 }
