@@ -75,7 +75,7 @@ bool Application::start(QSize screenSize)
     if (!settings::settingsKeyExists())
         settings::createSettingsKey();
 
-    m_state = SharedState{};
+    m_state.reset();
 
     // Start-up ends if the statistics database cannot be used.
     QString reason;
@@ -127,8 +127,7 @@ bool Application::choosePlayer()
     } else if (*count > 1) {
         m_main->userSelectDialog()->dockShow();
     } else if (const auto first = m_players.firstPlayer()) {
-        m_state.currentPlayerId = first->id;
-        m_state.currentPlayerName = first->name;
+        m_state.setCurrentPlayer(first->id, first->name);
     }
     return true;
 }

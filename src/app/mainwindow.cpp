@@ -119,6 +119,9 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
 
+    connect(&m_state, &SharedState::currentPlayerChanged, this, &MainWindow::playerChanged);
+    connect(&m_state, &SharedState::unitsChanged, this, &MainWindow::checkUnitItems);
+
     buildMenus();
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
 }
@@ -206,8 +209,7 @@ void MainWindow::load()
     m_sounds.open();
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
-    m_useCentimetersAction->setChecked(m_state.useCentimeters);
-    m_useInchesAction->setChecked(!m_state.useCentimeters);
+    checkUnitItems();
 
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -335,16 +337,17 @@ void MainWindow::chooseMode(int mode)
 
 void MainWindow::changePlayer()
 {
-    const int before = m_state.currentPlayerId;
     userSelectDialog()->dockShow();
-    if (m_state.currentPlayerId == before)
-        return;
+}
+
+void MainWindow::playerChanged(bool anotherPlayer)
+{
     setPlayerName();
     if (m_state.currentMode == ReviewMode)
         enterReviewMode(); // the area figures belong to the new player
     else if (m_state.currentMode == PlayMode)
         resetGame();
-    else if (m_state.currentMode == PracticeMode)
+    else if (m_state.currentMode == PracticeMode && anotherPlayer)
         practiceAfresh();
 }
 
@@ -356,34 +359,27 @@ void MainWindow::practiceAfresh()
 
 void MainWindow::addEditPlayers()
 {
-    const int idBefore = m_state.currentPlayerId;
-    const QString nameBefore = m_state.currentPlayerName;
     userEditDialog()->dockShow();
-    if (m_state.currentPlayerId == idBefore && m_state.currentPlayerName == nameBefore)
-        return;
-    setPlayerName();
-    if (m_state.currentMode == ReviewMode)
-        enterReviewMode();
-    else if (m_state.currentMode == PlayMode)
-        resetGame();
-    else if (m_state.currentMode == PracticeMode && m_state.currentPlayerId != idBefore)
-        practiceAfresh();
 }
 
 void MainWindow::useInches()
 {
-    m_useInchesAction->setChecked(true);
-    m_useCentimetersAction->setChecked(false);
-    m_state.useCentimeters = false;
+    m_state.setUseCentimeters(false);
+    checkUnitItems();
     settings::writeSetting(settings::unitsName, settings::inches);
 }
 
 void MainWindow::useCentimeters()
 {
-    m_useCentimetersAction->setChecked(true);
-    m_useInchesAction->setChecked(false);
-    m_state.useCentimeters = true;
+    m_state.setUseCentimeters(true);
+    checkUnitItems();
     settings::writeSetting(settings::unitsName, settings::centimetres);
+}
+
+void MainWindow::checkUnitItems()
+{
+    m_useInchesAction->setChecked(!m_state.useCentimeters);
+    m_useCentimetersAction->setChecked(m_state.useCentimeters);
 }
 
 void MainWindow::resetStats()

@@ -31,7 +31,7 @@ class ReviewPanel;
 class Sounds;
 class UserEditDialog;
 class UserSelectDialog;
-struct SharedState;
+class SharedState;
 
 // The main window: the three mode panels on the left, the board
 // picture on the right, and the menus.
@@ -123,6 +123,9 @@ private:
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.
     void practiceAfresh();
+    // The current player or their name changed.
+    void playerChanged(bool anotherPlayer);
+    void checkUnitItems();
     int sampleCount();
 
     SharedState& m_state;

@@ -17,7 +17,7 @@ class PracticeDrill;
 class RandomSource;
 class Sounds;
 struct MatchState;
-struct SharedState;
+class SharedState;
 
 // What the board asks of the modes that do not live here.
 struct BoardHooks {

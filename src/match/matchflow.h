@@ -27,7 +27,7 @@ class RandomSource;
 class Sounds;
 class X01Game;
 struct CricketMarks;
-struct SharedState;
+class SharedState;
 
 // What the opponent dialog gave back when accepted.
 struct OpponentChoice {

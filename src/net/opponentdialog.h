@@ -12,7 +12,7 @@ class QRadioButton;
 namespace tavlo {
 
 class Prompter;
-struct SharedState;
+class SharedState;
 
 // "Human Opponent": the name of a second person at the
 // board, or network play as client or server with host and ports. Only

@@ -17,7 +17,7 @@ class RandomSource;
 struct MarkerSets;
 struct MatchState;
 struct PracticeCounting;
-struct SharedState;
+class SharedState;
 
 // What the Practice panel shows of a drill.
 class PracticeView {

@@ -133,8 +133,7 @@ void NewUserDialog::ok()
     const auto id = m_store.addPlayer(typed);
     if (!id)
         return;
-    m_state.currentPlayerId = *id;
-    m_state.currentPlayerName = typed;
+    m_state.setCurrentPlayer(*id, typed);
     accept();
 }
 
@@ -187,8 +186,8 @@ void UserSelectDialog::ok()
 {
     if (m_playerList->currentIndex() < 0)
         return;
-    m_state.currentPlayerId = m_playerList->currentData().toInt();
-    m_state.currentPlayerName = m_playerList->currentData(storedNameRole).toString();
+    m_state.setCurrentPlayer(m_playerList->currentData().toInt(),
+                             m_playerList->currentData(storedNameRole).toString());
     emit playerChosen();
     accept();
 }
@@ -373,7 +372,7 @@ void UserEditDialog::changeName()
         return;
     }
     m_prompter.message(applicationTitle, QStringLiteral("Changed name to \"%1\".").arg(typed));
-    m_state.currentPlayerName = typed;
+    m_state.setCurrentPlayer(m_state.currentPlayerId, typed);
     loadControls();
 }
 

@@ -16,7 +16,7 @@ namespace tavlo {
 
 class PlayerStore;
 class Prompter;
-struct SharedState;
+class SharedState;
 
 // Runs the shared name checks and shows their messages. True when the name
 // may be stored.

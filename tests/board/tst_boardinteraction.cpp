@@ -76,7 +76,7 @@ private:
 
 void TestBoardInteraction::init()
 {
-    m_state = SharedState{};
+    m_state.reset();
     m_match = MatchState{};
     m_markers = MarkerSets{};
     m_sound.played.clear();
