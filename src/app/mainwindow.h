@@ -80,7 +80,7 @@ public:
     MatchFlow* matchFlow() const { return m_flow; }
     OpponentNameDialog* opponentDialog();
 
-    // Hides and disables every marker on the board.
+    // Hides every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
 

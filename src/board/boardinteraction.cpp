@@ -80,8 +80,6 @@ void BoardInteraction::pointerMoved(QPoint p)
         markerHover(p);
         return;
     }
-    if (m_hooks.overChat && m_hooks.overChat())
-        return;
     if (overLabel(p)) {
         // A statistics label: the read-out of the board point beneath it.
         setPointer(p);
@@ -271,7 +269,6 @@ void BoardInteraction::click()
         m.picture = m_random.below(flightPictureCount);
         m.rect = markerRect(m_pointer, dartMarkerSize, dartMarkerSize);
         m.visible = true;
-        m.enabled = true;
         emit markersChanged();
         ++m_match.dartsPlaced;
         // The set goes on once the dart's sound is over.

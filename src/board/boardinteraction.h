@@ -31,8 +31,6 @@ struct BoardHooks {
     std::function<void(BoardPoint at, int picture)> playClick;
     // Play mode: a dart of the turn was moved; the live turn text is redone.
     std::function<void()> playDartsMoved;
-    // The chat window is shown and the pointer lies over it.
-    std::function<bool()> overChat;
 };
 
 // Every pointer event on the board picture and on what lies on it: placing

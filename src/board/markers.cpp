@@ -36,7 +36,6 @@ void MarkerSets::hideAll()
     for (Markers* set : {&pips, &cpips, &targets}) {
         for (Marker& m : *set) {
             m.visible = false;
-            m.enabled = false;
         }
     }
 }

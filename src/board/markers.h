@@ -19,7 +19,6 @@ struct Marker {
     // where it landed, between whole pixels as often as not.
     QRectF rect;
     bool visible = false;
-    bool enabled = false;
     int picture = 0;      // flight picture 0 to 11 (dart markers)
 
     // The marker's rectangle contains the point, edges included.
@@ -51,7 +50,7 @@ struct MarkerSets {
     Marker& at(MarkerRef r) { return of(r.set)[r.index]; }
     const Marker& at(MarkerRef r) const { return of(r.set)[r.index]; }
 
-    // Hides and disables all nine markers.
+    // Hides all nine markers.
     void hideAll();
 };
 

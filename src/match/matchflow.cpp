@@ -20,7 +20,6 @@ void placeMarker(Marker& m, BoardPoint at, int size)
 {
     m.rect = markerRect(at, size, size);
     m.visible = true;
-    m.enabled = true;
 }
 
 Sound applauseOf(int level)
@@ -368,7 +367,6 @@ void MatchFlow::showRecommendation()
     Marker& target = m_markers.targets[placed];
     target.rect = markerRect(aim->point, targetMarkerSize, targetMarkerSize);
     target.visible = m_match.keepTargetStats();
-    target.enabled = m_match.keepTargetStats();
     emit markersChanged();
 }
 

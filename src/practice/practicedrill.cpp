@@ -85,7 +85,6 @@ void PracticeDrill::startAfresh()
     reset();
     for (Marker& m : m_markers.pips) {
         m.visible = false;
-        m.enabled = false;
     }
     m_match.dartsPlaced = 0;
     m_target = PracticeTarget{};
@@ -234,7 +233,6 @@ void PracticeDrill::confirmSet()
     m_view.setGeneralText(QStringLiteral("Click \"Go\" to begin"));
     for (Marker& m : m_markers.pips) {
         m.visible = false;
-        m.enabled = false;
     }
     if (m_clearBoard)
         m_clearBoard();

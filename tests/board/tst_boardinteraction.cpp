@@ -23,7 +23,6 @@ Marker markerAt(QPoint centre, int size = 60)
     Marker m;
     m.rect = QRect(centre.x() - size / 2, centre.y() - size / 2, size, size);
     m.visible = true;
-    m.enabled = true;
     return m;
 }
 
