@@ -58,7 +58,7 @@ void markGroup(QWidget* w);
 void markDialog(QWidget* w);
 
 // Where a dialog lies on its owner window, in pixels from the owner's outer
-// frame (15 twips to the pixel): `left` right of the owner's left edge, and
+// frame: `left` right of the owner's left edge, and
 // either the dialog's top `distance` below the owner's top edge or the
 // dialog's outer bottom `distance` above the owner's bottom edge.
 struct DialogPlace {
@@ -68,8 +68,8 @@ struct DialogPlace {
     int distance;
 };
 
-// 350 twips right of the owner's left edge, the bottom 900 twips above the
-// owner's bottom edge: the alert box and the Human Opponent dialog.
+// Low on the left of the owner, clear of the board's lower numbers: the
+// alert box and the Human Opponent dialog.
 inline constexpr DialogPlace nearBottomLeft{23, DialogPlace::From::Bottom, 60};
 
 // Moves the dialog to its place on its parent window; a dialog without a
