@@ -38,7 +38,6 @@ MatchFlow::MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers,
     , m_state(state)
     , m_match(match)
     , m_markers(markers)
-    , m_db(db)
     , m_chart(chart)
     , m_random(random)
     , m_sounds(sounds)

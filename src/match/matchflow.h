@@ -154,7 +154,6 @@ private:
     SharedState& m_state;
     MatchState& m_match;
     MarkerSets& m_markers;
-    Database& m_db;
     const CheckoutChart& m_chart;
     RandomSource& m_random;
     Sounds& m_sounds;
