@@ -91,7 +91,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
-    m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
+    m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -145,8 +145,8 @@ void MainWindow::buildMenus()
     mnuModePractice = mode->addAction(QStringLiteral("&Practice Mode"));
     mnuModeReview = mode->addAction(QStringLiteral("&Review Mode"));
     mnuModePlay = mode->addAction(QStringLiteral("P&lay Mode"));
-    const std::pair<QAction*, int> modes[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
-                                              {mnuModePlay, PlayMode}};
+    const std::pair<QAction*, Mode> modes[] = {{mnuModePractice, Mode::Practice}, {mnuModeReview, Mode::Review},
+                                              {mnuModePlay, Mode::Play}};
     const char* modeNames[] = {"mnuModePractice", "mnuModeReview", "mnuModePlay"};
     int i = 0;
     for (const auto& [a, m] : modes) {
@@ -198,7 +198,7 @@ void MainWindow::load()
     m_loaded = true;
     m_match.phase = MatchPhase::Idle;
     setPlayerName();
-    switchMode(PlayMode);
+    switchMode(Mode::Play);
     m_board->setTakesClicks(false);
     m_match.dartsPlaced = 0;
     m_practice->ringList()->setCurrentIndex(0);
@@ -224,7 +224,7 @@ void MainWindow::setPlayerName()
     m_play->setPlayerName(name);
 }
 
-void MainWindow::switchMode(int mode)
+void MainWindow::switchMode(Mode mode)
 {
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
@@ -242,7 +242,7 @@ void MainWindow::switchMode(int mode)
     m_counting.reset();
 
     switch (mode) {
-    case PracticeMode:
+    case Mode::Practice:
         m_practice->instructionLabel()->setText(QStringLiteral("Click \"Go\" to begin"));
         m_match.phase = MatchPhase::Idle;
         // A set left unconfirmed by the last mode switch is dropped: the
@@ -251,13 +251,11 @@ void MainWindow::switchMode(int mode)
         m_practice->show();
         m_practice->setEnabled(true);
         break;
-    case PlayMode:
+    case Mode::Play:
         enterPlayMode();
         break;
-    case ReviewMode:
+    case Mode::Review:
         enterReviewMode();
-        break;
-    default:
         break;
     }
 }
@@ -299,17 +297,17 @@ void MainWindow::resetGame()
     m_flow->resetGame();
 }
 
-void MainWindow::checkModeItem(int mode)
+void MainWindow::checkModeItem(Mode mode)
 {
-    const std::pair<QAction*, int> items[] = {{mnuModePractice, PracticeMode}, {mnuModeReview, ReviewMode},
-                                              {mnuModePlay, PlayMode}};
+    const std::pair<QAction*, Mode> items[] = {{mnuModePractice, Mode::Practice}, {mnuModeReview, Mode::Review},
+                                              {mnuModePlay, Mode::Play}};
     for (const auto& [a, m] : items) {
         a->setChecked(m == mode);
         a->setEnabled(m != mode);
     }
 }
 
-void MainWindow::chooseMode(int mode)
+void MainWindow::chooseMode(Mode mode)
 {
     // A triggered item has already toggled its own check mark; what counts is
     // whether it stands for the mode that is showing.
@@ -317,17 +315,17 @@ void MainWindow::chooseMode(int mode)
         checkModeItem(mode);
         return;
     }
-    if (mode == PlayMode) {
-        checkModeItem(PlayMode);
-        switchMode(PlayMode);
+    if (mode == Mode::Play) {
+        checkModeItem(Mode::Play);
+        switchMode(Mode::Play);
         return;
     }
-    if (m_state.currentMode == PlayMode && m_match.gameUnderWay()
+    if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
         && !m_prompter.askYesNo(QStringLiteral("Quit Game?"), QStringLiteral("Quit game in progress?"))) {
         checkModeItem(m_state.currentMode);
         return;
     }
-    if (m_state.currentMode == PlayMode)
+    if (m_state.currentMode == Mode::Play)
         resetGame();
     checkModeItem(mode);
     switchMode(mode);
@@ -340,17 +338,17 @@ void MainWindow::changePlayer()
     if (m_state.currentPlayerId == before)
         return;
     setPlayerName();
-    if (m_state.currentMode == ReviewMode)
+    if (m_state.currentMode == Mode::Review)
         enterReviewMode(); // the area figures belong to the new player
-    else if (m_state.currentMode == PlayMode)
+    else if (m_state.currentMode == Mode::Play)
         resetGame();
-    else if (m_state.currentMode == PracticeMode)
+    else if (m_state.currentMode == Mode::Practice)
         practiceAfresh();
 }
 
 void MainWindow::practiceAfresh()
 {
-    switchMode(PracticeMode);
+    switchMode(Mode::Practice);
     m_drill->startAfresh();
 }
 
@@ -362,11 +360,11 @@ void MainWindow::addEditPlayers()
     if (m_state.currentPlayerId == idBefore && m_state.currentPlayerName == nameBefore)
         return;
     setPlayerName();
-    if (m_state.currentMode == ReviewMode)
+    if (m_state.currentMode == Mode::Review)
         enterReviewMode();
-    else if (m_state.currentMode == PlayMode)
+    else if (m_state.currentMode == Mode::Play)
         resetGame();
-    else if (m_state.currentMode == PracticeMode && m_state.currentPlayerId != idBefore)
+    else if (m_state.currentMode == Mode::Practice && m_state.currentPlayerId != idBefore)
         practiceAfresh();
 }
 
@@ -399,9 +397,9 @@ void MainWindow::resetStats()
     // What is under way was recorded against rows that are now gone: an open
     // practice set is dropped and a game is left, so that no dart is later
     // stored against a target or game that no longer exists.
-    if (m_state.currentMode == PracticeMode)
+    if (m_state.currentMode == Mode::Practice)
         practiceAfresh();
-    else if (m_state.currentMode == PlayMode && m_match.gameUnderWay()) {
+    else if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()) {
         resetGame();
         m_board->setTakesClicks(false);
     }
@@ -454,7 +452,7 @@ UserSelectDialog* MainWindow::userSelectDialog()
         m_userSelect = new UserSelectDialog(m_state, m_players, this);
         connect(m_userSelect, &UserSelectDialog::playerChosen, this, [this] {
             switchMode(m_state.currentMode);
-            if (m_state.currentMode == PlayMode)
+            if (m_state.currentMode == Mode::Play)
                 resetGame();
         });
     }

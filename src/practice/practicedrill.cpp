@@ -253,7 +253,7 @@ void PracticeDrill::quitCount()
     m_counting.countupNext = 1;
     m_counting.countdownNext = 21;
     if (m_switchMode)
-        m_switchMode(PracticeMode);
+        m_switchMode(Mode::Practice);
 }
 
 void PracticeDrill::previewDart(int index, BoardPoint dart)

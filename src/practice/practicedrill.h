@@ -17,6 +17,7 @@ class RandomSource;
 struct MarkerSets;
 struct MatchState;
 struct PracticeCounting;
+enum class Mode;
 struct SharedState;
 
 // What the Practice panel shows of a drill.
@@ -71,7 +72,7 @@ public:
     // Lets the board take clicks or not.
     void setBoardEnabler(std::function<void(bool)> enable) { m_enableBoard = std::move(enable); }
     // Enters a mode afresh (quitting a count re-enters Practice mode).
-    void setModeSwitcher(std::function<void(int)> switchMode) { m_switchMode = std::move(switchMode); }
+    void setModeSwitcher(std::function<void(Mode)> switchMode) { m_switchMode = std::move(switchMode); }
     // The darts of a confirmed set have left the board: it is to be shown
     // again without them and without the read-out about them.
     void setBoardClearer(std::function<void()> clear) { m_clearBoard = std::move(clear); }
@@ -116,7 +117,7 @@ private:
     Prompter& m_prompter;
     PracticeView& m_view;
     std::function<void(bool)> m_enableBoard;
-    std::function<void(int)> m_switchMode;
+    std::function<void(Mode)> m_switchMode;
     std::function<void()> m_clearBoard;
 
     Stage m_stage = Stage::Idle;

@@ -306,12 +306,12 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
 {
     struct Case {
         QAction* item;
-        int mode;
+        Mode mode;
         QWidget* panel;
     };
-    const Case cases[] = {{m_w.main->mnuModePractice, PracticeMode, m_w.main->practicePanel()},
-                          {m_w.main->mnuModeReview, ReviewMode, m_w.main->reviewPanel()},
-                          {m_w.main->mnuModePlay, PlayMode, m_w.main->playPanel()}};
+    const Case cases[] = {{m_w.main->mnuModePractice, Mode::Practice, m_w.main->practicePanel()},
+                          {m_w.main->mnuModeReview, Mode::Review, m_w.main->reviewPanel()},
+                          {m_w.main->mnuModePlay, Mode::Play, m_w.main->playPanel()}};
     QWidget* panels[] = {m_w.main->practicePanel(), m_w.main->reviewPanel(), m_w.main->playPanel()};
     for (const Case& c : cases) {
         c.item->trigger();
@@ -324,7 +324,7 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
             QCOMPARE(other.item->isChecked(), other.mode == c.mode);
             QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
         }
-        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == ReviewMode);
+        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == Mode::Review);
         QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
         QVERIFY(!m_w.main->board()->roundTitleLabel()->isVisible());
     }
@@ -373,14 +373,14 @@ void TestMainWindow::leavingAGameForPracticeNeedsAYes()
     m_w.main->mnuModePractice->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QCOMPARE(m_w.state->currentMode, PlayMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Play);
     QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
     QVERIFY(m_w.main->mnuModePlay->isChecked() && !m_w.main->mnuModePractice->isChecked());
     QVERIFY(m_w.main->playPanel()->isVisible());
 
     m_w.prompter->answers = {true};
     m_w.main->mnuModePractice->trigger();
-    QCOMPARE(m_w.state->currentMode, PracticeMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Practice);
     QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(m_w.main->practicePanel()->isVisible());
     QCOMPARE(m_w.prompter->shown.size(), 2);
@@ -390,7 +390,7 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 {
     m_w.main->mnuModePractice->trigger();
     m_w.main->mnuModeReview->trigger();
-    QCOMPARE(m_w.state->currentMode, ReviewMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Review);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
@@ -503,7 +503,7 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     QFETCH(QString, shown);
     m_w.state->currentPlayerName = markupPlayer;
     m_w.main->setPlayerName();
-    m_w.main->switchMode(PlayMode);
+    m_w.main->switchMode(Mode::Play);
     QTest::mouseClick(m_w.main->playPanel()->opOpponent[1], Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
         d->nameEdit()->setText(markupOpponent);

@@ -170,7 +170,7 @@ void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull()
     QFETCH(MatchPhase, phase);
     QFETCH(int, dartsPlaced);
     QFETCH(QString, expected);
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = phase;
     m_match.dartsPlaced = dartsPlaced;
     auto board = make();
@@ -211,7 +211,7 @@ void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount()
     QFETCH(QString, expected);
     QFETCH(int, numberIndex);
     QFETCH(int, ringIndex);
-    m_state.currentMode = ReviewMode;
+    m_state.currentMode = Mode::Review;
     auto board = make();
     int askedNumber = -1, askedRing = -1;
     BoardHooks hooks;
@@ -244,7 +244,7 @@ void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas()
     QFETCH(QPoint, at);
     QFETCH(int, ring);
     QFETCH(int, number);
-    m_state.currentMode = ReviewMode;
+    m_state.currentMode = Mode::Review;
     auto board = make();
     int plottedRing = 0, plottedNumber = 0;
     BoardHooks hooks;
@@ -297,7 +297,7 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
     QFETCH(QPoint, dropAt);
     QFETCH(double, x);
     QFETCH(double, y);
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = MatchPhase::Marking;
     m_match.dartsPlaced = 3;
     m_match.options.keepStats = true;
@@ -315,7 +315,7 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
 
 void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
 {
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = MatchPhase::CorkPlaced;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt(picture(50, 0));
@@ -333,7 +333,7 @@ void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
 
 void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheSetIsComplete()
 {
-    m_state.currentMode = PracticeMode;
+    m_state.currentMode = Mode::Practice;
     auto board = make();
     QSignalSpy hidden(board.get(), &BoardInteraction::hoverHidden);
     m_match.dartsPlaced = 2;
@@ -346,7 +346,7 @@ void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheSetIsComplete()
 
 void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 {
-    m_state.currentMode = PracticeMode;
+    m_state.currentMode = Mode::Practice;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt({200, 200});
     const QRectF before = m_markers.pips[0].rect;
@@ -362,19 +362,19 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<MatchPhase>("phase");
     QTest::addColumn<QPoint>("releasedAt");
-    QTest::newRow("a practice dart is not placed past the left edge") << int(PracticeMode) << MatchPhase::Idle << QPoint(-1, 300);
-    QTest::newRow("a practice dart is not placed below the picture") << int(PracticeMode) << MatchPhase::Idle << QPoint(300, 540);
-    QTest::newRow("a turn dart is not placed past the right edge") << int(PlayMode) << MatchPhase::Marking << QPoint(521, 300);
-    QTest::newRow("a cork dart is not placed above the picture") << int(PlayMode) << MatchPhase::CorkAwaited << QPoint(300, -8);
-    QTest::newRow("a review area is not plotted past the left edge") << int(ReviewMode) << MatchPhase::Idle << QPoint(-30, 300);
+    QTest::newRow("a practice dart is not placed past the left edge") << Mode::Practice << MatchPhase::Idle << QPoint(-1, 300);
+    QTest::newRow("a practice dart is not placed below the picture") << Mode::Practice << MatchPhase::Idle << QPoint(300, 540);
+    QTest::newRow("a turn dart is not placed past the right edge") << Mode::Play << MatchPhase::Marking << QPoint(521, 300);
+    QTest::newRow("a cork dart is not placed above the picture") << Mode::Play << MatchPhase::CorkAwaited << QPoint(300, -8);
+    QTest::newRow("a review area is not plotted past the left edge") << Mode::Review << MatchPhase::Idle << QPoint(-30, 300);
 }
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
 {
-    QFETCH(int, mode);
+    QFETCH(Mode, mode);
     QFETCH(MatchPhase, phase);
     QFETCH(QPoint, releasedAt);
     m_state.currentMode = mode;
