@@ -130,29 +130,27 @@ void BoardInteraction::boardHover(QPoint p)
             emit hoverHidden();
         }
         break;
-    default:
-        break;
     }
 }
 
 void BoardInteraction::reviewHover(double r, double a, QPoint p)
 {
-    const int ringCode = ringOfRadius(r);
+    const Ring ring = ringOfRadius(r);
     QString area;
     int numberIndex = -1;
     int ringIndex = -1;
     if (r <= 19.0) {
-        if (ringCode == ring::outerBull || ringCode == ring::innerBull) {
+        if (ring == Ring::OuterBull || ring == Ring::InnerBull) {
             area = QStringLiteral("25/Bull");
             numberIndex = 0;
             ringIndex = 0;
         }
-    } else if (ringCode == ring::single || ringCode == ring::doubleRing || ringCode == ring::triple) {
+    } else if (ring == Ring::Single || ring == Ring::Double || ring == Ring::Triple) {
         const int n = segmentOfAngle(a);
         if (n != 0) {
             static const QString names[] = {QStringLiteral("Single/Any "), QStringLiteral("Double "),
                                             QStringLiteral("Triple ")};
-            ringIndex = ringCode - 1;
+            ringIndex = ring == Ring::Single ? 0 : ring == Ring::Double ? 1 : 2;
             numberIndex = 21 - n;
             area = names[ringIndex] + QString::number(n);
         }
@@ -283,16 +281,14 @@ void BoardInteraction::click()
     }
     case Mode::Review: {
         emit hoverHidden();
-        const int ringCode = ringOfRadius(r);
-        if (ringCode > 0 && m_hooks.reviewPlot)
-            m_hooks.reviewPlot(ringCode, segmentOfAngle(a));
+        const Ring ring = ringOfRadius(r);
+        if (ring != Ring::Wire && ring != Ring::OffBoard && m_hooks.reviewPlot)
+            m_hooks.reviewPlot(ring, segmentOfAngle(a));
         break;
     }
     case Mode::Play:
         if (m_hooks.playClick)
             m_hooks.playClick(m_pointer, m_random.below(flightPictureCount));
-        break;
-    default:
         break;
     }
 }

@@ -15,16 +15,34 @@ namespace {
 
 const QString unset = QStringLiteral("??");
 
-QString ringTypeName(int ringType)
+QString ringTypeName(TargetRing ring)
 {
-    switch (ringType) {
-    case 2:
-        return QStringLiteral("Double");
-    case 3:
-        return QStringLiteral("Triple");
-    default:
+    switch (ring) {
+    case TargetRing::Single:
         return QStringLiteral("Any");
+    case TargetRing::Double:
+        return QStringLiteral("Double");
+    case TargetRing::Triple:
+        return QStringLiteral("Triple");
     }
+    return QString();
+}
+
+// A random ring is drawn for each set.
+TargetRing targetRingOf(RingChoice choice, RandomSource& random)
+{
+    switch (choice) {
+    case RingChoice::Any:
+        return TargetRing::Single;
+    case RingChoice::Double:
+        return TargetRing::Double;
+    case RingChoice::Triple:
+        return TargetRing::Triple;
+    case RingChoice::Random:
+        break;
+    }
+    static constexpr TargetRing drawn[] = {TargetRing::Single, TargetRing::Double, TargetRing::Triple};
+    return drawn[random.below(3)];
 }
 
 double distance(BoardPoint a, BoardPoint b)
@@ -109,18 +127,22 @@ void PracticeDrill::startSet()
 {
     m_view.setListsEnabled(false);
 
-    const int chosenNumber = m_view.selectedNumber();
-    int number = chosenNumber != 0 ? chosenNumber : m_random.below(21) + 1;
+    using Kind = NumberChoice::Kind;
+    NumberChoice number = m_view.selectedNumber();
+    if (number.kind == Kind::Random) {
+        // One draw among the twenty numbers and the bull.
+        const int drawn = m_random.below(21) + 1;
+        number = drawn == 21 ? NumberChoice{Kind::Bull, 0} : NumberChoice{Kind::Number, drawn};
+    }
     PracticeTarget t;
     bool bull = false;
-    if (number == 21) {
+    if (number.kind == Kind::Bull) {
         bull = true;
         t.text = QStringLiteral("25 or Bull");
     } else {
-        const int chosenRing = m_view.selectedRing();
-        t.ring = chosenRing != 0 ? chosenRing : m_random.below(3) + 1;
+        t.ring = targetRingOf(m_view.selectedRing(), m_random);
         bool countBull = false;
-        if (number == -1) {
+        if (number.kind == Kind::CountDown) {
             if (m_counting.countdownNext == 21) {
                 m_prompter.alert(QStringLiteral("Starting countdown with bull"), QStringLiteral("Starting Countdown"));
                 m_counting.countingDown = true;
@@ -129,7 +151,7 @@ void PracticeDrill::startSet()
             } else {
                 t.value = m_counting.countdownNext;
             }
-        } else if (number == -2) {
+        } else if (number.kind == Kind::CountUp) {
             if (m_counting.countupNext == 1) {
                 m_prompter.alert(QStringLiteral("Starting count-up with 1"), QStringLiteral("Starting Count-up"));
                 m_counting.countingUp = true;
@@ -140,11 +162,11 @@ void PracticeDrill::startSet()
             else
                 t.value = m_counting.countupNext;
         } else {
-            t.value = number;
+            t.value = number.number;
         }
         if (countBull) {
             t.value = bullNumber;
-            t.ring = 1;
+            t.ring = TargetRing::Single;
             t.text = QStringLiteral("25 or Bull");
         } else {
             t.text = QString::number(t.value);
@@ -153,7 +175,7 @@ void PracticeDrill::startSet()
     }
     if (bull) {
         t.value = bullNumber;
-        t.ring = 1;
+        t.ring = TargetRing::Single;
     }
     t.point = t.value == bullNumber ? BoardPoint{} : aimPoint(t.ring, t.value);
 
@@ -202,7 +224,7 @@ bool PracticeDrill::recordDarts()
     for (int i = 0; i < 3; ++i) {
         const BoardPoint p = pipPoint(m_markers.pips[i].rect);
         const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
-        darts.append({p, distance(p, m_target.point), rn.number, rn.ring});
+        darts.append({p, distance(p, m_target.point), rn});
     }
     return m_store.insertDarts(m_state.currentPlayerId, m_target.id, darts);
 }

@@ -20,6 +20,18 @@ struct PracticeCounting;
 enum class Mode;
 struct SharedState;
 
+// The Ring list's choice. Any aims at the single ring and is hit by every
+// ring of the number.
+enum class RingChoice { Random, Any, Double, Triple };
+
+// The Score list's choice: a number drawn for each set, the counted
+// sequences from the bull down or from 1 up, the bull, or one number.
+struct NumberChoice {
+    enum class Kind { Random, CountDown, CountUp, Bull, Number };
+    Kind kind = Kind::Random;
+    int number = 0;  // 1 to 20 with Kind::Number
+};
+
 // What the Practice panel shows of a drill.
 class PracticeView {
 public:
@@ -32,15 +44,13 @@ public:
     virtual void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) = 0;
     virtual void setSummary(const QString& average, const QString& geometric, const QString& grouping) = 0;
     virtual void setRunningTotals(const RunningTotals& totals) = 0;
-    // Item data of the selected entries: ring 0 random, 1 Any, 2 Double,
-    // 3 Triple; number 0 random, -1 count down, -2 count up, 21 bull, 1 to 20.
-    virtual int selectedRing() const = 0;
-    virtual int selectedNumber() const = 0;
+    virtual RingChoice selectedRing() const = 0;
+    virtual NumberChoice selectedNumber() const = 0;
 };
 
 struct PracticeTarget {
     int value = 0;   // 1 to 20, or 25 for the bull
-    int ring = 1;    // 1 Any, 2 Double, 3 Triple; 1 for the bull
+    TargetRing ring = TargetRing::Single;  // Single (shown as "Any") for the bull
     int id = 0;      // statstargets.id
     BoardPoint point;
     QString text;    // as in "Shoot for ..."

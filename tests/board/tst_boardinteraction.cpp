@@ -231,32 +231,40 @@ void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount()
 void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("ring");
+    QTest::addColumn<bool>("plots");
+    QTest::addColumn<Ring>("ring");
     QTest::addColumn<int>("number");
-    QTest::newRow("triple 20") << picture(0, 118) << 3 << 20;
-    QTest::newRow("inner bull") << picture(0, 0) << 50 << 6;
-    QTest::newRow("ring wire") << picture(80, 80) << 0 << 0;
-    QTest::newRow("off the board") << picture(0, 230) << 0 << 0;
+    QTest::newRow("triple 20") << picture(0, 118) << true << Ring::Triple << 20;
+    QTest::newRow("inner bull") << picture(0, 0) << true << Ring::InnerBull << 6;
+    QTest::newRow("ring wire") << picture(80, 80) << false << Ring::Wire << 0;
+    QTest::newRow("off the board") << picture(0, 230) << false << Ring::OffBoard << 0;
 }
 
 void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas()
 {
     QFETCH(QPoint, at);
-    QFETCH(int, ring);
+    QFETCH(bool, plots);
+    QFETCH(Ring, ring);
     QFETCH(int, number);
     m_state.currentMode = Mode::Review;
     auto board = make();
-    int plottedRing = 0, plottedNumber = 0;
+    bool plotted = false;
+    Ring plottedRing = Ring::OffBoard;
+    int plottedNumber = 0;
     BoardHooks hooks;
-    hooks.reviewPlot = [&](int r, int n) {
+    hooks.reviewPlot = [&](Ring r, int n) {
+        plotted = true;
         plottedRing = r;
         plottedNumber = n;
     };
     board->setHooks(hooks);
     board->pressed(at, Qt::LeftButton);
     board->released(at, Qt::LeftButton);
-    QCOMPARE(plottedRing, ring);
-    QCOMPARE(plottedNumber, number);
+    QCOMPARE(plotted, plots);
+    if (plots) {
+        QCOMPARE(plottedRing, ring);
+        QCOMPARE(plottedNumber, number);
+    }
 }
 
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
@@ -383,7 +391,7 @@ void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
     int placed = 0;
     BoardHooks hooks;
     hooks.playClick = [&](BoardPoint, int) { ++placed; };
-    hooks.reviewPlot = [&](int, int) { ++placed; };
+    hooks.reviewPlot = [&](Ring, int) { ++placed; };
     board->setHooks(hooks);
     const QPoint inside = picture(0, 118);
     board->pointerMoved(inside);
