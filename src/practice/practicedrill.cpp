@@ -28,6 +28,22 @@ QString ringTypeName(TargetRing ring)
     return QString();
 }
 
+QString captionOf(PracticeDrill::Stage stage)
+{
+    switch (stage) {
+    case PracticeDrill::Stage::Idle:
+        return QStringLiteral("Go");
+    case PracticeDrill::Stage::Marking:
+    case PracticeDrill::Stage::Ready:
+        return QStringLiteral("Confirm Darts");
+    case PracticeDrill::Stage::CountingDown:
+        return QStringLiteral("Quit\nCount\nDown");
+    case PracticeDrill::Stage::CountingUp:
+        return QStringLiteral("Quit\nCount\nUp");
+    }
+    return QString();
+}
+
 // A random ring is drawn for each set.
 TargetRing targetRingOf(RingChoice choice, RandomSource& random)
 {
@@ -84,16 +100,16 @@ bool PracticeDrill::counting() const
     return m_counting.countingDown || m_counting.countingUp;
 }
 
-void PracticeDrill::setButton(const QString& caption, bool enabled)
+void PracticeDrill::setStage(Stage stage)
 {
-    m_caption = caption;
-    m_view.setGoButton(caption, enabled);
+    m_stage = stage;
+    // While the darts are being marked a set cannot be confirmed yet.
+    m_view.setGoButton(captionOf(stage), stage != Stage::Marking);
 }
 
 void PracticeDrill::reset()
 {
-    m_stage = Stage::Idle;
-    setButton(goCaption, true);
+    setStage(Stage::Idle);
     m_view.setListsEnabled(true);
     m_view.setTargetFrameEnabled(true);
 }
@@ -115,12 +131,19 @@ void PracticeDrill::startAfresh()
 
 void PracticeDrill::goPressed()
 {
-    if (m_caption == goCaption)
+    switch (m_stage) {
+    case Stage::Idle:
         startSet();
-    else if (m_caption == confirmCaption)
+        break;
+    case Stage::Marking:
+    case Stage::Ready:
         confirmSet();
-    else if (m_caption.startsWith(QLatin1String("Quit")))
+        break;
+    case Stage::CountingDown:
+    case Stage::CountingUp:
         quitCount();
+        break;
+    }
 }
 
 void PracticeDrill::startSet()
@@ -190,13 +213,12 @@ void PracticeDrill::startSet()
     m_target = t;
 
     if (counting()) {
-        setButton(m_counting.countingDown ? quitDownCaption : quitUpCaption, true);
+        setStage(m_counting.countingDown ? Stage::CountingDown : Stage::CountingUp);
         m_view.setTargetFrameEnabled(true);
     } else {
         m_view.setTargetFrameEnabled(false);
-        setButton(confirmCaption, false);
+        setStage(Stage::Marking);
     }
-    m_stage = Stage::Marking;
     m_view.setGeneralText(QStringLiteral("Shoot for ") + t.text);
     if (m_enableBoard)
         m_enableBoard(true);
@@ -210,8 +232,7 @@ void PracticeDrill::startSet()
 
 void PracticeDrill::dartsComplete()
 {
-    m_stage = Stage::Ready;
-    setButton(confirmCaption, true);
+    setStage(Stage::Ready);
     m_view.setTargetFrameEnabled(true);
     m_view.setGeneralText(QStringLiteral("Adjust Darts and \"Confirm\""));
     doAverageDist();
@@ -251,8 +272,7 @@ void PracticeDrill::confirmSet()
     }
 
     m_view.setListsEnabled(true);
-    setButton(goCaption, true);
-    m_stage = Stage::Idle;
+    setStage(Stage::Idle);
     m_view.setGeneralText(QStringLiteral("Click \"Go\" to begin"));
     for (Marker& m : m_markers.pips) {
         m.visible = false;
@@ -270,8 +290,7 @@ void PracticeDrill::quitCount()
     m_view.setListsEnabled(true);
     m_counting.countingDown = false;
     m_counting.countingUp = false;
-    setButton(goCaption, true);
-    m_stage = Stage::Idle;
+    setStage(Stage::Idle);
     m_counting.countupNext = 1;
     m_counting.countdownNext = 21;
     if (m_switchMode)

@@ -64,17 +64,18 @@ struct SetDistances {
 };
 SetDistances setDistances(const std::array<BoardPoint, 3>& darts, BoardPoint target);
 
-// The practice drill: one button whose caption is its state ("Go",
-// "Confirm Darts", or "Quit Count Down/Up" on three lines), the target
+// The practice drill: one button that does what the stage says, the target
 // sequence, and the records of every target and confirmed dart.
 class PracticeDrill {
 public:
-    enum class Stage { Idle, Marking, Ready };
-
-    static inline const QString goCaption = QStringLiteral("Go");
-    static inline const QString confirmCaption = QStringLiteral("Confirm Darts");
-    static inline const QString quitDownCaption = QStringLiteral("Quit\nCount\nDown");
-    static inline const QString quitUpCaption = QStringLiteral("Quit\nCount\nUp");
+    // What the button does, and so what it reads.
+    enum class Stage {
+        Idle,          // "Go": starts a set
+        Marking,       // "Confirm Darts", disabled: the darts are being marked
+        Ready,         // "Confirm Darts": records the three darts
+        CountingDown,  // "Quit Count Down": ends the count; darts being marked
+        CountingUp,    // "Quit Count Up": the same for the count-up
+    };
 
     PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
                   Database& db, RandomSource& random, Prompter& prompter, PracticeView& view);
@@ -87,7 +88,7 @@ public:
     // again without them and without the read-out about them.
     void setBoardClearer(std::function<void()> clear) { m_clearBoard = std::move(clear); }
 
-    // The button, dispatched on its caption.
+    // The button, dispatched on the stage.
     void goPressed();
     // Back to "Go" with the lists available, as Practice mode is entered.
     void reset();
@@ -106,7 +107,6 @@ public:
     void doAverageDist();
 
     Stage stage() const { return m_stage; }
-    QString caption() const { return m_caption; }
     const PracticeTarget& target() const { return m_target; }
 
 private:
@@ -115,7 +115,7 @@ private:
     void quitCount();
     bool recordDarts();
     void updateRunningStats();
-    void setButton(const QString& caption, bool enabled);
+    void setStage(Stage stage);
     bool counting() const;
 
     SharedState& m_state;
@@ -131,7 +131,6 @@ private:
     std::function<void()> m_clearBoard;
 
     Stage m_stage = Stage::Idle;
-    QString m_caption = goCaption;
     PracticeTarget m_target;
 };
 
