@@ -146,7 +146,7 @@ void MainWindow::buildMenus()
     mnuModeReview = mode->addAction(QStringLiteral("&Review Mode"));
     mnuModePlay = mode->addAction(QStringLiteral("P&lay Mode"));
     const std::pair<QAction*, Mode> modes[] = {{mnuModePractice, Mode::Practice}, {mnuModeReview, Mode::Review},
-                                              {mnuModePlay, Mode::Play}};
+                                               {mnuModePlay, Mode::Play}};
     const char* modeNames[] = {"mnuModePractice", "mnuModeReview", "mnuModePlay"};
     int i = 0;
     for (const auto& [a, m] : modes) {
@@ -300,7 +300,7 @@ void MainWindow::resetGame()
 void MainWindow::checkModeItem(Mode mode)
 {
     const std::pair<QAction*, Mode> items[] = {{mnuModePractice, Mode::Practice}, {mnuModeReview, Mode::Review},
-                                              {mnuModePlay, Mode::Play}};
+                                               {mnuModePlay, Mode::Play}};
     for (const auto& [a, m] : items) {
         a->setChecked(m == mode);
         a->setEnabled(m != mode);
