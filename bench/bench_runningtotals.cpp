@@ -8,13 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 using namespace tavlo;
@@ -26,39 +27,33 @@ constexpr int player = 1;
 constexpr int otherPlayer = 2;
 
 // Targets drawn like random practice sets, three darts scattered around each
-// aim point and scored where they land.
+// aim point and recorded where they land, as a practice set records them.
 bool recordPractice(Database& db, int playerId, std::mt19937& random)
 {
     std::uniform_int_distribution<int> number(1, 21);
-    std::uniform_int_distribution<int> ringType(1, 3);
+    std::uniform_int_distribution<int> ringType(0, 2);
     std::normal_distribution<double> scatter(0.0, 25.0);
-    return db.inTransaction([&] {
-        for (int t = 0; t < targetsPerPlayer; ++t) {
-            const int n = number(random);
-            const int value = n == 21 ? bullNumber : n;
-            const int type = n == 21 ? target::single : ringType(random);
-            if (!db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
-                                       "values (?, ?, ?, ?)"),
-                        {QStringLiteral("2024-05-01 20:15:00"), playerId, value, type}))
-                return false;
-            auto id = db.run(QStringLiteral("select max(id) as maxid from statstargets where players_id = ?"),
-                             {playerId});
-            if (!id || !id->next())
-                return false;
-            const int targetId = column(*id, QStringLiteral("maxid")).toInt();
-            const BoardPoint aim = aimPoint(type, value);
-            for (int seq = 0; seq < 3; ++seq) {
-                const double x = aim.x + scatter(random);
-                const double y = aim.y + scatter(random);
-                const RingAndNumber hit = ringAndNumber(pointRadius(x, y), pointAngle(x, y));
-                if (!db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
-                                           "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                            {playerId, targetId, seq, x, y, std::hypot(x - aim.x, y - aim.y), hit.number, hit.ring}))
-                    return false;
-            }
+    constexpr TargetRing rings[] = {TargetRing::Single, TargetRing::Double, TargetRing::Triple};
+    PracticeStore store(db);
+    for (int t = 0; t < targetsPerPlayer; ++t) {
+        const int n = number(random);
+        const int value = n == 21 ? bullNumber : n;
+        const TargetRing ring = n == 21 ? TargetRing::Single : rings[ringType(random)];
+        const std::optional<int> targetId = store.insertTarget(playerId, value, ring);
+        if (!targetId)
+            return false;
+        const BoardPoint aim = value == bullNumber ? BoardPoint{} : aimPoint(ring, value);
+        QList<PracticeDart> darts;
+        for (int seq = 0; seq < 3; ++seq) {
+            const double x = aim.x + scatter(random);
+            const double y = aim.y + scatter(random);
+            darts.append({BoardPoint{x, y}, std::hypot(x - aim.x, y - aim.y),
+                          ringAndNumber(pointRadius(x, y), pointAngle(x, y))});
         }
-        return true;
-    });
+        if (!store.insertDarts(playerId, *targetId, darts))
+            return false;
+    }
+    return true;
 }
 
 void runningTotalsOfALongRecord(benchmark::State& state)
@@ -77,7 +72,7 @@ void runningTotalsOfALongRecord(benchmark::State& state)
     }
     PracticeStore store(db);
     for (auto _ : state) {
-        auto totals = computeRunningTotals(store, player, 20, target::triple, false);
+        auto totals = computeRunningTotals(store, player, 20, TargetRing::Triple, false);
         if (!totals) {
             state.SkipWithError("the totals failed");
             return;

@@ -91,7 +91,7 @@ bool Application::start(QSize screenSize)
     else
         ensureCheckoutChart(m_db);
 
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
 
     // The window gets its starting state before it shows.
@@ -107,7 +107,7 @@ bool Application::start(QSize screenSize)
     m_state.quitting = false;
     if (m_state.currentPlayerId != 0) {
         m_main->setPlayerName();
-        m_main->switchMode(PlayMode);
+        m_main->switchMode(Mode::Play);
         m_outcome = StartOutcome::Running;
         return true;
     }

@@ -91,7 +91,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
-    m_drill->setModeSwitcher([this](int mode) { switchMode(mode); });
+    m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -148,8 +148,8 @@ void MainWindow::buildMenus()
     m_practiceModeAction = mode->addAction(QStringLiteral("&Practice Mode"));
     m_reviewModeAction = mode->addAction(QStringLiteral("&Review Mode"));
     m_playModeAction = mode->addAction(QStringLiteral("P&lay Mode"));
-    const std::pair<QAction*, int> modes[] = {{m_practiceModeAction, PracticeMode}, {m_reviewModeAction, ReviewMode},
-                                              {m_playModeAction, PlayMode}};
+    const std::pair<QAction*, Mode> modes[] = {{m_practiceModeAction, Mode::Practice}, {m_reviewModeAction, Mode::Review},
+                                              {m_playModeAction, Mode::Play}};
     const char* modeNames[] = {"practiceModeAction", "reviewModeAction", "playModeAction"};
     int i = 0;
     for (const auto& [a, m] : modes) {
@@ -201,7 +201,7 @@ void MainWindow::load()
     m_loaded = true;
     m_match.phase = MatchPhase::Idle;
     setPlayerName();
-    switchMode(PlayMode);
+    switchMode(Mode::Play);
     m_board->setTakesClicks(false);
     m_match.dartsPlaced = 0;
     m_practice->ringList()->setCurrentIndex(0);
@@ -226,7 +226,7 @@ void MainWindow::setPlayerName()
     m_play->setPlayerName(name);
 }
 
-void MainWindow::switchMode(int mode)
+void MainWindow::switchMode(Mode mode)
 {
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
@@ -244,7 +244,7 @@ void MainWindow::switchMode(int mode)
     m_counting.reset();
 
     switch (mode) {
-    case PracticeMode:
+    case Mode::Practice:
         m_practice->instructionLabel()->setText(QStringLiteral("Click \"Go\" to begin"));
         m_match.phase = MatchPhase::Idle;
         // A set left unconfirmed by the last mode switch is dropped: the
@@ -253,13 +253,11 @@ void MainWindow::switchMode(int mode)
         m_practice->show();
         m_practice->setEnabled(true);
         break;
-    case PlayMode:
+    case Mode::Play:
         enterPlayMode();
         break;
-    case ReviewMode:
+    case Mode::Review:
         enterReviewMode();
-        break;
-    default:
         break;
     }
 }
@@ -301,17 +299,17 @@ void MainWindow::resetGame()
     m_flow->resetGame();
 }
 
-void MainWindow::checkModeItem(int mode)
+void MainWindow::checkModeItem(Mode mode)
 {
-    const std::pair<QAction*, int> items[] = {{m_practiceModeAction, PracticeMode}, {m_reviewModeAction, ReviewMode},
-                                              {m_playModeAction, PlayMode}};
+    const std::pair<QAction*, Mode> items[] = {{m_practiceModeAction, Mode::Practice}, {m_reviewModeAction, Mode::Review},
+                                              {m_playModeAction, Mode::Play}};
     for (const auto& [a, m] : items) {
         a->setChecked(m == mode);
         a->setEnabled(m != mode);
     }
 }
 
-void MainWindow::chooseMode(int mode)
+void MainWindow::chooseMode(Mode mode)
 {
     // A triggered item has already toggled its own check mark; what counts is
     // whether it stands for the mode that is showing.
@@ -319,17 +317,17 @@ void MainWindow::chooseMode(int mode)
         checkModeItem(mode);
         return;
     }
-    if (mode == PlayMode) {
-        checkModeItem(PlayMode);
-        switchMode(PlayMode);
+    if (mode == Mode::Play) {
+        checkModeItem(Mode::Play);
+        switchMode(Mode::Play);
         return;
     }
-    if (m_state.currentMode == PlayMode && m_match.gameUnderWay()
+    if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
         && !m_prompter.askYesNo(QStringLiteral("Quit Game?"), QStringLiteral("Quit game in progress?"))) {
         checkModeItem(m_state.currentMode);
         return;
     }
-    if (m_state.currentMode == PlayMode)
+    if (m_state.currentMode == Mode::Play)
         resetGame();
     checkModeItem(mode);
     switchMode(mode);
@@ -343,17 +341,17 @@ void MainWindow::changePlayer()
 void MainWindow::playerChanged(bool anotherPlayer)
 {
     setPlayerName();
-    if (m_state.currentMode == ReviewMode)
+    if (m_state.currentMode == Mode::Review)
         enterReviewMode(); // the area figures belong to the new player
-    else if (m_state.currentMode == PlayMode)
+    else if (m_state.currentMode == Mode::Play)
         resetGame();
-    else if (m_state.currentMode == PracticeMode && anotherPlayer)
+    else if (m_state.currentMode == Mode::Practice && anotherPlayer)
         practiceAfresh();
 }
 
 void MainWindow::practiceAfresh()
 {
-    switchMode(PracticeMode);
+    switchMode(Mode::Practice);
     m_drill->startAfresh();
 }
 
@@ -395,9 +393,9 @@ void MainWindow::resetStats()
     // What is under way was recorded against rows that are now gone: an open
     // practice set is dropped and a game is left, so that no dart is later
     // stored against a target or game that no longer exists.
-    if (m_state.currentMode == PracticeMode)
+    if (m_state.currentMode == Mode::Practice)
         practiceAfresh();
-    else if (m_state.currentMode == PlayMode && m_match.gameUnderWay()) {
+    else if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()) {
         resetGame();
         m_board->setTakesClicks(false);
     }
@@ -450,7 +448,7 @@ UserSelectDialog* MainWindow::userSelectDialog()
         m_userSelect = new UserSelectDialog(m_state, m_players, this);
         connect(m_userSelect, &UserSelectDialog::playerChosen, this, [this] {
             switchMode(m_state.currentMode);
-            if (m_state.currentMode == PlayMode)
+            if (m_state.currentMode == Mode::Play)
                 resetGame();
         });
     }

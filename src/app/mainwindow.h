@@ -31,6 +31,7 @@ class ReviewPanel;
 class Sounds;
 class UserEditDialog;
 class UserSelectDialog;
+enum class Mode;
 class SharedState;
 
 // The main window: the three mode panels on the left, the board
@@ -46,15 +47,15 @@ public:
     // before the window is first shown.
     void load();
 
-    // Enters a mode: 1 Practice, 2 Review, 3 Play.
-    void switchMode(int mode);
+    // Enters a mode.
+    void switchMode(Mode mode);
     // Shows the current player's name in the panels and on the score boards.
     void setPlayerName();
     // Ends any game and shows the options of the next one.
     void resetGame();
 
     // Menu handlers.
-    void chooseMode(int mode);
+    void chooseMode(Mode mode);
     void changePlayer();
     void addEditPlayers();
     void useInches();
@@ -117,7 +118,7 @@ protected:
 
 private:
     void buildMenus();
-    void checkModeItem(int mode);
+    void checkModeItem(Mode mode);
     void enterPlayMode();
     void enterReviewMode();
     // Practice mode entered again for a changed record: drill, set results

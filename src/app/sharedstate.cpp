@@ -24,7 +24,7 @@ void SharedState::reset()
 {
     currentPlayerId = 0;
     currentPlayerName.clear();
-    currentMode = PlayMode;
+    currentMode = Mode::Play;
     useCentimeters = false;
     opponentDisplayName = QStringLiteral("Computer");
     humanOpponentName.clear();

@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-enum Mode { PracticeMode = 1, ReviewMode = 2, PlayMode = 3 };
+enum class Mode { Practice, Review, Play };
 
 // The state every part of the program reads: who plays, which mode is
 // showing, which unit distances are shown in. One instance, owned by the
@@ -29,7 +29,7 @@ public:
     int currentPlayerId = 0;
     // The player's name exactly as stored, surrounding blanks included.
     QString currentPlayerName;
-    int currentMode = PlayMode;
+    Mode currentMode = Mode::Play;
     bool useCentimeters = false;
     QString opponentDisplayName = QStringLiteral("Computer");
     QString humanOpponentName;

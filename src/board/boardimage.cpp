@@ -80,18 +80,18 @@ void paintSurroundAndNumbers(QImage& image)
 QColor boardAreaColour(double x, double y)
 {
     const DartScore score = pointScore(x, y);
-    const int ringCode = pointRing(x, y);
-    if (ringCode == offBoard)
+    const Ring ring = pointRing(x, y);
+    if (ring == Ring::OffBoard)
         return boardcolour::surround;
     if (score.points() == 0)
         return boardcolour::wire;
-    if (ringCode == ring::innerBull)
+    if (ring == Ring::InnerBull)
         return boardcolour::red;
-    if (ringCode == ring::outerBull)
+    if (ring == Ring::OuterBull)
         return boardcolour::green;
 
     const bool dark = hasDarkBed(pointSegment(x, y));
-    if (ringCode == ring::single)
+    if (ring == Ring::Single)
         return dark ? boardcolour::darkBed : boardcolour::lightBed;
     return dark ? boardcolour::red : boardcolour::green;
 }

@@ -31,7 +31,7 @@ BoardInteraction::BoardInteraction(SharedState& state, MatchState& match, Marker
 
 MarkerSet BoardInteraction::currentMarkers() const
 {
-    if (m_state.currentMode == PlayMode && m_match.side == Side::Opponent)
+    if (m_state.currentMode == Mode::Play && m_match.side == Side::Opponent)
         return MarkerSet::CPips;
     return MarkerSet::Pips;
 }
@@ -83,7 +83,7 @@ void BoardInteraction::pointerMoved(QPoint p)
     if (overLabel(p)) {
         // A statistics label: the read-out of the board point beneath it.
         setPointer(p);
-        if (m_match.dartsPlaced < 3 && m_state.currentMode == PlayMode) {
+        if (m_match.dartsPlaced < 3 && m_state.currentMode == Mode::Play) {
             if (m_match.corkDartAwaited())
                 showPipHover(p, 1);
             else if (m_match.turnUnderWay())
@@ -108,17 +108,17 @@ void BoardInteraction::boardHover(QPoint p)
     const double r = pointRadius(m_pointer.x, m_pointer.y);
     const double a = pointAngle(m_pointer.x, m_pointer.y);
     switch (m_state.currentMode) {
-    case PracticeMode:
+    case Mode::Practice:
         if (m_match.dartsPlaced < 3) {
             if (m_drill)
                 m_drill->previewDart(m_match.dartsPlaced, m_pointer);
             emit hoverShown(dartText(r, a), p, true);
         }
         break;
-    case ReviewMode:
+    case Mode::Review:
         reviewHover(r, a, p);
         break;
-    case PlayMode:
+    case Mode::Play:
         if (m_match.dartsPlaced < 3 && !m_match.corkDartDown()) {
             const QString text = m_match.corkDartAwaited()
                 ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")
@@ -128,29 +128,27 @@ void BoardInteraction::boardHover(QPoint p)
             emit hoverHidden();
         }
         break;
-    default:
-        break;
     }
 }
 
 void BoardInteraction::reviewHover(double r, double a, QPoint p)
 {
-    const int ringCode = ringOfRadius(r);
+    const Ring ring = ringOfRadius(r);
     QString area;
     int numberIndex = -1;
     int ringIndex = -1;
     if (r <= 19.0) {
-        if (ringCode == ring::outerBull || ringCode == ring::innerBull) {
+        if (ring == Ring::OuterBull || ring == Ring::InnerBull) {
             area = QStringLiteral("25/Bull");
             numberIndex = 0;
             ringIndex = 0;
         }
-    } else if (ringCode == ring::single || ringCode == ring::doubleRing || ringCode == ring::triple) {
+    } else if (ring == Ring::Single || ring == Ring::Double || ring == Ring::Triple) {
         const int n = segmentOfAngle(a);
         if (n != 0) {
             static const QString names[] = {QStringLiteral("Single/Any "), QStringLiteral("Double "),
                                             QStringLiteral("Triple ")};
-            ringIndex = ringCode - 1;
+            ringIndex = ring == Ring::Single ? 0 : ring == Ring::Double ? 1 : 2;
             numberIndex = 21 - n;
             area = names[ringIndex] + QString::number(n);
         }
@@ -172,7 +170,7 @@ void BoardInteraction::markerHover(QPoint p)
         showPipHover(p, 2);
         return;
     }
-    if (m_state.currentMode == PracticeMode) {
+    if (m_state.currentMode == Mode::Practice) {
         if (m_match.dartsPlaced < 3) {
             if (m_drill)
                 m_drill->previewDart(m_match.dartsPlaced, m_pointer);
@@ -180,7 +178,7 @@ void BoardInteraction::markerHover(QPoint p)
         }
         return;
     }
-    if (m_state.currentMode == PlayMode) {
+    if (m_state.currentMode == Mode::Play) {
         const int i = closestPipIndex(m_markers.of(under->set), m_match.dartsPlaced, p);
         showPipHover(p, -(i + 1));
     }
@@ -213,7 +211,7 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
     if (under) {
         bool drags = false;
         if (under->set == MarkerSet::TargetPips) {
-            drags = m_state.currentMode == PlayMode
+            drags = m_state.currentMode == Mode::Play
                 && ((m_match.turnUnderWay() && button == Qt::RightButton) || m_match.dartsPlaced >= 3);
         } else {
             drags = button == Qt::RightButton || m_match.corkDartDown() || m_match.dartsPlaced >= 3;
@@ -262,7 +260,7 @@ void BoardInteraction::click()
     const double r = pointRadius(m_pointer.x, m_pointer.y);
     const double a = pointAngle(m_pointer.x, m_pointer.y);
     switch (m_state.currentMode) {
-    case PracticeMode: {
+    case Mode::Practice: {
         if (m_match.dartsPlaced >= 3)
             return;
         Marker& m = m_markers.pips[m_match.dartsPlaced];
@@ -278,18 +276,16 @@ void BoardInteraction::click()
         });
         break;
     }
-    case ReviewMode: {
+    case Mode::Review: {
         emit hoverHidden();
-        const int ringCode = ringOfRadius(r);
-        if (ringCode > 0 && m_hooks.reviewPlot)
-            m_hooks.reviewPlot(ringCode, segmentOfAngle(a));
+        const Ring ring = ringOfRadius(r);
+        if (ring != Ring::Wire && ring != Ring::OffBoard && m_hooks.reviewPlot)
+            m_hooks.reviewPlot(ring, segmentOfAngle(a));
         break;
     }
-    case PlayMode:
+    case Mode::Play:
         if (m_hooks.playClick)
             m_hooks.playClick(m_pointer, m_random.below(flightPictureCount));
-        break;
-    default:
         break;
     }
 }
@@ -305,7 +301,7 @@ void BoardInteraction::drop(QPoint p)
     const double a = pointAngle(m_pointer.x, m_pointer.y);
 
     switch (m_state.currentMode) {
-    case PracticeMode:
+    case Mode::Practice:
         if (m_drill) {
             const int i = closestPipIndex(m_markers.pips, m_match.dartsPlaced, p);
             m_drill->previewDart(i, pipPoint(m_markers.pips[i].rect));
@@ -313,7 +309,7 @@ void BoardInteraction::drop(QPoint p)
                 m_drill->doAverageDist();
         }
         break;
-    case PlayMode:
+    case Mode::Play:
         if (ref.set == MarkerSet::TargetPips) {
             // A target snaps to the middle of the area it was dropped on.
             const BoardPoint middle = aimPoint(pipScore(m.rect));

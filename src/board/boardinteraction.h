@@ -21,8 +21,8 @@ class SharedState;
 
 // What the board asks of the modes that do not live here.
 struct BoardHooks {
-    // Review mode: a click on a scoring area (ring code, segment number).
-    std::function<void(int ring, int number)> reviewPlot;
+    // Review mode: a click on a scoring area (ring, segment number).
+    std::function<void(Ring ring, int number)> reviewPlot;
     // Review mode: recorded darts aimed at an area (number index 0 bull,
     // 1 = 20 ... 20 = 1; ring index 0 single or any, 1 double, 2 triple).
     std::function<int(int numberIndex, int ringIndex)> reviewAreaCount;

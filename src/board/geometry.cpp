@@ -15,19 +15,19 @@ constexpr std::array<int, 20> numbersCounterClockwise = {6, 13, 4, 18, 1, 20, 5,
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 constexpr std::array<RingBand, 13> ringTable = {{
-    {0.0, 7.0, true, true, ring::innerBull},
-    {7.0, 8.0, false, false, ring::wire},
-    {8.0, 19.0, true, true, ring::outerBull},
-    {19.0, 20.0, false, false, ring::wire},
-    {20.0, 113.0, true, true, ring::single},
-    {113.0, 114.0, false, false, ring::wire},
-    {114.0, 125.0, true, true, ring::triple},
-    {125.0, 126.0, false, false, ring::wire},
-    {126.0, 189.0, true, true, ring::single},
-    {189.0, 190.0, false, false, ring::wire},
-    {190.0, 201.0, true, true, ring::doubleRing},
-    {201.0, 202.0, false, false, ring::wire},
-    {202.0, infinity, true, true, offBoard},
+    {0.0, 7.0, true, true, Ring::InnerBull},
+    {7.0, 8.0, false, false, Ring::Wire},
+    {8.0, 19.0, true, true, Ring::OuterBull},
+    {19.0, 20.0, false, false, Ring::Wire},
+    {20.0, 113.0, true, true, Ring::Single},
+    {113.0, 114.0, false, false, Ring::Wire},
+    {114.0, 125.0, true, true, Ring::Triple},
+    {125.0, 126.0, false, false, Ring::Wire},
+    {126.0, 189.0, true, true, Ring::Single},
+    {189.0, 190.0, false, false, Ring::Wire},
+    {190.0, 201.0, true, true, Ring::Double},
+    {201.0, 202.0, false, false, Ring::Wire},
+    {202.0, infinity, true, true, Ring::OffBoard},
 }};
 
 // Each number covers 17 degrees centred on 18k and is followed counter-clockwise
@@ -69,18 +69,36 @@ const Band* findBand(const std::array<Band, N>& bands, double value)
     return nullptr;
 }
 
-QString ringName(int ringCode)
+QString ringName(Ring ring)
 {
-    switch (ringCode) {
-    case ring::single:
+    switch (ring) {
+    case Ring::Single:
         return QStringLiteral("Single");
-    case ring::doubleRing:
+    case Ring::Double:
         return QStringLiteral("Double");
-    case ring::triple:
+    case Ring::Triple:
         return QStringLiteral("Triple");
     default:
         return QString();
     }
+}
+
+int multiplierOf(Ring ring)
+{
+    switch (ring) {
+    case Ring::InnerBull:
+    case Ring::Double:
+        return 2;
+    case Ring::OuterBull:
+    case Ring::Single:
+        return 1;
+    case Ring::Triple:
+        return 3;
+    case Ring::Wire:
+    case Ring::OffBoard:
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -100,18 +118,17 @@ const std::array<int, 20>& boardNumbersCounterClockwise()
     return numbersCounterClockwise;
 }
 
-double ringAimRadius(int ringType)
+double ringAimRadius(TargetRing ring)
 {
-    switch (ringType) {
-    case target::single:
+    switch (ring) {
+    case TargetRing::Single:
         return 150.0;
-    case target::doubleRing:
+    case TargetRing::Double:
         return 196.0;
-    case target::triple:
+    case TargetRing::Triple:
         return 118.0;
-    default:
-        return 0.0;
     }
+    return 0.0;
 }
 
 double numberAimAngle(int number)
@@ -154,10 +171,10 @@ double pointAngle(double x, double y)
     return y > 0.0 ? 90.0 + (90.0 - a) : 180.0 + a;
 }
 
-int ringOfRadius(double r)
+Ring ringOfRadius(double r)
 {
     const RingBand* band = findBand(ringTable, r);
-    return band ? band->ring : offBoard;
+    return band ? band->ring : Ring::OffBoard;
 }
 
 int segmentOfAngle(double angle)
@@ -166,7 +183,7 @@ int segmentOfAngle(double angle)
     return band ? band->number : 0;
 }
 
-int pointRing(double x, double y)
+Ring pointRing(double x, double y)
 {
     return ringOfRadius(pointRadius(x, y));
 }
@@ -178,29 +195,26 @@ int pointSegment(double x, double y)
 
 DartScore pointScore(double x, double y)
 {
-    const int ringCode = pointRing(x, y);
-    const int number = pointSegment(x, y);
-    if (ringCode == ring::outerBull || ringCode == ring::innerBull)
-        return {ringCode / bullNumber, bullNumber};
-    if (ringCode == ring::wire || ringCode == offBoard)
-        return {0, number};
-    return {ringCode, number};
+    const Ring ring = pointRing(x, y);
+    if (ring == Ring::OuterBull || ring == Ring::InnerBull)
+        return {multiplierOf(ring), bullNumber};
+    return {multiplierOf(ring), pointSegment(x, y)};
 }
 
 QString dartText(double r, double angle)
 {
-    const int ringCode = ringOfRadius(r);
+    const Ring ring = ringOfRadius(r);
     const int number = segmentOfAngle(angle);
-    if (ringCode == offBoard)
+    if (ring == Ring::OffBoard)
         return QStringLiteral("Missed board");
     if (r > 19.0) {
-        if (ringCode == ring::wire || number == 0)
+        if (ring == Ring::Wire || number == 0)
             return QStringLiteral("Bounce-out");
-        return ringName(ringCode) + QLatin1Char(' ') + QString::number(number);
+        return ringName(ring) + QLatin1Char(' ') + QString::number(number);
     }
-    if (ringCode == ring::outerBull)
+    if (ring == Ring::OuterBull)
         return QStringLiteral("25");
-    if (ringCode == ring::innerBull)
+    if (ring == Ring::InnerBull)
         return QStringLiteral("Bull");
     return QStringLiteral("Bounce-out");
 }
@@ -212,27 +226,25 @@ QString pointText(double x, double y)
 
 bool bouncesOut(BoardPoint p)
 {
-    return pointRing(p.x, p.y) != offBoard && pointScore(p.x, p.y).points() == 0;
+    return pointRing(p.x, p.y) != Ring::OffBoard && pointScore(p.x, p.y).points() == 0;
 }
 
 RingAndNumber ringAndNumber(double r, double angle)
 {
-    const int ringCode = ringOfRadius(r);
-    const int number = segmentOfAngle(angle);
-    if (ringCode == offBoard)
-        return {offBoard, 0};
+    const Ring ring = ringOfRadius(r);
+    if (ring == Ring::OffBoard)
+        return {Ring::OffBoard, 0};
     if (r > 19.0)
-        return {ringCode, number};
-    // Bulls are recorded as a single ring with the bull's code as the number.
-    return {ring::single, ringCode};
+        return {ring, segmentOfAngle(angle)};
+    return {ring, bullNumber};
 }
 
-BoardPoint aimPoint(int ringType, int number)
+BoardPoint aimPoint(TargetRing ring, int number)
 {
-    if (number == bullNumber || ringType < 1 || number < 1 || ringType > target::triple || number > 20)
+    if (number < 1 || number > 20)
         return {0.0, 0.0};
     const double degrees = numberAimAngle(number);
-    const double radius = ringAimRadius(ringType);
+    const double radius = ringAimRadius(ring);
     // The 6, 20, 11 and 3 lie on the axes. Cosine and sine of the shortened pi
     // leave a trace of about 1e-13 there, which turns a dart straight below
     // triple 20 into 269.9 degrees; those four are therefore exact.
@@ -246,6 +258,20 @@ BoardPoint aimPoint(int ringType, int number)
         return {0.0, -radius};
     const double t = degrees * radiansPerDegree;
     return {radius * std::cos(t), radius * std::sin(t)};
+}
+
+BoardPoint aimPoint(DartScore s)
+{
+    switch (s.multiplier) {
+    case 1:
+        return aimPoint(TargetRing::Single, s.number);
+    case 2:
+        return aimPoint(TargetRing::Double, s.number);
+    case 3:
+        return aimPoint(TargetRing::Triple, s.number);
+    default:
+        return {0.0, 0.0};
+    }
 }
 
 double pipX(const QRectF& marker)

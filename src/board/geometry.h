@@ -30,23 +30,13 @@ inline constexpr double radiansPerDegree = 1.0 / degreesPerRadian;
 inline constexpr double inchesPerPixel = 6.5 / 202.0;
 inline constexpr double cmPerPixel = 16.51 / 202.0;
 
-// Ring codes returned by a radius lookup.
-namespace ring {
-inline constexpr int innerBull = 50;
-inline constexpr int outerBull = 25;
-inline constexpr int single = 1;
-inline constexpr int triple = 3;
-inline constexpr int doubleRing = 2;
-inline constexpr int wire = 0;
-} // namespace ring
-inline constexpr int offBoard = -999;
+// The ring a radius lies in. Wire is the 1-pixel wire between two rings;
+// OffBoard is everything outside the double ring's outer wire.
+enum class Ring { InnerBull, OuterBull, Single, Double, Triple, Wire, OffBoard };
 
-// Target ring types, as used by aim points and practice targets.
-namespace target {
-inline constexpr int single = 1;
-inline constexpr int doubleRing = 2;
-inline constexpr int triple = 3;
-} // namespace target
+// The ring a dart is aimed at. A practice target in the single ring is hit
+// by any ring of its number.
+enum class TargetRing { Single, Double, Triple };
 
 inline constexpr int bullNumber = 25;
 
@@ -66,9 +56,12 @@ struct DartScore {
     friend bool operator==(const DartScore&, const DartScore&) = default;
 };
 
-// The (ring, number) pair recorded with a practice dart.
+// Where a practice dart is recorded as having landed. Outside the outer bull
+// band: its ring and board number (0 on a wire wedge). Inside it: the inner
+// bull, the outer bull or the wire between them, always with the number 25.
+// Off the board: OffBoard with the number 0.
 struct RingAndNumber {
-    int ring = 0;
+    Ring ring = Ring::OffBoard;
     int number = 0;
     friend bool operator==(const RingAndNumber&, const RingAndNumber&) = default;
 };
@@ -79,7 +72,7 @@ struct RingBand {
     double upper;
     bool includesLower;
     bool includesUpper;
-    int ring;
+    Ring ring;
     constexpr bool contains(double r) const
     {
         return (includesLower ? r >= lower : r > lower) && (includesUpper ? r <= upper : r < upper);
@@ -104,9 +97,7 @@ const std::array<SegmentBand, 41>& segmentBands();
 // Board numbers counter-clockwise from 3 o'clock.
 const std::array<int, 20>& boardNumbersCounterClockwise();
 
-// Aim radius of a target ring type (1 single, 2 double, 3 triple); 0 for any
-// other type.
-double ringAimRadius(int ringType);
+double ringAimRadius(TargetRing ring);
 // Angle of the middle of a number's segment (0 to 20; entry 0 serves none).
 double numberAimAngle(int number);
 
@@ -116,9 +107,9 @@ QPointF boardToPicture(BoardPoint p);
 
 double pointRadius(double x, double y);
 double pointAngle(double x, double y);
-int ringOfRadius(double r);
+Ring ringOfRadius(double r);
 int segmentOfAngle(double angle);
-int pointRing(double x, double y);
+Ring pointRing(double x, double y);
 int pointSegment(double x, double y);
 DartScore pointScore(double x, double y);
 QString dartText(double r, double angle);
@@ -128,9 +119,11 @@ QString pointText(double x, double y);
 bool bouncesOut(BoardPoint p);
 RingAndNumber ringAndNumber(double r, double angle);
 // The board point in the middle of a target; the centre for 25 and for a
-// ring type or number below 1.
-BoardPoint aimPoint(int ringType, int number);
-inline BoardPoint aimPoint(DartScore s) { return aimPoint(s.multiplier, s.number); }
+// number outside 1 to 20.
+BoardPoint aimPoint(TargetRing ring, int number);
+// The middle of the scoring area a dart is in (multiplier as the ring); the
+// centre for a bull, a wire or a miss.
+BoardPoint aimPoint(DartScore s);
 
 // Markers: images lying on the picture whose hot spot is their centre.
 double pipX(const QRectF& marker);

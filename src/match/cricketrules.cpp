@@ -117,7 +117,7 @@ std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simp
     if (!simple && notAhead) {
         for (int t = 1; t < cricketTargets; ++t) {
             if (working[slot(t)] >= closedMarks && marks.at(t, opponent) < closedMarks)
-                return aimPoint(target::single, numberOfIndex(t));
+                return aimPoint(TargetRing::Single, numberOfIndex(t));
         }
     }
 
@@ -126,7 +126,7 @@ std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simp
             continue;
         if (t == 0)
             return BoardPoint{0.0, 0.0};
-        return aimPoint(working[slot(t)] == 0 ? target::triple : target::single, numberOfIndex(t));
+        return aimPoint(working[slot(t)] == 0 ? TargetRing::Triple : TargetRing::Single, numberOfIndex(t));
     }
 
     if (notAhead)

@@ -7,7 +7,7 @@ RecordedTarget recordedTarget(DartScore targetMarkerScore)
     const DartScore t = targetMarkerScore;
     if (t.number == 25 || t.number == 0 || t.multiplier == 0)
         return {DartScore{1, 25}, BoardPoint{0.0, 0.0}};
-    return {t, aimPoint(t.multiplier, t.number)};
+    return {t, aimPoint(t)};
 }
 
 QString skillWord(SkillLevel skillLevel, const QString& playerName)

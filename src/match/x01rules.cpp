@@ -25,9 +25,8 @@ int firstDoubleDart(const MarkedDarts& darts)
         const MarkedDart& dart = darts[i];
         if (!dart.shown)
             continue;
-        const int ringCode = pointRing(dart.point.x, dart.point.y);
-        if (ringCode == ring::innerBull
-            || (ringCode == ring::doubleRing && pointSegment(dart.point.x, dart.point.y) > 0))
+        const Ring ring = pointRing(dart.point.x, dart.point.y);
+        if (ring == Ring::InnerBull || (ring == Ring::Double && pointSegment(dart.point.x, dart.point.y) > 0))
             return static_cast<int>(i);
     }
     return -1;

@@ -15,16 +15,50 @@ namespace {
 
 const QString unset = QStringLiteral("??");
 
-QString ringTypeName(int ringType)
+QString ringTypeName(TargetRing ring)
 {
-    switch (ringType) {
-    case 2:
-        return QStringLiteral("Double");
-    case 3:
-        return QStringLiteral("Triple");
-    default:
+    switch (ring) {
+    case TargetRing::Single:
         return QStringLiteral("Any");
+    case TargetRing::Double:
+        return QStringLiteral("Double");
+    case TargetRing::Triple:
+        return QStringLiteral("Triple");
     }
+    return QString();
+}
+
+QString captionOf(PracticeDrill::Stage stage)
+{
+    switch (stage) {
+    case PracticeDrill::Stage::Idle:
+        return QStringLiteral("Go");
+    case PracticeDrill::Stage::Marking:
+    case PracticeDrill::Stage::Ready:
+        return QStringLiteral("Confirm Darts");
+    case PracticeDrill::Stage::CountingDown:
+        return QStringLiteral("Quit\nCount\nDown");
+    case PracticeDrill::Stage::CountingUp:
+        return QStringLiteral("Quit\nCount\nUp");
+    }
+    return QString();
+}
+
+// A random ring is drawn for each set.
+TargetRing targetRingOf(RingChoice choice, RandomSource& random)
+{
+    switch (choice) {
+    case RingChoice::Any:
+        return TargetRing::Single;
+    case RingChoice::Double:
+        return TargetRing::Double;
+    case RingChoice::Triple:
+        return TargetRing::Triple;
+    case RingChoice::Random:
+        break;
+    }
+    static constexpr TargetRing drawn[] = {TargetRing::Single, TargetRing::Double, TargetRing::Triple};
+    return drawn[random.below(3)];
 }
 
 double distance(BoardPoint a, BoardPoint b)
@@ -66,16 +100,16 @@ bool PracticeDrill::counting() const
     return m_counting.countingDown || m_counting.countingUp;
 }
 
-void PracticeDrill::setButton(const QString& caption, bool enabled)
+void PracticeDrill::setStage(Stage stage)
 {
-    m_caption = caption;
-    m_view.setGoButton(caption, enabled);
+    m_stage = stage;
+    // While the darts are being marked a set cannot be confirmed yet.
+    m_view.setGoButton(captionOf(stage), stage != Stage::Marking);
 }
 
 void PracticeDrill::reset()
 {
-    m_stage = Stage::Idle;
-    setButton(goCaption, true);
+    setStage(Stage::Idle);
     m_view.setListsEnabled(true);
     m_view.setTargetFrameEnabled(true);
 }
@@ -96,30 +130,41 @@ void PracticeDrill::startAfresh()
 
 void PracticeDrill::goPressed()
 {
-    if (m_caption == goCaption)
+    switch (m_stage) {
+    case Stage::Idle:
         startSet();
-    else if (m_caption == confirmCaption)
+        break;
+    case Stage::Marking:
+    case Stage::Ready:
         confirmSet();
-    else if (m_caption.startsWith(QLatin1String("Quit")))
+        break;
+    case Stage::CountingDown:
+    case Stage::CountingUp:
         quitCount();
+        break;
+    }
 }
 
 void PracticeDrill::startSet()
 {
     m_view.setListsEnabled(false);
 
-    const int chosenNumber = m_view.selectedNumber();
-    int number = chosenNumber != 0 ? chosenNumber : m_random.below(21) + 1;
+    using Kind = NumberChoice::Kind;
+    NumberChoice number = m_view.selectedNumber();
+    if (number.kind == Kind::Random) {
+        // One draw among the twenty numbers and the bull.
+        const int drawn = m_random.below(21) + 1;
+        number = drawn == 21 ? NumberChoice{Kind::Bull, 0} : NumberChoice{Kind::Number, drawn};
+    }
     PracticeTarget t;
     bool bull = false;
-    if (number == 21) {
+    if (number.kind == Kind::Bull) {
         bull = true;
         t.text = QStringLiteral("25 or Bull");
     } else {
-        const int chosenRing = m_view.selectedRing();
-        t.ring = chosenRing != 0 ? chosenRing : m_random.below(3) + 1;
+        t.ring = targetRingOf(m_view.selectedRing(), m_random);
         bool countBull = false;
-        if (number == -1) {
+        if (number.kind == Kind::CountDown) {
             if (m_counting.countdownNext == 21) {
                 m_prompter.alert(QStringLiteral("Starting countdown with bull"), QStringLiteral("Starting Countdown"));
                 m_counting.countingDown = true;
@@ -128,7 +173,7 @@ void PracticeDrill::startSet()
             } else {
                 t.value = m_counting.countdownNext;
             }
-        } else if (number == -2) {
+        } else if (number.kind == Kind::CountUp) {
             if (m_counting.countupNext == 1) {
                 m_prompter.alert(QStringLiteral("Starting count-up with 1"), QStringLiteral("Starting Count-up"));
                 m_counting.countingUp = true;
@@ -139,11 +184,11 @@ void PracticeDrill::startSet()
             else
                 t.value = m_counting.countupNext;
         } else {
-            t.value = number;
+            t.value = number.number;
         }
         if (countBull) {
             t.value = bullNumber;
-            t.ring = 1;
+            t.ring = TargetRing::Single;
             t.text = QStringLiteral("25 or Bull");
         } else {
             t.text = QString::number(t.value);
@@ -152,7 +197,7 @@ void PracticeDrill::startSet()
     }
     if (bull) {
         t.value = bullNumber;
-        t.ring = 1;
+        t.ring = TargetRing::Single;
     }
     t.point = t.value == bullNumber ? BoardPoint{} : aimPoint(t.ring, t.value);
 
@@ -167,13 +212,12 @@ void PracticeDrill::startSet()
     m_target = t;
 
     if (counting()) {
-        setButton(m_counting.countingDown ? quitDownCaption : quitUpCaption, true);
+        setStage(m_counting.countingDown ? Stage::CountingDown : Stage::CountingUp);
         m_view.setTargetFrameEnabled(true);
     } else {
         m_view.setTargetFrameEnabled(false);
-        setButton(confirmCaption, false);
+        setStage(Stage::Marking);
     }
-    m_stage = Stage::Marking;
     m_view.setGeneralText(QStringLiteral("Shoot for ") + t.text);
     if (m_enableBoard)
         m_enableBoard(true);
@@ -187,8 +231,7 @@ void PracticeDrill::startSet()
 
 void PracticeDrill::dartsComplete()
 {
-    m_stage = Stage::Ready;
-    setButton(confirmCaption, true);
+    setStage(Stage::Ready);
     m_view.setTargetFrameEnabled(true);
     m_view.setGeneralText(QStringLiteral("Adjust Darts and \"Confirm\""));
     doAverageDist();
@@ -201,7 +244,7 @@ bool PracticeDrill::recordDarts()
     for (int i = 0; i < 3; ++i) {
         const BoardPoint p = pipPoint(m_markers.pips[i].rect);
         const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
-        darts.append({p, distance(p, m_target.point), rn.number, rn.ring});
+        darts.append({p, distance(p, m_target.point), rn});
     }
     return m_store.insertDarts(m_state.currentPlayerId, m_target.id, darts);
 }
@@ -228,8 +271,7 @@ void PracticeDrill::confirmSet()
     }
 
     m_view.setListsEnabled(true);
-    setButton(goCaption, true);
-    m_stage = Stage::Idle;
+    setStage(Stage::Idle);
     m_view.setGeneralText(QStringLiteral("Click \"Go\" to begin"));
     for (Marker& m : m_markers.pips) {
         m.visible = false;
@@ -246,12 +288,11 @@ void PracticeDrill::quitCount()
     m_view.setListsEnabled(true);
     m_counting.countingDown = false;
     m_counting.countingUp = false;
-    setButton(goCaption, true);
-    m_stage = Stage::Idle;
+    setStage(Stage::Idle);
     m_counting.countupNext = 1;
     m_counting.countdownNext = 21;
     if (m_switchMode)
-        m_switchMode(PracticeMode);
+        m_switchMode(Mode::Practice);
 }
 
 void PracticeDrill::previewDart(int index, BoardPoint dart)

@@ -17,7 +17,20 @@ class RandomSource;
 struct MarkerSets;
 struct MatchState;
 struct PracticeCounting;
+enum class Mode;
 class SharedState;
+
+// The Ring list's choice. Any aims at the single ring and is hit by every
+// ring of the number.
+enum class RingChoice { Random, Any, Double, Triple };
+
+// The Score list's choice: a number drawn for each set, the counted
+// sequences from the bull down or from 1 up, the bull, or one number.
+struct NumberChoice {
+    enum class Kind { Random, CountDown, CountUp, Bull, Number };
+    Kind kind = Kind::Random;
+    int number = 0;  // 1 to 20 with Kind::Number
+};
 
 // What the Practice panel shows of a drill.
 class PracticeView {
@@ -31,15 +44,13 @@ public:
     virtual void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) = 0;
     virtual void setSummary(const QString& average, const QString& geometric, const QString& grouping) = 0;
     virtual void setRunningTotals(const RunningTotals& totals) = 0;
-    // Item data of the selected entries: ring 0 random, 1 Any, 2 Double,
-    // 3 Triple; number 0 random, -1 count down, -2 count up, 21 bull, 1 to 20.
-    virtual int selectedRing() const = 0;
-    virtual int selectedNumber() const = 0;
+    virtual RingChoice selectedRing() const = 0;
+    virtual NumberChoice selectedNumber() const = 0;
 };
 
 struct PracticeTarget {
     int value = 0;   // 1 to 20, or 25 for the bull
-    int ring = 1;    // 1 Any, 2 Double, 3 Triple; 1 for the bull
+    TargetRing ring = TargetRing::Single;  // Single (shown as "Any") for the bull
     int id = 0;      // statstargets.id
     BoardPoint point;
     QString text;    // as in "Shoot for ..."
@@ -53,17 +64,18 @@ struct SetDistances {
 };
 SetDistances setDistances(const std::array<BoardPoint, 3>& darts, BoardPoint target);
 
-// The practice drill: one button whose caption is its state ("Go",
-// "Confirm Darts", or "Quit Count Down/Up" on three lines), the target
+// The practice drill: one button that does what the stage says, the target
 // sequence, and the records of every target and confirmed dart.
 class PracticeDrill {
 public:
-    enum class Stage { Idle, Marking, Ready };
-
-    static inline const QString goCaption = QStringLiteral("Go");
-    static inline const QString confirmCaption = QStringLiteral("Confirm Darts");
-    static inline const QString quitDownCaption = QStringLiteral("Quit\nCount\nDown");
-    static inline const QString quitUpCaption = QStringLiteral("Quit\nCount\nUp");
+    // What the button does, and so what it reads.
+    enum class Stage {
+        Idle,          // "Go": starts a set
+        Marking,       // "Confirm Darts", disabled: the darts are being marked
+        Ready,         // "Confirm Darts": records the three darts
+        CountingDown,  // "Quit Count Down": ends the count; darts being marked
+        CountingUp,    // "Quit Count Up": the same for the count-up
+    };
 
     PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
                   Database& db, RandomSource& random, Prompter& prompter, PracticeView& view);
@@ -71,12 +83,12 @@ public:
     // Lets the board take clicks or not.
     void setBoardEnabler(std::function<void(bool)> enable) { m_enableBoard = std::move(enable); }
     // Enters a mode afresh (quitting a count re-enters Practice mode).
-    void setModeSwitcher(std::function<void(int)> switchMode) { m_switchMode = std::move(switchMode); }
+    void setModeSwitcher(std::function<void(Mode)> switchMode) { m_switchMode = std::move(switchMode); }
     // The darts of a confirmed set have left the board: it is to be shown
     // again without them and without the read-out about them.
     void setBoardClearer(std::function<void()> clear) { m_clearBoard = std::move(clear); }
 
-    // The button, dispatched on its caption.
+    // The button, dispatched on the stage.
     void goPressed();
     // Back to "Go" with the lists available, as Practice mode is entered.
     void reset();
@@ -95,7 +107,6 @@ public:
     void doAverageDist();
 
     Stage stage() const { return m_stage; }
-    QString caption() const { return m_caption; }
     const PracticeTarget& target() const { return m_target; }
 
 private:
@@ -104,7 +115,7 @@ private:
     void quitCount();
     bool recordDarts();
     void updateRunningStats();
-    void setButton(const QString& caption, bool enabled);
+    void setStage(Stage stage);
     bool counting() const;
 
     SharedState& m_state;
@@ -116,11 +127,10 @@ private:
     Prompter& m_prompter;
     PracticeView& m_view;
     std::function<void(bool)> m_enableBoard;
-    std::function<void(int)> m_switchMode;
+    std::function<void(Mode)> m_switchMode;
     std::function<void()> m_clearBoard;
 
     Stage m_stage = Stage::Idle;
-    QString m_caption = goCaption;
     PracticeTarget m_target;
 };
 

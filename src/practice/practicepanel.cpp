@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace tavlo {
 
@@ -110,19 +111,23 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_ringList = new QComboBox;
     m_ringList->setObjectName(QStringLiteral("ringList"));
     m_ringList->setFont(look::controlFont());
-    m_ringList->addItem(QStringLiteral("-- Random --"), 0);
-    m_ringList->addItem(QStringLiteral("Any"), 1);
-    m_ringList->addItem(QStringLiteral("Double"), 2);
-    m_ringList->addItem(QStringLiteral("Triple"), 3);
+    m_ringList->addItem(QStringLiteral("-- Random --"), QVariant::fromValue(RingChoice::Random));
+    m_ringList->addItem(QStringLiteral("Any"), QVariant::fromValue(RingChoice::Any));
+    m_ringList->addItem(QStringLiteral("Double"), QVariant::fromValue(RingChoice::Double));
+    m_ringList->addItem(QStringLiteral("Triple"), QVariant::fromValue(RingChoice::Triple));
     m_numberList = new QComboBox;
     m_numberList->setObjectName(QStringLiteral("numberList"));
     m_numberList->setFont(look::controlFont());
-    m_numberList->addItem(QStringLiteral("-- Random --"), 0);
-    m_numberList->addItem(QStringLiteral("-- Count Down  --"), -1);
-    m_numberList->addItem(QStringLiteral("-- Count Up --"), -2);
-    m_numberList->addItem(QStringLiteral("Bull"), 21);
+    using Kind = NumberChoice::Kind;
+    const auto numberItem = [this](const QString& caption, Kind kind, int number = 0) {
+        m_numberList->addItem(caption, QVariant::fromValue(NumberChoice{kind, number}));
+    };
+    numberItem(QStringLiteral("-- Random --"), Kind::Random);
+    numberItem(QStringLiteral("-- Count Down  --"), Kind::CountDown);
+    numberItem(QStringLiteral("-- Count Up --"), Kind::CountUp);
+    numberItem(QStringLiteral("Bull"), Kind::Bull);
     for (int n = 20; n >= 1; --n)
-        m_numberList->addItem(QString::number(n), n);
+        numberItem(QString::number(n), Kind::Number, n);
     m_numberList->setMaxVisibleItems(24);
 
     auto* ringCaption = captionLabel(QStringLiteral("Ring:"));
@@ -205,14 +210,14 @@ void PracticePanel::setRunningTotals(const RunningTotals& totals)
     m_averageToThisLabel->setText(totals.avgDistThis);
 }
 
-int PracticePanel::selectedRing() const
+RingChoice PracticePanel::selectedRing() const
 {
-    return m_ringList->currentData().toInt();
+    return m_ringList->currentData().value<RingChoice>();
 }
 
-int PracticePanel::selectedNumber() const
+NumberChoice PracticePanel::selectedNumber() const
 {
-    return m_numberList->currentData().toInt();
+    return m_numberList->currentData().value<NumberChoice>();
 }
 
 } // namespace tavlo

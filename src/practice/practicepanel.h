@@ -28,8 +28,8 @@ public:
     void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) override;
     void setSummary(const QString& average, const QString& geometric, const QString& grouping) override;
     void setRunningTotals(const RunningTotals& totals) override;
-    int selectedRing() const override;
-    int selectedNumber() const override;
+    RingChoice selectedRing() const override;
+    NumberChoice selectedNumber() const override;
 
     void setPlayerName(const QString& name);
 

@@ -20,13 +20,34 @@ struct DistanceSum {
     int count = 0;
 };
 
-bool isHit(int targetValue, int targetRing, int score, int ring)
+bool isHit(int targetValue, TargetRing targetRing, RingAndNumber dart)
 {
     if (targetValue == bullNumber)
-        return score == ring::outerBull || score == ring::innerBull;
-    if (score != targetValue)
+        return dart.ring == Ring::OuterBull || dart.ring == Ring::InnerBull;
+    if (dart.number != targetValue)
         return false;
-    return targetRing == target::single || ring == targetRing;
+    switch (targetRing) {
+    case TargetRing::Single:
+        return true;
+    case TargetRing::Double:
+        return dart.ring == Ring::Double;
+    case TargetRing::Triple:
+        return dart.ring == Ring::Triple;
+    }
+    return false;
+}
+
+std::size_t tallyIndex(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return 0;
 }
 
 QString averageText(const DistanceSum& d, bool useCentimeters)
@@ -46,13 +67,13 @@ QString hitPercentText(int hits, int throws, bool withPercentSign)
 }
 
 std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
-                                                  int targetRing, bool useCentimeters)
+                                                  TargetRing targetRing, bool useCentimeters)
 {
     const std::optional<QList<PracticeRecordRow>> record = store.record(playerId);
     if (!record)
         return std::nullopt;
 
-    std::array<Tally, 4> byRingType{}; // index 1 to 3
+    std::array<Tally, 3> byRingType{};
     Tally thisTarget;
     DistanceSum allDistances;
     DistanceSum thisDistances;
@@ -60,7 +81,7 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
 
     long long currentTargetId = -1;
     int value = 0;
-    int ringType = 0;
+    std::optional<TargetRing> ringType;
     bool isThisTarget = false;
     BoardPoint aim;
 
@@ -73,17 +94,19 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
             value = row.targetValue;
             ringType = row.targetRing;
             isThisTarget = value == targetValue && ringType == targetRing;
-            aim = value == bullNumber ? BoardPoint{0.0, 0.0} : aimPoint(ringType, value);
+            aim = value == bullNumber || !ringType ? BoardPoint{0.0, 0.0} : aimPoint(*ringType, value);
         }
         if (!row.hasDart)
             continue;
 
-        const bool hit = isHit(value, ringType, row.score, row.ring);
         const double d = std::hypot(row.dart.x - aim.x, row.dart.y - aim.y);
-
-        if (ringType >= target::single && ringType <= target::triple) {
-            ++byRingType[ringType].throws;
-            byRingType[ringType].hits += hit ? 1 : 0;
+        // A target of a ring this program never records counts for the
+        // distances only.
+        const bool hit = ringType && isHit(value, *ringType, row.landed);
+        if (ringType) {
+            Tally& tally = byRingType[tallyIndex(*ringType)];
+            ++tally.throws;
+            tally.hits += hit ? 1 : 0;
         }
         allDistances.sum += d;
         ++allDistances.count;
@@ -100,9 +123,9 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
         return RunningTotals{na, na, na, na, na, na, na};
     }
 
-    const Tally& anys = byRingType[target::single];
-    const Tally& doubles = byRingType[target::doubleRing];
-    const Tally& triples = byRingType[target::triple];
+    const Tally& anys = byRingType[tallyIndex(TargetRing::Single)];
+    const Tally& doubles = byRingType[tallyIndex(TargetRing::Double)];
+    const Tally& triples = byRingType[tallyIndex(TargetRing::Triple)];
     RunningTotals totals;
     totals.allHit = hitPercentText(anys.hits + doubles.hits + triples.hits,
                                    anys.throws + doubles.throws + triples.throws, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/geometry.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,9 +27,9 @@ struct RunningTotals {
 QString hitPercentText(int hits, int throws, bool withPercentSign);
 
 // Recomputes every figure from the player's whole practice record, for the
-// current target (value 1 to 20 or 25, ring type 1 to 3). Nothing when a
-// statement failed (the database has reported it).
+// current target (value 1 to 20 or 25). Nothing when a statement failed (the
+// database has reported it).
 std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
-                                                  int targetRing, bool useCentimeters);
+                                                  TargetRing targetRing, bool useCentimeters);
 
 } // namespace tavlo

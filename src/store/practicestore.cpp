@@ -8,11 +8,98 @@
 
 namespace tavlo {
 
-std::optional<int> PracticeStore::insertTarget(int playerId, int targetValue, int targetRing)
+namespace {
+
+// statstargets.targetRing: 1 single (any ring of the number), 2 double,
+// 3 triple.
+int targetRingNumber(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 1;
+    case TargetRing::Double:
+        return 2;
+    case TargetRing::Triple:
+        return 3;
+    }
+    return 0;
+}
+
+std::optional<TargetRing> targetRingOfNumber(int number)
+{
+    switch (number) {
+    case 1:
+        return TargetRing::Single;
+    case 2:
+        return TargetRing::Double;
+    case 3:
+        return TargetRing::Triple;
+    default:
+        return std::nullopt;
+    }
+}
+
+constexpr int offBoardRingNumber = -999;
+constexpr int innerBullScore = 50;
+
+struct StoredRingAndScore {
+    int ring;
+    int score;
+};
+
+// statsthrows.ring and score: ring 1, 2 or 3 and the board number for the
+// single, double and triple rings, ring 0 on a ring wire; a bull is ring 1
+// with score 50 or 25, the wire between the bulls ring 1 with score 0; off
+// the board ring -999 with score 0.
+StoredRingAndScore storedRingAndScore(RingAndNumber landed)
+{
+    switch (landed.ring) {
+    case Ring::InnerBull:
+        return {1, innerBullScore};
+    case Ring::OuterBull:
+        return {1, bullNumber};
+    case Ring::Single:
+        return {1, landed.number};
+    case Ring::Double:
+        return {2, landed.number};
+    case Ring::Triple:
+        return {3, landed.number};
+    case Ring::Wire:
+        return landed.number == bullNumber ? StoredRingAndScore{1, 0} : StoredRingAndScore{0, landed.number};
+    case Ring::OffBoard:
+        return {offBoardRingNumber, 0};
+    }
+    return {offBoardRingNumber, 0};
+}
+
+// A score of 25 or 50 is a bull whatever the ring column says.
+RingAndNumber landedOf(int ring, int score)
+{
+    if (score == innerBullScore)
+        return {Ring::InnerBull, bullNumber};
+    if (score == bullNumber)
+        return {Ring::OuterBull, bullNumber};
+    switch (ring) {
+    case 0:
+        return {Ring::Wire, score};
+    case 1:
+        return {Ring::Single, score};
+    case 2:
+        return {Ring::Double, score};
+    case 3:
+        return {Ring::Triple, score};
+    default:
+        return {Ring::OffBoard, score};
+    }
+}
+
+} // namespace
+
+std::optional<int> PracticeStore::insertTarget(int playerId, int targetValue, TargetRing targetRing)
 {
     auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
                                             "targetRing) values (?, ?, ?, ?)"),
-                             {localTimestamp(), playerId, targetValue, targetRing});
+                             {localTimestamp(), playerId, targetValue, targetRingNumber(targetRing)});
     if (!inserted)
         return std::nullopt;
     return inserted->lastInsertId().toInt();
@@ -23,9 +110,10 @@ bool PracticeStore::insertDarts(int playerId, int targetId, const QList<Practice
     return m_db.inTransaction([&] {
         for (int i = 0; i < darts.size(); ++i) {
             const PracticeDart& d = darts[i];
+            const StoredRingAndScore stored = storedRingAndScore(d.landed);
             if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
                                          "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {playerId, targetId, i, d.point.x, d.point.y, d.dist, d.score, d.ring}))
+                          {playerId, targetId, i, d.point.x, d.point.y, d.dist, stored.score, stored.ring}))
                 return false;
         }
         return true;
@@ -61,12 +149,11 @@ std::optional<QList<PracticeRecordRow>> PracticeStore::record(int playerId)
         PracticeRecordRow row;
         row.targetId = query->value(targetIdColumn).toLongLong();
         row.targetValue = query->value(valueColumn).toInt();
-        row.targetRing = query->value(ringTypeColumn).toInt();
+        row.targetRing = targetRingOfNumber(query->value(ringTypeColumn).toInt());
         row.hasDart = !query->isNull(scoreColumn);
         if (row.hasDart) {
             row.dart = {query->value(xColumn).toDouble(), query->value(yColumn).toDouble()};
-            row.score = query->value(scoreColumn).toInt();
-            row.ring = query->value(ringColumn).toInt();
+            row.landed = landedOf(query->value(ringColumn).toInt(), query->value(scoreColumn).toInt());
         }
         rows.append(row);
     }

@@ -11,12 +11,11 @@ namespace tavlo {
 class Database;
 
 // A confirmed practice dart as stored: where it landed, its distance from the
-// target's aim point, and its score and ring.
+// target's aim point, and the ring and number it is recorded under.
 struct PracticeDart {
     BoardPoint point;
     double dist = 0.0;
-    int score = 0;
-    int ring = 0;
+    RingAndNumber landed;
 };
 
 // One row of the player's practice record: a target, and one dart thrown at
@@ -24,11 +23,13 @@ struct PracticeDart {
 struct PracticeRecordRow {
     long long targetId = 0;
     int targetValue = 0;
-    int targetRing = 0;
+    // Empty for a ring this program never records.
+    std::optional<TargetRing> targetRing;
     bool hasDart = false;  // false: a target without darts
     BoardPoint dart;
-    int score = 0;
-    int ring = 0;
+    // Read back as far as the figures need it: the wire between the bulls
+    // reads as a single ring on a wire wedge.
+    RingAndNumber landed;
 };
 
 // The statements on `statstargets` and `statsthrows`.
@@ -37,7 +38,7 @@ public:
     explicit PracticeStore(Database& db) : m_db(db) {}
 
     // The row of a target a set starts on; returns its id.
-    std::optional<int> insertTarget(int playerId, int targetValue, int targetRing);
+    std::optional<int> insertTarget(int playerId, int targetValue, TargetRing targetRing);
     // The darts of a set, numbered in order from 0, all of them or none, in
     // one transaction.
     bool insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts);

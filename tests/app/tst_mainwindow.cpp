@@ -308,12 +308,12 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
 {
     struct Case {
         QAction* item;
-        int mode;
+        Mode mode;
         QWidget* panel;
     };
-    const Case cases[] = {{m_w.main->practiceModeAction(), PracticeMode, m_w.main->practicePanel()},
-                          {m_w.main->reviewModeAction(), ReviewMode, m_w.main->reviewPanel()},
-                          {m_w.main->playModeAction(), PlayMode, m_w.main->playPanel()}};
+    const Case cases[] = {{m_w.main->practiceModeAction(), Mode::Practice, m_w.main->practicePanel()},
+                          {m_w.main->reviewModeAction(), Mode::Review, m_w.main->reviewPanel()},
+                          {m_w.main->playModeAction(), Mode::Play, m_w.main->playPanel()}};
     QWidget* panels[] = {m_w.main->practicePanel(), m_w.main->reviewPanel(), m_w.main->playPanel()};
     for (const Case& c : cases) {
         c.item->trigger();
@@ -326,7 +326,7 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
             QCOMPARE(other.item->isChecked(), other.mode == c.mode);
             QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
         }
-        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == ReviewMode);
+        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == Mode::Review);
         QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
         QVERIFY(!m_w.main->board()->roundTitleLabel()->isVisible());
     }
@@ -375,14 +375,14 @@ void TestMainWindow::leavingAGameForPracticeNeedsAYes()
     m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QCOMPARE(m_w.state->currentMode, PlayMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Play);
     QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
     QVERIFY(m_w.main->playModeAction()->isChecked() && !m_w.main->practiceModeAction()->isChecked());
     QVERIFY(m_w.main->playPanel()->isVisible());
 
     m_w.prompter->answers = {true};
     m_w.main->practiceModeAction()->trigger();
-    QCOMPARE(m_w.state->currentMode, PracticeMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Practice);
     QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(m_w.main->practicePanel()->isVisible());
     QCOMPARE(m_w.prompter->shown.size(), 2);
@@ -392,7 +392,7 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 {
     m_w.main->practiceModeAction()->trigger();
     m_w.main->reviewModeAction()->trigger();
-    QCOMPARE(m_w.state->currentMode, ReviewMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Review);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
@@ -505,7 +505,7 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     QFETCH(QString, shown);
     m_w.state->currentPlayerName = markupPlayer;
     m_w.main->setPlayerName();
-    m_w.main->switchMode(PlayMode);
+    m_w.main->switchMode(Mode::Play);
     QTest::mouseClick(m_w.main->playPanel()->opponentButton(1), Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
         d->nameEdit()->setText(markupOpponent);

@@ -138,7 +138,7 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
     QCOMPARE(dialogTitle, QStringLiteral("New Player"));
     QVERIFY(m_app->state().currentPlayerId > 0);
     QCOMPARE(m_app->state().currentPlayerName, QStringLiteral(" Ann "));
-    QCOMPARE(m_app->state().currentMode, 3);
+    QCOMPARE(m_app->state().currentMode, Mode::Play);
     QVERIFY(!m_app->state().useCentimeters);
     QVERIFY(m_app->mainWindow()->isVisible());
     QVERIFY(m_prompter->shown.isEmpty());

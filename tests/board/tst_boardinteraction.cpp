@@ -169,7 +169,7 @@ void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull()
     QFETCH(MatchPhase, phase);
     QFETCH(int, dartsPlaced);
     QFETCH(QString, expected);
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = phase;
     m_match.dartsPlaced = dartsPlaced;
     auto board = make();
@@ -210,7 +210,7 @@ void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount()
     QFETCH(QString, expected);
     QFETCH(int, numberIndex);
     QFETCH(int, ringIndex);
-    m_state.currentMode = ReviewMode;
+    m_state.currentMode = Mode::Review;
     auto board = make();
     int askedNumber = -1, askedRing = -1;
     BoardHooks hooks;
@@ -230,32 +230,40 @@ void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount()
 void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas_data()
 {
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("ring");
+    QTest::addColumn<bool>("plots");
+    QTest::addColumn<Ring>("ring");
     QTest::addColumn<int>("number");
-    QTest::newRow("triple 20") << picture(0, 118) << 3 << 20;
-    QTest::newRow("inner bull") << picture(0, 0) << 50 << 6;
-    QTest::newRow("ring wire") << picture(80, 80) << 0 << 0;
-    QTest::newRow("off the board") << picture(0, 230) << 0 << 0;
+    QTest::newRow("triple 20") << picture(0, 118) << true << Ring::Triple << 20;
+    QTest::newRow("inner bull") << picture(0, 0) << true << Ring::InnerBull << 6;
+    QTest::newRow("ring wire") << picture(80, 80) << false << Ring::Wire << 0;
+    QTest::newRow("off the board") << picture(0, 230) << false << Ring::OffBoard << 0;
 }
 
 void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas()
 {
     QFETCH(QPoint, at);
-    QFETCH(int, ring);
+    QFETCH(bool, plots);
+    QFETCH(Ring, ring);
     QFETCH(int, number);
-    m_state.currentMode = ReviewMode;
+    m_state.currentMode = Mode::Review;
     auto board = make();
-    int plottedRing = 0, plottedNumber = 0;
+    bool plotted = false;
+    Ring plottedRing = Ring::OffBoard;
+    int plottedNumber = 0;
     BoardHooks hooks;
-    hooks.reviewPlot = [&](int r, int n) {
+    hooks.reviewPlot = [&](Ring r, int n) {
+        plotted = true;
         plottedRing = r;
         plottedNumber = n;
     };
     board->setHooks(hooks);
     board->pressed(at, Qt::LeftButton);
     board->released(at, Qt::LeftButton);
-    QCOMPARE(plottedRing, ring);
-    QCOMPARE(plottedNumber, number);
+    QCOMPARE(plotted, plots);
+    if (plots) {
+        QCOMPARE(plottedRing, ring);
+        QCOMPARE(plottedNumber, number);
+    }
 }
 
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
@@ -296,7 +304,7 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
     QFETCH(QPoint, dropAt);
     QFETCH(double, x);
     QFETCH(double, y);
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = MatchPhase::Marking;
     m_match.dartsPlaced = 3;
     m_match.options.keepStats = true;
@@ -314,7 +322,7 @@ void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
 
 void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
 {
-    m_state.currentMode = PlayMode;
+    m_state.currentMode = Mode::Play;
     m_match.phase = MatchPhase::CorkPlaced;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt(picture(50, 0));
@@ -332,7 +340,7 @@ void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
 
 void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheSetIsComplete()
 {
-    m_state.currentMode = PracticeMode;
+    m_state.currentMode = Mode::Practice;
     auto board = make();
     QSignalSpy hidden(board.get(), &BoardInteraction::hoverHidden);
     m_match.dartsPlaced = 2;
@@ -345,7 +353,7 @@ void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheSetIsComplete()
 
 void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 {
-    m_state.currentMode = PracticeMode;
+    m_state.currentMode = Mode::Practice;
     m_match.dartsPlaced = 1;
     m_markers.pips[0] = markerAt({200, 200});
     const QRectF before = m_markers.pips[0].rect;
@@ -361,19 +369,19 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<MatchPhase>("phase");
     QTest::addColumn<QPoint>("releasedAt");
-    QTest::newRow("a practice dart is not placed past the left edge") << int(PracticeMode) << MatchPhase::Idle << QPoint(-1, 300);
-    QTest::newRow("a practice dart is not placed below the picture") << int(PracticeMode) << MatchPhase::Idle << QPoint(300, 540);
-    QTest::newRow("a turn dart is not placed past the right edge") << int(PlayMode) << MatchPhase::Marking << QPoint(521, 300);
-    QTest::newRow("a cork dart is not placed above the picture") << int(PlayMode) << MatchPhase::CorkAwaited << QPoint(300, -8);
-    QTest::newRow("a review area is not plotted past the left edge") << int(ReviewMode) << MatchPhase::Idle << QPoint(-30, 300);
+    QTest::newRow("a practice dart is not placed past the left edge") << Mode::Practice << MatchPhase::Idle << QPoint(-1, 300);
+    QTest::newRow("a practice dart is not placed below the picture") << Mode::Practice << MatchPhase::Idle << QPoint(300, 540);
+    QTest::newRow("a turn dart is not placed past the right edge") << Mode::Play << MatchPhase::Marking << QPoint(521, 300);
+    QTest::newRow("a cork dart is not placed above the picture") << Mode::Play << MatchPhase::CorkAwaited << QPoint(300, -8);
+    QTest::newRow("a review area is not plotted past the left edge") << Mode::Review << MatchPhase::Idle << QPoint(-30, 300);
 }
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
 {
-    QFETCH(int, mode);
+    QFETCH(Mode, mode);
     QFETCH(MatchPhase, phase);
     QFETCH(QPoint, releasedAt);
     m_state.currentMode = mode;
@@ -382,7 +390,7 @@ void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
     int placed = 0;
     BoardHooks hooks;
     hooks.playClick = [&](BoardPoint, int) { ++placed; };
-    hooks.reviewPlot = [&](int, int) { ++placed; };
+    hooks.reviewPlot = [&](Ring, int) { ++placed; };
     board->setHooks(hooks);
     const QPoint inside = picture(0, 118);
     board->pointerMoved(inside);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace tavlo;
 
@@ -12,6 +13,30 @@ Q_DECLARE_METATYPE(tavlo::BoardPoint)
 
 namespace tavlo {
 // Readable values in failure messages.
+const char* ringWord(Ring ring)
+{
+    switch (ring) {
+    case Ring::InnerBull:
+        return "InnerBull";
+    case Ring::OuterBull:
+        return "OuterBull";
+    case Ring::Single:
+        return "Single";
+    case Ring::Double:
+        return "Double";
+    case Ring::Triple:
+        return "Triple";
+    case Ring::Wire:
+        return "Wire";
+    case Ring::OffBoard:
+        return "OffBoard";
+    }
+    return "?";
+}
+char* toString(Ring ring)
+{
+    return QTest::toString(ringWord(ring));
+}
 char* toString(const BoardPoint& p)
 {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17));
@@ -22,7 +47,7 @@ char* toString(const DartScore& s)
 }
 char* toString(const RingAndNumber& r)
 {
-    return QTest::toString(QStringLiteral("RingAndNumber(%1, %2)").arg(r.ring).arg(r.number));
+    return QTest::toString(QStringLiteral("RingAndNumber(%1, %2)").arg(QLatin1String(ringWord(r.ring))).arg(r.number));
 }
 } // namespace tavlo
 
@@ -84,32 +109,33 @@ private slots:
 void TestGeometry::ringBandEdgesGiveTheirRingCodes_data()
 {
     QTest::addColumn<double>("radius");
-    QTest::addColumn<int>("ring");
+    QTest::addColumn<Ring>("ring");
 
     struct Scoring {
         double lower;
         double upper;
-        int ring;
+        Ring ring;
     };
     // Scoring rings from the centre out; a 1-pixel wire follows each one.
-    const Scoring rings[] = {{0, 7, 50}, {8, 19, 25}, {20, 113, 1}, {114, 125, 3}, {126, 189, 1}, {190, 201, 2}};
+    const Scoring rings[] = {{0, 7, Ring::InnerBull}, {8, 19, Ring::OuterBull}, {20, 113, Ring::Single},
+                             {114, 125, Ring::Triple}, {126, 189, Ring::Single}, {190, 201, Ring::Double}};
     for (const Scoring& s : rings) {
         if (s.lower > 0)
-            QTest::addRow("r=%s", exact(below(s.lower)).constData()) << below(s.lower) << 0;
+            QTest::addRow("r=%s", exact(below(s.lower)).constData()) << below(s.lower) << Ring::Wire;
         QTest::addRow("r=%s", exact(s.lower).constData()) << s.lower << s.ring;
         QTest::addRow("r=%s", exact(s.upper).constData()) << s.upper << s.ring;
-        QTest::addRow("r=%s", exact(above(s.upper)).constData()) << above(s.upper) << 0;
-        QTest::addRow("r=%s", exact(s.upper + 0.5).constData()) << s.upper + 0.5 << 0;
+        QTest::addRow("r=%s", exact(above(s.upper)).constData()) << above(s.upper) << Ring::Wire;
+        QTest::addRow("r=%s", exact(s.upper + 0.5).constData()) << s.upper + 0.5 << Ring::Wire;
     }
-    QTest::addRow("r=%s", exact(below(202)).constData()) << below(202) << 0;
-    QTest::newRow("r=202") << 202.0 << offBoard;
-    QTest::newRow("r=1000") << 1000.0 << offBoard;
+    QTest::addRow("r=%s", exact(below(202)).constData()) << below(202) << Ring::Wire;
+    QTest::newRow("r=202") << 202.0 << Ring::OffBoard;
+    QTest::newRow("r=1000") << 1000.0 << Ring::OffBoard;
 }
 
 void TestGeometry::ringBandEdgesGiveTheirRingCodes()
 {
     QFETCH(double, radius);
-    QFETCH(int, ring);
+    QFETCH(Ring, ring);
     QCOMPARE(ringOfRadius(radius), ring);
 }
 
@@ -145,7 +171,7 @@ void TestGeometry::bandTablesTileTheBoardWithoutGapsOrOverlaps()
     const auto& rings = ringBands();
     QCOMPARE(rings.front().lower, 0.0);
     QVERIFY(rings.front().includesLower);
-    QCOMPARE(rings.back().ring, offBoard);
+    QCOMPARE(rings.back().ring, Ring::OffBoard);
     for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
         QCOMPARE(rings[i].upper, rings[i + 1].lower);
         QVERIFY2(rings[i].includesUpper != rings[i + 1].includesLower, qPrintable(QString::number(rings[i].upper)));
@@ -162,7 +188,7 @@ void TestGeometry::bandTablesTileTheBoardWithoutGapsOrOverlaps()
             const double r = pointRadius(p.x, p.y);
             const double a = pointAngle(p.x, p.y);
             int ringHits = 0;
-            int ringFound = 1;
+            Ring ringFound = Ring::Single;
             for (const RingBand& band : rings) {
                 if (band.contains(r)) {
                     ++ringHits;
@@ -225,28 +251,29 @@ void TestGeometry::pointsScoreAndReadAsTheBoardShows_data()
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("recordedRing");
+    QTest::addColumn<Ring>("recordedRing");
     QTest::addColumn<int>("recordedNumber");
 
-    QTest::newRow("centre") << BoardPoint{0, 0} << 2 << 25 << "Bull" << 1 << 50;
-    QTest::newRow("inner bull edge") << BoardPoint{7, 0} << 2 << 25 << "Bull" << 1 << 50;
-    QTest::newRow("inner bull on a wire wedge") << polar(5, 9) << 2 << 25 << "Bull" << 1 << 50;
-    QTest::newRow("wire between the bulls") << BoardPoint{7.5, 0} << 0 << 6 << "Bounce-out" << 1 << 0;
-    QTest::newRow("outer bull edge") << BoardPoint{0, 19} << 1 << 25 << "25" << 1 << 25;
-    QTest::newRow("outer bull on a wire wedge") << polar(18.5, 9) << 1 << 25 << "25" << 1 << 25;
-    QTest::newRow("wire around the outer bull") << BoardPoint{0, 19.5} << 0 << 20 << "Bounce-out" << 0 << 20;
-    QTest::newRow("single 20") << BoardPoint{0, 150} << 1 << 20 << "Single 20" << 1 << 20;
-    QTest::newRow("single 5") << polar(150, 108) << 1 << 5 << "Single 5" << 1 << 5;
-    QTest::newRow("single 6") << BoardPoint{150, 0} << 1 << 6 << "Single 6" << 1 << 6;
-    QTest::newRow("triple 20") << BoardPoint{0, 118} << 3 << 20 << "Triple 20" << 3 << 20;
-    QTest::newRow("triple 3") << BoardPoint{0, -118} << 3 << 3 << "Triple 3" << 3 << 3;
-    QTest::newRow("triple ring on a wire wedge") << polar(118, 9) << 3 << 0 << "Bounce-out" << 3 << 0;
-    QTest::newRow("double 11") << BoardPoint{-196, 0} << 2 << 11 << "Double 11" << 2 << 11;
-    QTest::newRow("double 16") << polar(196, 216) << 2 << 16 << "Double 16" << 2 << 16;
-    QTest::newRow("double ring edge") << BoardPoint{0, 201} << 2 << 20 << "Double 20" << 2 << 20;
-    QTest::newRow("outer wire") << BoardPoint{0, 201.5} << 0 << 20 << "Bounce-out" << 0 << 20;
-    QTest::newRow("board edge") << BoardPoint{0, 202} << 0 << 20 << "Missed board" << offBoard << 0;
-    QTest::newRow("far off the board") << BoardPoint{0, -250} << 0 << 3 << "Missed board" << offBoard << 0;
+    QTest::newRow("centre") << BoardPoint{0, 0} << 2 << 25 << "Bull" << Ring::InnerBull << 25;
+    QTest::newRow("inner bull edge") << BoardPoint{7, 0} << 2 << 25 << "Bull" << Ring::InnerBull << 25;
+    QTest::newRow("inner bull on a wire wedge") << polar(5, 9) << 2 << 25 << "Bull" << Ring::InnerBull << 25;
+    QTest::newRow("wire between the bulls") << BoardPoint{7.5, 0} << 0 << 6 << "Bounce-out" << Ring::Wire << 25;
+    QTest::newRow("outer bull edge") << BoardPoint{0, 19} << 1 << 25 << "25" << Ring::OuterBull << 25;
+    QTest::newRow("outer bull on a wire wedge") << polar(18.5, 9) << 1 << 25 << "25" << Ring::OuterBull << 25;
+    QTest::newRow("wire around the outer bull")
+        << BoardPoint{0, 19.5} << 0 << 20 << "Bounce-out" << Ring::Wire << 20;
+    QTest::newRow("single 20") << BoardPoint{0, 150} << 1 << 20 << "Single 20" << Ring::Single << 20;
+    QTest::newRow("single 5") << polar(150, 108) << 1 << 5 << "Single 5" << Ring::Single << 5;
+    QTest::newRow("single 6") << BoardPoint{150, 0} << 1 << 6 << "Single 6" << Ring::Single << 6;
+    QTest::newRow("triple 20") << BoardPoint{0, 118} << 3 << 20 << "Triple 20" << Ring::Triple << 20;
+    QTest::newRow("triple 3") << BoardPoint{0, -118} << 3 << 3 << "Triple 3" << Ring::Triple << 3;
+    QTest::newRow("triple ring on a wire wedge") << polar(118, 9) << 3 << 0 << "Bounce-out" << Ring::Triple << 0;
+    QTest::newRow("double 11") << BoardPoint{-196, 0} << 2 << 11 << "Double 11" << Ring::Double << 11;
+    QTest::newRow("double 16") << polar(196, 216) << 2 << 16 << "Double 16" << Ring::Double << 16;
+    QTest::newRow("double ring edge") << BoardPoint{0, 201} << 2 << 20 << "Double 20" << Ring::Double << 20;
+    QTest::newRow("outer wire") << BoardPoint{0, 201.5} << 0 << 20 << "Bounce-out" << Ring::Wire << 20;
+    QTest::newRow("board edge") << BoardPoint{0, 202} << 0 << 20 << "Missed board" << Ring::OffBoard << 0;
+    QTest::newRow("far off the board") << BoardPoint{0, -250} << 0 << 3 << "Missed board" << Ring::OffBoard << 0;
 }
 
 void TestGeometry::pointsScoreAndReadAsTheBoardShows()
@@ -255,7 +282,7 @@ void TestGeometry::pointsScoreAndReadAsTheBoardShows()
     QFETCH(int, multiplier);
     QFETCH(int, number);
     QFETCH(QString, text);
-    QFETCH(int, recordedRing);
+    QFETCH(Ring, recordedRing);
     QFETCH(int, recordedNumber);
 
     QCOMPARE(pointScore(point.x, point.y), (DartScore{multiplier, number}));
@@ -269,23 +296,22 @@ void TestGeometry::pointsScoreAndReadAsTheBoardShows()
 
 void TestGeometry::aimPointIsTheMiddleOfTheTarget_data()
 {
-    QTest::addColumn<int>("ringType");
+    QTest::addColumn<TargetRing>("ringType");
     QTest::addColumn<int>("number");
     QTest::addColumn<BoardPoint>("point");
 
-    QTest::newRow("triple 20") << 3 << 20 << BoardPoint{0, 118};
-    QTest::newRow("double 6") << 2 << 6 << BoardPoint{196, 0};
-    QTest::newRow("single 11") << 1 << 11 << BoardPoint{-150, 0};
-    QTest::newRow("double 3") << 2 << 3 << BoardPoint{0, -196};
-    QTest::newRow("single 25") << 1 << 25 << BoardPoint{0, 0};
-    QTest::newRow("double 25") << 2 << 25 << BoardPoint{0, 0};
-    QTest::newRow("ring type 0") << 0 << 20 << BoardPoint{0, 0};
-    QTest::newRow("wire wedge") << 3 << 0 << BoardPoint{0, 0};
+    QTest::newRow("triple 20") << TargetRing::Triple << 20 << BoardPoint{0, 118};
+    QTest::newRow("double 6") << TargetRing::Double << 6 << BoardPoint{196, 0};
+    QTest::newRow("single 11") << TargetRing::Single << 11 << BoardPoint{-150, 0};
+    QTest::newRow("double 3") << TargetRing::Double << 3 << BoardPoint{0, -196};
+    QTest::newRow("single 25") << TargetRing::Single << 25 << BoardPoint{0, 0};
+    QTest::newRow("double 25") << TargetRing::Double << 25 << BoardPoint{0, 0};
+    QTest::newRow("wire wedge") << TargetRing::Triple << 0 << BoardPoint{0, 0};
 }
 
 void TestGeometry::aimPointIsTheMiddleOfTheTarget()
 {
-    QFETCH(int, ringType);
+    QFETCH(TargetRing, ringType);
     QFETCH(int, number);
     QFETCH(BoardPoint, point);
     const BoardPoint aim = aimPoint(ringType, number);
@@ -295,19 +321,19 @@ void TestGeometry::aimPointIsTheMiddleOfTheTarget()
 
 void TestGeometry::aimPointsOnTheAxesAreExact_data()
 {
-    QTest::addColumn<int>("ringType");
+    QTest::addColumn<TargetRing>("ringType");
     QTest::addColumn<int>("number");
     QTest::addColumn<BoardPoint>("point");
 
-    QTest::newRow("triple 20 lies straight up") << 3 << 20 << BoardPoint{0, 118};
-    QTest::newRow("double 6 lies straight right") << 2 << 6 << BoardPoint{196, 0};
-    QTest::newRow("single 3 lies straight down") << 1 << 3 << BoardPoint{0, -150};
-    QTest::newRow("double 11 lies straight left") << 2 << 11 << BoardPoint{-196, 0};
+    QTest::newRow("triple 20 lies straight up") << TargetRing::Triple << 20 << BoardPoint{0, 118};
+    QTest::newRow("double 6 lies straight right") << TargetRing::Double << 6 << BoardPoint{196, 0};
+    QTest::newRow("single 3 lies straight down") << TargetRing::Single << 3 << BoardPoint{0, -150};
+    QTest::newRow("double 11 lies straight left") << TargetRing::Double << 11 << BoardPoint{-196, 0};
 }
 
 void TestGeometry::aimPointsOnTheAxesAreExact()
 {
-    QFETCH(int, ringType);
+    QFETCH(TargetRing, ringType);
     QFETCH(int, number);
     QFETCH(BoardPoint, point);
     QCOMPARE(aimPoint(ringType, number), point);
@@ -315,13 +341,17 @@ void TestGeometry::aimPointsOnTheAxesAreExact()
 
 void TestGeometry::everyAimPointLiesInItsOwnTarget()
 {
-    for (int ringType = target::single; ringType <= target::triple; ++ringType) {
+    const std::pair<TargetRing, int> rings[] = {
+        {TargetRing::Single, 1}, {TargetRing::Double, 2}, {TargetRing::Triple, 3}};
+    for (const auto& [ring, multiplier] : rings) {
         for (int number = 1; number <= 20; ++number) {
-            const BoardPoint aim = aimPoint(ringType, number);
-            QCOMPARE(pointScore(aim.x, aim.y), (DartScore{ringType, number}));
+            const BoardPoint aim = aimPoint(ring, number);
+            QCOMPARE(pointScore(aim.x, aim.y), (DartScore{multiplier, number}));
+            QCOMPARE(aimPoint(DartScore{multiplier, number}), aim);
         }
     }
     QCOMPARE(aimPoint(DartScore{2, 25}), (BoardPoint{0, 0}));
+    QCOMPARE(aimPoint(DartScore{0, 20}), (BoardPoint{0, 0}));
     QCOMPARE(aimPoint(DartScore{0, 0}), (BoardPoint{0, 0}));
 }
 

@@ -32,11 +32,11 @@ QPoint picture(BoardPoint p)
 // The treble, single and double of a cricket number, and the bulls.
 BoardPoint treble(int n)
 {
-    return aimPoint(3, n);
+    return aimPoint(TargetRing::Triple, n);
 }
 BoardPoint single(int n)
 {
-    return aimPoint(1, n);
+    return aimPoint(TargetRing::Single, n);
 }
 const BoardPoint InnerBull{0, 3};
 const BoardPoint OuterBull{0, 14};

@@ -611,7 +611,7 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     m_w.prompter->answers = {true};
     m_w.main->practiceModeAction()->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QCOMPARE(m_w.state->currentMode, PracticeMode);
+    QCOMPARE(m_w.state->currentMode, Mode::Practice);
     m_w.main->playModeAction()->trigger();
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!m_w.main->match().gameUnderWay());

@@ -32,15 +32,15 @@ const BoardPoint doubleRingWire = polar(189.5, 90);
 
 BoardPoint single(int n)
 {
-    return aimPoint(target::single, n);
+    return aimPoint(TargetRing::Single, n);
 }
 BoardPoint dbl(int n)
 {
-    return aimPoint(target::doubleRing, n);
+    return aimPoint(TargetRing::Double, n);
 }
 BoardPoint treble(int n)
 {
-    return aimPoint(target::triple, n);
+    return aimPoint(TargetRing::Triple, n);
 }
 
 MarkedDart shown(BoardPoint p)

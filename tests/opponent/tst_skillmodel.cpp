@@ -107,8 +107,8 @@ void TestSkillModel::normalDartsLandInsideTheirBandsWithEqualShares_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<BoardPoint>("aim");
 
-    QTest::newRow("B-Player at triple 20") << 1 << aimPoint(target::triple, 20);
-    QTest::newRow("A-Player at double 16") << 2 << aimPoint(target::doubleRing, 16);
+    QTest::newRow("B-Player at triple 20") << 1 << aimPoint(TargetRing::Triple, 20);
+    QTest::newRow("A-Player at double 16") << 2 << aimPoint(TargetRing::Double, 16);
     QTest::newRow("Master at the bull") << 3 << BoardPoint{0, 0};
 }
 
@@ -153,7 +153,7 @@ void TestSkillModel::wildDartsComeAsOftenAsTheWildnessSays()
     QFETCH(double, tolerance);
 
     const SkillModel model = fixedSkillModel(level);
-    const BoardPoint aim = aimPoint(target::doubleRing, 20);
+    const BoardPoint aim = aimPoint(TargetRing::Double, 20);
     const double lastOuter = model.bands[3].outer;
     RandomSource random(99);
     int beyond = 0;
@@ -175,7 +175,7 @@ void TestSkillModel::throwsDrawWildnessBandDistanceAndDirectionInOrder()
     model.wildness = 0.3;  // plenty of both kinds
     RandomSource random(7);
     RandomSource twin(7);
-    const BoardPoint aim = aimPoint(target::single, 5);
+    const BoardPoint aim = aimPoint(TargetRing::Single, 5);
     int wild = 0;
     for (int n = 0; n < 2000; ++n) {
         const ThrowResult t = simulateThrow(model, random, aim.x, aim.y);

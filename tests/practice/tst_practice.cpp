@@ -529,11 +529,11 @@ void TestPractice::randomTargetsAreValidTargets()
         pressGo();
         const PracticeTarget t = m_w.main->practiceDrill()->target();
         if (t.value == 25) {
-            QCOMPARE(t.ring, 1);
+            QCOMPARE(t.ring, TargetRing::Single);
             QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for 25 or Bull"));
         } else {
             QVERIFY(t.value >= 1 && t.value <= 20);
-            QVERIFY(t.ring >= 1 && t.ring <= 3);
+            QVERIFY(t.ring == TargetRing::Single || t.ring == TargetRing::Double || t.ring == TargetRing::Triple);
             QVERIFY(panel()->instructionLabel()->text().endsWith(QLatin1Char(' ') + QString::number(t.value)));
         }
         throwSet({{{0, 150}, {0, 160}, {0, 170}}});

@@ -24,6 +24,25 @@ namespace {
 constexpr int me = 1;
 constexpr int someoneElse = 2;
 
+// The numbers the database holds. statstargets.targetRing: 1 Any, 2 Double,
+// 3 Triple. statsthrows.ring: 1 single (and either bull, with the score 25 or
+// 50), 2 double, 3 triple, 0 a ring wire, -999 off the board.
+constexpr int anyTarget = 1;
+constexpr int doubleTarget = 2;
+constexpr int tripleTarget = 3;
+constexpr int singleRing = 1;
+constexpr int doubleRing = 2;
+constexpr int tripleRing = 3;
+constexpr int wireRing = 0;
+constexpr int offBoard = -999;
+
+TargetRing targetRingOf(int stored)
+{
+    return stored == doubleTarget ? TargetRing::Double
+        : stored == tripleTarget  ? TargetRing::Triple
+                                  : TargetRing::Single;
+}
+
 // A recorded dart: where it landed relative to its target's aim point, and the
 // score and ring stored with it.
 struct Dart {
@@ -118,7 +137,7 @@ void TestRunningTotals::record(int playerId, const History& history)
                                                    "targetRing) values (?, ?, ?, ?)"),
                                     {QStringLiteral("2024-05-01 20:15:00"), playerId, t.value, t.ringType});
         QVERIFY(targetId > 0);
-        const BoardPoint aim = aimPoint(t.ringType, t.value);
+        const BoardPoint aim = aimPoint(targetRingOf(t.ringType), t.value);
         for (int i = 0; i < t.darts.size(); ++i) {
             const Dart& d = t.darts[i];
             QVERIFY(insert(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
@@ -169,10 +188,10 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts_data()
     QTest::addColumn<bool>("useCentimeters");
     QTest::addColumn<RunningTotals>("expected");
 
-    constexpr int any = target::single;
-    constexpr int dbl = target::doubleRing;
-    constexpr int tpl = target::triple;
-    constexpr int single = ring::single;
+    constexpr int any = anyTarget;
+    constexpr int dbl = doubleTarget;
+    constexpr int tpl = tripleTarget;
+    constexpr int single = singleRing;
 
     QTest::newRow("a player without targets sees N/A everywhere")
         << History{} << 20 << any << false << RunningTotals{na, na, na, na, na, na, na};
@@ -182,16 +201,16 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts_data()
 
     // Distances 0, 50 and 100 at two Any 20 targets, 10 at Any 19.
     QTest::newRow("with only Any targets the doubles and triples are N/A and all equals Anys")
-        << History{{20, any, {{0, 0, 20, single}, {30, -40, 20, ring::triple}}},
+        << History{{20, any, {{0, 0, 20, single}, {30, -40, 20, tripleRing}}},
                    {19, any, {{6, 8, 19, single}}},
                    {20, any, {{-60, 80, 5, single}}}}
         << 20 << any << false << RunningTotals{"75%", "75%", na, na, "66.66", "1.287\"", "1.608\""};
 
     // A single 20 at 50 and a double 20 at 0 aimed at Double 20; a single 20 at
     // 0 aimed at Any 20; a double 20 at 10 aimed at Triple 20.
-    const History ringsMatter{{20, dbl, {{0, -50, 20, single}, {0, 0, 20, ring::doubleRing}}},
+    const History ringsMatter{{20, dbl, {{0, -50, 20, single}, {0, 0, 20, doubleRing}}},
                               {20, any, {{0, 0, 20, single}}},
-                              {20, tpl, {{6, 8, 20, ring::doubleRing}}}};
+                              {20, tpl, {{6, 8, 20, doubleRing}}}};
     QTest::newRow("a single 20 is a throw but no hit at Double 20 and a hit at Any 20, in centimetres")
         << ringsMatter << 20 << dbl << true << RunningTotals{"50%", "100%", "50%", "0%", "50", "1.225 cm", "2.043 cm"};
     QTest::newRow("a single 20 is a throw but no hit at Double 20 and a hit at Any 20, in inches")
@@ -208,12 +227,12 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts_data()
         << RunningTotals{"50%", "50%", na, na, "50", "1.608\"", "1.608\""};
 
     QTest::newRow("one hit in one throw is 100%")
-        << History{{19, tpl, {{6, 8, 19, ring::triple}}}} << 19 << tpl << false
+        << History{{19, tpl, {{6, 8, 19, tripleRing}}}} << 19 << tpl << false
         << RunningTotals{"100%", na, na, "100%", "100", "0.321\"", "0.321\""};
 
     QTest::newRow("no hit in five throws is 0%")
-        << History{{16, dbl, {{6, 8, 16, single}, {-6, 8, 16, ring::triple}, {8, 6, 8, ring::doubleRing},
-                              {-8, -6, 0, ring::wire}, {0, 10, 0, offBoard}}}}
+        << History{{16, dbl, {{6, 8, 16, single}, {-6, 8, 16, tripleRing}, {8, 6, 8, doubleRing},
+                              {-8, -6, 0, wireRing}, {0, 10, 0, offBoard}}}}
         << 16 << dbl << false << RunningTotals{"0%", na, "0%", na, "0", "0.321\"", "0.321\""};
 
     QTest::newRow("a target not practised before has no figures of its own")
@@ -233,17 +252,17 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts()
     if (QTest::currentTestFailed())
         return;
     // Someone else's hits, near and far, at the same and at other targets.
-    record(someoneElse, {{20, target::single, {{0, 0, 20, ring::single}, {0, 40, 20, ring::doubleRing}}},
-                         {20, target::doubleRing, {{0, 0, 20, ring::doubleRing}}},
-                         {19, target::triple, {{0, 0, 19, ring::triple}}},
-                         {25, target::single, {{0, 0, 50, ring::single}, {70, 0, 25, ring::single}}},
-                         {16, target::doubleRing, {{0, 0, 16, ring::doubleRing}}},
-                         {5, target::doubleRing, {{0, 0, 5, ring::doubleRing}}}});
+    record(someoneElse, {{20, anyTarget, {{0, 0, 20, singleRing}, {0, 40, 20, doubleRing}}},
+                         {20, doubleTarget, {{0, 0, 20, doubleRing}}},
+                         {19, tripleTarget, {{0, 0, 19, tripleRing}}},
+                         {25, anyTarget, {{0, 0, 50, singleRing}, {70, 0, 25, singleRing}}},
+                         {16, doubleTarget, {{0, 0, 16, doubleRing}}},
+                         {5, doubleTarget, {{0, 0, 5, doubleRing}}}});
     if (QTest::currentTestFailed())
         return;
 
     const std::optional<RunningTotals> totals =
-        computeRunningTotals(*m_store, me, targetValue, targetRing, useCentimeters);
+        computeRunningTotals(*m_store, me, targetValue, targetRingOf(targetRing), useCentimeters);
     QVERIFY(totals.has_value());
     QCOMPARE(*totals, expected);
     QVERIFY(m_prompter->shown.isEmpty());
@@ -251,10 +270,10 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts()
 
 void TestRunningTotals::aFailedQueryGivesNoFiguresAndIsReported()
 {
-    record(me, {{20, target::single, {{0, 0, 20, ring::single}}}});
+    record(me, {{20, anyTarget, {{0, 0, 20, singleRing}}}});
     QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("drop table statsthrows")));
 
-    QVERIFY(!computeRunningTotals(*m_store, me, 20, target::single, false).has_value());
+    QVERIFY(!computeRunningTotals(*m_store, me, 20, TargetRing::Single, false).has_value());
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().kind, Shown::Error);
 }

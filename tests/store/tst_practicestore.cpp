@@ -22,6 +22,42 @@ namespace {
 constexpr int ann = 1;
 constexpr int bob = 2;
 
+QString nameOf(Ring ring)
+{
+    switch (ring) {
+    case Ring::InnerBull:
+        return QStringLiteral("InnerBull");
+    case Ring::OuterBull:
+        return QStringLiteral("OuterBull");
+    case Ring::Single:
+        return QStringLiteral("Single");
+    case Ring::Double:
+        return QStringLiteral("Double");
+    case Ring::Triple:
+        return QStringLiteral("Triple");
+    case Ring::Wire:
+        return QStringLiteral("Wire");
+    case Ring::OffBoard:
+        return QStringLiteral("OffBoard");
+    }
+    return QStringLiteral("?");
+}
+
+QString nameOf(std::optional<TargetRing> ring)
+{
+    if (!ring)
+        return QStringLiteral("none");
+    switch (*ring) {
+    case TargetRing::Single:
+        return QStringLiteral("Single");
+    case TargetRing::Double:
+        return QStringLiteral("Double");
+    case TargetRing::Triple:
+        return QStringLiteral("Triple");
+    }
+    return QStringLiteral("?");
+}
+
 } // namespace
 
 class TestPracticeStore : public QObject {
@@ -33,7 +69,10 @@ private slots:
     void cleanup();
 
     void aTargetRowHoldsThePlayerTheTargetAndTheTime();
+    void targetRingsAreStoredAsOneTwoAndThree();
     void theDartsOfASetAreNumberedFromZeroWithEveryColumn();
+    void eachLandingIsStoredUnderItsRingAndScoreNumbers_data();
+    void eachLandingIsStoredUnderItsRingAndScoreNumbers();
     void aSetWhoseDartCannotBeStoredLeavesNoDart();
     void theRecordHoldsEachTargetWithItsOwnDarts();
     void aPlayerWithoutTargetsHasAnEmptyRecord();
@@ -90,8 +129,8 @@ QStringList TestPracticeStore::rows(const QString& table)
 void TestPracticeStore::aTargetRowHoldsThePlayerTheTargetAndTheTime()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const auto first = m_store->insertTarget(ann, 20, 3);
-    const auto second = m_store->insertTarget(bob, 25, 1);
+    const auto first = m_store->insertTarget(ann, 20, TargetRing::Triple);
+    const auto second = m_store->insertTarget(bob, 25, TargetRing::Single);
     QVERIFY(first && second);
     QVERIFY(*second > *first);
 
@@ -105,14 +144,36 @@ void TestPracticeStore::aTargetRowHoldsThePlayerTheTargetAndTheTime()
     QCOMPARE(column(query, "targetRing").toInt(), 3);
 }
 
+void TestPracticeStore::targetRingsAreStoredAsOneTwoAndThree()
+{
+    QVERIFY(m_store->insertTarget(ann, 20, TargetRing::Single));
+    QVERIFY(m_store->insertTarget(ann, 20, TargetRing::Double));
+    QVERIFY(m_store->insertTarget(ann, 20, TargetRing::Triple));
+    QStringList stored;
+    QSqlQuery query = runFixture(*m_db, QStringLiteral("select targetRing from statstargets order by id"));
+    while (query.next())
+        stored << query.value(0).toString();
+    QCOMPARE(stored, (QStringList{"1", "2", "3"}));
+
+    // A ring number this program never writes reads as no ring at all.
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
+                                             "targetRing) values ('2024-05-01 20:15:00', ?, 20, 4)"),
+                       {bob})
+                .isActive());
+    const auto record = m_store->record(bob);
+    QVERIFY(record);
+    QCOMPARE(record->size(), 1);
+    QCOMPARE(record->at(0).targetRing, std::nullopt);
+}
+
 void TestPracticeStore::theDartsOfASetAreNumberedFromZeroWithEveryColumn()
 {
-    const auto target = m_store->insertTarget(ann, 20, 3);
+    const auto target = m_store->insertTarget(ann, 20, TargetRing::Triple);
     QVERIFY(target);
     QVERIFY(m_store->insertDarts(ann, *target,
-                                 {{BoardPoint{-4.5, 112.25}, 6.5, 20, 3},
-                                  {BoardPoint{10.0, 140.0}, 24.0, 20, 1},
-                                  {BoardPoint{0.0, 300.0}, 182.0, 0, 0}}));
+                                 {{BoardPoint{-4.5, 112.25}, 6.5, {Ring::Triple, 20}},
+                                  {BoardPoint{10.0, 140.0}, 24.0, {Ring::Single, 20}},
+                                  {BoardPoint{0.0, 300.0}, 182.0, {Ring::Wire, 0}}}));
     const QString t = QString::number(*target);
     QCOMPARE(rows(QStringLiteral("statsthrows")),
              (QStringList{QStringLiteral("1|1|%1|0|-4.5|112.25|6.5|20|3").arg(t),
@@ -120,17 +181,61 @@ void TestPracticeStore::theDartsOfASetAreNumberedFromZeroWithEveryColumn()
                           QStringLiteral("3|1|%1|2|0|300|182|0|0").arg(t)}));
 }
 
+void TestPracticeStore::eachLandingIsStoredUnderItsRingAndScoreNumbers_data()
+{
+    QTest::addColumn<Ring>("ring");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("storedRing");
+    QTest::addColumn<int>("storedScore");
+    QTest::addColumn<Ring>("readRing");
+    QTest::addColumn<int>("readNumber");
+
+    QTest::newRow("inner bull") << Ring::InnerBull << 25 << 1 << 50 << Ring::InnerBull << 25;
+    QTest::newRow("outer bull") << Ring::OuterBull << 25 << 1 << 25 << Ring::OuterBull << 25;
+    QTest::newRow("wire between the bulls") << Ring::Wire << 25 << 1 << 0 << Ring::Single << 0;
+    QTest::newRow("single 5") << Ring::Single << 5 << 1 << 5 << Ring::Single << 5;
+    QTest::newRow("double 16") << Ring::Double << 16 << 2 << 16 << Ring::Double << 16;
+    QTest::newRow("triple 20") << Ring::Triple << 20 << 3 << 20 << Ring::Triple << 20;
+    QTest::newRow("triple ring on a wire wedge") << Ring::Triple << 0 << 3 << 0 << Ring::Triple << 0;
+    QTest::newRow("ring wire") << Ring::Wire << 20 << 0 << 20 << Ring::Wire << 20;
+    QTest::newRow("ring wire on a wire wedge") << Ring::Wire << 0 << 0 << 0 << Ring::Wire << 0;
+    QTest::newRow("off the board") << Ring::OffBoard << 0 << -999 << 0 << Ring::OffBoard << 0;
+}
+
+void TestPracticeStore::eachLandingIsStoredUnderItsRingAndScoreNumbers()
+{
+    QFETCH(Ring, ring);
+    QFETCH(int, number);
+    QFETCH(int, storedRing);
+    QFETCH(int, storedScore);
+    QFETCH(Ring, readRing);
+    QFETCH(int, readNumber);
+    const auto target = m_store->insertTarget(ann, 20, TargetRing::Single);
+    QVERIFY(target);
+    QVERIFY(m_store->insertDarts(ann, *target, {{BoardPoint{1, 2}, 3, {ring, number}}}));
+    QSqlQuery query = runFixture(*m_db, QStringLiteral("select ring, score from statsthrows"));
+    QVERIFY(query.next());
+    QCOMPARE(column(query, "ring").toInt(), storedRing);
+    QCOMPARE(column(query, "score").toInt(), storedScore);
+
+    const auto record = m_store->record(ann);
+    QVERIFY(record);
+    QCOMPARE(record->size(), 1);
+    QCOMPARE(nameOf(record->at(0).landed.ring), nameOf(readRing));
+    QCOMPARE(record->at(0).landed.number, readNumber);
+}
+
 void TestPracticeStore::aSetWhoseDartCannotBeStoredLeavesNoDart()
 {
-    const auto target = m_store->insertTarget(ann, 20, 1);
+    const auto target = m_store->insertTarget(ann, 20, TargetRing::Single);
     QVERIFY(target);
     QVERIFY(runFixture(*m_db, QStringLiteral("create trigger no_third_dart before insert on statsthrows "
                                              "when new.seq = 2 begin select raise(abort, 'no third dart'); end"))
                 .isActive());
     QVERIFY(!m_store->insertDarts(ann, *target,
-                                  {{BoardPoint{0, 0}, 1.0, 20, 1},
-                                   {BoardPoint{0, 0}, 1.0, 20, 1},
-                                   {BoardPoint{0, 0}, 1.0, 20, 1}}));
+                                  {{BoardPoint{0, 0}, 1.0, {Ring::Single, 20}},
+                                   {BoardPoint{0, 0}, 1.0, {Ring::Single, 20}},
+                                   {BoardPoint{0, 0}, 1.0, {Ring::Single, 20}}}));
     m_expectedFailures = 1;
     QVERIFY(m_prompter->last().text.contains(QStringLiteral("Nothing of this request was stored.")));
     QCOMPARE(rows(QStringLiteral("statsthrows")), QStringList());
@@ -139,17 +244,18 @@ void TestPracticeStore::aSetWhoseDartCannotBeStoredLeavesNoDart()
 
 void TestPracticeStore::theRecordHoldsEachTargetWithItsOwnDarts()
 {
-    const auto annT20 = m_store->insertTarget(ann, 20, 3);
-    const auto bobD16 = m_store->insertTarget(bob, 16, 2);
-    const auto annBull = m_store->insertTarget(ann, 25, 1);
-    const auto annD5 = m_store->insertTarget(ann, 5, 2); // no darts
+    const auto annT20 = m_store->insertTarget(ann, 20, TargetRing::Triple);
+    const auto bobD16 = m_store->insertTarget(bob, 16, TargetRing::Double);
+    const auto annBull = m_store->insertTarget(ann, 25, TargetRing::Single);
+    const auto annD5 = m_store->insertTarget(ann, 5, TargetRing::Double); // no darts
     QVERIFY(annT20 && bobD16 && annBull && annD5);
     QVERIFY(m_store->insertDarts(ann, *annT20,
-                                 {{BoardPoint{1.5, 118.0}, 1.5, 20, 3}, {BoardPoint{2, 150}, 32, 20, 1}}));
-    QVERIFY(m_store->insertDarts(bob, *bobD16, {{BoardPoint{7, 8}, 3, 16, 2}}));
-    QVERIFY(m_store->insertDarts(ann, *annBull, {{BoardPoint{-3, 4}, 5, 25, 1}}));
+                                 {{BoardPoint{1.5, 118.0}, 1.5, {Ring::Triple, 20}},
+                                  {BoardPoint{2, 150}, 32, {Ring::Single, 20}}}));
+    QVERIFY(m_store->insertDarts(bob, *bobD16, {{BoardPoint{7, 8}, 3, {Ring::Double, 16}}}));
+    QVERIFY(m_store->insertDarts(ann, *annBull, {{BoardPoint{-3, 4}, 5, {Ring::OuterBull, 25}}}));
     // A dart under another player's id counts for neither target's owner.
-    QVERIFY(m_store->insertDarts(bob, *annT20, {{BoardPoint{0, 118}, 0, 20, 3}}));
+    QVERIFY(m_store->insertDarts(bob, *annT20, {{BoardPoint{0, 118}, 0, {Ring::Triple, 20}}}));
 
     const auto record = m_store->record(ann);
     QVERIFY(record);
@@ -158,12 +264,15 @@ void TestPracticeStore::theRecordHoldsEachTargetWithItsOwnDarts()
         seen << (r.hasDart ? QStringLiteral("%1 %2/%3 at %4,%5 scored %6/%7")
                                  .arg(r.targetId)
                                  .arg(r.targetValue)
-                                 .arg(r.targetRing)
+                                 .arg(nameOf(r.targetRing))
                                  .arg(r.dart.x)
                                  .arg(r.dart.y)
-                                 .arg(r.score)
-                                 .arg(r.ring)
-                           : QStringLiteral("%1 %2/%3 no dart").arg(r.targetId).arg(r.targetValue).arg(r.targetRing));
+                                 .arg(nameOf(r.landed.ring))
+                                 .arg(r.landed.number)
+                           : QStringLiteral("%1 %2/%3 no dart")
+                                 .arg(r.targetId)
+                                 .arg(r.targetValue)
+                                 .arg(nameOf(r.targetRing)));
     }
     // The darts of one target come one after another.
     for (int i = 1; i < record->size(); ++i) {
@@ -176,19 +285,19 @@ void TestPracticeStore::theRecordHoldsEachTargetWithItsOwnDarts()
     const QString t20 = QString::number(*annT20);
     const QString bull = QString::number(*annBull);
     const QString d5 = QString::number(*annD5);
-    QStringList expected{t20 + QStringLiteral(" 20/3 at 1.5,118 scored 20/3"),
-                         t20 + QStringLiteral(" 20/3 at 2,150 scored 20/1"),
-                         bull + QStringLiteral(" 25/1 at -3,4 scored 25/1"),
-                         d5 + QStringLiteral(" 5/2 no dart")};
+    QStringList expected{t20 + QStringLiteral(" 20/Triple at 1.5,118 scored Triple/20"),
+                         t20 + QStringLiteral(" 20/Triple at 2,150 scored Single/20"),
+                         bull + QStringLiteral(" 25/Single at -3,4 scored OuterBull/25"),
+                         d5 + QStringLiteral(" 5/Double no dart")};
     expected.sort();
     QCOMPARE(seen, expected);
 }
 
 void TestPracticeStore::aPlayerWithoutTargetsHasAnEmptyRecord()
 {
-    const auto target = m_store->insertTarget(bob, 20, 1);
+    const auto target = m_store->insertTarget(bob, 20, TargetRing::Single);
     QVERIFY(target);
-    QVERIFY(m_store->insertDarts(ann, *target, {{BoardPoint{0, 150}, 0, 20, 1}}));
+    QVERIFY(m_store->insertDarts(ann, *target, {{BoardPoint{0, 150}, 0, {Ring::Single, 20}}}));
     const auto record = m_store->record(ann);
     QVERIFY(record);
     QVERIFY(record->isEmpty());
