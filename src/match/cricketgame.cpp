@@ -153,7 +153,12 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
     }
     outcome.won = cricketWon(m_marks, m_simple, ruleSide(side));
     // Marks decide the applause: 3, 6 and 8.
-    outcome.applause = turnMarks >= 8 ? 3 : turnMarks >= 6 ? 2 : turnMarks >= 3 ? 1 : 0;
+    if (turnMarks >= 8)
+        outcome.applause = Sound::Applause140;
+    else if (turnMarks >= 6)
+        outcome.applause = Sound::Applause100;
+    else if (turnMarks >= 3)
+        outcome.applause = Sound::Applause60;
     return outcome;
 }
 

@@ -28,8 +28,8 @@ struct TurnOutcome {
     QList<int> countedDarts;
     // The points the turn scored ('01), the figure of a checkout.
     int points = 0;
-    // 0 none, 1 to 3 the three sizes of applause.
-    int applause = 0;
+    // The applause the turn earned, if any.
+    std::optional<Sound> applause;
 };
 
 // A game of darts as the match flow sees it: '01 or cricket, each with its

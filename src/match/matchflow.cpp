@@ -22,11 +22,6 @@ void placeMarker(Marker& m, BoardPoint at, int size)
     m.visible = true;
 }
 
-Sound applauseOf(int level)
-{
-    return level >= 3 ? Sound::Applause140 : level == 2 ? Sound::Applause100 : Sound::Applause60;
-}
-
 } // namespace
 
 PlayView::~PlayView() = default;
@@ -495,16 +490,16 @@ void MatchFlow::confirmTurn()
         gameEnd(outcome);
         return;
     }
-    if (outcome.applause > 0) {
+    if (outcome.applause) {
         // The players wait for the applause of a turn marked at this board.
         if (markedAtThisBoard(side)) {
-            afterSound(applauseOf(outcome.applause), [this, side] {
+            afterSound(*outcome.applause, [this, side] {
                 m_game->turnShown(side);
                 passTurn();
             });
             return;
         }
-        m_sounds.play(applauseOf(outcome.applause));
+        m_sounds.play(*outcome.applause);
     }
     m_game->turnShown(side);
     passTurn();

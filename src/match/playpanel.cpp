@@ -39,6 +39,23 @@ QBoxLayout* tight(QBoxLayout* layout)
     return layout;
 }
 
+// The option buttons are numbered in their groups in the order they show.
+GameType gameOf(int id)
+{
+    return std::array{GameType::Cricket, GameType::Game301, GameType::Game501}.at(std::clamp(id, 0, 2));
+}
+
+OpponentKind opponentOf(int id)
+{
+    return id == 1 ? OpponentKind::Person : OpponentKind::Computer;
+}
+
+SkillLevel skillOf(int id)
+{
+    return std::array{SkillLevel::BPlayer, SkillLevel::APlayer, SkillLevel::Master, SkillLevel::You}.at(
+        std::clamp(id, 0, 3));
+}
+
 } // namespace
 
 QString gameStartupGreeting(const QString& playerName)
@@ -276,9 +293,9 @@ PlayPanel::PlayPanel(QWidget* parent)
     connect(m_keepX01StatsBox, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
 }
 
-void PlayPanel::setGameOptFrames(int game)
+void PlayPanel::setGameOptFrames(GameType game)
 {
-    if (game == 0) {
+    if (game == GameType::Cricket) {
         m_cricketOptionsGroup->show();
         m_cricketOptionsGroup->setEnabled(true);
         m_x01OptionsGroup->hide();
@@ -288,22 +305,22 @@ void PlayPanel::setGameOptFrames(int game)
     m_x01OptionsGroup->setEnabled(true);
     m_cricketOptionsGroup->hide();
     m_cricketOptionsGroup->setEnabled(false);
-    m_doubleInBox->setChecked(game == 1);
+    m_doubleInBox->setChecked(game == GameType::Game301);
     m_doubleOutBox->setChecked(true);
-    const QString score = game == 1 ? QStringLiteral("301") : QStringLiteral("501");
+    const QString score = QString::number(startScore(game));
     m_x01ScoreGroup->setTitle(score + QStringLiteral(" Score"));
     m_opponentScoreColumn->setText(score);
     m_playerScoreColumn->setText(score);
 }
 
-void PlayPanel::gameClicked(int game)
+void PlayPanel::gameClicked(int id)
 {
-    setGameOptFrames(game);
+    setGameOptFrames(gameOf(id));
 }
 
-void PlayPanel::opponentClicked(int opponent)
+void PlayPanel::opponentClicked(int id)
 {
-    if (opponent == 1) {
+    if (opponentOf(id) == OpponentKind::Person) {
         m_skillChoiceGroup->setEnabled(false);
         for (QRadioButton* b : m_skillButton)
             b->setEnabled(false);
@@ -315,17 +332,18 @@ void PlayPanel::opponentClicked(int opponent)
     m_skillChoiceGroup->setEnabled(true);
     for (QRadioButton* b : m_skillButton)
         b->setEnabled(true);
-    if (m_skillButton[3]->isChecked()) {
+    if (skillOf(m_skillButtons->checkedId()) == SkillLevel::You) {
         m_moodGroup->show();
         m_moodGroup->setEnabled(true);
     }
     showYouAvailability(m_sampleCount);
 }
 
-void PlayPanel::skillClicked(int skill)
+void PlayPanel::skillClicked(int id)
 {
-    m_moodGroup->setVisible(skill == 3);
-    m_moodGroup->setEnabled(skill == 3);
+    const bool you = skillOf(id) == SkillLevel::You;
+    m_moodGroup->setVisible(you);
+    m_moodGroup->setEnabled(you);
 }
 
 // The two "Keep Target Stats" boxes always agree.
@@ -396,15 +414,14 @@ void PlayPanel::highlightSide(std::optional<Side> side)
 GameOptions PlayPanel::gameOptions() const
 {
     GameOptions o;
-    o.game = std::array{GameType::Cricket, GameType::Game301, GameType::Game501}.at(m_gameButtons->checkedId());
+    o.game = gameOf(m_gameButtons->checkedId());
     o.cricketSimple = m_cricketFormButton[0]->isChecked();
     o.doubleIn = m_doubleInBox->isChecked();
     o.doubleOut = m_doubleOutBox->isChecked();
     // The two boxes always agree; the one of the chosen game counts.
     o.keepStats = o.game == GameType::Cricket ? m_keepCricketStatsBox->isChecked() : m_keepX01StatsBox->isChecked();
-    o.opponent = m_opponentButtons->checkedId() == 0 ? OpponentKind::Computer : OpponentKind::Person;
-    o.skill = std::array{SkillLevel::BPlayer, SkillLevel::APlayer, SkillLevel::Master, SkillLevel::You}.at(
-        m_skillButtons->checkedId());
+    o.opponent = opponentOf(m_opponentButtons->checkedId());
+    o.skill = skillOf(m_skillButtons->checkedId());
     o.mood = m_moodSlider->value();
     return o;
 }

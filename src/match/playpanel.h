@@ -29,9 +29,8 @@ public:
     // Shows the sample notice of the skill "You" and makes the option
     // available once enough samples exist.
     void showYouAvailability(int sampleCount);
-    // Shows a game's option frame and presets its boxes (0 Cricket, 1 "301",
-    // 2 "501").
-    void setGameOptFrames(int game);
+    // Shows a game's option frame and presets its boxes.
+    void setGameOptFrames(GameType game);
 
     // What the match flow shows here.
     GameOptions gameOptions() const override;

@@ -172,7 +172,12 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     outcome.won = result == X01Outcome::Win;
     // Points decide the applause: 60, 100 and 140.
     const int points = outcome.points;
-    outcome.applause = points >= 140 ? 3 : points >= 100 ? 2 : points >= 60 ? 1 : 0;
+    if (points >= 140)
+        outcome.applause = Sound::Applause140;
+    else if (points >= 100)
+        outcome.applause = Sound::Applause100;
+    else if (points >= 60)
+        outcome.applause = Sound::Applause60;
     return outcome;
 }
 
