@@ -67,7 +67,7 @@ bool Application::start(QSize screenSize)
     // On a screen too small nothing is read, created or shown.
     m_outcome = StartOutcome::Failed;
     if (!screenLargeEnough(screenSize)) {
-        m_prompter.message(screenTooSmallTitle, screenTooSmallText);
+        m_prompter.message(screenTooSmallTitle(), screenTooSmallText());
         return false;
     }
 
