@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="34"/>
+        <location filename="../src/match/corkthrow.cpp" line="35"/>
         <source>I go first</source>
         <translation type="unfinished"></translation>
     </message>
@@ -24,7 +24,7 @@ Your dart: %2
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="39"/>
+        <location filename="../src/match/corkthrow.cpp" line="40"/>
         <source>
 %1&apos;s dart: %2
 %3&apos;s dart: %4
@@ -34,7 +34,7 @@ Your dart: %2
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="47"/>
+        <location filename="../src/match/corkthrow.cpp" line="49"/>
         <source>
 %1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and click &quot;Confirm Dart&quot;</source>
         <translation type="unfinished"></translation>
@@ -44,7 +44,7 @@ Your dart: %2
     <name>CricketGame</name>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="34"/>
-        <location filename="../src/match/cricketgame.cpp" line="104"/>
+        <location filename="../src/match/cricketgame.cpp" line="106"/>
         <source>, and </source>
         <translation type="unfinished"></translation>
     </message>
@@ -55,7 +55,7 @@ Your dart: %2
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="108"/>
+        <location filename="../src/match/cricketgame.cpp" line="110"/>
         <source>
 %1 threw: %2
 
@@ -63,12 +63,12 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="128"/>
+        <location filename="../src/match/cricketgame.cpp" line="132"/>
         <source> threw: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="130"/>
+        <location filename="../src/match/cricketgame.cpp" line="134"/>
         <source> (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -91,33 +91,33 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="125"/>
-        <location filename="../src/store/database.cpp" line="228"/>
+        <location filename="../src/store/database.cpp" line="126"/>
+        <location filename="../src/store/database.cpp" line="232"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="127"/>
+        <location filename="../src/store/database.cpp" line="128"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="130"/>
+        <location filename="../src/store/database.cpp" line="132"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="132"/>
+        <location filename="../src/store/database.cpp" line="134"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="134"/>
+        <location filename="../src/store/database.cpp" line="137"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="192"/>
+        <location filename="../src/store/database.cpp" line="195"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -127,37 +127,37 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="219"/>
+        <location filename="../src/store/database.cpp" line="223"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="223"/>
+        <location filename="../src/store/database.cpp" line="227"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="232"/>
+        <location filename="../src/store/database.cpp" line="236"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="334"/>
+        <location filename="../src/store/database.cpp" line="338"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="336"/>
+        <location filename="../src/store/database.cpp" line="340"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="337"/>
+        <location filename="../src/store/database.cpp" line="341"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="444"/>
+        <location filename="../src/store/database.cpp" line="449"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -166,7 +166,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="447"/>
+        <location filename="../src/store/database.cpp" line="453"/>
         <source>
 
 Nothing of this request was stored.</source>
@@ -204,14 +204,14 @@ Nothing of this request was stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="32"/>
         <location filename="../src/match/gamerecords.cpp" line="33"/>
+        <location filename="../src/match/gamerecords.cpp" line="35"/>
         <source>Won: %1  Lost: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="35"/>
-        <location filename="../src/match/gamerecords.cpp" line="36"/>
+        <location filename="../src/match/gamerecords.cpp" line="39"/>
+        <location filename="../src/match/gamerecords.cpp" line="42"/>
         <source>
 Best Leg: %1
 Best out: %2</source>
@@ -252,12 +252,12 @@ Best out: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="302"/>
+        <location filename="../src/board/geometry.cpp" line="303"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="307"/>
+        <location filename="../src/board/geometry.cpp" line="308"/>
         <source> deg.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -265,12 +265,12 @@ Best out: %2</source>
 <context>
     <name>PlayerDialogs</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="78"/>
+        <location filename="../src/store/playerdialogs.cpp" line="79"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="80"/>
+        <location filename="../src/store/playerdialogs.cpp" line="82"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -346,7 +346,7 @@ Up</source>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="164"/>
-        <location filename="../src/practice/practicedrill.cpp" line="193"/>
+        <location filename="../src/practice/practicedrill.cpp" line="195"/>
         <source>25 or Bull</source>
         <translation type="unfinished"></translation>
     </message>
@@ -356,58 +356,58 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="170"/>
+        <location filename="../src/practice/practicedrill.cpp" line="171"/>
         <source>Starting Countdown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="179"/>
+        <location filename="../src/practice/practicedrill.cpp" line="180"/>
         <source>Starting count-up with 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="179"/>
+        <location filename="../src/practice/practicedrill.cpp" line="181"/>
         <source>Starting Count-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="222"/>
+        <location filename="../src/practice/practicedrill.cpp" line="224"/>
         <source>Shoot for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="237"/>
+        <location filename="../src/practice/practicedrill.cpp" line="239"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="260"/>
+        <location filename="../src/practice/practicedrill.cpp" line="262"/>
         <source>Countdown Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="260"/>
-        <location filename="../src/practice/practicedrill.cpp" line="266"/>
+        <location filename="../src/practice/practicedrill.cpp" line="263"/>
+        <location filename="../src/practice/practicedrill.cpp" line="270"/>
         <source>Whew!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="266"/>
+        <location filename="../src/practice/practicedrill.cpp" line="269"/>
         <source>Count-up Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="271"/>
+        <location filename="../src/practice/practicedrill.cpp" line="275"/>
         <source>Darts Confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="271"/>
+        <location filename="../src/practice/practicedrill.cpp" line="276"/>
         <source>Thank You</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="276"/>
+        <location filename="../src/practice/practicedrill.cpp" line="281"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -416,8 +416,8 @@ Up</source>
     <name>RunningTotals</name>
     <message>
         <location filename="../src/practice/runningtotals.cpp" line="56"/>
-        <location filename="../src/practice/runningtotals.cpp" line="64"/>
-        <location filename="../src/practice/runningtotals.cpp" line="123"/>
+        <location filename="../src/practice/runningtotals.cpp" line="65"/>
+        <location filename="../src/practice/runningtotals.cpp" line="124"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -448,22 +448,22 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="139"/>
+        <location filename="../src/match/x01game.cpp" line="141"/>
         <source> didn&apos;t double in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="142"/>
+        <location filename="../src/match/x01game.cpp" line="145"/>
         <source> doubled in!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="170"/>
+        <location filename="../src/match/x01game.cpp" line="174"/>
         <source> busted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="195"/>
+        <location filename="../src/match/x01game.cpp" line="199"/>
         <source>
 Winner!</source>
         <translation type="unfinished"></translation>
@@ -473,141 +473,141 @@ Winner!</source>
     <name>X01Rules</name>
     <message>
         <location filename="../src/match/x01rules.cpp" line="80"/>
-        <location filename="../src/match/x01rules.cpp" line="148"/>
+        <location filename="../src/match/x01rules.cpp" line="155"/>
         <source>, and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="94"/>
-        <location filename="../src/match/x01rules.cpp" line="154"/>
+        <location filename="../src/match/x01rules.cpp" line="163"/>
         <source> threw: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="94"/>
-        <location filename="../src/match/x01rules.cpp" line="151"/>
+        <location filename="../src/match/x01rules.cpp" line="95"/>
+        <location filename="../src/match/x01rules.cpp" line="159"/>
         <source> for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="95"/>
-        <location filename="../src/match/x01rules.cpp" line="151"/>
+        <location filename="../src/match/x01rules.cpp" line="96"/>
+        <location filename="../src/match/x01rules.cpp" line="160"/>
         <source> points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="98"/>
+        <location filename="../src/match/x01rules.cpp" line="99"/>
         <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="100"/>
+        <location filename="../src/match/x01rules.cpp" line="101"/>
         <source>Recommend </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="100"/>
+        <location filename="../src/match/x01rules.cpp" line="102"/>
         <source> next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="102"/>
+        <location filename="../src/match/x01rules.cpp" line="104"/>
         <source>Game over?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="104"/>
+        <location filename="../src/match/x01rules.cpp" line="106"/>
         <source>No recommendations.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="113"/>
+        <location filename="../src/match/x01rules.cpp" line="115"/>
         <source>Best Out: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="115"/>
+        <location filename="../src/match/x01rules.cpp" line="117"/>
         <source>Recommend T20 next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="117"/>
+        <location filename="../src/match/x01rules.cpp" line="119"/>
         <source>You have not yet doubled in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="123"/>
+        <location filename="../src/match/x01rules.cpp" line="126"/>
         <source>Too bad...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="123"/>
+        <location filename="../src/match/x01rules.cpp" line="126"/>
         <source>Nuts!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="123"/>
+        <location filename="../src/match/x01rules.cpp" line="127"/>
         <source>Doh!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="124"/>
-        <location filename="../src/match/x01rules.cpp" line="139"/>
+        <location filename="../src/match/x01rules.cpp" line="127"/>
+        <location filename="../src/match/x01rules.cpp" line="145"/>
         <source>Oh well...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="124"/>
+        <location filename="../src/match/x01rules.cpp" line="128"/>
         <source>Ha-ha!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="130"/>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
         <source>Hooray!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="130"/>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
         <source>Great!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="131"/>
+        <location filename="../src/match/x01rules.cpp" line="136"/>
         <source>Faaan-tastic!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="131"/>
+        <location filename="../src/match/x01rules.cpp" line="137"/>
         <source>Game on!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="132"/>
+        <location filename="../src/match/x01rules.cpp" line="137"/>
         <source>Yes!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="138"/>
+        <location filename="../src/match/x01rules.cpp" line="144"/>
         <source>Too bad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="138"/>
+        <location filename="../src/match/x01rules.cpp" line="144"/>
         <source>Rats!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="138"/>
+        <location filename="../src/match/x01rules.cpp" line="145"/>
         <source>NOOO!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="139"/>
+        <location filename="../src/match/x01rules.cpp" line="146"/>
         <source>Ugh.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="153"/>
+        <location filename="../src/match/x01rules.cpp" line="162"/>
         <source> (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -625,22 +625,22 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/aboutdialog.cpp" line="66"/>
+        <location filename="../src/app/aboutdialog.cpp" line="67"/>
         <source>Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on chosen targets, play Cricket, 301 or 501, and review every dart you have recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/aboutdialog.cpp" line="72"/>
+        <location filename="../src/app/aboutdialog.cpp" line="73"/>
         <source>Copyright © Quorvane. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/aboutdialog.cpp" line="75"/>
+        <location filename="../src/app/aboutdialog.cpp" line="76"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/aboutdialog.cpp" line="79"/>
+        <location filename="../src/app/aboutdialog.cpp" line="80"/>
         <source>&amp;System Info...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -676,27 +676,27 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="150"/>
+        <location filename="../src/board/boardinteraction.cpp" line="149"/>
         <source>Triple </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="158"/>
+        <location filename="../src/board/boardinteraction.cpp" line="157"/>
         <source>%1 -- %2 darts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="158"/>
+        <location filename="../src/board/boardinteraction.cpp" line="157"/>
         <source>%1 -- %2 dart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="194"/>
+        <location filename="../src/board/boardinteraction.cpp" line="193"/>
         <source>Dart %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="198"/>
+        <location filename="../src/board/boardinteraction.cpp" line="197"/>
         <source>Target: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,12 +714,12 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="73"/>
+        <location filename="../src/board/boardpicture.cpp" line="72"/>
         <source>This Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="76"/>
+        <location filename="../src/board/boardpicture.cpp" line="74"/>
         <source>Overall</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,7 +775,7 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="165"/>
+        <location filename="../src/app/mainwindow.cpp" line="166"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,17 +800,17 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="180"/>
+        <location filename="../src/app/mainwindow.cpp" line="179"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="182"/>
+        <location filename="../src/app/mainwindow.cpp" line="181"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="188"/>
+        <location filename="../src/app/mainwindow.cpp" line="187"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -820,48 +820,48 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="193"/>
+        <location filename="../src/app/mainwindow.cpp" line="192"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="233"/>
+        <location filename="../src/app/mainwindow.cpp" line="231"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="248"/>
+        <location filename="../src/app/mainwindow.cpp" line="246"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="287"/>
+        <location filename="../src/app/mainwindow.cpp" line="285"/>
         <source>(%1 samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="326"/>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="326"/>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="386"/>
+        <location filename="../src/app/mainwindow.cpp" line="384"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="387"/>
+        <location filename="../src/app/mainwindow.cpp" line="385"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="402"/>
+        <location filename="../src/app/mainwindow.cpp" line="400"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -869,46 +869,46 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
 <context>
     <name>tavlo::MatchFlow</name>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="184"/>
+        <location filename="../src/match/matchflow.cpp" line="183"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="184"/>
+        <location filename="../src/match/matchflow.cpp" line="183"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="218"/>
+        <location filename="../src/match/matchflow.cpp" line="217"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="230"/>
+        <location filename="../src/match/matchflow.cpp" line="229"/>
         <source>Network play cannot be started in this version of Tavlo! yet.
 
 Untick &quot;Network Play&quot; to play a person at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="474"/>
+        <location filename="../src/match/matchflow.cpp" line="473"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="521"/>
+        <location filename="../src/match/matchflow.cpp" line="520"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="521"/>
+        <location filename="../src/match/matchflow.cpp" line="520"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="526"/>
+        <location filename="../src/match/matchflow.cpp" line="525"/>
         <source>
 %1 won that one.
 
@@ -939,17 +939,17 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
 <context>
     <name>tavlo::NewUserDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="109"/>
+        <location filename="../src/store/playerdialogs.cpp" line="111"/>
         <source>New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="112"/>
+        <location filename="../src/store/playerdialogs.cpp" line="114"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="114"/>
+        <location filename="../src/store/playerdialogs.cpp" line="116"/>
         <source>Please enter your name name below and click &quot;OK&quot;.  You will not need to do this again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1035,159 +1035,159 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="69"/>
+        <location filename="../src/match/playpanel.cpp" line="71"/>
         <source>Play Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="74"/>
+        <location filename="../src/match/playpanel.cpp" line="76"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="77"/>
+        <location filename="../src/match/playpanel.cpp" line="79"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="87"/>
+        <location filename="../src/match/playpanel.cpp" line="89"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="91"/>
+        <location filename="../src/match/playpanel.cpp" line="93"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="92"/>
+        <location filename="../src/match/playpanel.cpp" line="94"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="99"/>
-        <location filename="../src/match/playpanel.cpp" line="111"/>
+        <location filename="../src/match/playpanel.cpp" line="101"/>
+        <location filename="../src/match/playpanel.cpp" line="113"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="103"/>
+        <location filename="../src/match/playpanel.cpp" line="105"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="106"/>
+        <location filename="../src/match/playpanel.cpp" line="108"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="107"/>
+        <location filename="../src/match/playpanel.cpp" line="109"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="118"/>
+        <location filename="../src/match/playpanel.cpp" line="120"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="121"/>
+        <location filename="../src/match/playpanel.cpp" line="123"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="122"/>
+        <location filename="../src/match/playpanel.cpp" line="124"/>
         <source>Human/Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="131"/>
+        <location filename="../src/match/playpanel.cpp" line="133"/>
         <source>Skill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="136"/>
+        <location filename="../src/match/playpanel.cpp" line="139"/>
         <source>B-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="136"/>
+        <location filename="../src/match/playpanel.cpp" line="139"/>
         <source>A-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="136"/>
+        <location filename="../src/match/playpanel.cpp" line="140"/>
         <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="136"/>
+        <location filename="../src/match/playpanel.cpp" line="140"/>
         <source>&quot;You&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="150"/>
+        <location filename="../src/match/playpanel.cpp" line="154"/>
         <source>Not enough samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="155"/>
-        <location filename="../src/match/playpanel.cpp" line="163"/>
+        <location filename="../src/match/playpanel.cpp" line="159"/>
+        <location filename="../src/match/playpanel.cpp" line="167"/>
         <source>Mood Factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="173"/>
+        <location filename="../src/match/playpanel.cpp" line="177"/>
         <source>Cricket Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="186"/>
+        <location filename="../src/match/playpanel.cpp" line="190"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="202"/>
+        <location filename="../src/match/playpanel.cpp" line="206"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="213"/>
+        <location filename="../src/match/playpanel.cpp" line="217"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="278"/>
+        <location filename="../src/match/playpanel.cpp" line="282"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="280"/>
+        <location filename="../src/match/playpanel.cpp" line="284"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="312"/>
+        <location filename="../src/match/playpanel.cpp" line="316"/>
         <source> Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="394"/>
+        <location filename="../src/match/playpanel.cpp" line="398"/>
         <source>%1 marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="480"/>
+        <location filename="../src/match/playpanel.cpp" line="484"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="526"/>
+        <location filename="../src/match/playpanel.cpp" line="530"/>
         <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="531"/>
+        <location filename="../src/match/playpanel.cpp" line="535"/>
         <source>Playing against your own profile is not available in this version.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1220,124 +1220,124 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="62"/>
+        <location filename="../src/practice/practicepanel.cpp" line="63"/>
         <source>Angle:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="62"/>
-        <location filename="../src/practice/practicepanel.cpp" line="136"/>
+        <location filename="../src/practice/practicepanel.cpp" line="64"/>
+        <location filename="../src/practice/practicepanel.cpp" line="142"/>
         <source>Score:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="73"/>
+        <location filename="../src/practice/practicepanel.cpp" line="76"/>
         <source>3-Dart avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="74"/>
+        <location filename="../src/practice/practicepanel.cpp" line="77"/>
         <source>Geom. Avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="75"/>
+        <location filename="../src/practice/practicepanel.cpp" line="78"/>
         <source>Grouping dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="83"/>
+        <location filename="../src/practice/practicepanel.cpp" line="86"/>
         <source>Running Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="93"/>
+        <location filename="../src/practice/practicepanel.cpp" line="96"/>
         <source>Pct. all targets hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="93"/>
+        <location filename="../src/practice/practicepanel.cpp" line="97"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="94"/>
+        <location filename="../src/practice/practicepanel.cpp" line="98"/>
         <source>Pct. doubles hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="94"/>
+        <location filename="../src/practice/practicepanel.cpp" line="99"/>
         <source>Pct. triples hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="95"/>
+        <location filename="../src/practice/practicepanel.cpp" line="100"/>
         <source>Pct. this target hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="95"/>
+        <location filename="../src/practice/practicepanel.cpp" line="101"/>
         <source>Avg. dist. to any target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="96"/>
+        <location filename="../src/practice/practicepanel.cpp" line="102"/>
         <source>Avg. dist. to this target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="106"/>
+        <location filename="../src/practice/practicepanel.cpp" line="112"/>
         <source>Select Target or use &quot;Random&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="114"/>
-        <location filename="../src/practice/practicepanel.cpp" line="125"/>
+        <location filename="../src/practice/practicepanel.cpp" line="120"/>
+        <location filename="../src/practice/practicepanel.cpp" line="131"/>
         <source>-- Random --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="115"/>
+        <location filename="../src/practice/practicepanel.cpp" line="121"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="116"/>
+        <location filename="../src/practice/practicepanel.cpp" line="122"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="117"/>
+        <location filename="../src/practice/practicepanel.cpp" line="123"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="126"/>
+        <location filename="../src/practice/practicepanel.cpp" line="132"/>
         <source>-- Count Down  --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="127"/>
+        <location filename="../src/practice/practicepanel.cpp" line="133"/>
         <source>-- Count Up --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="128"/>
+        <location filename="../src/practice/practicepanel.cpp" line="134"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="133"/>
+        <location filename="../src/practice/practicepanel.cpp" line="139"/>
         <source>Ring:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="139"/>
+        <location filename="../src/practice/practicepanel.cpp" line="145"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="157"/>
+        <location filename="../src/practice/practicepanel.cpp" line="163"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1350,7 +1350,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="42"/>
+        <location filename="../src/review/reviewpanel.cpp" line="43"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1360,67 +1360,67 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="60"/>
+        <location filename="../src/review/reviewpanel.cpp" line="61"/>
         <source># darts thrown:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="61"/>
+        <location filename="../src/review/reviewpanel.cpp" line="62"/>
         <source># Hits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="62"/>
+        <location filename="../src/review/reviewpanel.cpp" line="63"/>
         <source>Hit Pctg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="63"/>
+        <location filename="../src/review/reviewpanel.cpp" line="64"/>
         <source>Avg. Dist to Target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="74"/>
+        <location filename="../src/review/reviewpanel.cpp" line="75"/>
         <source>More Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="86"/>
+        <location filename="../src/review/reviewpanel.cpp" line="87"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="87"/>
+        <location filename="../src/review/reviewpanel.cpp" line="88"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="89"/>
+        <location filename="../src/review/reviewpanel.cpp" line="90"/>
         <source>Your Skill factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="93"/>
+        <location filename="../src/review/reviewpanel.cpp" line="94"/>
         <source>(nnnnn samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="105"/>
+        <location filename="../src/review/reviewpanel.cpp" line="106"/>
         <source>r%1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="109"/>
+        <location filename="../src/review/reviewpanel.cpp" line="110"/>
         <source>Wildness: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="120"/>
+        <location filename="../src/review/reviewpanel.cpp" line="121"/>
         <source>Insufficent to create profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="140"/>
+        <location filename="../src/review/reviewpanel.cpp" line="141"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1449,93 +1449,93 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::UserEditDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="204"/>
+        <location filename="../src/store/playerdialogs.cpp" line="206"/>
         <source>Manage Players</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="206"/>
+        <location filename="../src/store/playerdialogs.cpp" line="208"/>
         <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="209"/>
-        <location filename="../src/store/playerdialogs.cpp" line="232"/>
+        <location filename="../src/store/playerdialogs.cpp" line="211"/>
+        <location filename="../src/store/playerdialogs.cpp" line="236"/>
         <source>Create Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="209"/>
-        <location filename="../src/store/playerdialogs.cpp" line="238"/>
-        <location filename="../src/store/playerdialogs.cpp" line="245"/>
+        <location filename="../src/store/playerdialogs.cpp" line="212"/>
+        <location filename="../src/store/playerdialogs.cpp" line="242"/>
+        <location filename="../src/store/playerdialogs.cpp" line="249"/>
         <source>Delete Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="209"/>
-        <location filename="../src/store/playerdialogs.cpp" line="251"/>
+        <location filename="../src/store/playerdialogs.cpp" line="213"/>
+        <location filename="../src/store/playerdialogs.cpp" line="255"/>
         <source>Edit Player Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="222"/>
+        <location filename="../src/store/playerdialogs.cpp" line="226"/>
         <source>Select operation to perform from list on left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="227"/>
+        <location filename="../src/store/playerdialogs.cpp" line="231"/>
         <source>Create New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="229"/>
+        <location filename="../src/store/playerdialogs.cpp" line="233"/>
         <source>Enter New Player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="240"/>
+        <location filename="../src/store/playerdialogs.cpp" line="244"/>
         <source>Select Player to delete from list:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="253"/>
+        <location filename="../src/store/playerdialogs.cpp" line="257"/>
         <source>Edit current player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="256"/>
+        <location filename="../src/store/playerdialogs.cpp" line="260"/>
         <source>Change Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="262"/>
+        <location filename="../src/store/playerdialogs.cpp" line="266"/>
         <source>Done / Close Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="357"/>
+        <location filename="../src/store/playerdialogs.cpp" line="361"/>
         <source>Player &quot;%1&quot; added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="375"/>
+        <location filename="../src/store/playerdialogs.cpp" line="379"/>
         <source>Changed name to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="388"/>
+        <location filename="../src/store/playerdialogs.cpp" line="392"/>
         <source>You cannot delete the player you are currently using.
 
 Change to a different player first, and then delete this one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="392"/>
+        <location filename="../src/store/playerdialogs.cpp" line="396"/>
         <source>Delete%1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="393"/>
+        <location filename="../src/store/playerdialogs.cpp" line="396"/>
         <source>Delete player %1 and all statistics?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1543,17 +1543,17 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::UserSelectDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="148"/>
+        <location filename="../src/store/playerdialogs.cpp" line="150"/>
         <source>Select Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="153"/>
+        <location filename="../src/store/playerdialogs.cpp" line="155"/>
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="155"/>
+        <location filename="../src/store/playerdialogs.cpp" line="157"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -63,9 +63,10 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setFont(look::messageFont());
 
-    auto* description = new QLabel(tr("Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each "
-        "dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on "
-        "chosen targets, play Cricket, 301 or 501, and review every dart you have recorded."));
+    auto* description
+        = new QLabel(tr("Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each "
+                        "dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on "
+                        "chosen targets, play Cricket, 301 or 501, and review every dart you have recorded."));
     description->setObjectName(QStringLiteral("descriptionLabel"));
     description->setFont(look::controlFont());
     description->setWordWrap(true);

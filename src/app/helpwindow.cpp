@@ -38,7 +38,7 @@ void HelpWindow::open(const QString& fileName)
                                  : QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     } else {
         m_browser->setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> cannot be "
-                                          "found. Reinstall Tavlo! to restore it.</p>")
+                              "found. Reinstall Tavlo! to restore it.</p>")
                                .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped()));
     }
     show();

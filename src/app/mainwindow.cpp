@@ -162,23 +162,22 @@ void MainWindow::buildMenus()
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
-    m_changePlayerAction = action(options, tr("&Change Player..."),
-                                    QStringLiteral("changePlayerAction"), &MainWindow::changePlayer);
-    m_addEditPlayersAction = action(options, tr("&Add/Edit Players..."),
-                                      QStringLiteral("addEditPlayersAction"), &MainWindow::addEditPlayers);
+    m_changePlayerAction
+        = action(options, tr("&Change Player..."), QStringLiteral("changePlayerAction"), &MainWindow::changePlayer);
+    m_addEditPlayersAction = action(options, tr("&Add/Edit Players..."), QStringLiteral("addEditPlayersAction"),
+                                    &MainWindow::addEditPlayers);
     options->addSeparator();
-    m_useInchesAction = action(options, tr("Use &Inches"), QStringLiteral("useInchesAction"),
-                                 &MainWindow::useInches);
-    m_useCentimetersAction = action(options, tr("Use C&entimeters"), QStringLiteral("useCentimetersAction"),
-                              &MainWindow::useCentimeters);
+    m_useInchesAction = action(options, tr("Use &Inches"), QStringLiteral("useInchesAction"), &MainWindow::useInches);
+    m_useCentimetersAction
+        = action(options, tr("Use C&entimeters"), QStringLiteral("useCentimetersAction"), &MainWindow::useCentimeters);
     m_useInchesAction->setCheckable(true);
     m_useCentimetersAction->setCheckable(true);
     options->addSeparator();
-    m_resetStatsAction = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"),
-                                  &MainWindow::resetStats);
+    m_resetStatsAction
+        = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);
     options->addSeparator();
     m_closeNetAction = action(options, tr("Close &Net Connection"), QStringLiteral("closeNetAction"),
-                         &MainWindow::closeNetConnection);
+                              &MainWindow::closeNetConnection);
     m_showChatAction = options->addAction(tr("Show C&hat Window"));
     m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
     m_showChatAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -187,11 +186,10 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    m_helpContentsAction = action(help, tr("Tavlo! &Help"), QStringLiteral("helpContentsAction"),
-                             &MainWindow::showHelp);
+    m_helpContentsAction
+        = action(help, tr("Tavlo! &Help"), QStringLiteral("helpContentsAction"), &MainWindow::showHelp);
     m_helpContentsAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction = action(help, tr("&About Tavlo!"), QStringLiteral("aboutAction"),
-                          &MainWindow::showAbout);
+    m_aboutAction = action(help, tr("&About Tavlo!"), QStringLiteral("aboutAction"), &MainWindow::showAbout);
 }
 
 void MainWindow::load()
@@ -385,7 +383,7 @@ void MainWindow::resetStats()
     const QString name = displayName(m_state.currentPlayerName);
     if (!m_prompter.askYesNo(tr("Delete All Statistics?"),
                              tr("This action will permanently delete all the statistics collected\n"
-                                            "for %1 and cannot be undone.  Are you sure you want to do this?")
+                                "for %1 and cannot be undone.  Are you sure you want to do this?")
                                  .arg(name)))
         return;
     if (!m_players.resetStats(m_state.currentPlayerId))

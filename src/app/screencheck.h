@@ -19,8 +19,9 @@ inline QString screenTooSmallTitle()
 inline QString screenTooSmallText()
 {
     return QCoreApplication::translate(
-        "ScreenCheck", "Sorry.\n\nTavlo! Requires 800x600 screen resolution or higher to work properly.\n\n"
-                       "Please use the Display Settings Control Panel to increase your screen resolution");
+        "ScreenCheck",
+        "Sorry.\n\nTavlo! Requires 800x600 screen resolution or higher to work properly.\n\n"
+        "Please use the Display Settings Control Panel to increase your screen resolution");
 }
 
 } // namespace tavlo

@@ -35,7 +35,7 @@ public:
     QString humanOpponentName;
     bool quitting = false;
     // Subject words of game messages: index 0 the opponent side, 1 the player.
-    QStringList sideNames{tr("I"), tr("You")};
+    QStringList sideNames {tr("I"), tr("You")};
 
 signals:
     // anotherPlayer: the id changed, not only the name.

@@ -146,8 +146,7 @@ void BoardInteraction::reviewHover(double r, double a, QPoint p)
     } else if (ring == Ring::Single || ring == Ring::Double || ring == Ring::Triple) {
         const int n = segmentOfAngle(a);
         if (n != 0) {
-            static const QString names[] = {tr("Single/Any "), tr("Double "),
-                                            tr("Triple ")};
+            static const QString names[] = {tr("Single/Any "), tr("Double "), tr("Triple ")};
             ringIndex = ring == Ring::Single ? 0 : ring == Ring::Double ? 1 : 2;
             numberIndex = 21 - n;
             area = names[ringIndex] + QString::number(n);

@@ -299,7 +299,8 @@ QString formatDistance(double pixels, bool useCentimeters)
 {
     const double factor = useCentimeters ? cmPerPixel : inchesPerPixel;
     const double value = std::floor(1000.0 * factor * pixels) / 1000.0;
-    return shortestDecimal(value, 3) + (useCentimeters ? QCoreApplication::translate("Geometry", " cm") : QStringLiteral("\""));
+    return shortestDecimal(value, 3)
+        + (useCentimeters ? QCoreApplication::translate("Geometry", " cm") : QStringLiteral("\""));
 }
 
 QString formatAngle(double degrees)

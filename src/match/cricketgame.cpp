@@ -60,7 +60,9 @@ void CricketGame::turnBegins(Side side)
 
 QString CricketGame::turnPrompt(Side, const QString& name) const
 {
-    return QCoreApplication::translate("CricketGame", "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name);
+    return QCoreApplication::translate("CricketGame",
+                                       "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"")
+        .arg(name);
 }
 
 std::optional<DartAim> CricketGame::recommendation(Side side, const Markers& darts, int placed) const
@@ -105,7 +107,9 @@ QString CricketGame::liveText(Side, const QString& name, const Markers& darts, i
         else
             threw += QStringLiteral(", ") + text;
     }
-    return QCoreApplication::translate("CricketGame", "\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.").arg(name, threw);
+    return QCoreApplication::translate("CricketGame",
+                                       "\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.")
+        .arg(name, threw);
 }
 
 std::optional<DartAim> CricketGame::computerAim(const Markers& darts, int) const

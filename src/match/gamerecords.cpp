@@ -29,11 +29,19 @@ QString skillWord(SkillLevel skillLevel, const QString& playerName)
 std::pair<QString, QString> summaryTexts(const GameStats& stats, GameType gameType, const QString& opponent)
 {
     const QString vs = QCoreApplication::translate("GameRecords", "vs ") + opponent + QLatin1Char('\n');
-    QString round = vs + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2").arg(stats.localWins).arg(stats.localLosses);
-    QString overall = vs + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2").arg(stats.overallWins).arg(stats.overallLosses);
+    QString round = vs
+        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2").arg(stats.localWins).arg(stats.localLosses);
+    QString overall = vs
+        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2")
+              .arg(stats.overallWins)
+              .arg(stats.overallLosses);
     if (isX01(gameType)) {
-        round += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2").arg(stats.localBestLeg).arg(stats.localBestOut);
-        overall += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2").arg(stats.overallBestLeg).arg(stats.overallBestOut);
+        round += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
+                     .arg(stats.localBestLeg)
+                     .arg(stats.localBestOut);
+        overall += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
+                       .arg(stats.overallBestLeg)
+                       .arg(stats.overallBestOut);
     }
     return {round, overall};
 }

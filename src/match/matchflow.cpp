@@ -180,8 +180,7 @@ void MatchFlow::startPressed()
 
 void MatchFlow::quitPressed()
 {
-    if (m_match.gameUnderWay()
-        && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
+    if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
         return;
     resetGame();
     emit boardTakesClicks(false);
@@ -228,7 +227,7 @@ void MatchFlow::startGame()
             } else if (choice->networkPlay) {
                 m_prompter.message(applicationTitle,
                                    tr("Network play cannot be started in this version of Tavlo! yet.\n\n"
-                                                  "Untick \"Network Play\" to play a person at this board."));
+                                      "Untick \"Network Play\" to play a person at this board."));
                 resetGame();
                 return;
             }
@@ -468,10 +467,10 @@ void MatchFlow::computerTurnThrown(int thrown)
         m_markers.cpips[j].rect.moveTopLeft(QPointF(-1, -1));
         m_markers.cpips[j].visible = false;
     }
-    m_view.setGameText(QStringLiteral("\n")
-                       + m_game->computerSummary(m_state.sideNames.value(sideIndex(Side::Opponent)), m_computerTexts,
-                                                 m_markers.cpips)
-                       + tr("\n\n(Click \"Ok\" to continue)"));
+    m_view.setGameText(
+        QStringLiteral("\n")
+        + m_game->computerSummary(m_state.sideNames.value(sideIndex(Side::Opponent)), m_computerTexts, m_markers.cpips)
+        + tr("\n\n(Click \"Ok\" to continue)"));
     moveTo(MatchPhase::TurnReview);
 }
 
@@ -524,7 +523,7 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     refreshSummary();
     moveTo(MatchPhase::GameOver);
     m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
-                                      "\"Quit Game\" to change options.")
+                          "\"Quit Game\" to change options.")
                            .arg(winner));
 }
 

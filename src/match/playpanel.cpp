@@ -61,7 +61,9 @@ SkillLevel skillOf(int id)
 
 QString gameStartupGreeting(const QString& playerName)
 {
-    return QCoreApplication::translate("tavlo::PlayPanel", "\nHey, %1!\nThrow a game of darts!\n\nSelect your options above, and click \"Start Game\".")
+    return QCoreApplication::translate(
+               "tavlo::PlayPanel",
+               "\nHey, %1!\nThrow a game of darts!\n\nSelect your options above, and click \"Start Game\".")
         .arg(playerName);
 }
 
@@ -133,7 +135,9 @@ PlayPanel::PlayPanel(QWidget* parent)
     auto* skillGrid = new QGridLayout;
     skillGrid->setVerticalSpacing(0);
     m_skillButtons = new QButtonGroup(this);
-    const char* skills[] = {QT_TRANSLATE_NOOP("tavlo::PlayPanel", "B-Player"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "A-Player"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "Master"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "\"You\"")};
+    const char* skills[]
+        = {QT_TRANSLATE_NOOP("tavlo::PlayPanel", "B-Player"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "A-Player"),
+           QT_TRANSLATE_NOOP("tavlo::PlayPanel", "Master"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "\"You\"")};
     for (int i = 0; i < 4; ++i) {
         m_skillButton[i] = option<QRadioButton>(tr(skills[i]), QStringLiteral("skillButton_%1").arg(i));
         m_skillButtons->addButton(m_skillButton[i], i);
@@ -528,8 +532,8 @@ void PlayPanel::showYouAvailability(int sampleCount)
     m_youSamplesNotice->setEnabled(!enough);
     m_skillButton[3]->setEnabled(enough && youSkillPlayable);
     m_skillButton[3]->setToolTip(enough && !youSkillPlayable
-                               ? tr("Playing against your own profile is not available in this version.")
-                               : QString());
+                                     ? tr("Playing against your own profile is not available in this version.")
+                                     : QString());
 }
 
 } // namespace tavlo

@@ -64,7 +64,9 @@ void X01Game::start()
 QString X01Game::turnPrompt(Side side, const QString& name) const
 {
     const int i = sideIndex(side);
-    return QCoreApplication::translate("X01Game", "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name)
+    return QCoreApplication::translate("X01Game",
+                                       "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"")
+               .arg(name)
         + turnStartHints(m_scoreHistory[i].last(), m_doubledIn[i], outRule(), m_chart);
 }
 
@@ -136,10 +138,12 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     if (!m_doubledIn[i]) {
         const int k = firstDoubleDart(markedDarts(darts));
         if (k < 0) {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " didn't double in."), pickTitle(didNotDoubleInTitles()));
+            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " didn't double in."),
+                             pickTitle(didNotDoubleInTitles()));
             firstCounting = 3;
         } else {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " doubled in!"), pickTitle(doubledInTitles()));
+            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " doubled in!"),
+                             pickTitle(doubledInTitles()));
             m_doubledIn[i] = true;
             firstCounting = k;
         }

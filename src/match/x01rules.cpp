@@ -91,13 +91,15 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
         }
     }
 
-    QString result = lineBreak + name + QCoreApplication::translate("X01Rules", " threw: ") + threw + QCoreApplication::translate("X01Rules", " for ")
-                     + QString::number(total) + QCoreApplication::translate("X01Rules", " points.");
+    QString result = lineBreak + name + QCoreApplication::translate("X01Rules", " threw: ") + threw
+        + QCoreApplication::translate("X01Rules", " for ") + QString::number(total)
+        + QCoreApplication::translate("X01Rules", " points.");
     result += lineBreak + lineBreak;
     if (dartsPlaced == 3)
         result += QCoreApplication::translate("X01Rules", "Adjust darts if necessary and click \"Ok\" to continue.");
     else if (!recommendation.isEmpty())
-        result += QCoreApplication::translate("X01Rules", "Recommend ") + recommendation + QCoreApplication::translate("X01Rules", " next.");
+        result += QCoreApplication::translate("X01Rules", "Recommend ") + recommendation
+            + QCoreApplication::translate("X01Rules", " next.");
     else if (left == 0)
         result += QCoreApplication::translate("X01Rules", "Game over?");
     else
@@ -120,23 +122,28 @@ QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChar
 
 const QStringList& didNotDoubleInTitles()
 {
-    static const QStringList titles = {QCoreApplication::translate("X01Rules", "Too bad..."), QCoreApplication::translate("X01Rules", "Nuts!"), QCoreApplication::translate("X01Rules", "Doh!"),
-                                       QCoreApplication::translate("X01Rules", "Oh well..."), QCoreApplication::translate("X01Rules", "Ha-ha!")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Too bad..."), QCoreApplication::translate("X01Rules", "Nuts!"),
+           QCoreApplication::translate("X01Rules", "Doh!"), QCoreApplication::translate("X01Rules", "Oh well..."),
+           QCoreApplication::translate("X01Rules", "Ha-ha!")};
     return titles;
 }
 
 const QStringList& doubledInTitles()
 {
-    static const QStringList titles = {QCoreApplication::translate("X01Rules", "Hooray!"), QCoreApplication::translate("X01Rules", "Great!"),
-                                       QCoreApplication::translate("X01Rules", "Faaan-tastic!"), QCoreApplication::translate("X01Rules", "Game on!"),
-                                       QCoreApplication::translate("X01Rules", "Yes!")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Hooray!"), QCoreApplication::translate("X01Rules", "Great!"),
+           QCoreApplication::translate("X01Rules", "Faaan-tastic!"),
+           QCoreApplication::translate("X01Rules", "Game on!"), QCoreApplication::translate("X01Rules", "Yes!")};
     return titles;
 }
 
 const QStringList& bustTitles()
 {
-    static const QStringList titles = {QCoreApplication::translate("X01Rules", "Too bad"), QCoreApplication::translate("X01Rules", "Rats!"), QCoreApplication::translate("X01Rules", "NOOO!!!"),
-                                       QCoreApplication::translate("X01Rules", "Oh well..."), QCoreApplication::translate("X01Rules", "Ugh.")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Too bad"), QCoreApplication::translate("X01Rules", "Rats!"),
+           QCoreApplication::translate("X01Rules", "NOOO!!!"), QCoreApplication::translate("X01Rules", "Oh well..."),
+           QCoreApplication::translate("X01Rules", "Ugh.")};
     return titles;
 }
 
@@ -145,10 +152,12 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
     QString list;
     for (qsizetype j = 0; j < dartTexts.size(); ++j) {
         if (j > 0)
-            list += (j == dartTexts.size() - 1) ? QCoreApplication::translate("X01Rules", ", and ") : QStringLiteral(", ");
+            list += (j == dartTexts.size() - 1) ? QCoreApplication::translate("X01Rules", ", and ")
+                                                : QStringLiteral(", ");
         list += dartTexts[j];
     }
-    QString sentence = list + QCoreApplication::translate("X01Rules", " for ") + QString::number(points) + QCoreApplication::translate("X01Rules", " points.");
+    QString sentence = list + QCoreApplication::translate("X01Rules", " for ") + QString::number(points)
+        + QCoreApplication::translate("X01Rules", " points.");
     if (dartTexts.size() < 3)
         sentence += QCoreApplication::translate("X01Rules", " (dart(s) withheld)");
     return name + QCoreApplication::translate("X01Rules", " threw: ") + sentence;

@@ -167,7 +167,8 @@ void PracticeDrill::startSet()
         bool countBull = false;
         if (number.kind == Kind::CountDown) {
             if (m_counting.countdownNext == 21) {
-                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting countdown with bull"), QCoreApplication::translate("PracticeDrill", "Starting Countdown"));
+                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting countdown with bull"),
+                                 QCoreApplication::translate("PracticeDrill", "Starting Countdown"));
                 m_counting.countingDown = true;
                 m_counting.countingUp = false;
                 countBull = true;
@@ -176,7 +177,8 @@ void PracticeDrill::startSet()
             }
         } else if (number.kind == Kind::CountUp) {
             if (m_counting.countupNext == 1) {
-                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting count-up with 1"), QCoreApplication::translate("PracticeDrill", "Starting Count-up"));
+                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting count-up with 1"),
+                                 QCoreApplication::translate("PracticeDrill", "Starting Count-up"));
                 m_counting.countingUp = true;
                 m_counting.countingDown = false;
             }
@@ -257,18 +259,21 @@ void PracticeDrill::confirmSet()
 
     if (m_counting.countingDown) {
         if (--m_counting.countdownNext == 0) {
-            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Countdown Complete."), QCoreApplication::translate("PracticeDrill", "Whew!"));
+            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Countdown Complete."),
+                             QCoreApplication::translate("PracticeDrill", "Whew!"));
             m_counting.countingDown = false;
             m_counting.countdownNext = 21;
         }
     } else if (m_counting.countingUp) {
         if (++m_counting.countupNext > 21) {
-            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Count-up Complete."), QCoreApplication::translate("PracticeDrill", "Whew!"));
+            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Count-up Complete."),
+                             QCoreApplication::translate("PracticeDrill", "Whew!"));
             m_counting.countingUp = false;
             m_counting.countupNext = 1;
         }
     } else {
-        m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Darts Confirmed."), QCoreApplication::translate("PracticeDrill", "Thank You"));
+        m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Darts Confirmed."),
+                         QCoreApplication::translate("PracticeDrill", "Thank You"));
     }
 
     m_view.setListsEnabled(true);

@@ -58,8 +58,10 @@ PracticePanel::PracticePanel(QWidget* parent)
         m_distanceLabels[i] = valueLabel(QStringLiteral("distanceLabel_%1").arg(i));
         m_angleLabels[i] = valueLabel(QStringLiteral("angleLabel_%1").arg(i));
         m_scoreLabels[i] = valueLabel(QStringLiteral("scoreLabel_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[] = {
-            {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Radial dist:"), m_distanceLabels[i]}, {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Angle:"), m_angleLabels[i]}, {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Score:"), m_scoreLabels[i]}};
+        const std::pair<const char*, QLabel*> rows[]
+            = {{QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Radial dist:"), m_distanceLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Angle:"), m_angleLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Score:"), m_scoreLabels[i]}};
         for (const auto& [caption, value] : rows) {
             auto* c = captionLabel(tr(caption));
             c->setIndent(10);
@@ -70,9 +72,10 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_averageDistanceLabel = valueLabel(QStringLiteral("averageDistanceLabel"));
     m_geometricDistanceLabel = valueLabel(QStringLiteral("geometricDistanceLabel"));
     m_groupingDistanceLabel = valueLabel(QStringLiteral("groupingDistanceLabel"));
-    const std::pair<const char*, QLabel*> summary[] = {{QT_TRANSLATE_NOOP("tavlo::PracticePanel", "3-Dart avg. dist:"), m_averageDistanceLabel},
-                                                       {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Geom. Avg. dist:"), m_geometricDistanceLabel},
-                                                       {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Grouping dist:"), m_groupingDistanceLabel}};
+    const std::pair<const char*, QLabel*> summary[]
+        = {{QT_TRANSLATE_NOOP("tavlo::PracticePanel", "3-Dart avg. dist:"), m_averageDistanceLabel},
+           {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Geom. Avg. dist:"), m_geometricDistanceLabel},
+           {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Grouping dist:"), m_groupingDistanceLabel}};
     for (const auto& [caption, value] : summary) {
         results->addWidget(captionLabel(tr(caption)), row, 0);
         results->addWidget(value, row++, 1);
@@ -90,9 +93,12 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_averageToAnyLabel = valueLabel(QStringLiteral("averageToAnyLabel"), QString());
     m_averageToThisLabel = valueLabel(QStringLiteral("averageToThisLabel"), QString());
     const std::pair<const char*, QLabel*> totalRows[] = {
-        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. all targets hit:"), m_allHitLabel},        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. \"Anys\" hit:"), m_anysHitLabel},
-        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. doubles hit:"), m_doublesHitLabel},        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. triples hit:"), m_triplesHitLabel},
-        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. this target hit:"), m_thisHitLabel},       {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to any target:"), m_averageToAnyLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. all targets hit:"), m_allHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. \"Anys\" hit:"), m_anysHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. doubles hit:"), m_doublesHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. triples hit:"), m_triplesHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. this target hit:"), m_thisHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to any target:"), m_averageToAnyLabel},
         {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to this target:"), m_averageToThisLabel},
     };
     row = 0;

@@ -53,7 +53,8 @@ std::size_t tallyIndex(TargetRing ring)
 
 QString averageText(const DistanceSum& d, bool useCentimeters)
 {
-    return d.count == 0 ? QCoreApplication::translate("RunningTotals", "N/A") : formatDistance(d.sum / d.count, useCentimeters);
+    return d.count == 0 ? QCoreApplication::translate("RunningTotals", "N/A")
+                        : formatDistance(d.sum / d.count, useCentimeters);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     m_reviewGreeting = look::greetingLabel(QStringLiteral("reviewGreeting"));
     box->addWidget(m_reviewGreeting);
 
-    auto* hint = new QLabel(tr(
-        "Select scoring area to view by clicking on the corresponding section of the dartboard image."));
+    auto* hint = new QLabel(
+        tr("Select scoring area to view by clicking on the corresponding section of the dartboard image."));
     hint->setObjectName(QStringLiteral("hintLabel"));
     hint->setTextFormat(Qt::PlainText);
     hint->setFont(look::controlFont());
@@ -57,10 +57,11 @@ ReviewPanel::ReviewPanel(QWidget* parent)
         m_hitCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitCountLabel_%1").arg(i));
         m_hitPercentLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitPercentLabel_%1").arg(i));
         m_areaDistanceLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDistanceLabel_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[] = {{QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# darts thrown:"), m_dartCountLabels[i]},
-                                                        {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# Hits:"), m_hitCountLabels[i]},
-                                                        {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Hit Pctg:"), m_hitPercentLabels[i]},
-                                                        {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Avg. Dist to Target:"), m_areaDistanceLabels[i]}};
+        const std::pair<const char*, QLabel*> rows[]
+            = {{QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# darts thrown:"), m_dartCountLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# Hits:"), m_hitCountLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Hit Pctg:"), m_hitPercentLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Avg. Dist to Target:"), m_areaDistanceLabels[i]}};
         int row = 0;
         for (const auto& [caption, value] : rows) {
             grid->addWidget(look::textLabel(tr(caption)), row, 0);

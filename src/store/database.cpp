@@ -120,16 +120,19 @@ QString reasonForSqliteError(const QSqlError& error)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QCoreApplication::translate("Database", "The file is locked by another program. Close that program and try again.");
+        return QCoreApplication::translate("Database",
+                                           "The file is locked by another program. Close that program and try again.");
     case 8: // SQLITE_READONLY
         return QCoreApplication::translate("Database", "The file cannot be written (it is read-only).");
     case 10: // SQLITE_IOERR
-        return QCoreApplication::translate("Database", "The disk reported an error while the file was read or written.");
+        return QCoreApplication::translate("Database",
+                                           "The disk reported an error while the file was read or written.");
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return QCoreApplication::translate("Database", "The file is not a database, or it is damaged.");
     case 13: // SQLITE_FULL
-        return QCoreApplication::translate("Database", "The disk is full: there is no room left to store more in the file.");
+        return QCoreApplication::translate("Database",
+                                           "The disk is full: there is no room left to store more in the file.");
     case 14: // SQLITE_CANTOPEN
         return QCoreApplication::translate("Database", "The file cannot be opened.");
     default:
@@ -189,8 +192,9 @@ QString Database::defaultFileName()
 
 QString Database::openFailureText(const QString& fileName, const QString& reason)
 {
-    return QCoreApplication::translate("Database", "Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
-                          "The file has not been changed.")
+    return QCoreApplication::translate("Database",
+                                       "Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
+                                       "The file has not been changed.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
@@ -334,7 +338,8 @@ bool Database::checkExisting(QString* reason)
             missing << QCoreApplication::translate("Database", "the table %1").arg(table);
         for (const QString& column : missingColumns)
             missing << QCoreApplication::translate("Database", "the column %1").arg(column);
-        return fail(QCoreApplication::translate("Database", "The file is damaged: it lacks %1.").arg(missing.join(QStringLiteral(", "))));
+        return fail(QCoreApplication::translate("Database", "The file is damaged: it lacks %1.")
+                        .arg(missing.join(QStringLiteral(", "))));
     }
 
     if (mark == applicationId && version == schemaVersion) {
@@ -441,7 +446,8 @@ void Database::report(const QString& reasonText, bool write)
 {
     if (!m_prompter)
         return;
-    QString text = QCoreApplication::translate("Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
+    QString text = QCoreApplication::translate(
+                       "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");

@@ -75,9 +75,11 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
     box->addWidget(field);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "OK"), QStringLiteral("okButton"));
+    QPushButton* ok
+        = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "OK"), QStringLiteral("okButton"));
     ok->setDefault(true);
-    QPushButton* cancel = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "Cancel"), QStringLiteral("cancelButton"));
+    QPushButton* cancel
+        = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "Cancel"), QStringLiteral("cancelButton"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     box->addLayout(buttons);
@@ -206,7 +208,9 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     auto* operation = look::optionGroup(tr("Operation"), QStringLiteral("operationGroup"));
     auto* opBox = new QVBoxLayout(operation);
     m_operationButtonGroup = new QButtonGroup(this);
-    const char* operations[] = {QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Create Player"), QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Delete Player"), QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Edit Player Name")};
+    const char* operations[] = {QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Create Player"),
+                                QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Delete Player"),
+                                QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Edit Player Name")};
     for (int i = 0; i < 3; ++i) {
         m_operationButtons[i] = new QRadioButton(tr(operations[i]));
         m_operationButtons[i]->setObjectName(QStringLiteral("operationButton_%1").arg(i));
@@ -386,11 +390,10 @@ void UserEditDialog::deletePlayer()
     if (id == m_state.currentPlayerId) {
         m_prompter.message(applicationTitle,
                            tr("You cannot delete the player you are currently using.\n\n"
-                                          "Change to a different player first, and then delete this one."));
+                              "Change to a different player first, and then delete this one."));
         return;
     }
-    if (!m_prompter.askYesNo(tr("Delete%1?").arg(name),
-                             tr("Delete player %1 and all statistics?").arg(name)))
+    if (!m_prompter.askYesNo(tr("Delete%1?").arg(name), tr("Delete player %1 and all statistics?").arg(name)))
         return;
     m_store.deletePlayer(id);
     loadControls();

@@ -35,8 +35,8 @@ inline QString nameInUseMessage()
 // Shown when the player to rename is no longer in the database.
 inline QString renamedPlayerGoneMessage()
 {
-    return QCoreApplication::translate("PlayerStore",
-                                       "The name was not changed: this player is no longer in the statistics database.");
+    return QCoreApplication::translate(
+        "PlayerStore", "The name was not changed: this player is no longer in the statistics database.");
 }
 
 // Outcome of renaming a player; Failed when the statement failed (the
