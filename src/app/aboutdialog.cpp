@@ -31,7 +31,7 @@ QFrame* rule()
 
 QString AboutDialog::versionText()
 {
-    return QStringLiteral("Version ") + QLatin1String(versionString);
+    return tr("Version ") + QLatin1String(versionString);
 }
 
 const QStringList& AboutDialog::systemInfoPrograms()
@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("About ") + applicationTitle);
+    setWindowTitle(tr("About ") + applicationTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     look::markDialog(this);
     setFixedSize(382, 237);
@@ -63,21 +63,21 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setFont(look::messageFont());
 
-    auto* description = new QLabel(QStringLiteral(
-        "Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each "
-        "dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on "
-        "chosen targets, play Cricket, 301 or 501, and review every dart you have recorded."));
+    auto* description
+        = new QLabel(tr("Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each "
+                        "dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on "
+                        "chosen targets, play Cricket, 301 or 501, and review every dart you have recorded."));
     description->setObjectName(QStringLiteral("descriptionLabel"));
     description->setFont(look::controlFont());
     description->setWordWrap(true);
-    auto* copyright = new QLabel(QStringLiteral("Copyright \u00a9 Quorvane. All rights reserved."));
+    auto* copyright = new QLabel(tr("Copyright \u00a9 Quorvane. All rights reserved."));
     copyright->setFont(look::controlFont());
 
-    m_okButton = new QPushButton(QStringLiteral("OK"));
+    m_okButton = new QPushButton(tr("OK"));
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     m_okButton->setAutoDefault(true);
-    m_systemInfoButton = new QPushButton(QStringLiteral("&System Info..."));
+    m_systemInfoButton = new QPushButton(tr("&System Info..."));
     m_systemInfoButton->setObjectName(QStringLiteral("systemInfoButton"));
     m_systemInfoButton->setAutoDefault(false);
     for (QPushButton* b : {m_okButton, m_systemInfoButton})
@@ -112,7 +112,7 @@ void AboutDialog::startSystemInfo()
         if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
     }
-    m_prompter.message(applicationTitle, systemInfoUnavailable);
+    m_prompter.message(applicationTitle, systemInfoUnavailable());
 }
 
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -34,6 +35,9 @@ private:
     QPushButton* m_systemInfoButton;
 };
 
-inline const QString systemInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+inline QString systemInfoUnavailable()
+{
+    return QCoreApplication::translate("tavlo::AboutDialog", "System Information Is Unavailable At This Time");
+}
 
 } // namespace tavlo

@@ -34,7 +34,7 @@ AlertBox::AlertBox(QWidget* owner)
     m_messageLabel->setAlignment(Qt::AlignCenter);
     m_messageLabel->setWordWrap(true);
     box->addWidget(m_messageLabel, 1);
-    m_okButton = new QPushButton(QStringLiteral("OK"));
+    m_okButton = new QPushButton(tr("OK"));
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     m_okButton->setFixedWidth(70);

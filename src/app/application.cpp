@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace tavlo {
 
@@ -47,6 +49,14 @@ void Application::prepare(QApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavlo!"));
     QCoreApplication::setApplicationVersion(QLatin1String(versionString));
+    // A translation for the system's language, when one lies in "translations"
+    // beside the program; without one the texts stay as written.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("tavlo"), QStringLiteral("_"),
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
     // Fusion draws the same on every desktop, so the colours of the style
     // sheet always sit on the same shapes.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -67,7 +77,7 @@ bool Application::start(QSize screenSize)
     // On a screen too small nothing is read, created or shown.
     m_outcome = StartOutcome::Failed;
     if (!screenLargeEnough(screenSize)) {
-        m_prompter.message(screenTooSmallTitle, screenTooSmallText);
+        m_prompter.message(screenTooSmallTitle(), screenTooSmallText());
         return false;
     }
 

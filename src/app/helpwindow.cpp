@@ -18,7 +18,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     , m_browser(new QTextBrowser)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tavlo! Help"));
+    setWindowTitle(tr("Tavlo! Help"));
     resize(640, 560);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
@@ -37,8 +37,8 @@ void HelpWindow::open(const QString& fileName)
                                  ? QUrl(QStringLiteral("qrc") + fileName)
                                  : QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
     } else {
-        m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> cannot be "
-                                          "found. Reinstall Tavlo! to restore it.</p>")
+        m_browser->setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> cannot be "
+                              "found. Reinstall Tavlo! to restore it.</p>")
                                .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped()));
     }
     show();

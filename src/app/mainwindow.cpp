@@ -137,17 +137,17 @@ void MainWindow::buildMenus()
         return a;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    m_exitAction = file->addAction(QStringLiteral("E&xit"));
+    m_exitAction = file->addAction(tr("E&xit"));
     m_exitAction->setObjectName(QStringLiteral("exitAction"));
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::shutDownRequested);
 
-    QMenu* mode = menuBar()->addMenu(QStringLiteral("&Mode"));
+    QMenu* mode = menuBar()->addMenu(tr("&Mode"));
     mode->setObjectName(QStringLiteral("modeMenu"));
-    m_practiceModeAction = mode->addAction(QStringLiteral("&Practice Mode"));
-    m_reviewModeAction = mode->addAction(QStringLiteral("&Review Mode"));
-    m_playModeAction = mode->addAction(QStringLiteral("P&lay Mode"));
+    m_practiceModeAction = mode->addAction(tr("&Practice Mode"));
+    m_reviewModeAction = mode->addAction(tr("&Review Mode"));
+    m_playModeAction = mode->addAction(tr("P&lay Mode"));
     const std::pair<QAction*, Mode> modes[] = {{m_practiceModeAction, Mode::Practice}, {m_reviewModeAction, Mode::Review},
                                               {m_playModeAction, Mode::Play}};
     const char* modeNames[] = {"practiceModeAction", "reviewModeAction", "playModeAction"};
@@ -160,38 +160,36 @@ void MainWindow::buildMenus()
     m_playModeAction->setChecked(true);
     m_playModeAction->setEnabled(false);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
-    m_changePlayerAction = action(options, QStringLiteral("&Change Player..."),
-                                    QStringLiteral("changePlayerAction"), &MainWindow::changePlayer);
-    m_addEditPlayersAction = action(options, QStringLiteral("&Add/Edit Players..."),
-                                      QStringLiteral("addEditPlayersAction"), &MainWindow::addEditPlayers);
+    m_changePlayerAction
+        = action(options, tr("&Change Player..."), QStringLiteral("changePlayerAction"), &MainWindow::changePlayer);
+    m_addEditPlayersAction = action(options, tr("&Add/Edit Players..."), QStringLiteral("addEditPlayersAction"),
+                                    &MainWindow::addEditPlayers);
     options->addSeparator();
-    m_useInchesAction = action(options, QStringLiteral("Use &Inches"), QStringLiteral("useInchesAction"),
-                                 &MainWindow::useInches);
-    m_useCentimetersAction = action(options, QStringLiteral("Use C&entimeters"), QStringLiteral("useCentimetersAction"),
-                              &MainWindow::useCentimeters);
+    m_useInchesAction = action(options, tr("Use &Inches"), QStringLiteral("useInchesAction"), &MainWindow::useInches);
+    m_useCentimetersAction
+        = action(options, tr("Use C&entimeters"), QStringLiteral("useCentimetersAction"), &MainWindow::useCentimeters);
     m_useInchesAction->setCheckable(true);
     m_useCentimetersAction->setCheckable(true);
     options->addSeparator();
-    m_resetStatsAction = action(options, QStringLiteral("&Reset Stats"), QStringLiteral("resetStatsAction"),
-                                  &MainWindow::resetStats);
+    m_resetStatsAction
+        = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);
     options->addSeparator();
-    m_closeNetAction = action(options, QStringLiteral("Close &Net Connection"), QStringLiteral("closeNetAction"),
-                         &MainWindow::closeNetConnection);
-    m_showChatAction = options->addAction(QStringLiteral("Show C&hat Window"));
+    m_closeNetAction = action(options, tr("Close &Net Connection"), QStringLiteral("closeNetAction"),
+                              &MainWindow::closeNetConnection);
+    m_showChatAction = options->addAction(tr("Show C&hat Window"));
     m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
     m_showChatAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     m_closeNetAction->setEnabled(false);
     m_showChatAction->setEnabled(false);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    m_helpContentsAction = action(help, QStringLiteral("Tavlo! &Help"), QStringLiteral("helpContentsAction"),
-                             &MainWindow::showHelp);
+    m_helpContentsAction
+        = action(help, tr("Tavlo! &Help"), QStringLiteral("helpContentsAction"), &MainWindow::showHelp);
     m_helpContentsAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction = action(help, QStringLiteral("&About Tavlo!"), QStringLiteral("aboutAction"),
-                          &MainWindow::showAbout);
+    m_aboutAction = action(help, tr("&About Tavlo!"), QStringLiteral("aboutAction"), &MainWindow::showAbout);
 }
 
 void MainWindow::load()
@@ -230,7 +228,7 @@ void MainWindow::switchMode(Mode mode)
 {
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
-    m_unitSuffix = m_state.useCentimeters ? QStringLiteral(" cm") : QStringLiteral("\"");
+    m_unitSuffix = m_state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
     hidePips();
     m_board->setTakesClicks(false);
     for (QWidget* panel : {static_cast<QWidget*>(m_review), static_cast<QWidget*>(m_practice),
@@ -245,7 +243,7 @@ void MainWindow::switchMode(Mode mode)
 
     switch (mode) {
     case Mode::Practice:
-        m_practice->instructionLabel()->setText(QStringLiteral("Click \"Go\" to begin"));
+        m_practice->instructionLabel()->setText(tr("Click \"Go\" to begin"));
         m_match.phase = MatchPhase::Idle;
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
@@ -284,7 +282,7 @@ void MainWindow::enterReviewMode()
     m_review->show();
     m_review->setEnabled(true);
     const int samples = sampleCount();
-    m_review->sampleCountLabel()->setText(QStringLiteral("(%1 samples)").arg(samples));
+    m_review->sampleCountLabel()->setText(tr("(%1 samples)").arg(samples));
     m_review->showSkillFactors(samples >= profileSamplesNeeded);
 }
 
@@ -323,7 +321,7 @@ void MainWindow::chooseMode(Mode mode)
         return;
     }
     if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
-        && !m_prompter.askYesNo(QStringLiteral("Quit Game?"), QStringLiteral("Quit game in progress?"))) {
+        && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?"))) {
         checkModeItem(m_state.currentMode);
         return;
     }
@@ -383,9 +381,9 @@ void MainWindow::checkUnitItems()
 void MainWindow::resetStats()
 {
     const QString name = displayName(m_state.currentPlayerName);
-    if (!m_prompter.askYesNo(QStringLiteral("Delete All Statistics?"),
-                             QStringLiteral("This action will permanently delete all the statistics collected\n"
-                                            "for %1 and cannot be undone.  Are you sure you want to do this?")
+    if (!m_prompter.askYesNo(tr("Delete All Statistics?"),
+                             tr("This action will permanently delete all the statistics collected\n"
+                                "for %1 and cannot be undone.  Are you sure you want to do this?")
                                  .arg(name)))
         return;
     if (!m_players.resetStats(m_state.currentPlayerId))
@@ -399,7 +397,7 @@ void MainWindow::resetStats()
         resetGame();
         m_board->setTakesClicks(false);
     }
-    m_prompter.message(applicationTitle, QStringLiteral("All statistics deleted for %1").arg(name));
+    m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
 }
 
 void MainWindow::closeNetConnection()

@@ -26,10 +26,10 @@ void SharedState::reset()
     currentPlayerName.clear();
     currentMode = Mode::Play;
     useCentimeters = false;
-    opponentDisplayName = QStringLiteral("Computer");
+    opponentDisplayName = tr("Computer");
     humanOpponentName.clear();
     quitting = false;
-    sideNames = QStringList{QStringLiteral("I"), QStringLiteral("You")};
+    sideNames = QStringList{tr("I"), tr("You")};
 }
 
 } // namespace tavlo

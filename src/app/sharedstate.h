@@ -31,11 +31,11 @@ public:
     QString currentPlayerName;
     Mode currentMode = Mode::Play;
     bool useCentimeters = false;
-    QString opponentDisplayName = QStringLiteral("Computer");
+    QString opponentDisplayName = tr("Computer");
     QString humanOpponentName;
     bool quitting = false;
     // Subject words of game messages: index 0 the opponent side, 1 the player.
-    QStringList sideNames{QStringLiteral("I"), QStringLiteral("You")};
+    QStringList sideNames {tr("I"), tr("You")};
 
 signals:
     // anotherPlayer: the id changed, not only the name.

@@ -139,15 +139,14 @@ void BoardInteraction::reviewHover(double r, double a, QPoint p)
     int ringIndex = -1;
     if (r <= 19.0) {
         if (ring == Ring::OuterBull || ring == Ring::InnerBull) {
-            area = QStringLiteral("25/Bull");
+            area = tr("25/Bull");
             numberIndex = 0;
             ringIndex = 0;
         }
     } else if (ring == Ring::Single || ring == Ring::Double || ring == Ring::Triple) {
         const int n = segmentOfAngle(a);
         if (n != 0) {
-            static const QString names[] = {QStringLiteral("Single/Any "), QStringLiteral("Double "),
-                                            QStringLiteral("Triple ")};
+            static const QString names[] = {tr("Single/Any "), tr("Double "), tr("Triple ")};
             ringIndex = ring == Ring::Single ? 0 : ring == Ring::Double ? 1 : 2;
             numberIndex = 21 - n;
             area = names[ringIndex] + QString::number(n);
@@ -155,7 +154,7 @@ void BoardInteraction::reviewHover(double r, double a, QPoint p)
     }
     const int count = numberIndex >= 0 && m_hooks.reviewAreaCount ? m_hooks.reviewAreaCount(numberIndex, ringIndex) : 0;
     if (count > 0)
-        emit hoverShown(QStringLiteral("%1 -- %2 dart%3").arg(area).arg(count).arg(count > 1 ? "s." : "."), p, true);
+        emit hoverShown((count > 1 ? tr("%1 -- %2 darts.") : tr("%1 -- %2 dart.")).arg(area).arg(count), p, true);
     else
         emit hoverHidden();
 }
@@ -191,11 +190,11 @@ void BoardInteraction::showPipHover(QPoint p, int kind)
     const double a = pointAngle(m_pointer.x, m_pointer.y);
     QString text;
     if (kind < 0)
-        text = QStringLiteral("Dart %1: %2").arg(-kind).arg(dartText(r, a));
+        text = tr("Dart %1: %2").arg(-kind).arg(dartText(r, a));
     else if (kind == 1)
         text = formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.");
     else if (kind == 2)
-        text = QStringLiteral("Target: ") + dartText(r, a);
+        text = tr("Target: ") + dartText(r, a);
     else
         text = dartText(r, a);
     emit hoverShown(text, p, false);

@@ -37,7 +37,7 @@ BoardPicture::BoardPicture(QWidget* parent)
     , m_drawings(520, 520, QImage::Format_ARGB32_Premultiplied)
 {
     setObjectName(QStringLiteral("boardPicture"));
-    setAccessibleName(QStringLiteral("Dartboard"));
+    setAccessibleName(tr("Dartboard"));
     setFixedSize(520, 520);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,8 +55,8 @@ BoardPicture::BoardPicture(QWidget* parent)
     auto* version = boardLabel(this, QStringLiteral("versionLabel"), QStringLiteral("v") + QLatin1String(versionString), look::brandFont());
     version->move(8, 6 + brand->height());
 
-    m_networkActiveLabel = boardLabel(this, QStringLiteral("networkActiveLabel"),
-                                      QStringLiteral("Network Connection Active"), look::captionFont());
+    m_networkActiveLabel
+        = boardLabel(this, QStringLiteral("networkActiveLabel"), tr("Network Connection Active"), look::captionFont());
     m_networkActiveLabel->move(6, 520 - m_networkActiveLabel->height() - 4);
     m_networkActiveLabel->hide();
 
@@ -69,11 +69,9 @@ BoardPicture::BoardPicture(QWidget* parent)
     m_hoverLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_hoverLabel->hide();
 
-    m_roundTitleLabel =
-        boardLabel(this, QStringLiteral("roundTitleLabel"), QStringLiteral("This Round"), look::captionFont());
+    m_roundTitleLabel = boardLabel(this, QStringLiteral("roundTitleLabel"), tr("This Round"), look::captionFont());
     m_roundSummaryLabel = boardLabel(this, QStringLiteral("roundSummaryLabel"), QString(), look::controlFont());
-    m_overallTitleLabel =
-        boardLabel(this, QStringLiteral("overallTitleLabel"), QStringLiteral("Overall"), look::captionFont());
+    m_overallTitleLabel = boardLabel(this, QStringLiteral("overallTitleLabel"), tr("Overall"), look::captionFont());
     m_overallSummaryLabel = boardLabel(this, QStringLiteral("overallSummaryLabel"), QString(), look::controlFont());
     m_roundTitleLabel->move(520 - 110, 6);
     m_roundSummaryLabel->move(520 - 110, 6 + m_roundTitleLabel->height());

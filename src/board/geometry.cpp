@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -73,11 +74,11 @@ QString ringName(Ring ring)
 {
     switch (ring) {
     case Ring::Single:
-        return QStringLiteral("Single");
+        return QCoreApplication::translate("Geometry", "Single");
     case Ring::Double:
-        return QStringLiteral("Double");
+        return QCoreApplication::translate("Geometry", "Double");
     case Ring::Triple:
-        return QStringLiteral("Triple");
+        return QCoreApplication::translate("Geometry", "Triple");
     default:
         return QString();
     }
@@ -206,17 +207,17 @@ QString dartText(double r, double angle)
     const Ring ring = ringOfRadius(r);
     const int number = segmentOfAngle(angle);
     if (ring == Ring::OffBoard)
-        return QStringLiteral("Missed board");
+        return QCoreApplication::translate("Geometry", "Missed board");
     if (r > 19.0) {
         if (ring == Ring::Wire || number == 0)
-            return QStringLiteral("Bounce-out");
+            return QCoreApplication::translate("Geometry", "Bounce-out");
         return ringName(ring) + QLatin1Char(' ') + QString::number(number);
     }
     if (ring == Ring::OuterBull)
         return QStringLiteral("25");
     if (ring == Ring::InnerBull)
-        return QStringLiteral("Bull");
-    return QStringLiteral("Bounce-out");
+        return QCoreApplication::translate("Geometry", "Bull");
+    return QCoreApplication::translate("Geometry", "Bounce-out");
 }
 
 QString pointText(double x, double y)
@@ -298,12 +299,13 @@ QString formatDistance(double pixels, bool useCentimeters)
 {
     const double factor = useCentimeters ? cmPerPixel : inchesPerPixel;
     const double value = std::floor(1000.0 * factor * pixels) / 1000.0;
-    return shortestDecimal(value, 3) + (useCentimeters ? QStringLiteral(" cm") : QStringLiteral("\""));
+    return shortestDecimal(value, 3)
+        + (useCentimeters ? QCoreApplication::translate("Geometry", " cm") : QStringLiteral("\""));
 }
 
 QString formatAngle(double degrees)
 {
-    return shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1) + QStringLiteral(" deg.");
+    return shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1) + QCoreApplication::translate("Geometry", " deg.");
 }
 
 QString shortestDecimal(double value, int decimals)

@@ -1,6 +1,7 @@
 #include "match/corkthrow.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -30,12 +31,14 @@ CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const Co
     const QString opponentText = formatDistance(opponent, useCentimeters);
     const QString playerText = formatDistance(player, useCentimeters);
     if (names.opponentSpeaksAsI) {
-        const QString who = verdict.first == Side::Player ? QStringLiteral("You go first.") : QStringLiteral("I go first");
-        verdict.text =
-            QStringLiteral("\nMy dart: %1\nYour dart: %2\n\n%3\n(Click \"Ok\")").arg(opponentText, playerText, who);
+        const QString who = verdict.first == Side::Player ? QCoreApplication::translate("CorkThrow", "You go first.")
+                                                          : QCoreApplication::translate("CorkThrow", "I go first");
+        verdict.text = QCoreApplication::translate("CorkThrow", "\nMy dart: %1\nYour dart: %2\n\n%3\n(Click \"Ok\")")
+                           .arg(opponentText, playerText, who);
     } else {
         const QString who = verdict.first == Side::Player ? names.player : names.opponent;
-        verdict.text = QStringLiteral("\n%1's dart: %2\n%3's dart: %4\n\n%5 goes first.\n(Click \"Ok\")")
+        verdict.text = QCoreApplication::translate("CorkThrow",
+                                                   "\n%1's dart: %2\n%3's dart: %4\n\n%5 goes first.\n(Click \"Ok\")")
                            .arg(names.opponent, opponentText, names.player, playerText, who);
     }
     return verdict;
@@ -43,8 +46,10 @@ CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const Co
 
 QString corkPrompt(const QString& name)
 {
-    return QStringLiteral("\n%1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and "
-                          "click \"Confirm Dart\"")
+    return QCoreApplication::translate(
+               "CorkThrow",
+               "\n%1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and "
+               "click \"Confirm Dart\"")
         .arg(name);
 }
 

@@ -1,6 +1,7 @@
 #include "match/cricketgame.h"
 
 #include "match/matchflow.h"
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -30,7 +31,7 @@ QString joinDarts(const QStringList& texts)
         if (i == 0)
             list = texts[i];
         else if (i == texts.size() - 1)
-            list += QStringLiteral(", and ") + texts[i];
+            list += QCoreApplication::translate("CricketGame", ", and ") + texts[i];
         else
             list += QStringLiteral(", ") + texts[i];
     }
@@ -59,7 +60,9 @@ void CricketGame::turnBegins(Side side)
 
 QString CricketGame::turnPrompt(Side, const QString& name) const
 {
-    return QStringLiteral("\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name);
+    return QCoreApplication::translate("CricketGame",
+                                       "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"")
+        .arg(name);
 }
 
 std::optional<DartAim> CricketGame::recommendation(Side side, const Markers& darts, int placed) const
@@ -100,11 +103,13 @@ QString CricketGame::liveText(Side, const QString& name, const Markers& darts, i
         if (i == 0)
             threw = text;
         else if (i == 2 || (i == 1 && parkedLast))
-            threw += QStringLiteral(", and ") + text;
+            threw += QCoreApplication::translate("CricketGame", ", and ") + text;
         else
             threw += QStringLiteral(", ") + text;
     }
-    return QStringLiteral("\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.").arg(name, threw);
+    return QCoreApplication::translate("CricketGame",
+                                       "\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.")
+        .arg(name, threw);
 }
 
 std::optional<DartAim> CricketGame::computerAim(const Markers& darts, int) const
@@ -124,9 +129,9 @@ bool CricketGame::computerTurnOver(const Markers&, int thrown) const
 QString CricketGame::computerSummary(const QString& subject, const QStringList& dartTexts, const Markers&) const
 {
     // The summary names every dart thrown, wherever it landed.
-    QString sentence = subject + QStringLiteral(" threw: ") + joinDarts(dartTexts);
+    QString sentence = subject + QCoreApplication::translate("CricketGame", " threw: ") + joinDarts(dartTexts);
     if (dartTexts.size() < 3)
-        sentence += QStringLiteral(" (dart(s) withheld)");
+        sentence += QCoreApplication::translate("CricketGame", " (dart(s) withheld)");
     return sentence;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -70,7 +71,7 @@ std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& p
     if (const std::optional<GameOverall> overall = m_records.readOverall(playerId, m_options.game, m_options.skill))
         m_stats.setOverall(*overall);
     const QString opponent = m_options.opponent == OpponentKind::Computer
-        ? QStringLiteral("Virtual ") + skillWord(m_options.skill, displayName(playerName))
+        ? QCoreApplication::translate("GameRecorder", "Virtual ") + skillWord(m_options.skill, displayName(playerName))
         : displayName(opponentName);
     return summaryTexts(m_stats, m_options.game, opponent);
 }

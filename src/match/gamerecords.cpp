@@ -1,4 +1,5 @@
 #include "match/gamerecords.h"
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -14,11 +15,11 @@ QString skillWord(SkillLevel skillLevel, const QString& playerName)
 {
     switch (skillLevel) {
     case SkillLevel::BPlayer:
-        return QStringLiteral("Beginner");
+        return QCoreApplication::translate("GameRecords", "Beginner");
     case SkillLevel::APlayer:
-        return QStringLiteral("Player");
+        return QCoreApplication::translate("GameRecords", "Player");
     case SkillLevel::Master:
-        return QStringLiteral("Pro");
+        return QCoreApplication::translate("GameRecords", "Pro");
     case SkillLevel::You:
         return playerName;
     }
@@ -27,12 +28,20 @@ QString skillWord(SkillLevel skillLevel, const QString& playerName)
 
 std::pair<QString, QString> summaryTexts(const GameStats& stats, GameType gameType, const QString& opponent)
 {
-    const QString vs = QStringLiteral("vs ") + opponent + QLatin1Char('\n');
-    QString round = vs + QStringLiteral("Won: %1  Lost: %2").arg(stats.localWins).arg(stats.localLosses);
-    QString overall = vs + QStringLiteral("Won: %1  Lost: %2").arg(stats.overallWins).arg(stats.overallLosses);
+    const QString vs = QCoreApplication::translate("GameRecords", "vs ") + opponent + QLatin1Char('\n');
+    QString round = vs
+        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2").arg(stats.localWins).arg(stats.localLosses);
+    QString overall = vs
+        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2")
+              .arg(stats.overallWins)
+              .arg(stats.overallLosses);
     if (isX01(gameType)) {
-        round += QStringLiteral("\nBest Leg: %1\nBest out: %2").arg(stats.localBestLeg).arg(stats.localBestOut);
-        overall += QStringLiteral("\nBest Leg: %1\nBest out: %2").arg(stats.overallBestLeg).arg(stats.overallBestOut);
+        round += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
+                     .arg(stats.localBestLeg)
+                     .arg(stats.localBestOut);
+        overall += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
+                       .arg(stats.overallBestLeg)
+                       .arg(stats.overallBestOut);
     }
     return {round, overall};
 }

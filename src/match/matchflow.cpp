@@ -104,21 +104,21 @@ void MatchFlow::moveTo(MatchPhase phase)
 
 void MatchFlow::showButtons()
 {
-    QString caption = okCaption;
+    QString caption = okCaption();
     bool enabled = false;
     switch (m_match.phase) {
     case MatchPhase::Idle:
-        caption = startGameCaption;
+        caption = startGameCaption();
         enabled = true;
         break;
     case MatchPhase::Starting:
-        caption = startGameCaption;
+        caption = startGameCaption();
         break;
     case MatchPhase::CorkAwaited:
-        caption = confirmDartCaption;
+        caption = confirmDartCaption();
         break;
     case MatchPhase::CorkPlaced:
-        caption = confirmDartCaption;
+        caption = confirmDartCaption();
         enabled = true;
         break;
     case MatchPhase::OpponentCork:
@@ -132,7 +132,7 @@ void MatchFlow::showButtons()
         enabled = m_match.dartsPlaced > 0;
         break;
     case MatchPhase::GameOver:
-        caption = playAgainCaption;
+        caption = playAgainCaption();
         enabled = true;
         break;
     }
@@ -180,8 +180,7 @@ void MatchFlow::startPressed()
 
 void MatchFlow::quitPressed()
 {
-    if (m_match.gameUnderWay()
-        && !m_prompter.askYesNo(QStringLiteral("Quit Game?"), QStringLiteral("Quit game in progress?")))
+    if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
         return;
     resetGame();
     emit boardTakesClicks(false);
@@ -215,7 +214,7 @@ void MatchFlow::startGame()
     m_match.options = options;
 
     if (options.opponent == OpponentKind::Computer) {
-        m_view.setOpponentName(QStringLiteral("Computer"));
+        m_view.setOpponentName(tr("Computer"));
         auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random);
         computer->setThrowInterval(m_throwInterval);
         m_opponent = std::move(computer);
@@ -227,8 +226,8 @@ void MatchFlow::startGame()
                 m_state.opponentDisplayName.clear();
             } else if (choice->networkPlay) {
                 m_prompter.message(applicationTitle,
-                                   QStringLiteral("Network play cannot be started in this version of Tavlo! yet.\n\n"
-                                                  "Untick \"Network Play\" to play a person at this board."));
+                                   tr("Network play cannot be started in this version of Tavlo! yet.\n\n"
+                                      "Untick \"Network Play\" to play a person at this board."));
                 resetGame();
                 return;
             }
@@ -468,10 +467,10 @@ void MatchFlow::computerTurnThrown(int thrown)
         m_markers.cpips[j].rect.moveTopLeft(QPointF(-1, -1));
         m_markers.cpips[j].visible = false;
     }
-    m_view.setGameText(QStringLiteral("\n")
-                       + m_game->computerSummary(m_state.sideNames.value(sideIndex(Side::Opponent)), m_computerTexts,
-                                                 m_markers.cpips)
-                       + QStringLiteral("\n\n(Click \"Ok\" to continue)"));
+    m_view.setGameText(
+        QStringLiteral("\n")
+        + m_game->computerSummary(m_state.sideNames.value(sideIndex(Side::Opponent)), m_computerTexts, m_markers.cpips)
+        + tr("\n\n(Click \"Ok\" to continue)"));
     moveTo(MatchPhase::TurnReview);
 }
 
@@ -518,13 +517,13 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     const Side side = m_match.side;
     const QString winner = noticeName(side);
     m_sounds.play(Sound::ApplauseWin);
-    m_prompter.alert(winner + QStringLiteral(" won!"), QStringLiteral("Good Game!"));
+    m_prompter.alert(winner + tr(" won!"), tr("Good Game!"));
     m_game->showWinner(side);
     m_recorder.finish(side, m_game->playerPoints(side), m_game->bestSet(), lastTurn.points);
     refreshSummary();
     moveTo(MatchPhase::GameOver);
-    m_view.setGameText(QStringLiteral("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
-                                      "\"Quit Game\" to change options.")
+    m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
+                          "\"Quit Game\" to change options.")
                            .arg(winner));
 }
 

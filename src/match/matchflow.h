@@ -72,10 +72,10 @@ public:
 class MatchFlow : public QObject {
     Q_OBJECT
 public:
-    static inline const QString startGameCaption = QStringLiteral("Start Game");
-    static inline const QString confirmDartCaption = QStringLiteral("Confirm Dart");
-    static inline const QString okCaption = QStringLiteral("Ok");
-    static inline const QString playAgainCaption = QStringLiteral("Play Again");
+    static QString startGameCaption() { return tr("Start Game"); }
+    static QString confirmDartCaption() { return tr("Confirm Dart"); }
+    static QString okCaption() { return tr("Ok"); }
+    static QString playAgainCaption() { return tr("Play Again"); }
 
     MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db, const CheckoutChart& chart,
               RandomSource& random, Sounds& sounds, Prompter& prompter, PlayView& view, QObject* parent = nullptr);

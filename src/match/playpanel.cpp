@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,22 +61,24 @@ SkillLevel skillOf(int id)
 
 QString gameStartupGreeting(const QString& playerName)
 {
-    return QStringLiteral("\nHey, %1!\nThrow a game of darts!\n\nSelect your options above, and click \"Start Game\".")
+    return QCoreApplication::translate(
+               "tavlo::PlayPanel",
+               "\nHey, %1!\nThrow a game of darts!\n\nSelect your options above, and click \"Start Game\".")
         .arg(playerName);
 }
 
 PlayPanel::PlayPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Play Mode"), parent)
+    : QGroupBox(tr("Play Mode"), parent)
 {
     QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("playPanel"));
 
     // Game.
-    m_gameChoiceGroup = look::optionGroup(QStringLiteral("Game"), QStringLiteral("gameChoiceGroup"));
+    m_gameChoiceGroup = look::optionGroup(tr("Game"), QStringLiteral("gameChoiceGroup"));
     auto* gameRow = tight(new QHBoxLayout(m_gameChoiceGroup));
     m_gameButtons = new QButtonGroup(this);
-    const char* games[] = {"Cricket", "301", "501"};
+    const char* games[] = {QT_TRANSLATE_NOOP("tavlo::PlayPanel", "Cricket"), "301", "501"};
     for (int i = 0; i < 3; ++i) {
-        m_gameButton[i] = option<QRadioButton>(QString::fromLatin1(games[i]), QStringLiteral("gameButton_%1").arg(i));
+        m_gameButton[i] = option<QRadioButton>(tr(games[i]), QStringLiteral("gameButton_%1").arg(i));
         m_gameButtons->addButton(m_gameButton[i], i);
         gameRow->addWidget(m_gameButton[i]);
     }
@@ -83,42 +86,42 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(m_gameChoiceGroup);
 
     // The two option frames share one place; exactly one is shown.
-    m_cricketOptionsGroup = look::optionGroup(QStringLiteral("Cricket Options"), QStringLiteral("cricketOptionsGroup"));
+    m_cricketOptionsGroup = look::optionGroup(tr("Cricket Options"), QStringLiteral("cricketOptionsGroup"));
     auto* cricketBox = tight(new QVBoxLayout(m_cricketOptionsGroup));
     auto* cricketRow = new QHBoxLayout;
     m_cricketFormButtons = new QButtonGroup(this);
-    m_cricketFormButton[0] = option<QRadioButton>(QStringLiteral("Simple"), QStringLiteral("cricketFormButton_0"));
-    m_cricketFormButton[1] = option<QRadioButton>(QStringLiteral("Standard"), QStringLiteral("cricketFormButton_1"));
+    m_cricketFormButton[0] = option<QRadioButton>(tr("Simple"), QStringLiteral("cricketFormButton_0"));
+    m_cricketFormButton[1] = option<QRadioButton>(tr("Standard"), QStringLiteral("cricketFormButton_1"));
     for (int i = 0; i < 2; ++i) {
         m_cricketFormButtons->addButton(m_cricketFormButton[i], i);
         cricketRow->addWidget(m_cricketFormButton[i]);
     }
     m_cricketFormButton[0]->setChecked(true);
     cricketBox->addLayout(cricketRow);
-    m_keepCricketStatsBox = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("keepCricketStatsBox"));
+    m_keepCricketStatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepCricketStatsBox"));
     cricketBox->addWidget(m_keepCricketStatsBox);
     box->addWidget(m_cricketOptionsGroup);
 
-    m_x01OptionsGroup = look::optionGroup(QStringLiteral("'01 Options"), QStringLiteral("x01OptionsGroup"));
+    m_x01OptionsGroup = look::optionGroup(tr("'01 Options"), QStringLiteral("x01OptionsGroup"));
     auto* x01Box = tight(new QVBoxLayout(m_x01OptionsGroup));
     auto* x01Row = new QHBoxLayout;
-    m_doubleInBox = option<QCheckBox>(QStringLiteral("Double In"), QStringLiteral("doubleInBox"));
-    m_doubleOutBox = option<QCheckBox>(QStringLiteral("Double Out"), QStringLiteral("doubleOutBox"));
+    m_doubleInBox = option<QCheckBox>(tr("Double In"), QStringLiteral("doubleInBox"));
+    m_doubleOutBox = option<QCheckBox>(tr("Double Out"), QStringLiteral("doubleOutBox"));
     x01Row->addWidget(m_doubleInBox);
     x01Row->addWidget(m_doubleOutBox);
     x01Box->addLayout(x01Row);
-    m_keepX01StatsBox = option<QCheckBox>(QStringLiteral("Keep Target Stats"), QStringLiteral("keepX01StatsBox"));
+    m_keepX01StatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepX01StatsBox"));
     x01Box->addWidget(m_keepX01StatsBox);
     m_x01OptionsGroup->hide();
     m_x01OptionsGroup->setEnabled(false);
     box->addWidget(m_x01OptionsGroup);
 
     // Opponent.
-    m_opponentChoiceGroup = look::optionGroup(QStringLiteral("Opponent"), QStringLiteral("opponentChoiceGroup"));
+    m_opponentChoiceGroup = look::optionGroup(tr("Opponent"), QStringLiteral("opponentChoiceGroup"));
     auto* opponentRow = tight(new QHBoxLayout(m_opponentChoiceGroup));
     m_opponentButtons = new QButtonGroup(this);
-    m_opponentButton[0] = option<QRadioButton>(QStringLiteral("Computer"), QStringLiteral("opponentButton_0"));
-    m_opponentButton[1] = option<QRadioButton>(QStringLiteral("Human/Network"), QStringLiteral("opponentButton_1"));
+    m_opponentButton[0] = option<QRadioButton>(tr("Computer"), QStringLiteral("opponentButton_0"));
+    m_opponentButton[1] = option<QRadioButton>(tr("Human/Network"), QStringLiteral("opponentButton_1"));
     for (int i = 0; i < 2; ++i) {
         m_opponentButtons->addButton(m_opponentButton[i], i);
         opponentRow->addWidget(m_opponentButton[i]);
@@ -127,14 +130,16 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(m_opponentChoiceGroup);
 
     // Skill, with the sample notice and the Mood Factor inside it.
-    m_skillChoiceGroup = look::optionGroup(QStringLiteral("Skill"), QStringLiteral("skillChoiceGroup"));
+    m_skillChoiceGroup = look::optionGroup(tr("Skill"), QStringLiteral("skillChoiceGroup"));
     auto* skillBox = tight(new QVBoxLayout(m_skillChoiceGroup));
     auto* skillGrid = new QGridLayout;
     skillGrid->setVerticalSpacing(0);
     m_skillButtons = new QButtonGroup(this);
-    const char* skills[] = {"B-Player", "A-Player", "Master", "\"You\""};
+    const char* skills[]
+        = {QT_TRANSLATE_NOOP("tavlo::PlayPanel", "B-Player"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "A-Player"),
+           QT_TRANSLATE_NOOP("tavlo::PlayPanel", "Master"), QT_TRANSLATE_NOOP("tavlo::PlayPanel", "\"You\"")};
     for (int i = 0; i < 4; ++i) {
-        m_skillButton[i] = option<QRadioButton>(QString::fromLatin1(skills[i]), QStringLiteral("skillButton_%1").arg(i));
+        m_skillButton[i] = option<QRadioButton>(tr(skills[i]), QStringLiteral("skillButton_%1").arg(i));
         m_skillButtons->addButton(m_skillButton[i], i);
         skillGrid->addWidget(m_skillButton[i], i / 2, i % 2);
     }
@@ -146,12 +151,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_youSamplesNotice->setObjectName(QStringLiteral("youSamplesNotice"));
     auto* noticeBox = new QHBoxLayout(m_youSamplesNotice);
     noticeBox->setContentsMargins(0, 0, 0, 0);
-    m_youSamplesLabel = look::textLabel(QStringLiteral("Not enough samples"), QStringLiteral("youSamplesLabel"));
+    m_youSamplesLabel = look::textLabel(tr("Not enough samples"), QStringLiteral("youSamplesLabel"));
     m_youSamplesLabel->setAlignment(Qt::AlignCenter);
     noticeBox->addWidget(m_youSamplesLabel);
     skillBox->addWidget(m_youSamplesNotice);
 
-    m_moodGroup = look::optionGroup(QStringLiteral("Mood Factor"), QStringLiteral("moodGroup"));
+    m_moodGroup = look::optionGroup(tr("Mood Factor"), QStringLiteral("moodGroup"));
     auto* moodRow = tight(new QHBoxLayout(m_moodGroup));
     m_moodSlider = new QSlider(Qt::Horizontal);
     m_moodSlider->setObjectName(QStringLiteral("moodSlider"));
@@ -159,7 +164,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_moodSlider->setSingleStep(1);
     m_moodSlider->setPageStep(5);
     m_moodSlider->setValue(0);
-    m_moodSlider->setAccessibleName(QStringLiteral("Mood Factor"));
+    m_moodSlider->setAccessibleName(tr("Mood Factor"));
     moodRow->addWidget(look::textLabel(QStringLiteral("-50%")));
     moodRow->addWidget(m_moodSlider, 1);
     moodRow->addWidget(look::textLabel(QStringLiteral("+50%")));
@@ -169,7 +174,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(m_skillChoiceGroup);
 
     // Cricket score board.
-    m_cricketScoreGroup = look::optionGroup(QStringLiteral("Cricket Score"), QStringLiteral("cricketScoreGroup"));
+    m_cricketScoreGroup = look::optionGroup(tr("Cricket Score"), QStringLiteral("cricketScoreGroup"));
     auto* cricket = new QGridLayout(m_cricketScoreGroup);
     cricket->setContentsMargins(6, 4, 4, 4);
     cricket->setVerticalSpacing(1);
@@ -182,9 +187,9 @@ PlayPanel::PlayPanel(QWidget* parent)
     }
     cricket->addWidget(m_opponentCricketName, 0, 1, 1, 2);
     cricket->addWidget(m_playerCricketName, 0, 3, 1, 2);
-    const char* targets[] = {"Bull", "20", "19", "18", "17", "16", "15"};
+    const char* targets[] = {QT_TRANSLATE_NOOP("tavlo::PlayPanel", "Bull"), "20", "19", "18", "17", "16", "15"};
     for (int t = 0; t < 7; ++t) {
-        auto* caption = look::textLabel(QString::fromLatin1(targets[t]));
+        auto* caption = look::textLabel(tr(targets[t]));
         caption->setFont(look::captionFont());
         cricket->addWidget(caption, t + 1, 0);
         m_opponentMarks[t] = look::textLabel(QString(), QStringLiteral("opponentMarks_%1").arg(t));
@@ -198,7 +203,7 @@ PlayPanel::PlayPanel(QWidget* parent)
         cricket->addWidget(m_playerMarks[t], t + 1, 3);
         cricket->addWidget(m_playerPoints[t], t + 1, 4);
     }
-    m_totalCaption = look::textLabel(QStringLiteral("Total Pts:"), QStringLiteral("totalCaption"));
+    m_totalCaption = look::textLabel(tr("Total Pts:"), QStringLiteral("totalCaption"));
     m_opponentTotal = look::textLabel(QString(), QStringLiteral("opponentTotal"));
     m_playerTotal = look::textLabel(QString(), QStringLiteral("playerTotal"));
     cricket->addWidget(m_totalCaption, 8, 0);
@@ -209,7 +214,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(m_cricketScoreGroup);
 
     // '01 score board.
-    m_x01ScoreGroup = look::optionGroup(QStringLiteral("301 Score"), QStringLiteral("x01ScoreGroup"));
+    m_x01ScoreGroup = look::optionGroup(tr("301 Score"), QStringLiteral("x01ScoreGroup"));
     auto* x01 = new QGridLayout(m_x01ScoreGroup);
     x01->setContentsMargins(6, 4, 4, 4);
     m_opponentX01Name = look::textLabel(QString(), QStringLiteral("opponentX01Name"));
@@ -274,9 +279,9 @@ PlayPanel::PlayPanel(QWidget* parent)
 
     box->addStretch(0);
     auto* buttons = new QHBoxLayout;
-    m_startButton = new QPushButton(QStringLiteral("Start Game"));
+    m_startButton = new QPushButton(tr("Start Game"));
     m_startButton->setObjectName(QStringLiteral("startButton"));
-    m_quitButton = new QPushButton(QStringLiteral("Quit Game"));
+    m_quitButton = new QPushButton(tr("Quit Game"));
     m_quitButton->setObjectName(QStringLiteral("quitButton"));
     for (QPushButton* b : {m_startButton, m_quitButton}) {
         b->setFont(look::captionFont());
@@ -308,7 +313,7 @@ void PlayPanel::setGameOptFrames(GameType game)
     m_doubleInBox->setChecked(game == GameType::Game301);
     m_doubleOutBox->setChecked(true);
     const QString score = QString::number(startScore(game));
-    m_x01ScoreGroup->setTitle(score + QStringLiteral(" Score"));
+    m_x01ScoreGroup->setTitle(score + tr(" Score"));
     m_opponentScoreColumn->setText(score);
     m_playerScoreColumn->setText(score);
 }
@@ -390,7 +395,7 @@ void PlayPanel::setCricketMarks(Side side, int index, int marks)
         picture->clear();
     else
         picture->setPixmap(QPixmap::fromImage(cricketHashPicture(std::min(marks, 3))));
-    picture->setAccessibleName(QStringLiteral("%1 marks").arg(marks));
+    picture->setAccessibleName(tr("%1 marks").arg(marks));
 }
 
 void PlayPanel::setCricketPoints(Side side, int index, int points)
@@ -476,7 +481,7 @@ void PlayPanel::showX01Board(int startScore)
     m_cricketScoreGroup->setEnabled(false);
     m_greetingLabel->hide();
     m_greetingLabel->setEnabled(false);
-    m_x01ScoreGroup->setTitle(QStringLiteral("%1 Score").arg(startScore));
+    m_x01ScoreGroup->setTitle(tr("%1 Score").arg(startScore));
     m_opponentScoreColumn->setText(QString::number(startScore));
     m_playerScoreColumn->setText(QString::number(startScore));
     m_x01ScoreGroup->show();
@@ -522,13 +527,13 @@ void PlayPanel::showYouAvailability(int sampleCount)
     m_sampleCount = sampleCount;
     const bool enough = sampleCount >= profileSamplesNeeded;
     if (!enough)
-        m_youSamplesLabel->setText(QStringLiteral("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
+        m_youSamplesLabel->setText(tr("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
     m_youSamplesNotice->setVisible(!enough);
     m_youSamplesNotice->setEnabled(!enough);
     m_skillButton[3]->setEnabled(enough && youSkillPlayable);
     m_skillButton[3]->setToolTip(enough && !youSkillPlayable
-                               ? QStringLiteral("Playing against your own profile is not available in this version.")
-                               : QString());
+                                     ? tr("Playing against your own profile is not available in this version.")
+                                     : QString());
 }
 
 } // namespace tavlo

@@ -7,6 +7,7 @@
 #include "match/x01rules.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -63,7 +64,9 @@ void X01Game::start()
 QString X01Game::turnPrompt(Side side, const QString& name) const
 {
     const int i = sideIndex(side);
-    return QStringLiteral("\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"").arg(name)
+    return QCoreApplication::translate("X01Game",
+                                       "\n%1: Throw your darts, mark the board, adjust if necessary, and click \"Ok\"")
+               .arg(name)
         + turnStartHints(m_scoreHistory[i].last(), m_doubledIn[i], outRule(), m_chart);
 }
 
@@ -135,10 +138,12 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     if (!m_doubledIn[i]) {
         const int k = firstDoubleDart(markedDarts(darts));
         if (k < 0) {
-            m_prompter.alert(noticeName + QStringLiteral(" didn't double in."), pickTitle(didNotDoubleInTitles()));
+            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " didn't double in."),
+                             pickTitle(didNotDoubleInTitles()));
             firstCounting = 3;
         } else {
-            m_prompter.alert(noticeName + QStringLiteral(" doubled in!"), pickTitle(doubledInTitles()));
+            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " doubled in!"),
+                             pickTitle(doubledInTitles()));
             m_doubledIn[i] = true;
             firstCounting = k;
         }
@@ -166,7 +171,7 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
         m_bestSet = std::max(m_bestSet, outcome.points);
     if (result == X01Outcome::Bust) {
         m_sounds.play(Sound::Awwww);
-        m_prompter.alert(noticeName + QStringLiteral(" busted."), pickTitle(bustTitles()));
+        m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " busted."), pickTitle(bustTitles()));
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;
@@ -191,7 +196,7 @@ void X01Game::turnShown(Side side)
 
 void X01Game::showWinner(Side side)
 {
-    m_view.setScoreColumn(side, m_view.scoreColumn(side) + QStringLiteral("\nWinner!"));
+    m_view.setScoreColumn(side, m_view.scoreColumn(side) + QCoreApplication::translate("X01Game", "\nWinner!"));
 }
 
 int X01Game::playerPoints(Side winner) const

@@ -1,6 +1,7 @@
 #include "match/x01rules.h"
 
 #include "match/checkoutchart.h"
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -76,7 +77,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
         if (i == 0)
             threw = text;
         else if (i == 2 || (i == 1 && darts[2].parked))
-            threw += QStringLiteral(", and ") + text;
+            threw += QCoreApplication::translate("X01Rules", ", and ") + text;
         else
             threw += QStringLiteral(", ") + text;
 
@@ -90,17 +91,19 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
         }
     }
 
-    QString result = lineBreak + name + QStringLiteral(" threw: ") + threw + QStringLiteral(" for ")
-                     + QString::number(total) + QStringLiteral(" points.");
+    QString result = lineBreak + name + QCoreApplication::translate("X01Rules", " threw: ") + threw
+        + QCoreApplication::translate("X01Rules", " for ") + QString::number(total)
+        + QCoreApplication::translate("X01Rules", " points.");
     result += lineBreak + lineBreak;
     if (dartsPlaced == 3)
-        result += QStringLiteral("Adjust darts if necessary and click \"Ok\" to continue.");
+        result += QCoreApplication::translate("X01Rules", "Adjust darts if necessary and click \"Ok\" to continue.");
     else if (!recommendation.isEmpty())
-        result += QStringLiteral("Recommend ") + recommendation + QStringLiteral(" next.");
+        result += QCoreApplication::translate("X01Rules", "Recommend ") + recommendation
+            + QCoreApplication::translate("X01Rules", " next.");
     else if (left == 0)
-        result += QStringLiteral("Game over?");
+        result += QCoreApplication::translate("X01Rules", "Game over?");
     else
-        result += QStringLiteral("No recommendations.");
+        result += QCoreApplication::translate("X01Rules", "No recommendations.");
     return result;
 }
 
@@ -109,33 +112,38 @@ QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChar
     QString hints;
     const QString best = (left >= 1 && left <= 180) ? chart.text(outRule, left) : QString();
     if (!best.isEmpty())
-        hints += lineBreak + lineBreak + QStringLiteral("Best Out: ") + best;
+        hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "Best Out: ") + best;
     else if (doubledIn)
-        hints += lineBreak + lineBreak + QStringLiteral("Recommend T20 next.");
+        hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "Recommend T20 next.");
     if (!doubledIn)
-        hints += lineBreak + lineBreak + QStringLiteral("You have not yet doubled in.");
+        hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "You have not yet doubled in.");
     return hints;
 }
 
 const QStringList& didNotDoubleInTitles()
 {
-    static const QStringList titles = {QStringLiteral("Too bad..."), QStringLiteral("Nuts!"), QStringLiteral("Doh!"),
-                                       QStringLiteral("Oh well..."), QStringLiteral("Ha-ha!")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Too bad..."), QCoreApplication::translate("X01Rules", "Nuts!"),
+           QCoreApplication::translate("X01Rules", "Doh!"), QCoreApplication::translate("X01Rules", "Oh well..."),
+           QCoreApplication::translate("X01Rules", "Ha-ha!")};
     return titles;
 }
 
 const QStringList& doubledInTitles()
 {
-    static const QStringList titles = {QStringLiteral("Hooray!"), QStringLiteral("Great!"),
-                                       QStringLiteral("Faaan-tastic!"), QStringLiteral("Game on!"),
-                                       QStringLiteral("Yes!")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Hooray!"), QCoreApplication::translate("X01Rules", "Great!"),
+           QCoreApplication::translate("X01Rules", "Faaan-tastic!"),
+           QCoreApplication::translate("X01Rules", "Game on!"), QCoreApplication::translate("X01Rules", "Yes!")};
     return titles;
 }
 
 const QStringList& bustTitles()
 {
-    static const QStringList titles = {QStringLiteral("Too bad"), QStringLiteral("Rats!"), QStringLiteral("NOOO!!!"),
-                                       QStringLiteral("Oh well..."), QStringLiteral("Ugh.")};
+    static const QStringList titles
+        = {QCoreApplication::translate("X01Rules", "Too bad"), QCoreApplication::translate("X01Rules", "Rats!"),
+           QCoreApplication::translate("X01Rules", "NOOO!!!"), QCoreApplication::translate("X01Rules", "Oh well..."),
+           QCoreApplication::translate("X01Rules", "Ugh.")};
     return titles;
 }
 
@@ -144,13 +152,15 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
     QString list;
     for (qsizetype j = 0; j < dartTexts.size(); ++j) {
         if (j > 0)
-            list += (j == dartTexts.size() - 1) ? QStringLiteral(", and ") : QStringLiteral(", ");
+            list += (j == dartTexts.size() - 1) ? QCoreApplication::translate("X01Rules", ", and ")
+                                                : QStringLiteral(", ");
         list += dartTexts[j];
     }
-    QString sentence = list + QStringLiteral(" for ") + QString::number(points) + QStringLiteral(" points.");
+    QString sentence = list + QCoreApplication::translate("X01Rules", " for ") + QString::number(points)
+        + QCoreApplication::translate("X01Rules", " points.");
     if (dartTexts.size() < 3)
-        sentence += QStringLiteral(" (dart(s) withheld)");
-    return name + QStringLiteral(" threw: ") + sentence;
+        sentence += QCoreApplication::translate("X01Rules", " (dart(s) withheld)");
+    return name + QCoreApplication::translate("X01Rules", " threw: ") + sentence;
 }
 
 } // namespace tavlo

@@ -51,20 +51,20 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("OpponentNameDialog"));
-    setWindowTitle(QStringLiteral("Human Opponent"));
+    setWindowTitle(tr("Human Opponent"));
     setModal(true);
     look::markDialog(this);
 
-    m_networkGroup = look::optionGroup(QStringLiteral("Network Settings"), QStringLiteral("networkGroup"));
-    m_networkPlayBox = new QCheckBox(QStringLiteral("Network Play"));
+    m_networkGroup = look::optionGroup(tr("Network Settings"), QStringLiteral("networkGroup"));
+    m_networkPlayBox = new QCheckBox(tr("Network Play"));
     m_networkPlayBox->setObjectName(QStringLiteral("networkPlayBox"));
     m_networkPlayBox->setFont(look::controlFont());
 
-    m_roleGroup = look::optionGroup(QStringLiteral("Client/Server"), QStringLiteral("roleGroup"));
-    m_clientButton = new QRadioButton(QStringLiteral("Be Client (\"call\")"));
+    m_roleGroup = look::optionGroup(tr("Client/Server"), QStringLiteral("roleGroup"));
+    m_clientButton = new QRadioButton(tr("Be Client (\"call\")"));
     m_clientButton->setObjectName(QStringLiteral("clientButton"));
     m_clientButton->setFont(look::controlFont());
-    m_serverButton = new QRadioButton(QStringLiteral("Be Server (\"answer\")"));
+    m_serverButton = new QRadioButton(tr("Be Server (\"answer\")"));
     m_serverButton->setObjectName(QStringLiteral("serverButton"));
     m_serverButton->setFont(look::controlFont());
     auto* roles = new QButtonGroup(this);
@@ -75,11 +75,11 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     roleBox->addWidget(m_serverButton);
     roleBox->addStretch(1);
 
-    m_clientSettingsGroup = look::optionGroup(QStringLiteral("Client Settings"), QStringLiteral("clientSettingsGroup"));
+    m_clientSettingsGroup = look::optionGroup(tr("Client Settings"), QStringLiteral("clientSettingsGroup"));
     m_clientHostEdit = textBox(defaultHost, QStringLiteral("clientHostEdit"));
     m_clientPortEdit = textBox(defaultPort, QStringLiteral("clientPortEdit"));
-    m_clientHostLabel = caption(QStringLiteral("Host:"), QStringLiteral("clientHostLabel"), m_clientHostEdit);
-    m_clientPortLabel = caption(QStringLiteral("Port:"), QStringLiteral("clientPortLabel"), m_clientPortEdit);
+    m_clientHostLabel = caption(tr("Host:"), QStringLiteral("clientHostLabel"), m_clientHostEdit);
+    m_clientPortLabel = caption(tr("Port:"), QStringLiteral("clientPortLabel"), m_clientPortEdit);
     auto* clientGrid = new QGridLayout(m_clientSettingsGroup);
     clientGrid->addWidget(m_clientHostLabel, 0, 0);
     clientGrid->addWidget(m_clientHostEdit, 0, 1);
@@ -87,9 +87,9 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     clientGrid->addWidget(m_clientPortEdit, 1, 1);
     clientGrid->setRowStretch(2, 1);
 
-    m_serverSettingsGroup = look::optionGroup(QStringLiteral("Server Settings"), QStringLiteral("serverSettingsGroup"));
+    m_serverSettingsGroup = look::optionGroup(tr("Server Settings"), QStringLiteral("serverSettingsGroup"));
     m_serverPortEdit = textBox(defaultPort, QStringLiteral("serverPortEdit"));
-    m_serverPortLabel = caption(QStringLiteral("Port:"), QStringLiteral("serverPortLabel"), m_serverPortEdit);
+    m_serverPortLabel = caption(tr("Port:"), QStringLiteral("serverPortLabel"), m_serverPortEdit);
     auto* serverGrid = new QGridLayout(m_serverSettingsGroup);
     serverGrid->addWidget(m_serverPortLabel, 0, 0);
     serverGrid->addWidget(m_serverPortEdit, 0, 1);
@@ -105,11 +105,11 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
 
     m_nameEdit = textBox(QString(), QStringLiteral("nameEdit"));
     m_nameEdit->setMaxLength(maxNameLength);
-    m_nameLabel = caption(QStringLiteral("Enter opponent's name:"), QStringLiteral("nameLabel"), m_nameEdit);
+    m_nameLabel = caption(tr("Enter opponent's name:"), QStringLiteral("nameLabel"), m_nameEdit);
 
-    m_okButton = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
+    m_okButton = look::dialogButton(tr("OK"), QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    m_cancelButton = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
+    m_cancelButton = look::dialogButton(tr("Cancel"), QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_okButton);

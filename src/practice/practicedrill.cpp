@@ -8,6 +8,7 @@
 #include "practice/practicestate.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -19,11 +20,11 @@ QString ringTypeName(TargetRing ring)
 {
     switch (ring) {
     case TargetRing::Single:
-        return QStringLiteral("Any");
+        return QCoreApplication::translate("PracticeDrill", "Any");
     case TargetRing::Double:
-        return QStringLiteral("Double");
+        return QCoreApplication::translate("PracticeDrill", "Double");
     case TargetRing::Triple:
-        return QStringLiteral("Triple");
+        return QCoreApplication::translate("PracticeDrill", "Triple");
     }
     return QString();
 }
@@ -32,14 +33,14 @@ QString captionOf(PracticeDrill::Stage stage)
 {
     switch (stage) {
     case PracticeDrill::Stage::Idle:
-        return QStringLiteral("Go");
+        return QCoreApplication::translate("PracticeDrill", "Go");
     case PracticeDrill::Stage::Marking:
     case PracticeDrill::Stage::Ready:
-        return QStringLiteral("Confirm Darts");
+        return QCoreApplication::translate("PracticeDrill", "Confirm Darts");
     case PracticeDrill::Stage::CountingDown:
-        return QStringLiteral("Quit\nCount\nDown");
+        return QCoreApplication::translate("PracticeDrill", "Quit\nCount\nDown");
     case PracticeDrill::Stage::CountingUp:
-        return QStringLiteral("Quit\nCount\nUp");
+        return QCoreApplication::translate("PracticeDrill", "Quit\nCount\nUp");
     }
     return QString();
 }
@@ -160,13 +161,14 @@ void PracticeDrill::startSet()
     bool bull = false;
     if (number.kind == Kind::Bull) {
         bull = true;
-        t.text = QStringLiteral("25 or Bull");
+        t.text = QCoreApplication::translate("PracticeDrill", "25 or Bull");
     } else {
         t.ring = targetRingOf(m_view.selectedRing(), m_random);
         bool countBull = false;
         if (number.kind == Kind::CountDown) {
             if (m_counting.countdownNext == 21) {
-                m_prompter.alert(QStringLiteral("Starting countdown with bull"), QStringLiteral("Starting Countdown"));
+                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting countdown with bull"),
+                                 QCoreApplication::translate("PracticeDrill", "Starting Countdown"));
                 m_counting.countingDown = true;
                 m_counting.countingUp = false;
                 countBull = true;
@@ -175,7 +177,8 @@ void PracticeDrill::startSet()
             }
         } else if (number.kind == Kind::CountUp) {
             if (m_counting.countupNext == 1) {
-                m_prompter.alert(QStringLiteral("Starting count-up with 1"), QStringLiteral("Starting Count-up"));
+                m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Starting count-up with 1"),
+                                 QCoreApplication::translate("PracticeDrill", "Starting Count-up"));
                 m_counting.countingUp = true;
                 m_counting.countingDown = false;
             }
@@ -189,7 +192,7 @@ void PracticeDrill::startSet()
         if (countBull) {
             t.value = bullNumber;
             t.ring = TargetRing::Single;
-            t.text = QStringLiteral("25 or Bull");
+            t.text = QCoreApplication::translate("PracticeDrill", "25 or Bull");
         } else {
             t.text = QString::number(t.value);
         }
@@ -218,7 +221,7 @@ void PracticeDrill::startSet()
         m_view.setTargetFrameEnabled(false);
         setStage(Stage::Marking);
     }
-    m_view.setGeneralText(QStringLiteral("Shoot for ") + t.text);
+    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for ") + t.text);
     if (m_enableBoard)
         m_enableBoard(true);
     m_view.showResults();
@@ -233,7 +236,7 @@ void PracticeDrill::dartsComplete()
 {
     setStage(Stage::Ready);
     m_view.setTargetFrameEnabled(true);
-    m_view.setGeneralText(QStringLiteral("Adjust Darts and \"Confirm\""));
+    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Adjust Darts and \"Confirm\""));
     doAverageDist();
 }
 
@@ -256,23 +259,26 @@ void PracticeDrill::confirmSet()
 
     if (m_counting.countingDown) {
         if (--m_counting.countdownNext == 0) {
-            m_prompter.alert(QStringLiteral("Countdown Complete."), QStringLiteral("Whew!"));
+            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Countdown Complete."),
+                             QCoreApplication::translate("PracticeDrill", "Whew!"));
             m_counting.countingDown = false;
             m_counting.countdownNext = 21;
         }
     } else if (m_counting.countingUp) {
         if (++m_counting.countupNext > 21) {
-            m_prompter.alert(QStringLiteral("Count-up Complete."), QStringLiteral("Whew!"));
+            m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Count-up Complete."),
+                             QCoreApplication::translate("PracticeDrill", "Whew!"));
             m_counting.countingUp = false;
             m_counting.countupNext = 1;
         }
     } else {
-        m_prompter.alert(QStringLiteral("Darts Confirmed."), QStringLiteral("Thank You"));
+        m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Darts Confirmed."),
+                         QCoreApplication::translate("PracticeDrill", "Thank You"));
     }
 
     m_view.setListsEnabled(true);
     setStage(Stage::Idle);
-    m_view.setGeneralText(QStringLiteral("Click \"Go\" to begin"));
+    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Click \"Go\" to begin"));
     for (Marker& m : m_markers.pips) {
         m.visible = false;
     }

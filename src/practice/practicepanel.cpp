@@ -35,33 +35,35 @@ QGridLayout* tightGrid(QGroupBox* g)
 } // namespace
 
 PracticePanel::PracticePanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Practice Mode"), parent)
+    : QGroupBox(tr("Practice Mode"), parent)
 {
     QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("practicePanel"));
     m_practiceGreeting = look::greetingLabel(QStringLiteral("practiceGreeting"));
     box->addWidget(m_practiceGreeting);
 
-    m_instructionLabel = new QLabel(QStringLiteral("Click \"Go\" To Begin"));
+    m_instructionLabel = new QLabel(tr("Click \"Go\" To Begin"));
     m_instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
     m_instructionLabel->setTextFormat(Qt::PlainText);
     m_instructionLabel->setFont(look::messageFont());
     m_instructionLabel->setAlignment(Qt::AlignCenter);
     box->addWidget(m_instructionLabel);
 
-    m_resultsGroup = look::optionGroup(QStringLiteral("Set Results"), QStringLiteral("resultsGroup"));
+    m_resultsGroup = look::optionGroup(tr("Set Results"), QStringLiteral("resultsGroup"));
     auto* results = tightGrid(m_resultsGroup);
     int row = 0;
     for (int i = 0; i < 3; ++i) {
-        auto* dart = captionLabel(QStringLiteral("Dart %1").arg(i + 1));
+        auto* dart = captionLabel(tr("Dart %1").arg(i + 1));
         dart->setFont(look::captionFont());
         results->addWidget(dart, row++, 0, 1, 2);
         m_distanceLabels[i] = valueLabel(QStringLiteral("distanceLabel_%1").arg(i));
         m_angleLabels[i] = valueLabel(QStringLiteral("angleLabel_%1").arg(i));
         m_scoreLabels[i] = valueLabel(QStringLiteral("scoreLabel_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[] = {
-            {"Radial dist:", m_distanceLabels[i]}, {"Angle:", m_angleLabels[i]}, {"Score:", m_scoreLabels[i]}};
+        const std::pair<const char*, QLabel*> rows[]
+            = {{QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Radial dist:"), m_distanceLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Angle:"), m_angleLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Score:"), m_scoreLabels[i]}};
         for (const auto& [caption, value] : rows) {
-            auto* c = captionLabel(QString::fromLatin1(caption));
+            auto* c = captionLabel(tr(caption));
             c->setIndent(10);
             results->addWidget(c, row, 0);
             results->addWidget(value, row++, 1);
@@ -70,17 +72,18 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_averageDistanceLabel = valueLabel(QStringLiteral("averageDistanceLabel"));
     m_geometricDistanceLabel = valueLabel(QStringLiteral("geometricDistanceLabel"));
     m_groupingDistanceLabel = valueLabel(QStringLiteral("groupingDistanceLabel"));
-    const std::pair<const char*, QLabel*> summary[] = {{"3-Dart avg. dist:", m_averageDistanceLabel},
-                                                       {"Geom. Avg. dist:", m_geometricDistanceLabel},
-                                                       {"Grouping dist:", m_groupingDistanceLabel}};
+    const std::pair<const char*, QLabel*> summary[]
+        = {{QT_TRANSLATE_NOOP("tavlo::PracticePanel", "3-Dart avg. dist:"), m_averageDistanceLabel},
+           {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Geom. Avg. dist:"), m_geometricDistanceLabel},
+           {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Grouping dist:"), m_groupingDistanceLabel}};
     for (const auto& [caption, value] : summary) {
-        results->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
+        results->addWidget(captionLabel(tr(caption)), row, 0);
         results->addWidget(value, row++, 1);
     }
     results->setColumnStretch(1, 1);
     box->addWidget(m_resultsGroup);
 
-    m_runningTotalsGroup = look::optionGroup(QStringLiteral("Running Totals"), QStringLiteral("runningTotalsGroup"));
+    m_runningTotalsGroup = look::optionGroup(tr("Running Totals"), QStringLiteral("runningTotalsGroup"));
     auto* totals = tightGrid(m_runningTotalsGroup);
     m_allHitLabel = valueLabel(QStringLiteral("allHitLabel"), QString());
     m_anysHitLabel = valueLabel(QStringLiteral("anysHitLabel"), QString());
@@ -90,20 +93,23 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_averageToAnyLabel = valueLabel(QStringLiteral("averageToAnyLabel"), QString());
     m_averageToThisLabel = valueLabel(QStringLiteral("averageToThisLabel"), QString());
     const std::pair<const char*, QLabel*> totalRows[] = {
-        {"Pct. all targets hit:", m_allHitLabel},        {"Pct. \"Anys\" hit:", m_anysHitLabel},
-        {"Pct. doubles hit:", m_doublesHitLabel},        {"Pct. triples hit:", m_triplesHitLabel},
-        {"Pct. this target hit:", m_thisHitLabel},       {"Avg. dist. to any target:", m_averageToAnyLabel},
-        {"Avg. dist. to this target:", m_averageToThisLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. all targets hit:"), m_allHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. \"Anys\" hit:"), m_anysHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. doubles hit:"), m_doublesHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. triples hit:"), m_triplesHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Pct. this target hit:"), m_thisHitLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to any target:"), m_averageToAnyLabel},
+        {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to this target:"), m_averageToThisLabel},
     };
     row = 0;
     for (const auto& [caption, value] : totalRows) {
-        totals->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
+        totals->addWidget(captionLabel(tr(caption)), row, 0);
         totals->addWidget(value, row++, 1);
     }
     totals->setColumnStretch(1, 1);
     box->addWidget(m_runningTotalsGroup);
 
-    m_targetGroup = look::optionGroup(QStringLiteral("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
+    m_targetGroup = look::optionGroup(tr("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
     auto* target = new QGridLayout(m_targetGroup);
     target->setContentsMargins(6, 6, 6, 5);
     target->setHorizontalSpacing(4);
@@ -111,10 +117,10 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_ringList = new QComboBox;
     m_ringList->setObjectName(QStringLiteral("ringList"));
     m_ringList->setFont(look::controlFont());
-    m_ringList->addItem(QStringLiteral("-- Random --"), QVariant::fromValue(RingChoice::Random));
-    m_ringList->addItem(QStringLiteral("Any"), QVariant::fromValue(RingChoice::Any));
-    m_ringList->addItem(QStringLiteral("Double"), QVariant::fromValue(RingChoice::Double));
-    m_ringList->addItem(QStringLiteral("Triple"), QVariant::fromValue(RingChoice::Triple));
+    m_ringList->addItem(tr("-- Random --"), QVariant::fromValue(RingChoice::Random));
+    m_ringList->addItem(tr("Any"), QVariant::fromValue(RingChoice::Any));
+    m_ringList->addItem(tr("Double"), QVariant::fromValue(RingChoice::Double));
+    m_ringList->addItem(tr("Triple"), QVariant::fromValue(RingChoice::Triple));
     m_numberList = new QComboBox;
     m_numberList->setObjectName(QStringLiteral("numberList"));
     m_numberList->setFont(look::controlFont());
@@ -122,21 +128,21 @@ PracticePanel::PracticePanel(QWidget* parent)
     const auto numberItem = [this](const QString& caption, Kind kind, int number = 0) {
         m_numberList->addItem(caption, QVariant::fromValue(NumberChoice{kind, number}));
     };
-    numberItem(QStringLiteral("-- Random --"), Kind::Random);
-    numberItem(QStringLiteral("-- Count Down  --"), Kind::CountDown);
-    numberItem(QStringLiteral("-- Count Up --"), Kind::CountUp);
-    numberItem(QStringLiteral("Bull"), Kind::Bull);
+    numberItem(tr("-- Random --"), Kind::Random);
+    numberItem(tr("-- Count Down  --"), Kind::CountDown);
+    numberItem(tr("-- Count Up --"), Kind::CountUp);
+    numberItem(tr("Bull"), Kind::Bull);
     for (int n = 20; n >= 1; --n)
         numberItem(QString::number(n), Kind::Number, n);
     m_numberList->setMaxVisibleItems(24);
 
-    auto* ringCaption = captionLabel(QStringLiteral("Ring:"));
+    auto* ringCaption = captionLabel(tr("Ring:"));
     ringCaption->setBuddy(m_ringList);
     m_ringList->setAccessibleName(ringCaption->text());
-    auto* scoreCaption = captionLabel(QStringLiteral("Score:"));
+    auto* scoreCaption = captionLabel(tr("Score:"));
     scoreCaption->setBuddy(m_numberList);
     m_numberList->setAccessibleName(scoreCaption->text());
-    m_goButton = new QPushButton(QStringLiteral("Go"));
+    m_goButton = new QPushButton(tr("Go"));
     m_goButton->setObjectName(QStringLiteral("goButton"));
     m_goButton->setFont(look::captionFont());
     m_goButton->setMinimumHeight(46);
@@ -154,7 +160,7 @@ PracticePanel::PracticePanel(QWidget* parent)
 
 void PracticePanel::setPlayerName(const QString& name)
 {
-    m_practiceGreeting->setText(QStringLiteral("Hey, %1!").arg(name));
+    m_practiceGreeting->setText(tr("Hey, %1!").arg(name));
 }
 
 void PracticePanel::setGeneralText(const QString& text)

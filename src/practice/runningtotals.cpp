@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -52,7 +53,8 @@ std::size_t tallyIndex(TargetRing ring)
 
 QString averageText(const DistanceSum& d, bool useCentimeters)
 {
-    return d.count == 0 ? QStringLiteral("N/A") : formatDistance(d.sum / d.count, useCentimeters);
+    return d.count == 0 ? QCoreApplication::translate("RunningTotals", "N/A")
+                        : formatDistance(d.sum / d.count, useCentimeters);
 }
 
 } // namespace
@@ -60,7 +62,7 @@ QString averageText(const DistanceSum& d, bool useCentimeters)
 QString hitPercentText(int hits, int throws, bool withPercentSign)
 {
     if (throws <= 0)
-        return QStringLiteral("N/A");
+        return QCoreApplication::translate("RunningTotals", "N/A");
     const long long hundredths = 10000LL * hits / throws;
     const QString text = shortestDecimal(static_cast<double>(hundredths) / 100.0, 2);
     return withPercentSign ? text + QLatin1Char('%') : text;
@@ -119,7 +121,7 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
     }
 
     if (!anyTarget) {
-        const QString na = QStringLiteral("N/A");
+        const QString na = QCoreApplication::translate("RunningTotals", "N/A");
         return RunningTotals{na, na, na, na, na, na, na};
     }
 

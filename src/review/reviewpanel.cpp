@@ -33,14 +33,14 @@ QLabel* dot(const QColor& colour)
 } // namespace
 
 ReviewPanel::ReviewPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Review Mode"), parent)
+    : QGroupBox(tr("Review Mode"), parent)
 {
     QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("reviewPanel"));
     m_reviewGreeting = look::greetingLabel(QStringLiteral("reviewGreeting"));
     box->addWidget(m_reviewGreeting);
 
-    auto* hint = new QLabel(QStringLiteral(
-        "Select scoring area to view by clicking on the corresponding section of the dartboard image."));
+    auto* hint = new QLabel(
+        tr("Select scoring area to view by clicking on the corresponding section of the dartboard image."));
     hint->setObjectName(QStringLiteral("hintLabel"));
     hint->setTextFormat(Qt::PlainText);
     hint->setFont(look::controlFont());
@@ -49,7 +49,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     box->addWidget(hint);
 
     for (int i = 0; i < 3; ++i) {
-        QGroupBox* frame = look::optionGroup(QStringLiteral("Scoring Area"), QStringLiteral("areaGroup_%1").arg(i));
+        QGroupBox* frame = look::optionGroup(tr("Scoring Area"), QStringLiteral("areaGroup_%1").arg(i));
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(6, 4, 4, 3);
         grid->setVerticalSpacing(0);
@@ -57,13 +57,14 @@ ReviewPanel::ReviewPanel(QWidget* parent)
         m_hitCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitCountLabel_%1").arg(i));
         m_hitPercentLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitPercentLabel_%1").arg(i));
         m_areaDistanceLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDistanceLabel_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[] = {{"# darts thrown:", m_dartCountLabels[i]},
-                                                        {"# Hits:", m_hitCountLabels[i]},
-                                                        {"Hit Pctg:", m_hitPercentLabels[i]},
-                                                        {"Avg. Dist to Target:", m_areaDistanceLabels[i]}};
+        const std::pair<const char*, QLabel*> rows[]
+            = {{QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# darts thrown:"), m_dartCountLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# Hits:"), m_hitCountLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Hit Pctg:"), m_hitPercentLabels[i]},
+               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Avg. Dist to Target:"), m_areaDistanceLabels[i]}};
         int row = 0;
         for (const auto& [caption, value] : rows) {
-            grid->addWidget(look::textLabel(QString::fromLatin1(caption)), row, 0);
+            grid->addWidget(look::textLabel(tr(caption)), row, 0);
             grid->addWidget(value, row++, 1);
         }
         grid->setColumnStretch(1, 1);
@@ -71,7 +72,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
         box->addWidget(frame);
     }
 
-    m_moreInfoGroup = look::optionGroup(QStringLiteral("More Info"), QStringLiteral("moreInfoGroup"));
+    m_moreInfoGroup = look::optionGroup(tr("More Info"), QStringLiteral("moreInfoGroup"));
     auto* info = new QGridLayout(m_moreInfoGroup);
     info->setContentsMargins(6, 4, 4, 4);
     info->setVerticalSpacing(1);
@@ -83,14 +84,14 @@ ReviewPanel::ReviewPanel(QWidget* parent)
         info->addWidget(dot(colour), row, 0, Qt::AlignTop);
         info->addWidget(l, row++, 1, 1, 2);
     };
-    legend(QColor(240, 0, 0), QStringLiteral("Red pips mark darts thrown during game play."));
-    legend(Qt::black, QStringLiteral("Black pips mark darts thrown during practice."));
+    legend(QColor(240, 0, 0), tr("Red pips mark darts thrown during game play."));
+    legend(Qt::black, tr("Black pips mark darts thrown during practice."));
 
-    auto* skillHeading = new QLabel(QStringLiteral("Your Skill factors"));
+    auto* skillHeading = new QLabel(tr("Your Skill factors"));
     skillHeading->setTextFormat(Qt::PlainText);
     skillHeading->setFont(look::captionFont());
     info->addWidget(skillHeading, row, 0, 1, 2);
-    m_sampleCountLabel = look::textLabel(QStringLiteral("(nnnnn samples)"), QStringLiteral("sampleCountLabel"));
+    m_sampleCountLabel = look::textLabel(tr("(nnnnn samples)"), QStringLiteral("sampleCountLabel"));
     info->addWidget(m_sampleCountLabel, row++, 2, Qt::AlignRight);
 
     // The radii and the wildness, with the "too few samples" notice lying
@@ -102,11 +103,11 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     factorGrid->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
         m_skillRadiusLabels[i] = look::textLabel(QString(), QStringLiteral("skillRadiusLabel_%1").arg(i));
-        factorGrid->addWidget(look::textLabel(QStringLiteral("r%1: ").arg(i + 1)), i % 2, (i / 2) * 2);
+        factorGrid->addWidget(look::textLabel(tr("r%1: ").arg(i + 1)), i % 2, (i / 2) * 2);
         factorGrid->addWidget(m_skillRadiusLabels[i], i % 2, (i / 2) * 2 + 1);
     }
     m_wildnessLabel = look::textLabel(QString(), QStringLiteral("wildnessLabel"));
-    factorGrid->addWidget(look::textLabel(QStringLiteral("Wildness: ")), 2, 0, 1, 2);
+    factorGrid->addWidget(look::textLabel(tr("Wildness: ")), 2, 0, 1, 2);
     factorGrid->addWidget(m_wildnessLabel, 2, 2, 1, 2);
     factorGrid->setColumnStretch(1, 1);
     factorGrid->setColumnStretch(3, 1);
@@ -117,7 +118,7 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     look::markGroup(m_lowSamplesNotice);
     auto* lowBox = new QHBoxLayout(m_lowSamplesNotice);
     lowBox->setContentsMargins(2, 2, 2, 2);
-    auto* low = new QLabel(QStringLiteral("Insufficent to create profile."));
+    auto* low = new QLabel(tr("Insufficent to create profile."));
     low->setTextFormat(Qt::PlainText);
     low->setFont(look::captionFont());
     low->setAlignment(Qt::AlignCenter);
@@ -137,7 +138,7 @@ void ReviewPanel::showSkillFactors(bool enoughSamples)
 
 void ReviewPanel::setPlayerName(const QString& name)
 {
-    m_reviewGreeting->setText(QStringLiteral("Hey, %1!").arg(name));
+    m_reviewGreeting->setText(tr("Hey, %1!").arg(name));
 }
 
 } // namespace tavlo

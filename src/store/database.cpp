@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <QCoreApplication>
 
 namespace tavlo {
 
@@ -109,8 +110,8 @@ QList<TableColumns> schemaColumns()
     return tables;
 }
 
-const QString notOursText = QStringLiteral("The file is not a Tavlo! statistics database.");
-const QString newerText = QStringLiteral("The file was written by a newer version of Tavlo!.");
+const char* const notOursText = QT_TRANSLATE_NOOP("Database", "The file is not a Tavlo! statistics database.");
+const char* const newerText = QT_TRANSLATE_NOOP("Database", "The file was written by a newer version of Tavlo!.");
 
 // SQLite's primary result codes, as the driver reports them.
 QString reasonForSqliteError(const QSqlError& error)
@@ -119,18 +120,21 @@ QString reasonForSqliteError(const QSqlError& error)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return QStringLiteral("The file is locked by another program. Close that program and try again.");
+        return QCoreApplication::translate("Database",
+                                           "The file is locked by another program. Close that program and try again.");
     case 8: // SQLITE_READONLY
-        return QStringLiteral("The file cannot be written (it is read-only).");
+        return QCoreApplication::translate("Database", "The file cannot be written (it is read-only).");
     case 10: // SQLITE_IOERR
-        return QStringLiteral("The disk reported an error while the file was read or written.");
+        return QCoreApplication::translate("Database",
+                                           "The disk reported an error while the file was read or written.");
     case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
-        return QStringLiteral("The file is not a database, or it is damaged.");
+        return QCoreApplication::translate("Database", "The file is not a database, or it is damaged.");
     case 13: // SQLITE_FULL
-        return QStringLiteral("The disk is full: there is no room left to store more in the file.");
+        return QCoreApplication::translate("Database",
+                                           "The disk is full: there is no room left to store more in the file.");
     case 14: // SQLITE_CANTOPEN
-        return QStringLiteral("The file cannot be opened.");
+        return QCoreApplication::translate("Database", "The file cannot be opened.");
     default:
         // The engine's own words say which statement went wrong; the driver's
         // added words ("Unable to fetch row") say nothing more.
@@ -188,8 +192,9 @@ QString Database::defaultFileName()
 
 QString Database::openFailureText(const QString& fileName, const QString& reason)
 {
-    return QStringLiteral("Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
-                          "The file has not been changed.")
+    return QCoreApplication::translate("Database",
+                                       "Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
+                                       "The file has not been changed.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
@@ -215,20 +220,20 @@ bool Database::open(const QString& fileName, QString* reason)
     const QFileInfo file(fileName);
     const bool existed = file.exists();
     if (existed && !file.isFile()) {
-        *reason = QStringLiteral("That name belongs to a folder, not a database file.");
+        *reason = QCoreApplication::translate("Database", "That name belongs to a folder, not a database file.");
         return false;
     }
     if (!existed && !QDir().mkpath(file.absolutePath())) {
-        *reason = QStringLiteral("The folder %1 cannot be created.")
+        *reason = QCoreApplication::translate("Database", "The folder %1 cannot be created.")
                       .arg(QDir::toNativeSeparators(file.absolutePath()));
         return false;
     }
     if (existed && !file.isWritable()) {
-        *reason = QStringLiteral("The file cannot be written (it is read-only).");
+        *reason = QCoreApplication::translate("Database", "The file cannot be written (it is read-only).");
         return false;
     }
     if (!QFileInfo(file.absolutePath()).isWritable()) {
-        *reason = QStringLiteral("The folder %1 cannot be written.")
+        *reason = QCoreApplication::translate("Database", "The folder %1 cannot be written.")
                       .arg(QDir::toNativeSeparators(file.absolutePath()));
         return false;
     }
@@ -296,13 +301,13 @@ bool Database::checkExisting(QString* reason)
         return true;
     }
     if (mark != 0 && mark != applicationId)
-        return fail(notOursText);
+        return fail(QCoreApplication::translate("Database", notOursText));
     if (mark == applicationId && version > schemaVersion)
-        return fail(newerText);
+        return fail(QCoreApplication::translate("Database", newerText));
     // Without our mark, a file is an older Tavlo! file only when it holds all
     // our tables; none of those ever went beyond schema version 1.
     if (mark == 0 && version > 1)
-        return fail(notOursText);
+        return fail(QCoreApplication::translate("Database", notOursText));
 
     QStringList missingTables;
     QStringList missingColumns;
@@ -326,14 +331,15 @@ bool Database::checkExisting(QString* reason)
         }
     }
     if (mark == 0 && !missingTables.isEmpty())
-        return fail(notOursText);
+        return fail(QCoreApplication::translate("Database", notOursText));
     if (!missingTables.isEmpty() || !missingColumns.isEmpty()) {
         QStringList missing;
         for (const QString& table : missingTables)
-            missing << QStringLiteral("the table %1").arg(table);
+            missing << QCoreApplication::translate("Database", "the table %1").arg(table);
         for (const QString& column : missingColumns)
-            missing << QStringLiteral("the column %1").arg(column);
-        return fail(QStringLiteral("The file is damaged: it lacks %1.").arg(missing.join(QStringLiteral(", "))));
+            missing << QCoreApplication::translate("Database", "the column %1").arg(column);
+        return fail(QCoreApplication::translate("Database", "The file is damaged: it lacks %1.")
+                        .arg(missing.join(QStringLiteral(", "))));
     }
 
     if (mark == applicationId && version == schemaVersion) {
@@ -440,10 +446,11 @@ void Database::report(const QString& reasonText, bool write)
 {
     if (!m_prompter)
         return;
-    QString text = QStringLiteral("The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
+    QString text = QCoreApplication::translate(
+                       "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
-        text += QStringLiteral("\n\nNothing of this request was stored.");
+        text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
     m_prompter->error(applicationTitle, text);
 }
 

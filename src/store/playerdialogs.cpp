@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,9 +75,11 @@ std::pair<QPushButton*, QPushButton*> layOutPrompt(QDialog* d, const QString& pr
     box->addWidget(field);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = look::dialogButton(QStringLiteral("OK"), QStringLiteral("okButton"));
+    QPushButton* ok
+        = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "OK"), QStringLiteral("okButton"));
     ok->setDefault(true);
-    QPushButton* cancel = look::dialogButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"));
+    QPushButton* cancel
+        = look::dialogButton(QCoreApplication::translate("PlayerDialogs", "Cancel"), QStringLiteral("cancelButton"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     box->addLayout(buttons);
@@ -105,12 +108,12 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
     , m_store(store)
     , m_prompter(prompter)
 {
-    prepareDialog(this, QStringLiteral("NewUserDialog"), QStringLiteral("New Player"));
+    prepareDialog(this, QStringLiteral("NewUserDialog"), tr("New Player"));
 
     m_nameEdit = nameBox(QStringLiteral("nameEdit"));
-    m_nameEdit->setAccessibleName(QStringLiteral("Name"));
+    m_nameEdit->setAccessibleName(tr("Name"));
     std::tie(m_okButton, m_cancelButton) = layOutPrompt(
-        this, QStringLiteral("Please enter your name name below and click \"OK\".  You will not need to do this again."),
+        this, tr("Please enter your name name below and click \"OK\".  You will not need to do this again."),
         m_nameEdit);
 
     connect(m_okButton, &QPushButton::clicked, this, &NewUserDialog::ok);
@@ -144,14 +147,14 @@ UserSelectDialog::UserSelectDialog(SharedState& state, PlayerStore& store, QWidg
     , m_state(state)
     , m_store(store)
 {
-    prepareDialog(this, QStringLiteral("UserSelectDialog"), QStringLiteral("Select Player"));
+    prepareDialog(this, QStringLiteral("UserSelectDialog"), tr("Select Player"));
 
     m_playerList = new QComboBox;
     m_playerList->setObjectName(QStringLiteral("playerList"));
     m_playerList->setEditable(false);
-    m_playerList->setAccessibleName(QStringLiteral("Player"));
+    m_playerList->setAccessibleName(tr("Player"));
     std::tie(m_okButton, m_cancelButton) = layOutPrompt(
-        this, QStringLiteral("Select the player you wish to use from the list below and click \"OK\"."), m_playerList);
+        this, tr("Select the player you wish to use from the list below and click \"OK\"."), m_playerList);
 
     connect(m_okButton, &QPushButton::clicked, this, &UserSelectDialog::ok);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -200,14 +203,16 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     , m_store(store)
     , m_prompter(prompter)
 {
-    prepareDialog(this, QStringLiteral("UserEditDialog"), QStringLiteral("Manage Players"));
+    prepareDialog(this, QStringLiteral("UserEditDialog"), tr("Manage Players"));
 
-    auto* operation = look::optionGroup(QStringLiteral("Operation"), QStringLiteral("operationGroup"));
+    auto* operation = look::optionGroup(tr("Operation"), QStringLiteral("operationGroup"));
     auto* opBox = new QVBoxLayout(operation);
     m_operationButtonGroup = new QButtonGroup(this);
-    const char* operations[] = {"Create Player", "Delete Player", "Edit Player Name"};
+    const char* operations[] = {QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Create Player"),
+                                QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Delete Player"),
+                                QT_TRANSLATE_NOOP("tavlo::UserEditDialog", "Edit Player Name")};
     for (int i = 0; i < 3; ++i) {
-        m_operationButtons[i] = new QRadioButton(QString::fromLatin1(operations[i]));
+        m_operationButtons[i] = new QRadioButton(tr(operations[i]));
         m_operationButtons[i]->setObjectName(QStringLiteral("operationButton_%1").arg(i));
         m_operationButtons[i]->setFont(look::controlFont());
         m_operationButtonGroup->addButton(m_operationButtons[i], i);
@@ -218,47 +223,47 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     // The three groups and the hint share one place.
     auto* place = new QWidget;
     auto* stack = new QStackedLayout(place);
-    m_operationHint = textLabel(QStringLiteral("Select operation to perform from list on left."));
+    m_operationHint = textLabel(tr("Select operation to perform from list on left."));
     m_operationHint->setObjectName(QStringLiteral("operationHint"));
     m_operationHint->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_operationHint);
 
-    m_createGroup = look::optionGroup(QStringLiteral("Create New Player"), QStringLiteral("createGroup"));
+    m_createGroup = look::optionGroup(tr("Create New Player"), QStringLiteral("createGroup"));
     auto* createBox = new QVBoxLayout(m_createGroup);
-    auto* createCaption = textLabel(QStringLiteral("Enter New Player's name:"));
+    auto* createCaption = textLabel(tr("Enter New Player's name:"));
     m_newNameEdit = nameBox(QStringLiteral("newNameEdit"));
     createCaption->setBuddy(m_newNameEdit);
-    m_createButton = look::dialogButton(QStringLiteral("Create Player"), QStringLiteral("createButton"));
+    m_createButton = look::dialogButton(tr("Create Player"), QStringLiteral("createButton"));
     createBox->addWidget(createCaption);
     createBox->addWidget(m_newNameEdit);
     createBox->addWidget(m_createButton, 0, Qt::AlignRight);
     stack->addWidget(m_createGroup);
 
-    m_deleteGroup = look::optionGroup(QStringLiteral("Delete Player"), QStringLiteral("deleteGroup"));
+    m_deleteGroup = look::optionGroup(tr("Delete Player"), QStringLiteral("deleteGroup"));
     auto* deleteBox = new QVBoxLayout(m_deleteGroup);
-    auto* deleteCaption = textLabel(QStringLiteral("Select Player to delete from list:"));
+    auto* deleteCaption = textLabel(tr("Select Player to delete from list:"));
     m_deleteList = new QComboBox;
     m_deleteList->setObjectName(QStringLiteral("deleteList"));
     m_deleteList->setEditable(false);
     deleteCaption->setBuddy(m_deleteList);
-    m_deleteButton = look::dialogButton(QStringLiteral("Delete Player"), QStringLiteral("deleteButton"));
+    m_deleteButton = look::dialogButton(tr("Delete Player"), QStringLiteral("deleteButton"));
     deleteBox->addWidget(deleteCaption);
     deleteBox->addWidget(m_deleteList);
     deleteBox->addWidget(m_deleteButton, 0, Qt::AlignRight);
     stack->addWidget(m_deleteGroup);
 
-    m_editGroup = look::optionGroup(QStringLiteral("Edit Player Name"), QStringLiteral("editGroup"));
+    m_editGroup = look::optionGroup(tr("Edit Player Name"), QStringLiteral("editGroup"));
     auto* editBox = new QVBoxLayout(m_editGroup);
-    auto* editCaption = textLabel(QStringLiteral("Edit current player's name:"));
+    auto* editCaption = textLabel(tr("Edit current player's name:"));
     m_currentNameEdit = nameBox(QStringLiteral("currentNameEdit"));
     editCaption->setBuddy(m_currentNameEdit);
-    m_changeNameButton = look::dialogButton(QStringLiteral("Change Name"), QStringLiteral("changeNameButton"));
+    m_changeNameButton = look::dialogButton(tr("Change Name"), QStringLiteral("changeNameButton"));
     editBox->addWidget(editCaption);
     editBox->addWidget(m_currentNameEdit);
     editBox->addWidget(m_changeNameButton, 0, Qt::AlignRight);
     stack->addWidget(m_editGroup);
 
-    m_doneButton = look::dialogButton(QStringLiteral("Done / Close Window"), QStringLiteral("doneButton"));
+    m_doneButton = look::dialogButton(tr("Done / Close Window"), QStringLiteral("doneButton"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -353,7 +358,7 @@ void UserEditDialog::createPlayer()
         return;
     if (!m_store.addPlayer(typed))
         return;
-    m_prompter.message(applicationTitle, QStringLiteral("Player \"%1\" added.").arg(typed));
+    m_prompter.message(applicationTitle, tr("Player \"%1\" added.").arg(typed));
     loadControls();
 }
 
@@ -366,12 +371,12 @@ void UserEditDialog::changeName()
     case RenameResult::Renamed:
         break;
     case RenameResult::PlayerGone:
-        m_prompter.error(applicationTitle, renamedPlayerGoneMessage);
+        m_prompter.error(applicationTitle, renamedPlayerGoneMessage());
         return;
     case RenameResult::Failed:
         return;
     }
-    m_prompter.message(applicationTitle, QStringLiteral("Changed name to \"%1\".").arg(typed));
+    m_prompter.message(applicationTitle, tr("Changed name to \"%1\".").arg(typed));
     m_state.setCurrentPlayer(m_state.currentPlayerId, typed);
     loadControls();
 }
@@ -384,12 +389,11 @@ void UserEditDialog::deletePlayer()
     const QString name = m_deleteList->currentText();
     if (id == m_state.currentPlayerId) {
         m_prompter.message(applicationTitle,
-                           QStringLiteral("You cannot delete the player you are currently using.\n\n"
-                                          "Change to a different player first, and then delete this one."));
+                           tr("You cannot delete the player you are currently using.\n\n"
+                              "Change to a different player first, and then delete this one."));
         return;
     }
-    if (!m_prompter.askYesNo(QStringLiteral("Delete%1?").arg(name),
-                             QStringLiteral("Delete player %1 and all statistics?").arg(name)))
+    if (!m_prompter.askYesNo(tr("Delete%1?").arg(name), tr("Delete player %1 and all statistics?").arg(name)))
         return;
     m_store.deletePlayer(id);
     loadControls();

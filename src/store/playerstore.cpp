@@ -67,13 +67,13 @@ QString nameCheckMessage(NameCheck check)
 {
     switch (check) {
     case NameCheck::Blank:
-        return blankNameMessage;
+        return blankNameMessage();
     case NameCheck::TooLong:
-        return nameTooLongMessage;
+        return nameTooLongMessage();
     case NameCheck::ControlCharacters:
-        return nameControlCharactersMessage;
+        return nameControlCharactersMessage();
     case NameCheck::InUse:
-        return nameInUseMessage;
+        return nameInUseMessage();
     case NameCheck::Accepted:
     case NameCheck::Failed:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -23,19 +24,34 @@ enum class NameCheck { Accepted, Blank, TooLong, ControlCharacters, InUse, Faile
 // twice).
 inline constexpr int maxNameLength = 50;
 
-inline const QString blankNameMessage = QStringLiteral("Please enter at least one letter in the \"Name\" field");
-inline const QString nameInUseMessage = QStringLiteral("Sorry.  That name is already in use.");
+inline QString blankNameMessage()
+{
+    return QCoreApplication::translate("PlayerStore", "Please enter at least one letter in the \"Name\" field");
+}
+inline QString nameInUseMessage()
+{
+    return QCoreApplication::translate("PlayerStore", "Sorry.  That name is already in use.");
+}
 // Shown when the player to rename is no longer in the database.
-inline const QString renamedPlayerGoneMessage =
-    QStringLiteral("The name was not changed: this player is no longer in the statistics database.");
+inline QString renamedPlayerGoneMessage()
+{
+    return QCoreApplication::translate(
+        "PlayerStore", "The name was not changed: this player is no longer in the statistics database.");
+}
 
 // Outcome of renaming a player; Failed when the statement failed (the
 // database has reported it).
 enum class RenameResult { Renamed, PlayerGone, Failed };
 
-inline const QString nameTooLongMessage = QStringLiteral("Please use at most 50 characters for a name.");
-inline const QString nameControlCharactersMessage =
-    QStringLiteral("Please use no line breaks, tabs or other control characters in a name.");
+inline QString nameTooLongMessage()
+{
+    return QCoreApplication::translate("PlayerStore", "Please use at most 50 characters for a name.");
+}
+inline QString nameControlCharactersMessage()
+{
+    return QCoreApplication::translate("PlayerStore",
+                                       "Please use no line breaks, tabs or other control characters in a name.");
+}
 
 // The checks that need no database: a name is blank when nothing but blanks
 // remain once its surrounding blanks are removed; it may be at most

@@ -322,7 +322,7 @@ void TestOpponentDialog::okRefusesANameWithControlCharacters()
         stillOpen = d->isVisible();
     });
     QVERIFY(stillOpen);
-    QCOMPARE(m_prompter->shown, QStringList{"Quorvane Tavlo!: " + nameControlCharactersMessage});
+    QCOMPARE(m_prompter->shown, QStringList{"Quorvane Tavlo!: " + nameControlCharactersMessage()});
     QVERIFY(s.cancelled);
     QCOMPARE(s.displayName, QStringLiteral("Computer"));
     QVERIFY(s.humanName.isEmpty());

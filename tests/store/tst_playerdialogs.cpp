@@ -126,12 +126,12 @@ void TestPlayerDialogs::newPlayerRefusesBadNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << blankNameMessage;
-    QTest::newRow("blanks only") << "   " << blankNameMessage;
-    QTest::newRow("same name in capitals") << "ANN" << nameInUseMessage;
-    QTest::newRow("same name with blanks") << "  ann " << nameInUseMessage;
-    QTest::newRow("a pasted line feed") << "Mary\nO'Hara" << nameControlCharactersMessage;
-    QTest::newRow("a tab inside") << "Mary\tO'Hara" << nameControlCharactersMessage;
+    QTest::newRow("empty") << "" << blankNameMessage();
+    QTest::newRow("blanks only") << "   " << blankNameMessage();
+    QTest::newRow("same name in capitals") << "ANN" << nameInUseMessage();
+    QTest::newRow("same name with blanks") << "  ann " << nameInUseMessage();
+    QTest::newRow("a pasted line feed") << "Mary\nO'Hara" << nameControlCharactersMessage();
+    QTest::newRow("a tab inside") << "Mary\tO'Hara" << nameControlCharactersMessage();
 }
 
 void TestPlayerDialogs::newPlayerRefusesBadNames()
@@ -335,10 +335,10 @@ void TestPlayerDialogs::createPlayerRefusesNamesInUse_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("blank") << "  " << blankNameMessage;
-    QTest::newRow("other case") << "bOB" << nameInUseMessage;
-    QTest::newRow("surrounding blanks") << " Bob  " << nameInUseMessage;
-    QTest::newRow("the current player") << "ann" << nameInUseMessage;
+    QTest::newRow("blank") << "  " << blankNameMessage();
+    QTest::newRow("other case") << "bOB" << nameInUseMessage();
+    QTest::newRow("surrounding blanks") << " Bob  " << nameInUseMessage();
+    QTest::newRow("the current player") << "ann" << nameInUseMessage();
 }
 
 void TestPlayerDialogs::createPlayerRefusesNamesInUse()
@@ -462,7 +462,7 @@ void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
         d->accept();
     });
     m_w.main->addEditPlayers();
-    QCOMPARE(m_w.prompter->texts(), QStringList{nameInUseMessage});
+    QCOMPARE(m_w.prompter->texts(), QStringList{nameInUseMessage()});
 }
 
 void TestPlayerDialogs::changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure()
@@ -482,7 +482,7 @@ void TestPlayerDialogs::changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure(
     m_w.main->addEditPlayers();
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
-    QCOMPARE(m_w.prompter->last().text, renamedPlayerGoneMessage);
+    QCOMPARE(m_w.prompter->last().text, renamedPlayerGoneMessage());
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Ann"));
     QCOMPARE(rows("select count(*) from players where name = ?", {"Annie"}), 0);
 }

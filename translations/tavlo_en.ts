@@ -1,0 +1,1561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>CorkThrow</name>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="34"/>
+        <source>You go first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="35"/>
+        <source>I go first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="36"/>
+        <source>
+My dart: %1
+Your dart: %2
+
+%3
+(Click &quot;Ok&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="40"/>
+        <source>
+%1&apos;s dart: %2
+%3&apos;s dart: %4
+
+%5 goes first.
+(Click &quot;Ok&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="49"/>
+        <source>
+%1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and click &quot;Confirm Dart&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CricketGame</name>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="34"/>
+        <location filename="../src/match/cricketgame.cpp" line="106"/>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="63"/>
+        <source>
+%1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="110"/>
+        <source>
+%1 threw: %2
+
+Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="132"/>
+        <source> threw: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="134"/>
+        <source> (dart(s) withheld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <location filename="../src/store/database.cpp" line="113"/>
+        <source>The file is not a Tavlo! statistics database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="114"/>
+        <source>The file was written by a newer version of Tavlo!.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="123"/>
+        <source>The file is locked by another program. Close that program and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="126"/>
+        <location filename="../src/store/database.cpp" line="232"/>
+        <source>The file cannot be written (it is read-only).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="128"/>
+        <source>The disk reported an error while the file was read or written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="132"/>
+        <source>The file is not a database, or it is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="134"/>
+        <source>The disk is full: there is no room left to store more in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="137"/>
+        <source>The file cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="195"/>
+        <source>Tavlo! cannot open its statistics database
+%1
+
+%2
+
+The file has not been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="223"/>
+        <source>That name belongs to a folder, not a database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="227"/>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="236"/>
+        <source>The folder %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="338"/>
+        <source>the table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="340"/>
+        <source>the column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="341"/>
+        <source>The file is damaged: it lacks %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="449"/>
+        <source>The statistics database could not carry out a request.
+
+%1
+
+File: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="453"/>
+        <source>
+
+Nothing of this request was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <location filename="../src/match/gamerecorder.cpp" line="74"/>
+        <source>Virtual </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameRecords</name>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="18"/>
+        <source>Beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="20"/>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="22"/>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="31"/>
+        <source>vs </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="33"/>
+        <location filename="../src/match/gamerecords.cpp" line="35"/>
+        <source>Won: %1  Lost: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="39"/>
+        <location filename="../src/match/gamerecords.cpp" line="42"/>
+        <source>
+Best Leg: %1
+Best out: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="77"/>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="79"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="81"/>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="210"/>
+        <source>Missed board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="213"/>
+        <location filename="../src/board/geometry.cpp" line="220"/>
+        <source>Bounce-out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="219"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="303"/>
+        <source> cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="308"/>
+        <source> deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerDialogs</name>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="79"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="82"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStore</name>
+    <message>
+        <location filename="../src/store/playerstore.h" line="29"/>
+        <source>Please enter at least one letter in the &quot;Name&quot; field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="33"/>
+        <source>Sorry.  That name is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="38"/>
+        <source>The name was not changed: this player is no longer in the statistics database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="48"/>
+        <source>Please use at most 50 characters for a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="52"/>
+        <source>Please use no line breaks, tabs or other control characters in a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDrill</name>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="23"/>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="25"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="27"/>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="36"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="39"/>
+        <source>Confirm Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="41"/>
+        <source>Quit
+Count
+Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="43"/>
+        <source>Quit
+Count
+Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="164"/>
+        <location filename="../src/practice/practicedrill.cpp" line="195"/>
+        <source>25 or Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="170"/>
+        <source>Starting countdown with bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="171"/>
+        <source>Starting Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="180"/>
+        <source>Starting count-up with 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="181"/>
+        <source>Starting Count-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="224"/>
+        <source>Shoot for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="239"/>
+        <source>Adjust Darts and &quot;Confirm&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="262"/>
+        <source>Countdown Complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="263"/>
+        <location filename="../src/practice/practicedrill.cpp" line="270"/>
+        <source>Whew!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="269"/>
+        <source>Count-up Complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="275"/>
+        <source>Darts Confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="276"/>
+        <source>Thank You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicedrill.cpp" line="281"/>
+        <source>Click &quot;Go&quot; to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunningTotals</name>
+    <message>
+        <location filename="../src/practice/runningtotals.cpp" line="56"/>
+        <location filename="../src/practice/runningtotals.cpp" line="65"/>
+        <location filename="../src/practice/runningtotals.cpp" line="124"/>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCheck</name>
+    <message>
+        <location filename="../src/app/screencheck.h" line="17"/>
+        <source>800 x 600 required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/screencheck.h" line="21"/>
+        <source>Sorry.
+
+Tavlo! Requires 800x600 screen resolution or higher to work properly.
+
+Please use the Display Settings Control Panel to increase your screen resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>X01Game</name>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="67"/>
+        <source>
+%1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="141"/>
+        <source> didn&apos;t double in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="145"/>
+        <source> doubled in!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="174"/>
+        <source> busted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="199"/>
+        <source>
+Winner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>X01Rules</name>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="80"/>
+        <location filename="../src/match/x01rules.cpp" line="155"/>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="94"/>
+        <location filename="../src/match/x01rules.cpp" line="163"/>
+        <source> threw: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="95"/>
+        <location filename="../src/match/x01rules.cpp" line="159"/>
+        <source> for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="96"/>
+        <location filename="../src/match/x01rules.cpp" line="160"/>
+        <source> points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="99"/>
+        <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="101"/>
+        <source>Recommend </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="102"/>
+        <source> next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="104"/>
+        <source>Game over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="106"/>
+        <source>No recommendations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="115"/>
+        <source>Best Out: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="117"/>
+        <source>Recommend T20 next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="119"/>
+        <source>You have not yet doubled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="126"/>
+        <source>Too bad...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="126"/>
+        <source>Nuts!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="127"/>
+        <source>Doh!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="127"/>
+        <location filename="../src/match/x01rules.cpp" line="145"/>
+        <source>Oh well...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="128"/>
+        <source>Ha-ha!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <source>Hooray!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <source>Great!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="136"/>
+        <source>Faaan-tastic!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="137"/>
+        <source>Game on!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="137"/>
+        <source>Yes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="144"/>
+        <source>Too bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="144"/>
+        <source>Rats!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="145"/>
+        <source>NOOO!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="146"/>
+        <source>Ugh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="162"/>
+        <source> (dart(s) withheld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::AboutDialog</name>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="34"/>
+        <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="49"/>
+        <source>About </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="67"/>
+        <source>Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on chosen targets, play Cricket, 301 or 501, and review every dart you have recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="73"/>
+        <source>Copyright © Quorvane. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="76"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.cpp" line="80"/>
+        <source>&amp;System Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/aboutdialog.h" line="40"/>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::AlertBox</name>
+    <message>
+        <location filename="../src/app/alertbox.cpp" line="37"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::BoardInteraction</name>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="142"/>
+        <source>25/Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <source>Single/Any </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <source>Double </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <source>Triple </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="157"/>
+        <source>%1 -- %2 darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="157"/>
+        <source>%1 -- %2 dart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="193"/>
+        <source>Dart %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardinteraction.cpp" line="197"/>
+        <source>Target: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::BoardPicture</name>
+    <message>
+        <location filename="../src/board/boardpicture.cpp" line="40"/>
+        <source>Dartboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardpicture.cpp" line="59"/>
+        <source>Network Connection Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardpicture.cpp" line="72"/>
+        <source>This Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/boardpicture.cpp" line="74"/>
+        <source>Overall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::HelpWindow</name>
+    <message>
+        <location filename="../src/app/helpwindow.cpp" line="21"/>
+        <source>Tavlo! Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/helpwindow.cpp" line="40"/>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be found. Reinstall Tavlo! to restore it.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::MainWindow</name>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="140"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="142"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="146"/>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="148"/>
+        <source>&amp;Practice Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="149"/>
+        <source>&amp;Review Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="150"/>
+        <source>P&amp;lay Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="163"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="166"/>
+        <source>&amp;Change Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="167"/>
+        <source>&amp;Add/Edit Players...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="170"/>
+        <source>Use &amp;Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="172"/>
+        <source>Use C&amp;entimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="177"/>
+        <source>&amp;Reset Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="179"/>
+        <source>Close &amp;Net Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="181"/>
+        <source>Show C&amp;hat Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="187"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="190"/>
+        <source>Tavlo! &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="192"/>
+        <source>&amp;About Tavlo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="231"/>
+        <source> cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="246"/>
+        <source>Click &quot;Go&quot; to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="285"/>
+        <source>(%1 samples)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
+        <source>Quit Game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
+        <source>Quit game in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="384"/>
+        <source>Delete All Statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="385"/>
+        <source>This action will permanently delete all the statistics collected
+for %1 and cannot be undone.  Are you sure you want to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="400"/>
+        <source>All statistics deleted for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::MatchFlow</name>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="183"/>
+        <source>Quit Game?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="183"/>
+        <source>Quit game in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="217"/>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="229"/>
+        <source>Network play cannot be started in this version of Tavlo! yet.
+
+Untick &quot;Network Play&quot; to play a person at this board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="473"/>
+        <source>
+
+(Click &quot;Ok&quot; to continue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="520"/>
+        <source> won!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="520"/>
+        <source>Good Game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="525"/>
+        <source>
+%1 won that one.
+
+Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to change options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="75"/>
+        <source>Start Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="76"/>
+        <source>Confirm Dart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="77"/>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="78"/>
+        <source>Play Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::NewUserDialog</name>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="111"/>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="114"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="116"/>
+        <source>Please enter your name name below and click &quot;OK&quot;.  You will not need to do this again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::OpponentNameDialog</name>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="54"/>
+        <source>Human Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="58"/>
+        <source>Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="59"/>
+        <source>Network Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="63"/>
+        <source>Client/Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="64"/>
+        <source>Be Client (&quot;call&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="67"/>
+        <source>Be Server (&quot;answer&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="78"/>
+        <source>Client Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="81"/>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="82"/>
+        <location filename="../src/net/opponentdialog.cpp" line="92"/>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="90"/>
+        <source>Server Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="108"/>
+        <source>Enter opponent&apos;s name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="110"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/opponentdialog.cpp" line="112"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::PlayPanel</name>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="64"/>
+        <source>
+Hey, %1!
+Throw a game of darts!
+
+Select your options above, and click &quot;Start Game&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="71"/>
+        <source>Play Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="76"/>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="79"/>
+        <source>Cricket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="89"/>
+        <source>Cricket Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="93"/>
+        <source>Simple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="94"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="101"/>
+        <location filename="../src/match/playpanel.cpp" line="113"/>
+        <source>Keep Target Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="105"/>
+        <source>&apos;01 Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="108"/>
+        <source>Double In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="109"/>
+        <source>Double Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="120"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="123"/>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="124"/>
+        <source>Human/Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="133"/>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="139"/>
+        <source>B-Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="139"/>
+        <source>A-Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="140"/>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="140"/>
+        <source>&quot;You&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="154"/>
+        <source>Not enough samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="159"/>
+        <location filename="../src/match/playpanel.cpp" line="167"/>
+        <source>Mood Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="177"/>
+        <source>Cricket Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="190"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="206"/>
+        <source>Total Pts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="217"/>
+        <source>301 Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="282"/>
+        <source>Start Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="284"/>
+        <source>Quit Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="316"/>
+        <source> Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="398"/>
+        <source>%1 marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="484"/>
+        <source>%1 Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="530"/>
+        <source>%1 more samples needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanel.cpp" line="535"/>
+        <source>Playing against your own profile is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::PracticePanel</name>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="38"/>
+        <source>Practice Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="44"/>
+        <source>Click &quot;Go&quot; To Begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="51"/>
+        <source>Set Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="55"/>
+        <source>Dart %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="62"/>
+        <source>Radial dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="63"/>
+        <source>Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="64"/>
+        <location filename="../src/practice/practicepanel.cpp" line="142"/>
+        <source>Score:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="76"/>
+        <source>3-Dart avg. dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="77"/>
+        <source>Geom. Avg. dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="78"/>
+        <source>Grouping dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="86"/>
+        <source>Running Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="96"/>
+        <source>Pct. all targets hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="97"/>
+        <source>Pct. &quot;Anys&quot; hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="98"/>
+        <source>Pct. doubles hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="99"/>
+        <source>Pct. triples hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="100"/>
+        <source>Pct. this target hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="101"/>
+        <source>Avg. dist. to any target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="102"/>
+        <source>Avg. dist. to this target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="112"/>
+        <source>Select Target or use &quot;Random&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="120"/>
+        <location filename="../src/practice/practicepanel.cpp" line="131"/>
+        <source>-- Random --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="121"/>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="122"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="123"/>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="132"/>
+        <source>-- Count Down  --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="133"/>
+        <source>-- Count Up --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="134"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="139"/>
+        <source>Ring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="145"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="163"/>
+        <source>Hey, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ReviewPanel</name>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="36"/>
+        <source>Review Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="43"/>
+        <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="52"/>
+        <source>Scoring Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="61"/>
+        <source># darts thrown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="62"/>
+        <source># Hits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="63"/>
+        <source>Hit Pctg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="64"/>
+        <source>Avg. Dist to Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="75"/>
+        <source>More Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="87"/>
+        <source>Red pips mark darts thrown during game play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="88"/>
+        <source>Black pips mark darts thrown during practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="90"/>
+        <source>Your Skill factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="94"/>
+        <source>(nnnnn samples)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="106"/>
+        <source>r%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="110"/>
+        <source>Wildness: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="121"/>
+        <source>Insufficent to create profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="141"/>
+        <source>Hey, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::SharedState</name>
+    <message>
+        <location filename="../src/app/sharedstate.cpp" line="29"/>
+        <location filename="../src/app/sharedstate.h" line="34"/>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/sharedstate.cpp" line="32"/>
+        <location filename="../src/app/sharedstate.h" line="38"/>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/sharedstate.cpp" line="32"/>
+        <location filename="../src/app/sharedstate.h" line="38"/>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::UserEditDialog</name>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="206"/>
+        <source>Manage Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="208"/>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="211"/>
+        <location filename="../src/store/playerdialogs.cpp" line="236"/>
+        <source>Create Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="212"/>
+        <location filename="../src/store/playerdialogs.cpp" line="242"/>
+        <location filename="../src/store/playerdialogs.cpp" line="249"/>
+        <source>Delete Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="213"/>
+        <location filename="../src/store/playerdialogs.cpp" line="255"/>
+        <source>Edit Player Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="226"/>
+        <source>Select operation to perform from list on left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="231"/>
+        <source>Create New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="233"/>
+        <source>Enter New Player&apos;s name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="244"/>
+        <source>Select Player to delete from list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="257"/>
+        <source>Edit current player&apos;s name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="260"/>
+        <source>Change Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="266"/>
+        <source>Done / Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="361"/>
+        <source>Player &quot;%1&quot; added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="379"/>
+        <source>Changed name to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="392"/>
+        <source>You cannot delete the player you are currently using.
+
+Change to a different player first, and then delete this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="396"/>
+        <source>Delete%1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="396"/>
+        <source>Delete player %1 and all statistics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::UserSelectDialog</name>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="150"/>
+        <source>Select Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="155"/>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerdialogs.cpp" line="157"/>
+        <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
