@@ -7,12 +7,6 @@ namespace tavlo {
 
 namespace {
 
-// The cricket rules number the sides 1 (the opponent) and 2 (the player).
-int ruleSide(Side side)
-{
-    return sideIndex(side) + 1;
-}
-
 std::array<std::optional<DartScore>, 3> turnDarts(const Markers& darts)
 {
     std::array<std::optional<DartScore>, 3> scores;
@@ -71,7 +65,7 @@ std::optional<DartAim> CricketGame::recommendation(Side side, const Markers& dar
     // the board once their first dart is down.
     if (placed == 0 && side == Side::Opponent)
         return std::nullopt;
-    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, ruleSide(side), turnDarts(darts));
+    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, side, turnDarts(darts));
     if (!aim)
         return std::nullopt;
     return DartAim{*aim, std::nullopt};
@@ -82,7 +76,7 @@ std::optional<Sound> CricketGame::cheer(Side side, const Markers& darts, int ind
     // A double or treble on a target the other side has not closed.
     const DartScore score = pipScore(darts[index].rect);
     const int target = cricketIndex(score.number);
-    if (target < 0 || m_marks.at(target, ruleSide(otherSide(side))) >= 3)
+    if (target < 0 || m_marks.at(target, otherSide(side)) >= 3)
         return std::nullopt;
     if (score.multiplier == 2)
         return Sound::Harp;
@@ -115,7 +109,7 @@ QString CricketGame::liveText(Side, const QString& name, const Markers& darts, i
 std::optional<DartAim> CricketGame::computerAim(const Markers& darts, int) const
 {
     // Closed everywhere and ahead: nothing to aim at, the rest is withheld.
-    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, ruleSide(Side::Opponent), turnDarts(darts));
+    const std::optional<BoardPoint> aim = nextCricketTarget(m_marks, m_simple, Side::Opponent, turnDarts(darts));
     if (!aim)
         return std::nullopt;
     return DartAim{*aim, std::nullopt};
@@ -146,17 +140,17 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
         const DartScore score = pipScore(darts[i].rect);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;
-        const MarkResult result = markCricketScore(m_marks, m_simple, ruleSide(side), score.multiplier, score.number);
+        const MarkResult result = markCricketScore(m_marks, m_simple, side, score.multiplier, score.number);
         if (result.index < 0)
             continue;
         turnMarks += result.added;
         m_view.setCricketMarks(side, result.index, result.marks);
         if (!m_simple && result.pointsChanged) {
             m_view.setCricketPoints(side, result.index, cricketValue(result.index) * (result.marks - 3));
-            m_view.setCricketTotal(side, cricketPoints(m_marks, ruleSide(side)));
+            m_view.setCricketTotal(side, cricketPoints(m_marks, side));
         }
     }
-    outcome.won = cricketWon(m_marks, m_simple, ruleSide(side));
+    outcome.won = cricketWon(m_marks, m_simple, side);
     // Marks decide the applause: 3, 6 and 8.
     if (turnMarks >= 8)
         outcome.applause = Sound::Applause140;
@@ -169,7 +163,7 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
 
 int CricketGame::playerPoints(Side) const
 {
-    return m_simple ? 0 : cricketPoints(m_marks, ruleSide(Side::Player));
+    return m_simple ? 0 : cricketPoints(m_marks, Side::Player);
 }
 
 } // namespace tavlo

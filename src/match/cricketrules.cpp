@@ -8,11 +8,6 @@ namespace {
 
 constexpr int closedMarks = 3;
 
-int opponentOf(int side)
-{
-    return 3 - side;
-}
-
 int numberOfIndex(int index)
 {
     return index == 0 ? bullNumber : 21 - index;
@@ -41,7 +36,7 @@ int cricketValue(int index)
     return index == 0 ? bullNumber : 21 - index;
 }
 
-SideMarks CricketMarks::side(int side) const
+SideMarks CricketMarks::side(Side side) const
 {
     SideMarks row{};
     for (int t = 0; t < cricketTargets; ++t)
@@ -59,19 +54,19 @@ int marksPoints(const SideMarks& marks)
     return points;
 }
 
-int cricketPoints(const CricketMarks& marks, int side)
+int cricketPoints(const CricketMarks& marks, Side side)
 {
     return marksPoints(marks.side(side));
 }
 
-MarkResult markCricketScore(CricketMarks& marks, bool simple, int side, int multiplier, int number)
+MarkResult markCricketScore(CricketMarks& marks, bool simple, Side side, int multiplier, int number)
 {
     MarkResult result;
     const int t = cricketIndex(number);
     if (t < 0 || multiplier < 1)
         return result;
 
-    int& count = marks.marks[slot(t)][slot(side - 1)];
+    int& count = marks.marks[slot(t)][slot(sideIndex(side))];
     const int before = count;
     count = before + multiplier;
     const int after = count;
@@ -79,7 +74,7 @@ MarkResult markCricketScore(CricketMarks& marks, bool simple, int side, int mult
     result.added = after - before;
 
     if (!simple && after > closedMarks) {
-        if (marks.at(t, opponentOf(side)) < closedMarks)
+        if (marks.at(t, otherSide(side)) < closedMarks)
             result.pointsChanged = true;
         else
             count = std::max(before, closedMarks);
@@ -88,19 +83,19 @@ MarkResult markCricketScore(CricketMarks& marks, bool simple, int side, int mult
     return result;
 }
 
-bool cricketWon(const CricketMarks& marks, bool simple, int side)
+bool cricketWon(const CricketMarks& marks, bool simple, Side side)
 {
     for (int t = 0; t < cricketTargets; ++t) {
         if (marks.at(t, side) < closedMarks)
             return false;
     }
-    return simple || cricketPoints(marks, side) >= cricketPoints(marks, opponentOf(side));
+    return simple || cricketPoints(marks, side) >= cricketPoints(marks, otherSide(side));
 }
 
-std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simple, int side,
+std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simple, Side side,
                                             const std::array<std::optional<DartScore>, 3>& turnDarts)
 {
-    const int opponent = opponentOf(side);
+    const Side opponent = otherSide(side);
 
     SideMarks working = marks.side(side);
     for (const std::optional<DartScore>& dart : turnDarts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "match/gametypes.h"
 
 #include <QString>
 
@@ -20,17 +21,17 @@ int cricketValue(int index);
 
 using SideMarks = std::array<int, cricketTargets>;
 
-// Marks of both sides: marks[index][side - 1]. They never decrease.
+// Marks of both sides: marks[index][sideIndex(side)]. They never decrease.
 struct CricketMarks {
     std::array<std::array<int, 2>, cricketTargets> marks{};
 
-    int at(int index, int side) const { return marks[index][side - 1]; }
-    SideMarks side(int side) const;
+    int at(int index, Side side) const { return marks[index][sideIndex(side)]; }
+    SideMarks side(Side side) const;
 };
 
 // Value x (marks - 3) summed over the targets with more than three marks.
 int marksPoints(const SideMarks& marks);
-int cricketPoints(const CricketMarks& marks, int side);
+int cricketPoints(const CricketMarks& marks, Side side);
 
 // What one confirmed dart did.
 struct MarkResult {
@@ -44,16 +45,16 @@ struct MarkResult {
 // In "Standard" marks beyond three score while the other side has not closed
 // the target; on a target the other side has closed, marks beyond three
 // thrown now are dropped (those held from earlier turns stay).
-MarkResult markCricketScore(CricketMarks& marks, bool simple, int side, int multiplier, int number);
+MarkResult markCricketScore(CricketMarks& marks, bool simple, Side side, int multiplier, int number);
 
 // All seven closed, and in "Standard" at least as many points as the other
 // side. A cricket turn never busts.
-bool cricketWon(const CricketMarks& marks, bool simple, int side);
+bool cricketWon(const CricketMarks& marks, bool simple, Side side);
 
 // Where the side should aim next, given the darts of the turn already on the
 // board (their scores; markers not shown are left out); nothing when the side
 // is closed everywhere and strictly ahead on points.
-std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simple, int side,
+std::optional<BoardPoint> nextCricketTarget(const CricketMarks& marks, bool simple, Side side,
                                             const std::array<std::optional<DartScore>, 3>& turnDarts);
 
 } // namespace tavlo

@@ -146,7 +146,7 @@ void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
     press();
     QCOMPARE(m_w.sound->files(), QStringList{"applause140.wav"}); // nine marks
     QVERIFY(marked(2, 1) && marked(2, 2) && marked(2, 3) && !marked(2, 0));
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, 2), 3);
+    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, Side::Player), 3);
 
     turn({S1, Miss});               // Bob: nothing on a cricket number
     QVERIFY(!marked(1, 1));
@@ -170,11 +170,11 @@ void TestCricket::pointsScoreUntilTheOtherSideCloses()
     turn({treble(20)});                         // Bob closes the 20
     QCOMPARE(panel()->opponentPoints(1)->text(), QString());
     turn({single(20), Miss});                   // dropped: Ann keeps 9 marks and 120
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, 2), 9);
+    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, Side::Player), 9);
     QCOMPARE(panel()->playerTotal()->text(), QStringLiteral("120"));
     // A dart on 14 or lower, a wire or a miss changes nothing.
     turn({single(14), {80, 80}, Miss});
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().side(1), (SideMarks{0, 3, 0, 0, 0, 0, 0}));
+    QCOMPARE(m_w.main->matchFlow()->cricketMarks().side(Side::Opponent), (SideMarks{0, 3, 0, 0, 0, 0, 0}));
 }
 
 void TestCricket::simpleWinsOnceEverythingIsClosed()

@@ -154,10 +154,10 @@ void TestCricketRules::aSideHasThePointsOfItsOwnMarks()
 {
     const CricketMarks marks = table(with(none, 2, 5), with(allClosed, 0, 4));
 
-    QCOMPARE(marks.side(1), with(none, 2, 5));
-    QCOMPARE(marks.side(2), with(allClosed, 0, 4));
-    QCOMPARE(cricketPoints(marks, 1), 38);
-    QCOMPARE(cricketPoints(marks, 2), 25);
+    QCOMPARE(marks.side(Side::Opponent), with(none, 2, 5));
+    QCOMPARE(marks.side(Side::Player), with(allClosed, 0, 4));
+    QCOMPARE(cricketPoints(marks, Side::Opponent), 38);
+    QCOMPARE(cricketPoints(marks, Side::Player), 25);
 }
 
 // Side 2 throws the darts at one target; side 1's marks on it are "other".
@@ -205,36 +205,36 @@ void TestCricketRules::standardDartsAddMarksAndScoreOnlyWhileTheOtherSideIsOpen(
     int turnMarks = 0;
     MarkResult result;
     for (const DartScore& dart : darts) {
-        result = markCricketScore(marks, false, 2, dart.multiplier, dart.number);
+        result = markCricketScore(marks, false, Side::Player, dart.multiplier, dart.number);
         QCOMPARE(result.index, t);
-        QCOMPARE(result.marks, marks.at(t, 2));
+        QCOMPARE(result.marks, marks.at(t, Side::Player));
         turnMarks += result.added;
     }
 
-    QCOMPARE(marks.at(t, 2), after);
+    QCOMPARE(marks.at(t, Side::Player), after);
     QCOMPARE(turnMarks, added);
-    QCOMPARE(cricketPoints(marks, 2), points);
+    QCOMPARE(cricketPoints(marks, Side::Player), points);
     QCOMPARE(result.pointsChanged, lastDartScored);
-    QCOMPARE(marks.side(1), with(none, t, other));
+    QCOMPARE(marks.side(Side::Opponent), with(none, t, other));
 }
 
 void TestCricketRules::pointsHeldStayWhenTheOtherSideClosesLater()
 {
     CricketMarks marks = table(with(none, 1, 1), with(none, 1, 3));
 
-    markCricketScore(marks, false, 2, 3, 20);
-    QCOMPARE(marks.at(1, 2), 6);
-    QCOMPARE(cricketPoints(marks, 2), 60);
+    markCricketScore(marks, false, Side::Player, 3, 20);
+    QCOMPARE(marks.at(1, Side::Player), 6);
+    QCOMPARE(cricketPoints(marks, Side::Player), 60);
 
-    markCricketScore(marks, false, 1, 2, 20);
-    QCOMPARE(marks.at(1, 1), 3);
-    QCOMPARE(cricketPoints(marks, 1), 0);
+    markCricketScore(marks, false, Side::Opponent, 2, 20);
+    QCOMPARE(marks.at(1, Side::Opponent), 3);
+    QCOMPARE(cricketPoints(marks, Side::Opponent), 0);
 
-    const MarkResult result = markCricketScore(marks, false, 2, 1, 20);
+    const MarkResult result = markCricketScore(marks, false, Side::Player, 1, 20);
     QCOMPARE(result.added, 1);
     QCOMPARE(result.pointsChanged, false);
-    QCOMPARE(marks.at(1, 2), 6);
-    QCOMPARE(cricketPoints(marks, 2), 60);
+    QCOMPARE(marks.at(1, Side::Player), 6);
+    QCOMPARE(cricketPoints(marks, Side::Player), 60);
 }
 
 void TestCricketRules::aDartOnNoTargetChangesNothing_data()
@@ -256,7 +256,7 @@ void TestCricketRules::aDartOnNoTargetChangesNothing()
         const CricketMarks start = table(SideMarks{1, 3, 0, 2, 3, 0, 1}, SideMarks{3, 5, 2, 0, 1, 3, 4});
         CricketMarks marks = start;
 
-        const MarkResult result = markCricketScore(marks, simple, 2, dart.multiplier, dart.number);
+        const MarkResult result = markCricketScore(marks, simple, Side::Player, dart.multiplier, dart.number);
 
         QCOMPARE(result.index, -1);
         QCOMPARE(result.added, 0);
@@ -270,11 +270,11 @@ void TestCricketRules::simpleKeepsCountingBeyondThreeButNeverScores()
     for (const int other : {0, 3}) {
         CricketMarks marks = table(with(none, 1, other), none);
         for (const int after : {3, 6, 9}) {
-            const MarkResult result = markCricketScore(marks, true, 2, 3, 20);
+            const MarkResult result = markCricketScore(marks, true, Side::Player, 3, 20);
             QCOMPARE(result.added, 3);
             QCOMPARE(result.marks, after);
             QCOMPARE(result.pointsChanged, false);
-            QCOMPARE(marks.at(1, 2), after);
+            QCOMPARE(marks.at(1, Side::Player), after);
         }
     }
 }
@@ -304,8 +304,8 @@ void TestCricketRules::aSideWinsWithAllClosedAndInStandardNotBehind()
     QFETCH(SideMarks, other);
     QFETCH(bool, won);
 
-    QCOMPARE(cricketWon(table(other, own), simple, 2), won);
-    QCOMPARE(cricketWon(table(own, other), simple, 1), won);
+    QCOMPARE(cricketWon(table(other, own), simple, Side::Player), won);
+    QCOMPARE(cricketWon(table(own, other), simple, Side::Opponent), won);
 }
 
 // The side to throw is side 1; darts are the ones of this turn on the board.
@@ -373,7 +373,7 @@ void TestCricketRules::theNextTargetFollowsPointsThenClosingThenTheBull()
     QFETCH(BoardPoint, target);
 
     const CricketMarks marks = table(own, opponent);
-    const std::optional<BoardPoint> next = nextCricketTarget(marks, simple, 1, onTheBoard(darts));
+    const std::optional<BoardPoint> next = nextCricketTarget(marks, simple, Side::Opponent, onTheBoard(darts));
 
     QVERIFY2(next.has_value() == aims, describe(next));
     if (aims) {
@@ -386,8 +386,8 @@ void TestCricketRules::eachSideAimsFromItsOwnMarks()
 {
     const CricketMarks marks = table(with(allClosed, 0, 4), with(none, 0, 3));
 
-    QVERIFY(!nextCricketTarget(marks, true, 1, onTheBoard({})).has_value());
-    const std::optional<BoardPoint> next = nextCricketTarget(marks, true, 2, onTheBoard({}));
+    QVERIFY(!nextCricketTarget(marks, true, Side::Opponent, onTheBoard({})).has_value());
+    const std::optional<BoardPoint> next = nextCricketTarget(marks, true, Side::Player, onTheBoard({}));
     QVERIFY(next.has_value());
     QVERIFY2(std::abs(next->x) < 1e-3 && std::abs(next->y - 118) < 1e-3, describe(next));
 }
