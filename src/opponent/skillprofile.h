@@ -1,14 +1,30 @@
 #pragma once
 
+#include "opponent/skillmodel.h"
+
+#include <optional>
+#include <vector>
+
 namespace tavlo {
 
-// A profile needs this many distinct recorded distances before the skill
-// level "You" can be built from it.
+// A profile needs this many recorded darts before the skill level "You" can
+// be built from it.
 inline constexpr int profileSamplesNeeded = 200;
 
 // Whether the skill level "You" can be played: it needs the computer to
 // throw from the player's own profile, which this version does not build
 // yet. Until then the option stays unavailable however many samples exist.
 inline constexpr bool youSkillPlayable = false;
+
+// The player's skill profile: how many darts it was built from, and the
+// scatter the computer throws with at the level "You" once there are enough.
+struct SkillProfile {
+    int samples = 0;
+    std::optional<SkillModel> model;
+};
+
+// The profile of the distances of every recorded dart from its aim point,
+// in ascending order.
+SkillProfile profileFromDistances(const std::vector<double>& ascending);
 
 } // namespace tavlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace tavlo {
 
@@ -15,6 +16,10 @@ public:
     // practice darts together (equal distances count once). Nothing when the
     // statement failed.
     std::optional<int> sampleCount(int playerId);
+    // The distance from its aim point of every recorded dart of the player,
+    // game and practice darts together, each dart once, in ascending order.
+    // Practice darts whose target no longer exists are left out.
+    std::optional<std::vector<double>> distances(int playerId);
 
 private:
     Database& m_db;

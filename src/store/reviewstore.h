@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board/geometry.h"
+
+#include <QList>
+
+#include <array>
+#include <optional>
+
+namespace tavlo {
+
+class Database;
+
+// A scoring area as Review mode plots it: the target ring and number the
+// darts were aimed at; the bull is number 25 with TargetRing::Single.
+struct ReviewArea {
+    TargetRing ring = TargetRing::Single;
+    int number = 20;
+    friend bool operator==(const ReviewArea&, const ReviewArea&) = default;
+};
+
+// One recorded dart: where it landed and what it scored as recorded (both
+// bulls have number 25; the inner bull has multiplier 2).
+struct RecordedDart {
+    BoardPoint at;
+    DartScore score;
+};
+
+// The darts aimed at one area, practice and game darts apart, in the order
+// they were recorded.
+struct AreaRecord {
+    QList<RecordedDart> practice;
+    QList<RecordedDart> game;
+};
+
+// Darts aimed at each target: [number index][ring index], number index 0 the
+// bull and i = 1 to 20 the number 21 - i; ring index 0 Any (and the bull),
+// 1 Double, 2 Triple.
+using AreaCounts = std::array<std::array<int, 3>, 21>;
+
+// The statements of Review mode.
+class ReviewStore {
+public:
+    explicit ReviewStore(Database& db) : m_db(db) {}
+
+    // Practice and game darts of the player aimed at each target. Nothing
+    // when a statement failed (the database has said why).
+    std::optional<AreaCounts> areaCounts(int playerId);
+    // Every dart of the player aimed at the area.
+    std::optional<AreaRecord> areaRecord(int playerId, ReviewArea area);
+
+private:
+    Database& m_db;
+};
+
+} // namespace tavlo
