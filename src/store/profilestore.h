@@ -7,13 +7,12 @@ namespace tavlo {
 
 class Database;
 
-// The statement the player's skill profile is counted by.
+// The statements the player's skill profile is built from.
 class ProfileStore {
 public:
     explicit ProfileStore(Database& db) : m_db(db) {}
 
-    // The number of distinct distances recorded for the player, game and
-    // practice darts together (equal distances count once). Nothing when the
+    // The number of darts distances() gives for the player. Nothing when the
     // statement failed.
     std::optional<int> sampleCount(int playerId);
     // The distance from its aim point of every recorded dart of the player,

@@ -148,7 +148,7 @@ private slots:
     void aReadOnlyFileIsRefusedAndLeftUnchanged();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
 
-    void profileSampleCountCountsDistinctDistancesOfOnePlayer();
+    void theProfileCountsEveryRecordedDartOfOnePlayerOnce();
 
 private:
     QVariant scalar(const QString& sql, const QVariantList& values = {});
@@ -892,7 +892,7 @@ void TestDatabase::aFailingStatementIsReportedOnceAndTheConnectionStaysUsable()
     QCOMPARE(m_prompter->shown.size(), 1);
 }
 
-void TestDatabase::profileSampleCountCountsDistinctDistancesOfOnePlayer()
+void TestDatabase::theProfileCountsEveryRecordedDartOfOnePlayerOnce()
 {
     PlayerStore players(*m_db);
     const int ann = players.addPlayer(QStringLiteral("Ann")).value_or(0);
@@ -908,10 +908,16 @@ void TestDatabase::profileSampleCountCountsDistinctDistancesOfOnePlayer()
         insertPracticeDart(ann, annTarget, dist);
     insertGameDart(bobGame, bob, 9.0);
     insertPracticeDart(bob, bobTarget, 1.0);
+    // A practice dart whose target is gone belongs to no record.
+    insertPracticeDart(ann, annTarget + 100, 0.5);
 
     ProfileStore profile(*m_db);
-    QCOMPARE(profile.sampleCount(ann), std::optional<int>(4)); // 1, 2, 3, 4.5
+    // Equal distances are separate darts, within one table and across both.
+    QCOMPARE(profile.distances(ann), (std::optional<std::vector<double>>({1.0, 2.0, 2.0, 2.0, 3.0, 4.5})));
+    QCOMPARE(profile.sampleCount(ann), std::optional<int>(6));
+    QCOMPARE(profile.distances(bob), (std::optional<std::vector<double>>({1.0, 9.0})));
     QCOMPARE(profile.sampleCount(bob), std::optional<int>(2));
+    QCOMPARE(profile.distances(cy), (std::optional<std::vector<double>>(std::vector<double>{})));
     QCOMPARE(profile.sampleCount(cy), std::optional<int>(0));
 }
 
