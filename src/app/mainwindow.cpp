@@ -100,6 +100,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 
     m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
+    m_flow->setProfileSource([this] {
+        refreshProfile();
+        return m_profile;
+    });
     m_flow->setOpponentAsker([this]() -> std::optional<OpponentChoice> {
         OpponentNameDialog* dialog = opponentDialog();
         dialog->dockShow();
@@ -260,16 +264,18 @@ void MainWindow::switchMode(Mode mode)
     }
 }
 
-int MainWindow::sampleCount()
+void MainWindow::refreshProfile()
 {
-    if (m_state.currentPlayerId == 0)
-        return 0;
-    return ProfileStore(m_db).sampleCount(m_state.currentPlayerId).value_or(0);
+    std::vector<double> distances;
+    if (m_state.currentPlayerId != 0)
+        distances = ProfileStore(m_db).distances(m_state.currentPlayerId).value_or(std::vector<double>{});
+    m_profile = profileFromDistances(distances);
 }
 
 void MainWindow::enterPlayMode()
 {
-    m_play->showYouAvailability(sampleCount());
+    refreshProfile();
+    m_play->showYouAvailability(m_profile.samples);
     m_play->show();
     m_play->setEnabled(true);
     resetGame();
@@ -281,7 +287,8 @@ void MainWindow::enterReviewMode()
     m_board->setTakesClicks(true);
     m_review->show();
     m_review->setEnabled(true);
-    const int samples = sampleCount();
+    refreshProfile();
+    const int samples = m_profile.samples;
     m_review->sampleCountLabel()->setText(tr("(%1 samples)").arg(samples));
     m_review->showSkillFactors(samples >= profileSamplesNeeded);
 }
@@ -341,9 +348,12 @@ void MainWindow::playerChanged(bool anotherPlayer)
     setPlayerName();
     if (m_state.currentMode == Mode::Review)
         enterReviewMode(); // the area figures belong to the new player
-    else if (m_state.currentMode == Mode::Play)
+    else if (m_state.currentMode == Mode::Play) {
+        // Whether "You" is offered depends on whose record it is.
+        refreshProfile();
+        m_play->showYouAvailability(m_profile.samples);
         resetGame();
-    else if (m_state.currentMode == Mode::Practice && anotherPlayer)
+    } else if (m_state.currentMode == Mode::Practice && anotherPlayer)
         practiceAfresh();
 }
 

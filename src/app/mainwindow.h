@@ -3,6 +3,7 @@
 #include "board/markers.h"
 #include "match/matchflow.h"
 #include "match/matchstate.h"
+#include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
 
 #include <QMainWindow>
@@ -74,6 +75,11 @@ public:
     double unitFactor() const { return m_unitFactor; }
     QString unitSuffix() const { return m_unitSuffix; }
 
+    // The player's skill profile as last built from the database, and
+    // building it afresh.
+    const SkillProfile& profile() const { return m_profile; }
+    void refreshProfile();
+
     MatchState& match() { return m_match; }
     MarkerSets& markers() { return m_markers; }
     BoardInteraction* boardInteraction() const { return m_interaction; }
@@ -127,7 +133,6 @@ private:
     // The current player or their name changed.
     void playerChanged(bool anotherPlayer);
     void checkUnitItems();
-    int sampleCount();
 
     SharedState& m_state;
     Database& m_db;
@@ -139,6 +144,7 @@ private:
 
     MatchState m_match;
     PracticeCounting m_counting;
+    SkillProfile m_profile;
     MarkerSets m_markers;
 
     PlayPanel* m_play = nullptr;

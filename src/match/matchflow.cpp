@@ -215,7 +215,10 @@ void MatchFlow::startGame()
 
     if (options.opponent == OpponentKind::Computer) {
         m_view.setOpponentName(tr("Computer"));
-        auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random);
+        std::optional<SkillModel> profile;
+        if (options.skill == SkillLevel::You && m_profileSource)
+            profile = m_profileSource().model;
+        auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random, profile);
         computer->setThrowInterval(m_throwInterval);
         m_opponent = std::move(computer);
         m_match.side = Side::Player;

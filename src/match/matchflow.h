@@ -5,6 +5,7 @@
 #include "match/game.h"
 #include "match/gamerecorder.h"
 #include "match/matchstate.h"
+#include "opponent/skillprofile.h"
 
 #include <QObject>
 #include <QString>
@@ -83,6 +84,8 @@ public:
 
     // The "Human Opponent" dialog; it gives nothing when cancelled.
     void setOpponentAsker(std::function<std::optional<OpponentChoice>()> ask) { m_askOpponent = std::move(ask); }
+    // The player's profile, built afresh for each game against "You".
+    void setProfileSource(std::function<SkillProfile()> source) { m_profileSource = std::move(source); }
     // The computer throws one dart per tick (1000 ms; tests shorten it).
     void setThrowInterval(int ms);
     bool computerThrowing() const;
@@ -161,6 +164,7 @@ private:
     PlayView& m_view;
     GameRecorder m_recorder;
     std::function<std::optional<OpponentChoice>()> m_askOpponent;
+    std::function<SkillProfile()> m_profileSource;
     int m_throwInterval = 1000;
 
     std::unique_ptr<Game> m_game;

@@ -530,10 +530,7 @@ void PlayPanel::showYouAvailability(int sampleCount)
         m_youSamplesLabel->setText(tr("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
     m_youSamplesNotice->setVisible(!enough);
     m_youSamplesNotice->setEnabled(!enough);
-    m_skillButton[3]->setEnabled(enough && youSkillPlayable);
-    m_skillButton[3]->setToolTip(enough && !youSkillPlayable
-                                     ? tr("Playing against your own profile is not available in this version.")
-                                     : QString());
+    m_skillButton[3]->setEnabled(enough);
 }
 
 } // namespace tavlo

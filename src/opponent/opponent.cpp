@@ -6,17 +6,18 @@ namespace tavlo {
 
 namespace {
 
-// "You" throws like the player once a profile exists; until then the
-// computer throws as an "A-Player".
-SkillModel modelFor(SkillLevel level)
+SkillModel modelFor(SkillLevel level, const std::optional<SkillModel>& profile)
 {
     switch (level) {
     case SkillLevel::BPlayer:
         return fixedSkillModel(1);
     case SkillLevel::Master:
         return fixedSkillModel(3);
-    case SkillLevel::APlayer:
     case SkillLevel::You:
+        if (profile)
+            return *profile;
+        break;
+    case SkillLevel::APlayer:
         break;
     }
     return fixedSkillModel(2);
@@ -24,10 +25,11 @@ SkillModel modelFor(SkillLevel level)
 
 } // namespace
 
-ComputerOpponent::ComputerOpponent(SkillLevel level, RandomSource& random, QObject* parent)
+ComputerOpponent::ComputerOpponent(SkillLevel level, RandomSource& random, std::optional<SkillModel> profile,
+                                   QObject* parent)
     : Opponent(parent)
     , m_random(random)
-    , m_model(modelFor(level))
+    , m_model(modelFor(level, profile))
 {
     m_timer.setInterval(1000);
     m_timer.setSingleShot(true);

@@ -57,7 +57,10 @@ signals:
 class ComputerOpponent : public Opponent {
     Q_OBJECT
 public:
-    ComputerOpponent(SkillLevel level, RandomSource& random, QObject* parent = nullptr);
+    // At the level "You" the computer throws with the player's profile;
+    // without one it throws as an "A-Player".
+    ComputerOpponent(SkillLevel level, RandomSource& random, std::optional<SkillModel> profile = std::nullopt,
+                     QObject* parent = nullptr);
 
     // One dart per tick (1000 ms; tests shorten it).
     void setThrowInterval(int ms) { m_timer.setInterval(ms); }

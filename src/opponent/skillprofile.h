@@ -11,11 +11,6 @@ namespace tavlo {
 // be built from it.
 inline constexpr int profileSamplesNeeded = 200;
 
-// Whether the skill level "You" can be played: it needs the computer to
-// throw from the player's own profile, which this version does not build
-// yet. Until then the option stays unavailable however many samples exist.
-inline constexpr bool youSkillPlayable = false;
-
 // The player's skill profile: how many darts it was built from, and the
 // scatter the computer throws with at the level "You" once there are enough.
 struct SkillProfile {

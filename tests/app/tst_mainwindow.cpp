@@ -361,8 +361,7 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
     QCOMPARE(review->lowSamplesNotice()->isVisible(), !enough);
 
     m_w.main->playModeAction()->trigger();
-    // "You" is offered only once the computer can throw from the profile.
-    QCOMPARE(play->skillButton(3)->isEnabled(), enough && youSkillPlayable);
+    QCOMPARE(play->skillButton(3)->isEnabled(), enough);
     QCOMPARE(play->youSamplesNotice()->isVisible(), !enough);
     if (!enough)
         QCOMPARE(play->youSamplesLabel()->text(), QStringLiteral("%1 more samples needed.").arg(200 - samples));

@@ -18,6 +18,8 @@ private slots:
     void aTurnOverEarlyEndsRightAfterItsDart();
     void aStoppedTurnReportsNothingMore();
     void aPersonAtTheBoardThrowsNothingItself();
+    void onlyTheLevelYouThrowsWithTheProfile_data();
+    void onlyTheLevelYouThrowsWithTheProfile();
 };
 
 namespace {
@@ -121,6 +123,34 @@ void TestOpponent::aPersonAtTheBoardThrowsNothingItself()
     QTest::qWait(20);
     QVERIFY(darts.isEmpty());
     QVERIFY(!person.throwing());
+}
+
+void TestOpponent::onlyTheLevelYouThrowsWithTheProfile_data()
+{
+    QTest::addColumn<SkillLevel>("level");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<int>("fixedLevel"); // 0: the profile
+    QTest::newRow("You throws with the profile it is given") << SkillLevel::You << true << 0;
+    QTest::newRow("You without a profile throws as an A-Player") << SkillLevel::You << false << 2;
+    QTest::newRow("Master keeps its own scatter beside a profile") << SkillLevel::Master << true << 3;
+}
+
+void TestOpponent::onlyTheLevelYouThrowsWithTheProfile()
+{
+    QFETCH(SkillLevel, level);
+    QFETCH(bool, given);
+    QFETCH(int, fixedLevel);
+    SkillModel profile;
+    profile.bands = {{{0, 1}, {1, 2}, {2, 3}, {3, 4}}};
+    profile.wildness = 0.25;
+    RandomSource random(7);
+    ComputerOpponent computer(level, random, given ? std::optional<SkillModel>(profile) : std::nullopt);
+    const SkillModel expected = fixedLevel == 0 ? profile : fixedSkillModel(fixedLevel);
+    for (std::size_t k = 0; k < 4; ++k) {
+        QCOMPARE(computer.model().bands[k].inner, expected.bands[k].inner);
+        QCOMPARE(computer.model().bands[k].outer, expected.bands[k].outer);
+    }
+    QCOMPARE(computer.model().wildness, expected.wildness);
 }
 
 QTEST_GUILESS_MAIN(TestOpponent)

@@ -1,0 +1,188 @@
+// The skill level "You" through the real window: when it is offered, and a
+// game against it, the computer throwing with the player's own scatter.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "match/matchflow.h"
+#include "match/playpanel.h"
+#include "support/windowundertest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+const BoardPoint T20{0, 118};
+const BoardPoint Miss{0, 240};
+
+// Markers sit on whole pixels, so a dart shows up to this far from where it
+// landed.
+constexpr double markerRounding = 1.0;
+
+double distance(BoardPoint a, BoardPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+class TestYouLevel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void youIsOfferedFromTwoHundredRecordedDarts_data();
+    void youIsOfferedFromTwoHundredRecordedDarts();
+    void anotherPlayerIsOfferedYouByTheirOwnRecord();
+    void theComputerAtYouThrowsWithThePlayersScatter();
+
+private:
+    // A new database with Ann as the current player and `darts` practice
+    // darts of hers recorded before the window opens, as at start-up.
+    bool openWithDarts(int darts, double spread);
+    void addPracticeDarts(int playerId, int count, double spread);
+    PlayPanel* panel() { return m_w.main->playPanel(); }
+    QString text() { return panel()->gameText()->text(); }
+    void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
+    void click(BoardPoint p)
+    {
+        QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+    }
+    int value(const QString& sql, const QVariantList& values = {});
+
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
+};
+
+void TestYouLevel::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestYouLevel::cleanup()
+{
+    m_w.reset();
+}
+
+bool TestYouLevel::openWithDarts(int darts, double spread)
+{
+    if (!m_w.openDatabase(*m_env))
+        return false;
+    m_w.state->currentPlayerId = m_w.store->addPlayer(QStringLiteral("Ann")).value_or(0);
+    m_w.state->currentPlayerName = QStringLiteral("Ann");
+    addPracticeDarts(m_w.state->currentPlayerId, darts, spread);
+    m_w.showMainWindow();
+    m_w.main->matchFlow()->setThrowInterval(1);
+    return QTest::qWaitForWindowExposed(m_w.main.get());
+}
+
+// Darts from 0 up to `spread` pixels from their target, the same distances
+// again and again: equal distances are separate darts.
+void TestYouLevel::addPracticeDarts(int playerId, int count, double spread)
+{
+    QVERIFY(m_w.db->run("insert into statstargets (creationdate, players_id, targetValue, targetRing) "
+                        "values ('2026-12-18 10:00:00', ?, 20, 1)",
+                        {playerId}));
+    const int target = value("select max(id) from statstargets");
+    QVERIFY(m_w.db->inTransaction([&] {
+        for (int i = 0; i < count; ++i) {
+            if (!m_w.db->run("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring) "
+                             "values (?, ?, 0, 0, 150, ?, 20, 1)",
+                             {playerId, target, spread * (i % 10) / 9.0}))
+                return false;
+        }
+        return true;
+    }));
+}
+
+int TestYouLevel::value(const QString& sql, const QVariantList& values)
+{
+    auto q = m_w.db->run(sql, values);
+    return q && q->next() ? q->value(0).toInt() : -1;
+}
+
+void TestYouLevel::youIsOfferedFromTwoHundredRecordedDarts_data()
+{
+    QTest::addColumn<int>("darts");
+    QTest::newRow("199 darts leave You unavailable, one more sample needed") << 199;
+    QTest::newRow("200 darts make You available") << 200;
+}
+
+void TestYouLevel::youIsOfferedFromTwoHundredRecordedDarts()
+{
+    QFETCH(int, darts);
+    QVERIFY(openWithDarts(darts, 2.0));
+    const bool enough = darts >= 200;
+    QCOMPARE(m_w.main->profile().samples, darts);
+    QCOMPARE(panel()->skillButton(3)->isEnabled(), enough);
+    QCOMPARE(panel()->youSamplesNotice()->isVisible(), !enough);
+    if (!enough)
+        QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("1 more samples needed."));
+    QVERIFY(panel()->skillButton(3)->toolTip().isEmpty());
+}
+
+void TestYouLevel::anotherPlayerIsOfferedYouByTheirOwnRecord()
+{
+    QVERIFY(openWithDarts(200, 2.0));
+    QVERIFY(panel()->skillButton(3)->isEnabled());
+    const int bob = m_w.store->addPlayer(QStringLiteral("Bob")).value_or(0);
+    addPracticeDarts(bob, 50, 2.0);
+    m_w.state->setCurrentPlayer(bob, QStringLiteral("Bob"));
+    QCOMPARE(m_w.main->profile().samples, 50);
+    QVERIFY(!panel()->skillButton(3)->isEnabled());
+    QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("150 more samples needed."));
+}
+
+// Ann's darts all lie within 2 pixels of their targets, so the computer's
+// darts at "You" land within 2 pixels of its aim: its cork dart by the bull
+// and its first 501 turn in treble 20. An "A-Player" would scatter them over
+// up to 62 pixels.
+void TestYouLevel::theComputerAtYouThrowsWithThePlayersScatter()
+{
+    const double spread = 2.0;
+    QVERIFY(openWithDarts(200, spread));
+    // Darts recorded since Play mode was entered count from the game's start.
+    addPracticeDarts(m_w.state->currentPlayerId, 10, spread);
+
+    QTest::mouseClick(panel()->gameButton(2), Qt::LeftButton);
+    QTest::mouseClick(panel()->skillButton(3), Qt::LeftButton);
+    QVERIFY(panel()->skillButton(3)->isChecked());
+    press();
+    QCOMPARE(m_w.main->profile().samples, 210);
+    QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), 4);
+    QVERIFY2(m_w.main->board()->roundSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")),
+             qPrintable(m_w.main->board()->roundSummaryLabel()->text()));
+    QVERIFY(m_w.main->board()->overallSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")));
+
+    click(Miss); // a cork dart the computer beats
+    press();
+    QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
+    QVERIFY(distance(pipPoint(m_w.main->markers().cpips[0].rect), {0, 0}) <= spread + markerRounding);
+    QCOMPARE(m_w.main->match().side, Side::Opponent);
+    press();
+
+    QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
+    QCOMPARE(text(), QStringLiteral("\nI threw: Triple 20, Triple 20, and Triple 20 for 180 points."
+                                    "\n\n(Click \"Ok\" to continue)"));
+    for (const Marker& m : m_w.main->markers().cpips) {
+        QVERIFY(m.visible);
+        QVERIFY(distance(pipPoint(m.rect), T20) <= spread + markerRounding);
+    }
+    press();
+    QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n321"));
+}
+
+QTEST_MAIN(TestYouLevel)
+#include "tst_youlevel.moc"
