@@ -4,6 +4,7 @@
 #include "match/matchflow.h"
 #include "match/matchstate.h"
 #include "practice/practicestate.h"
+#include "store/reviewstore.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,6 +34,7 @@ class UserEditDialog;
 class UserSelectDialog;
 enum class Mode;
 class SharedState;
+struct SkillProfile;
 
 // The main window: the three mode panels on the left, the board
 // picture on the right, and the menus.
@@ -84,6 +86,8 @@ public:
     // Hides every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
+    // Review mode: the darts aimed at each target, built on entering the mode.
+    const AreaCounts& areaCounts() const { return m_areaCounts; }
 
     PlayPanel* playPanel() const { return m_play; }
     PracticePanel* practicePanel() const { return m_practice; }
@@ -121,6 +125,13 @@ private:
     void checkModeItem(Mode mode);
     void enterPlayMode();
     void enterReviewMode();
+    // Review mode: plots every dart aimed at the clicked area and shows its
+    // figures.
+    void reviewPlot(Ring ring, int number);
+    void showReviewProfile();
+    // The profile Review mode shows. For now only its sample count is known;
+    // the radii and wildness arrive with the profile built from the darts.
+    SkillProfile reviewProfile();
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.
     void practiceAfresh();
@@ -140,6 +151,7 @@ private:
     MatchState m_match;
     PracticeCounting m_counting;
     MarkerSets m_markers;
+    AreaCounts m_areaCounts{};
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;
