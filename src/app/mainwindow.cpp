@@ -14,6 +14,7 @@
 #include "opponent/skillprofile.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/database.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -119,6 +121,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     BoardHooks hooks;
     hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
     hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
+    hooks.reviewPlot = [this](Ring ring, int number) { reviewPlot(ring, number); };
+    hooks.reviewAreaCount = [this](int numberIndex, int ringIndex) {
+        return m_areaCounts[numberIndex][ringIndex];
+    };
     m_interaction->setHooks(hooks);
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
@@ -287,10 +293,50 @@ void MainWindow::enterReviewMode()
     m_board->setTakesClicks(true);
     m_review->show();
     m_review->setEnabled(true);
+    // Without the counts the hover would tell another player's darts, or
+    // none the player has; nothing is told instead.
+    m_areaCounts = ReviewStore(m_db).areaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
+    showReviewProfile();
+}
+
+void MainWindow::reviewPlot(Ring ring, int number)
+{
+    const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
+    if (!area)
+        return;
+    const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(m_state.currentPlayerId, *area);
+    if (!record)
+        return;
+
+    m_board->clearDrawings();
+    {
+        QPainter painter(&m_board->drawingLayer());
+        painter.setPen(Qt::NoPen);
+        auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
+            painter.setBrush(colour);
+            for (const RecordedDart& d : darts)
+                painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+        };
+        dots(record->practice, Qt::black);
+        dots(record->game, QColor(240, 0, 0));
+    }
+    m_board->update();
+
+    const AreaFigures practice = areaFigures(*area, record->practice);
+    const AreaFigures game = areaFigures(*area, record->game);
+    m_review->showArea(reviewAreaName(*area));
+    m_review->showFigures(0, areaFigureTexts(practice, m_state.useCentimeters));
+    m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));
+    m_review->showFigures(2, areaFigureTexts(practice + game, m_state.useCentimeters));
+    showReviewProfile();
+}
+
+// The profile is built again for every view of it: darts recorded since
+// count at once.
+void MainWindow::showReviewProfile()
+{
     refreshProfile();
-    const int samples = m_profile.samples;
-    m_review->sampleCountLabel()->setText(tr("(%1 samples)").arg(samples));
-    m_review->showSkillFactors(samples >= profileSamplesNeeded);
+    m_review->showProfile(m_profile, m_state.useCentimeters);
 }
 
 void MainWindow::hidePips()

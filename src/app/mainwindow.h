@@ -5,6 +5,7 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
+#include "store/reviewstore.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -34,6 +35,7 @@ class UserEditDialog;
 class UserSelectDialog;
 enum class Mode;
 class SharedState;
+struct SkillProfile;
 
 // The main window: the three mode panels on the left, the board
 // picture on the right, and the menus.
@@ -90,6 +92,8 @@ public:
     // Hides every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
+    // Review mode: the darts aimed at each target, built on entering the mode.
+    const AreaCounts& areaCounts() const { return m_areaCounts; }
 
     PlayPanel* playPanel() const { return m_play; }
     PracticePanel* practicePanel() const { return m_practice; }
@@ -127,6 +131,11 @@ private:
     void checkModeItem(Mode mode);
     void enterPlayMode();
     void enterReviewMode();
+    // Review mode: plots every dart aimed at the clicked area and shows its
+    // figures.
+    void reviewPlot(Ring ring, int number);
+    void showReviewProfile();
+
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.
     void practiceAfresh();
@@ -146,6 +155,7 @@ private:
     PracticeCounting m_counting;
     SkillProfile m_profile;
     MarkerSets m_markers;
+    AreaCounts m_areaCounts{};
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;

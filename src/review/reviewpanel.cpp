@@ -1,12 +1,17 @@
 #include "review/reviewpanel.h"
 
 #include "app/look.h"
+#include "board/geometry.h"
+#include "opponent/skillprofile.h"
+#include "review/reviewfigures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tavlo {
 
@@ -134,6 +139,33 @@ void ReviewPanel::showSkillFactors(bool enoughSamples)
     m_skillFactors->setVisible(enoughSamples);
     m_lowSamplesNotice->setVisible(!enoughSamples);
     m_lowSamplesNotice->setEnabled(!enoughSamples);
+}
+
+void ReviewPanel::showProfile(const SkillProfile& profile, bool useCentimeters)
+{
+    m_sampleCountLabel->setText(tr("(%1 samples)").arg(profile.samples));
+    const bool enough = profile.samples >= profileSamplesNeeded;
+    if (enough && profile.model) {
+        for (int i = 0; i < 4; ++i)
+            m_skillRadiusLabels[i]->setText(formatDistance(profile.model->bands[i].outer, useCentimeters));
+        m_wildnessLabel->setText(shortestDecimal(std::floor(100000.0 * profile.model->wildness) / 100000.0, 5));
+    }
+    showSkillFactors(enough);
+}
+
+void ReviewPanel::showArea(const QString& areaName)
+{
+    m_areaGroups[0]->setTitle(tr("Practice: ") + areaName);
+    m_areaGroups[1]->setTitle(tr("Play: ") + areaName);
+    m_areaGroups[2]->setTitle(tr("Totals: ") + areaName);
+}
+
+void ReviewPanel::showFigures(int column, const AreaFigureTexts& texts)
+{
+    m_dartCountLabels[column]->setText(texts.darts);
+    m_hitCountLabels[column]->setText(texts.hits);
+    m_hitPercentLabels[column]->setText(texts.hitPercent);
+    m_areaDistanceLabels[column]->setText(texts.distance);
 }
 
 void ReviewPanel::setPlayerName(const QString& name)

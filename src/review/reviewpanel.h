@@ -8,6 +8,9 @@ class QLabel;
 
 namespace tavlo {
 
+struct AreaFigureTexts;
+struct SkillProfile;
+
 // The Review panel: greeting and hint, the three "Scoring Area" figures
 // (practice, play, total) and "More Info" with the skill factors.
 class ReviewPanel : public QGroupBox {
@@ -24,6 +27,23 @@ public:
     // Shows the radii and the wildness, or in their place the notice that
     // there are too few samples (the figures then keep their old texts).
     void showSkillFactors(bool enoughSamples);
+    // The sample count, and the profile's radii and wildness once there are
+    // enough samples for one.
+    void showProfile(const SkillProfile& profile, bool useCentimeters);
+
+    // The captions of the three columns for the plotted area, named as
+    // reviewAreaName() names it.
+    void showArea(const QString& areaName);
+    // Column 0 practice, 1 play, 2 total.
+    void showFigures(int column, const AreaFigureTexts& texts);
+
+    QGroupBox* areaGroup(int column) const { return m_areaGroups[column]; }
+    QLabel* dartCountLabel(int column) const { return m_dartCountLabels[column]; }
+    QLabel* hitCountLabel(int column) const { return m_hitCountLabels[column]; }
+    QLabel* hitPercentLabel(int column) const { return m_hitPercentLabels[column]; }
+    QLabel* areaDistanceLabel(int column) const { return m_areaDistanceLabels[column]; }
+    QLabel* skillRadiusLabel(int band) const { return m_skillRadiusLabels[band]; }
+    QLabel* wildnessLabel() const { return m_wildnessLabel; }
 
 private:
     QLabel* m_reviewGreeting = nullptr;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/geometry.h"
+#include "store/reviewstore.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tavlo {
+
+// The area a click in Review mode chooses: either bull is the bull, a single
+// bed is Any of its number. Nothing for a wire or a point off the board.
+std::optional<ReviewArea> reviewAreaOfClick(Ring ring, int number);
+
+// The point the area's distances are measured from: the middle of its ring
+// of the number (the outer single bed for Any), the centre for the bull.
+BoardPoint reviewAimPoint(ReviewArea area);
+
+// Any is hit by every ring of its number, Double and Triple only by their own
+// ring, the bull by either bull.
+bool reviewHit(ReviewArea area, DartScore dart);
+
+// The ring word and the area text as the panel captions end: "Any 20",
+// "Triple 20", and " 25/Bull" for the bull (no ring word).
+QString reviewAreaName(ReviewArea area);
+
+// The darts, hits and summed distances from the aim point of one column.
+struct AreaFigures {
+    int darts = 0;
+    int hits = 0;
+    double distanceSum = 0.0;
+};
+
+AreaFigures areaFigures(ReviewArea area, const QList<RecordedDart>& darts);
+AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
+
+// One column as the panel shows it.
+struct AreaFigureTexts {
+    QString darts;
+    QString hits;
+    QString hitPercent;  // floor(10000 x hits / darts) / 100 with "%", or "N/A"
+    QString distance;    // the average distance, or "N/A"
+    friend bool operator==(const AreaFigureTexts&, const AreaFigureTexts&) = default;
+};
+
+AreaFigureTexts areaFigureTexts(const AreaFigures& figures, bool useCentimeters);
+
+} // namespace tavlo

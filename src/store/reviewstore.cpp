@@ -1,0 +1,137 @@
+#include "store/reviewstore.h"
+
+#include "store/database.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace tavlo {
+
+namespace {
+
+constexpr int innerBullScore = 50;
+
+// statstargets.targetRing and gamesdarts.targetring of an area: 1 Any (and
+// the bull), 2 Double, 3 Triple.
+int storedTargetRing(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 1;
+    case TargetRing::Double:
+        return 2;
+    case TargetRing::Triple:
+        return 3;
+    }
+    return 1;
+}
+
+// The row of AreaCounts for a stored target number; -1 for none.
+int numberIndexOf(int targetNumber)
+{
+    if (targetNumber == bullNumber)
+        return 0;
+    if (targetNumber >= 1 && targetNumber <= 20)
+        return 21 - targetNumber;
+    return -1;
+}
+
+// Practice darts keep the bull apart by score: 50 the inner bull, 25 the
+// outer, both in ring 1. A ring wire is ring 0, a miss ring -999.
+DartScore practiceScore(int ring, int score)
+{
+    if (score == innerBullScore)
+        return {2, bullNumber};
+    if (score == bullNumber)
+        return {1, bullNumber};
+    if (ring >= 1 && ring <= 3)
+        return {ring, score};
+    return {0, ring < 0 ? 0 : score};
+}
+
+// Adds the count of each (target number, target ring) row to the table.
+bool addCounts(QSqlQuery& query, AreaCounts& counts)
+{
+    const QSqlRecord columns = query.record();
+    const int numberColumn = columns.indexOf(QStringLiteral("targetNumber"));
+    const int ringColumn = columns.indexOf(QStringLiteral("targetKind"));
+    const int countColumn = columns.indexOf(QStringLiteral("nthrows"));
+    if (numberColumn < 0 || ringColumn < 0 || countColumn < 0)
+        return false;
+    while (query.next()) {
+        const int numberIndex = numberIndexOf(query.value(numberColumn).toInt());
+        const int ringIndex = query.value(ringColumn).toInt() - 1;
+        if (numberIndex < 0 || ringIndex < 0 || ringIndex > 2)
+            continue;
+        counts[numberIndex][ringIndex] += query.value(countColumn).toInt();
+    }
+    return true;
+}
+
+template<typename ScoreOf>
+QList<RecordedDart> readDarts(QSqlQuery& query, ScoreOf scoreOf)
+{
+    const QSqlRecord columns = query.record();
+    const int xColumn = columns.indexOf(QStringLiteral("x"));
+    const int yColumn = columns.indexOf(QStringLiteral("y"));
+    const int scoreColumn = columns.indexOf(QStringLiteral("score"));
+    const int ringColumn = columns.indexOf(QStringLiteral("ring"));
+    QList<RecordedDart> darts;
+    while (query.next()) {
+        darts.append({BoardPoint{query.value(xColumn).toDouble(), query.value(yColumn).toDouble()},
+                      scoreOf(query.value(ringColumn).toInt(), query.value(scoreColumn).toInt())});
+    }
+    return darts;
+}
+
+} // namespace
+
+std::optional<AreaCounts> ReviewStore::areaCounts(int playerId)
+{
+    AreaCounts counts{};
+    auto practice = m_db.run(QStringLiteral("select t.targetValue as targetNumber, t.targetRing as targetKind,"
+                                            " count(*) as nthrows"
+                                            " from statstargets t"
+                                            " join statsthrows d on d.statstargets_id = t.id"
+                                            " where t.players_id = ?"
+                                            " group by t.targetValue, t.targetRing"),
+                             {playerId});
+    if (!practice || !addCounts(*practice, counts))
+        return std::nullopt;
+    auto game = m_db.run(QStringLiteral("select targetscore as targetNumber, targetring as targetKind,"
+                                        " count(*) as nthrows"
+                                        " from gamesdarts"
+                                        " where players_id = ?"
+                                        " group by targetscore, targetring"),
+                         {playerId});
+    if (!game || !addCounts(*game, counts))
+        return std::nullopt;
+    return counts;
+}
+
+std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
+{
+    const int ring = storedTargetRing(area.ring);
+    auto practice = m_db.run(QStringLiteral("select d.x as x, d.y as y, d.score as score, d.ring as ring"
+                                            " from statstargets t"
+                                            " join statsthrows d on d.statstargets_id = t.id"
+                                            " where t.players_id = ? and t.targetValue = ? and t.targetRing = ?"
+                                            " order by t.id, d.id"),
+                             {playerId, area.number, ring});
+    if (!practice)
+        return std::nullopt;
+    AreaRecord record;
+    record.practice = readDarts(*practice, practiceScore);
+    auto game = m_db.run(QStringLiteral("select x, y, score, ring from gamesdarts"
+                                        " where players_id = ? and targetscore = ? and targetring = ?"
+                                        " order by id"),
+                         {playerId, area.number, ring});
+    if (!game)
+        return std::nullopt;
+    // Game darts are stored as their DartScore: ring the multiplier, score
+    // the number.
+    record.game = readDarts(*game, [](int multiplier, int number) { return DartScore{multiplier, number}; });
+    return record;
+}
+
+} // namespace tavlo
