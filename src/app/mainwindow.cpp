@@ -272,10 +272,13 @@ void MainWindow::switchMode(Mode mode)
 
 void MainWindow::refreshProfile()
 {
-    std::vector<double> distances;
-    if (m_state.currentPlayerId != 0)
-        distances = ProfileStore(m_db).distances(m_state.currentPlayerId).value_or(std::vector<double>{});
-    m_profile = profileFromDistances(distances);
+    if (m_state.currentPlayerId == 0) {
+        m_profile = SkillProfile{};
+        return;
+    }
+    // A statement that failed has been reported; the last profile stays.
+    if (const std::optional<std::vector<double>> distances = ProfileStore(m_db).distances(m_state.currentPlayerId))
+        m_profile = profileFromDistances(*distances);
 }
 
 void MainWindow::enterPlayMode()
@@ -392,8 +395,12 @@ void MainWindow::changePlayer()
 void MainWindow::playerChanged(bool anotherPlayer)
 {
     setPlayerName();
-    if (m_state.currentMode == Mode::Review)
-        enterReviewMode(); // the area figures belong to the new player
+    if (m_state.currentMode == Mode::Review) {
+        // The plot on the board and its figures were the previous player's.
+        m_board->clearDrawings();
+        m_review->clearPlot();
+        enterReviewMode();
+    }
     else if (m_state.currentMode == Mode::Play) {
         // Whether "You" is offered depends on whose record it is.
         refreshProfile();
@@ -453,6 +460,9 @@ void MainWindow::resetStats()
         resetGame();
         m_board->setTakesClicks(false);
     }
+    // "You" is offered by the record that is left: none.
+    refreshProfile();
+    m_play->showYouAvailability(m_profile.samples);
     m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
 }
 

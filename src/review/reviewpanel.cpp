@@ -168,6 +168,15 @@ void ReviewPanel::showFigures(int column, const AreaFigureTexts& texts)
     m_areaDistanceLabels[column]->setText(texts.distance);
 }
 
+void ReviewPanel::clearPlot()
+{
+    const QString unknown = QStringLiteral("??");
+    for (QGroupBox* group : m_areaGroups)
+        group->setTitle(tr("Scoring Area"));
+    for (int column = 0; column < 3; ++column)
+        showFigures(column, AreaFigureTexts{unknown, unknown, unknown, unknown});
+}
+
 void ReviewPanel::setPlayerName(const QString& name)
 {
     m_reviewGreeting->setText(tr("Hey, %1!").arg(name));

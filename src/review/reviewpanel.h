@@ -34,6 +34,8 @@ public:
     // The captions of the three columns for the plotted area, named as
     // reviewAreaName() names it.
     void showArea(const QString& areaName);
+    // No area plotted: the captions of the design and "??" everywhere.
+    void clearPlot();
     // Column 0 practice, 1 play, 2 total.
     void showFigures(int column, const AreaFigureTexts& texts);
 

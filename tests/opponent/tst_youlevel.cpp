@@ -24,8 +24,7 @@ namespace {
 const BoardPoint T20{0, 118};
 const BoardPoint Miss{0, 240};
 
-// Markers sit on whole pixels, so a dart shows up to this far from where it
-// landed.
+// Room for the arithmetic between a dart's landing point and its marker.
 constexpr double markerRounding = 1.0;
 
 double distance(BoardPoint a, BoardPoint b)
@@ -45,6 +44,7 @@ private slots:
     void youIsOfferedFromTwoHundredRecordedDarts_data();
     void youIsOfferedFromTwoHundredRecordedDarts();
     void anotherPlayerIsOfferedYouByTheirOwnRecord();
+    void resetStatsTakesYouAwayAtOnce();
     void theComputerAtYouThrowsWithThePlayersScatter();
 
 private:
@@ -131,6 +131,16 @@ void TestYouLevel::youIsOfferedFromTwoHundredRecordedDarts()
     if (!enough)
         QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("1 more samples needed."));
     QVERIFY(panel()->skillButton(3)->toolTip().isEmpty());
+}
+
+void TestYouLevel::resetStatsTakesYouAwayAtOnce()
+{
+    QVERIFY(openWithDarts(200, 2.0));
+    QVERIFY(panel()->skillButton(3)->isEnabled());
+    m_w.prompter->answers = {true};
+    m_w.main->resetStatsAction()->trigger();
+    QVERIFY(!panel()->skillButton(3)->isEnabled());
+    QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("200 more samples needed."));
 }
 
 void TestYouLevel::anotherPlayerIsOfferedYouByTheirOwnRecord()

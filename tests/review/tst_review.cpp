@@ -69,6 +69,7 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void theGreetingShowsTheNameAsTyped();
+    void anotherPlayerStartsWithoutThePreviousPlot();
 
 private:
     ReviewPanel* panel() { return m_w.main->reviewPanel(); }
@@ -467,6 +468,21 @@ void TestReview::theGreetingShowsTheNameAsTyped()
     enterReview();
     QCOMPARE(panel()->reviewGreeting()->textFormat(), Qt::PlainText);
     QCOMPARE(panel()->reviewGreeting()->text(), QStringLiteral("Hey, <b>Ann</b>!"));
+}
+
+void TestReview::anotherPlayerStartsWithoutThePreviousPlot()
+{
+    addPractice(m_ann, {20, 1, {{0, 150}}});
+    const int bob = addPlayer("Bob");
+    enterReview();
+    click(0, 150);
+    QCOMPARE(pixel(0, 150), QColor(0, 0, 0));
+    m_w.state->setCurrentPlayer(bob, QStringLiteral("Bob"));
+    QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(column(i), (QStringList{"??", "??", "??", "??"}));
+        QCOMPARE(panel()->areaGroup(i)->title(), QStringLiteral("Scoring Area"));
+    }
 }
 
 QTEST_MAIN(TestReview)
