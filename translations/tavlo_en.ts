@@ -43,19 +43,19 @@ Your dart: %2
 <context>
     <name>CricketGame</name>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="34"/>
-        <location filename="../src/match/cricketgame.cpp" line="106"/>
+        <location filename="../src/match/cricketgame.cpp" line="28"/>
+        <location filename="../src/match/cricketgame.cpp" line="100"/>
         <source>, and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="63"/>
+        <location filename="../src/match/cricketgame.cpp" line="57"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="110"/>
+        <location filename="../src/match/cricketgame.cpp" line="104"/>
         <source>
 %1 threw: %2
 
@@ -63,12 +63,12 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="132"/>
+        <location filename="../src/match/cricketgame.cpp" line="126"/>
         <source> threw: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="134"/>
+        <location filename="../src/match/cricketgame.cpp" line="128"/>
         <source> (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,6 +413,34 @@ Up</source>
     </message>
 </context>
 <context>
+    <name>ReviewFigures</name>
+    <message>
+        <location filename="../src/review/reviewfigures.cpp" line="57"/>
+        <source>25/Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewfigures.cpp" line="61"/>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewfigures.cpp" line="64"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewfigures.cpp" line="67"/>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewfigures.cpp" line="98"/>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunningTotals</name>
     <message>
         <location filename="../src/practice/runningtotals.cpp" line="56"/>
@@ -740,128 +768,123 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="140"/>
+        <location filename="../src/app/mainwindow.cpp" line="150"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="142"/>
+        <location filename="../src/app/mainwindow.cpp" line="152"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="146"/>
+        <location filename="../src/app/mainwindow.cpp" line="156"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="148"/>
+        <location filename="../src/app/mainwindow.cpp" line="158"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="149"/>
+        <location filename="../src/app/mainwindow.cpp" line="159"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="150"/>
+        <location filename="../src/app/mainwindow.cpp" line="160"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="163"/>
+        <location filename="../src/app/mainwindow.cpp" line="173"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="166"/>
+        <location filename="../src/app/mainwindow.cpp" line="176"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="167"/>
+        <location filename="../src/app/mainwindow.cpp" line="177"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="170"/>
+        <location filename="../src/app/mainwindow.cpp" line="180"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="172"/>
+        <location filename="../src/app/mainwindow.cpp" line="182"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="177"/>
+        <location filename="../src/app/mainwindow.cpp" line="187"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="179"/>
+        <location filename="../src/app/mainwindow.cpp" line="189"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="181"/>
+        <location filename="../src/app/mainwindow.cpp" line="191"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="187"/>
+        <location filename="../src/app/mainwindow.cpp" line="197"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="190"/>
+        <location filename="../src/app/mainwindow.cpp" line="200"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="192"/>
+        <location filename="../src/app/mainwindow.cpp" line="202"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="231"/>
+        <location filename="../src/app/mainwindow.cpp" line="241"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="246"/>
+        <location filename="../src/app/mainwindow.cpp" line="256"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="285"/>
-        <source>(%1 samples)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="324"/>
+        <location filename="../src/app/mainwindow.cpp" line="380"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="324"/>
+        <location filename="../src/app/mainwindow.cpp" line="380"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="384"/>
+        <location filename="../src/app/mainwindow.cpp" line="447"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="385"/>
+        <location filename="../src/app/mainwindow.cpp" line="448"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="400"/>
+        <location filename="../src/app/mainwindow.cpp" line="466"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -884,31 +907,31 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="229"/>
+        <location filename="../src/match/matchflow.cpp" line="232"/>
         <source>Network play cannot be started in this version of Tavlo! yet.
 
 Untick &quot;Network Play&quot; to play a person at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="473"/>
+        <location filename="../src/match/matchflow.cpp" line="476"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="520"/>
+        <location filename="../src/match/matchflow.cpp" line="523"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="520"/>
+        <location filename="../src/match/matchflow.cpp" line="523"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="525"/>
+        <location filename="../src/match/matchflow.cpp" line="528"/>
         <source>
 %1 won that one.
 
@@ -916,22 +939,22 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="75"/>
+        <location filename="../src/match/matchflow.h" line="76"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="76"/>
+        <location filename="../src/match/matchflow.h" line="77"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="77"/>
+        <location filename="../src/match/matchflow.h" line="78"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="78"/>
+        <location filename="../src/match/matchflow.h" line="79"/>
         <source>Play Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,11 +1209,6 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/match/playpanel.cpp" line="535"/>
-        <source>Playing against your own profile is not available in this version.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>tavlo::PracticePanel</name>
@@ -1345,82 +1363,103 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewPanel</name>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="36"/>
+        <location filename="../src/review/reviewpanel.cpp" line="41"/>
         <source>Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="43"/>
+        <location filename="../src/review/reviewpanel.cpp" line="48"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="52"/>
+        <location filename="../src/review/reviewpanel.cpp" line="57"/>
+        <location filename="../src/review/reviewpanel.cpp" line="175"/>
         <source>Scoring Area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="61"/>
+        <location filename="../src/review/reviewpanel.cpp" line="66"/>
         <source># darts thrown:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="62"/>
+        <location filename="../src/review/reviewpanel.cpp" line="67"/>
         <source># Hits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="63"/>
+        <location filename="../src/review/reviewpanel.cpp" line="68"/>
         <source>Hit Pctg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="64"/>
+        <location filename="../src/review/reviewpanel.cpp" line="69"/>
         <source>Avg. Dist to Target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="75"/>
+        <location filename="../src/review/reviewpanel.cpp" line="80"/>
         <source>More Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="87"/>
+        <location filename="../src/review/reviewpanel.cpp" line="92"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="88"/>
+        <location filename="../src/review/reviewpanel.cpp" line="93"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="90"/>
+        <location filename="../src/review/reviewpanel.cpp" line="95"/>
         <source>Your Skill factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="94"/>
+        <location filename="../src/review/reviewpanel.cpp" line="99"/>
         <source>(nnnnn samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="106"/>
+        <location filename="../src/review/reviewpanel.cpp" line="111"/>
         <source>r%1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="110"/>
+        <location filename="../src/review/reviewpanel.cpp" line="115"/>
         <source>Wildness: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="121"/>
+        <location filename="../src/review/reviewpanel.cpp" line="126"/>
         <source>Insufficent to create profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="141"/>
+        <location filename="../src/review/reviewpanel.cpp" line="146"/>
+        <source>(%1 samples)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="158"/>
+        <source>Practice: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="159"/>
+        <source>Play: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="160"/>
+        <source>Totals: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="182"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
