@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -381,6 +382,14 @@ private:
         std::fprintf(stderr, "lifetime database: %d + %d darts, %.1f MB, built in %.1f s (%s)\n", lifetimeDarts,
                      otherPlayerDarts, double(QFileInfo(m_fileName).size()) / (1024.0 * 1024.0), seconds,
                      qPrintable(m_fileName));
+        // TAVLO_BENCH_KEEP_DB=file keeps a copy for looking at the query
+        // plans afterwards (sqlite3 file "explain query plan ...").
+        const QString keep = qEnvironmentVariable("TAVLO_BENCH_KEEP_DB");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep);
+            if (!QFile::copy(m_fileName, keep))
+                std::fprintf(stderr, "cannot copy the database to %s\n", qPrintable(keep));
+        }
         m_ok = m_db.open(m_fileName, &m_error);
     }
 
