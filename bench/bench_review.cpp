@@ -2,7 +2,13 @@
 // statement, for a player with a million recorded darts: entering Review
 // mode (126 counts and the profile), plotting a busy and a quiet area, and
 // the profile alone. bench_review_fast times the program's own statements
-// on the same file.
+// on the same file (configure with -DTAVLO_BENCH_REVIEW_FAST=ON).
+//
+//   build/bench/bench_review --benchmark_repetitions=5 --benchmark_report_aggregates_only
+//
+// peak_MB is the process's peak resident memory when the benchmark ended, so
+// it only grows along a run; for one benchmark's own peak, run it alone with
+// --benchmark_filter.
 
 #include "literalreview.h"
 
