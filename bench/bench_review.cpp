@@ -1,8 +1,8 @@
 // How long Review mode and the skill profile take, done statement by
 // statement, for a player with a million recorded darts: entering Review
 // mode (126 counts and the profile), plotting a busy and a quiet area, and
-// the profile alone. bench_review_fast times the program's own statements
-// on the same file (configure with -DTAVLO_BENCH_REVIEW_FAST=ON).
+// the profile alone. bench_review_fast.cpp times the program's own
+// statements on the same file, in the same run.
 //
 //   build/bench/bench_review --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
@@ -84,8 +84,3 @@ void literalProfileOnly(benchmark::State& state)
 BENCHMARK(literalProfileOnly)->Name("Literal/Profile")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return runReviewBenchmarks(argc, argv);
-}

@@ -1,5 +1,5 @@
 // Review mode and the skill profile through the program's own statements,
-// on the same million-dart file as bench_review: entering Review mode, a
+// on the same million-dart file as bench_review.cpp: entering Review mode, a
 // busy and a quiet plot, and the profile. Before timing, the results are
 // checked against the statement-by-statement reading of bench_review.
 
