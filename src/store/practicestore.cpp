@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/storedvalues.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -10,37 +11,10 @@ namespace tavlo {
 
 namespace {
 
-// statstargets.targetRing: 1 single (any ring of the number), 2 double,
-// 3 triple.
-int targetRingNumber(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 1;
-    case TargetRing::Double:
-        return 2;
-    case TargetRing::Triple:
-        return 3;
-    }
-    return 0;
-}
-
-std::optional<TargetRing> targetRingOfNumber(int number)
-{
-    switch (number) {
-    case 1:
-        return TargetRing::Single;
-    case 2:
-        return TargetRing::Double;
-    case 3:
-        return TargetRing::Triple;
-    default:
-        return std::nullopt;
-    }
-}
-
-constexpr int offBoardRingNumber = -999;
-constexpr int innerBullScore = 50;
+using stored::innerBullScore;
+using stored::targetRingNumber;
+using stored::targetRingOfNumber;
+constexpr int offBoardRingNumber = stored::offBoardRing;
 
 struct StoredRingAndScore {
     int ring;

@@ -1,6 +1,7 @@
 #include "store/reviewstore.h"
 
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -9,22 +10,7 @@ namespace tavlo {
 
 namespace {
 
-constexpr int innerBullScore = 50;
-
-// statstargets.targetRing and gamesdarts.targetring of an area: 1 Any (and
-// the bull), 2 Double, 3 Triple.
-int storedTargetRing(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 1;
-    case TargetRing::Double:
-        return 2;
-    case TargetRing::Triple:
-        return 3;
-    }
-    return 1;
-}
+using stored::innerBullScore;
 
 // The row of AreaCounts for a stored target number; -1 for none.
 int numberIndexOf(int targetNumber)
@@ -111,7 +97,7 @@ std::optional<AreaCounts> ReviewStore::areaCounts(int playerId)
 
 std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
 {
-    const int ring = storedTargetRing(area.ring);
+    const int ring = stored::targetRingNumber(area.ring);
     auto practice = m_db.run(QStringLiteral("select d.x as x, d.y as y, d.score as score, d.ring as ring"
                                             " from statstargets t"
                                             " join statsthrows d on d.statstargets_id = t.id"

@@ -1,0 +1,47 @@
+#pragma once
+
+// How the statistics file writes the values the program holds as types:
+// the numbers of target rings and the ring and score columns of practice
+// darts. Only the store reads or writes these numbers.
+
+#include "board/geometry.h"
+
+#include <optional>
+
+namespace tavlo::stored {
+
+// statstargets.targetRing and gamesdarts.targetring: 1 single (any ring of
+// the number, and the bull), 2 double, 3 triple.
+constexpr int targetRingNumber(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 1;
+    case TargetRing::Double:
+        return 2;
+    case TargetRing::Triple:
+        return 3;
+    }
+    return 1;
+}
+
+constexpr std::optional<TargetRing> targetRingOfNumber(int number)
+{
+    switch (number) {
+    case 1:
+        return TargetRing::Single;
+    case 2:
+        return TargetRing::Double;
+    case 3:
+        return TargetRing::Triple;
+    default:
+        return std::nullopt;
+    }
+}
+
+// statsthrows.score of the inner bull; the outer bull is 25, both in ring 1.
+inline constexpr int innerBullScore = 50;
+// statsthrows.ring of a dart that missed the board.
+inline constexpr int offBoardRing = -999;
+
+} // namespace tavlo::stored
