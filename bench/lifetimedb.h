@@ -15,6 +15,7 @@
 #include "board/geometry.h"
 #include "match/gamerecords.h"
 #include "store/database.h"
+#include "store/storedvalues.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -72,18 +73,7 @@ inline StoredRingAndScore practiceRingAndScore(RingAndNumber landed)
     return {-999, 0};
 }
 
-inline int targetRingNumber(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 1;
-    case TargetRing::Double:
-        return 2;
-    case TargetRing::Triple:
-        return 3;
-    }
-    return 0;
-}
+using stored::targetRingNumber;
 
 struct PracticeTarget {
     int value;
