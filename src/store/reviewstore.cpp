@@ -10,31 +10,6 @@ namespace tavlo {
 
 namespace {
 
-using stored::innerBullScore;
-
-// The row of AreaCounts for a stored target number; -1 for none.
-int numberIndexOf(int targetNumber)
-{
-    if (targetNumber == bullNumber)
-        return 0;
-    if (targetNumber >= 1 && targetNumber <= 20)
-        return 21 - targetNumber;
-    return -1;
-}
-
-// Practice darts keep the bull apart by score: 50 the inner bull, 25 the
-// outer, both in ring 1. A ring wire is ring 0, a miss ring -999.
-DartScore practiceScore(int ring, int score)
-{
-    if (score == innerBullScore)
-        return {2, bullNumber};
-    if (score == bullNumber)
-        return {1, bullNumber};
-    if (ring >= 1 && ring <= 3)
-        return {ring, score};
-    return {0, ring < 0 ? 0 : score};
-}
-
 // Adds the count of each (target number, target ring) row to the table.
 bool addCounts(QSqlQuery& query, AreaCounts& counts)
 {
@@ -45,7 +20,7 @@ bool addCounts(QSqlQuery& query, AreaCounts& counts)
     if (numberColumn < 0 || ringColumn < 0 || countColumn < 0)
         return false;
     while (query.next()) {
-        const int numberIndex = numberIndexOf(query.value(numberColumn).toInt());
+        const int numberIndex = areaNumberIndex(query.value(numberColumn).toInt());
         const int ringIndex = query.value(ringColumn).toInt() - 1;
         if (numberIndex < 0 || ringIndex < 0 || ringIndex > 2)
             continue;
@@ -107,7 +82,7 @@ std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
     if (!practice)
         return std::nullopt;
     AreaRecord record;
-    record.practice = readDarts(*practice, practiceScore);
+    record.practice = readDarts(*practice, stored::practiceDartScore);
     auto game = m_db.run(QStringLiteral("select x, y, score, ring from gamesdarts"
                                         " where players_id = ? and targetscore = ? and targetring = ?"
                                         " order by id"),

@@ -38,6 +38,16 @@ struct AreaRecord {
 // 1 Double, 2 Triple.
 using AreaCounts = std::array<std::array<int, 3>, 21>;
 
+// The row of AreaCounts for a stored target number; -1 for none.
+constexpr int areaNumberIndex(int targetNumber)
+{
+    if (targetNumber == bullNumber)
+        return 0;
+    if (targetNumber >= 1 && targetNumber <= 20)
+        return 21 - targetNumber;
+    return -1;
+}
+
 // The statements of Review mode.
 class ReviewStore {
 public:

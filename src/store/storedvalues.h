@@ -44,4 +44,18 @@ inline constexpr int innerBullScore = 50;
 // statsthrows.ring of a dart that missed the board.
 inline constexpr int offBoardRing = -999;
 
+// The DartScore of a practice dart from its ring and score columns: the bull
+// is kept apart by score (50 the inner bull, 25 the outer, both in ring 1); a
+// ring wire is ring 0, a miss ring -999.
+constexpr DartScore practiceDartScore(int ring, int score)
+{
+    if (score == innerBullScore)
+        return {2, bullNumber};
+    if (score == bullNumber)
+        return {1, bullNumber};
+    if (ring >= 1 && ring <= 3)
+        return {ring, score};
+    return {0, ring < 0 ? 0 : score};
+}
+
 } // namespace tavlo::stored
