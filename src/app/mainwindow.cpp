@@ -20,7 +20,6 @@
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
-#include "store/profilestore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -277,8 +276,17 @@ void MainWindow::refreshProfile()
         return;
     }
     // A statement that failed has been reported; the last profile stays.
-    if (const std::optional<std::vector<double>> distances = ProfileStore(m_db).distances(m_state.currentPlayerId))
-        m_profile = profileFromDistances(*distances);
+    if (refreshRecord())
+        m_profile = profileFromDistances(m_record.distances());
+}
+
+bool MainWindow::refreshRecord()
+{
+    if (m_players.deletions() != m_recordDeletions) {
+        m_record.invalidate();
+        m_recordDeletions = m_players.deletions();
+    }
+    return m_record.refresh(m_db, m_state.currentPlayerId);
 }
 
 void MainWindow::enterPlayMode()
@@ -298,7 +306,7 @@ void MainWindow::enterReviewMode()
     m_review->setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
     // none the player has; nothing is told instead.
-    m_areaCounts = ReviewStore(m_db).areaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
+    m_areaCounts = refreshRecord() ? m_record.areaCounts() : AreaCounts{};
     showReviewProfile();
 }
 
@@ -307,9 +315,9 @@ void MainWindow::reviewPlot(Ring ring, int number)
     const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
     if (!area)
         return;
-    const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(m_state.currentPlayerId, *area);
-    if (!record)
+    if (!refreshRecord())
         return;
+    const AreaRecord record = m_record.areaRecord(*area);
 
     m_board->clearDrawings();
     {
@@ -320,13 +328,13 @@ void MainWindow::reviewPlot(Ring ring, int number)
             for (const RecordedDart& d : darts)
                 painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
         };
-        dots(record->practice, Qt::black);
-        dots(record->game, QColor(240, 0, 0));
+        dots(record.practice, Qt::black);
+        dots(record.game, QColor(240, 0, 0));
     }
     m_board->update();
 
-    const AreaFigures practice = areaFigures(*area, record->practice);
-    const AreaFigures game = areaFigures(*area, record->game);
+    const AreaFigures practice = areaFigures(*area, record.practice);
+    const AreaFigures game = areaFigures(*area, record.game);
     m_review->showArea(reviewAreaName(*area));
     m_review->showFigures(0, areaFigureTexts(practice, m_state.useCentimeters));
     m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));

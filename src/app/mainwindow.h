@@ -5,6 +5,7 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
+#include "store/playerrecord.h"
 #include "store/reviewstore.h"
 
 #include <QMainWindow>
@@ -81,6 +82,9 @@ public:
     // building it afresh.
     const SkillProfile& profile() const { return m_profile; }
     void refreshProfile();
+    // Brings m_record up to date for the current player; false when a
+    // statement failed (the database has said why).
+    bool refreshRecord();
 
     MatchState& match() { return m_match; }
     MarkerSets& markers() { return m_markers; }
@@ -156,6 +160,10 @@ private:
     SkillProfile m_profile;
     MarkerSets m_markers;
     AreaCounts m_areaCounts{};
+    // The current player's darts, read once and then only what is recorded
+    // since; read afresh after rows were deleted.
+    PlayerRecord m_record;
+    int m_recordDeletions = 0;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;

@@ -127,6 +127,7 @@ RenameResult PlayerStore::renamePlayer(int id, const QString& typed)
 
 bool PlayerStore::deletePlayer(int id)
 {
+    ++m_deletions;
     return m_db.inTransaction([&] {
         return m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
             && m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
@@ -138,6 +139,7 @@ bool PlayerStore::deletePlayer(int id)
 
 bool PlayerStore::resetStats(int id)
 {
+    ++m_deletions;
     return m_db.inTransaction([&] {
         return m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
             && m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})

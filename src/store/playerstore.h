@@ -91,9 +91,13 @@ public:
     // Removes everything recorded for the player and keeps the player, in one
     // transaction.
     bool resetStats(int id);
+    // How many times deletePlayer() or resetStats() has run: whoever holds
+    // darts read from the file reads them afresh when it has changed.
+    int deletions() const { return m_deletions; }
 
 private:
     Database& m_db;
+    int m_deletions = 0;
 };
 
 // "yyyy-MM-dd hh:mm:ss" of the local time now: the creation date of new rows.
