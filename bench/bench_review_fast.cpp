@@ -1,10 +1,14 @@
-// Review mode and the skill profile through the program's own statements,
-// on the same million-dart file as bench_review.cpp: entering Review mode, a
-// busy and a quiet plot, and the profile. Before timing, the results are
-// checked against the statement-by-statement reading of bench_review.
+// Review mode and the skill profile the way the main window gets them, on
+// the same million-dart file as bench_review.cpp: a PlayerRecord read once
+// and brought up to date before each view (nothing new is recorded between
+// views here), then entering Review mode, a busy and a quiet plot, and the
+// profile. The first full read of the record is timed apart. Before timing,
+// the results are checked against the statement-by-statement reading of
+// bench_review and against the store's own statements.
 
 #include "literalreview.h"
 
+#include "store/playerrecord.h"
 #include "store/profilestore.h"
 
 #include <cstdio>
@@ -13,14 +17,6 @@ using namespace tavlo;
 using namespace tavlo::bench;
 
 namespace {
-
-std::optional<SkillProfile> fastProfile(Database& db, int playerId)
-{
-    auto distances = ProfileStore(db).distances(playerId);
-    if (!distances)
-        return std::nullopt;
-    return profileFromDistances(*distances);
-}
 
 bool sameRecord(const AreaRecord& a, const AreaRecord& b)
 {
@@ -35,48 +31,71 @@ bool sameRecord(const AreaRecord& a, const AreaRecord& b)
     return same(a.practice, b.practice) && same(a.game, b.game);
 }
 
+// The record the main window keeps, read in full once per run.
+PlayerRecord& warmRecord()
+{
+    static PlayerRecord record;
+    if (!record.isLoaded())
+        record.refresh(LifetimeDatabase::shared()->db(), lifetimePlayer);
+    return record;
+}
+
 bool agrees()
 {
     Database& db = LifetimeDatabase::shared()->db();
     bool ok = true;
+    PlayerRecord& record = warmRecord();
+    if (!record.refresh(db, lifetimePlayer)) {
+        std::fprintf(stderr, "the record could not be read\n");
+        return false;
+    }
     const auto literalCounts = literalAreaCounts(lifetimePlayer);
-    const auto fastCounts = ReviewStore(db).areaCounts(lifetimePlayer);
-    if (!literalCounts || !fastCounts || *literalCounts != *fastCounts) {
+    const auto storeCounts = ReviewStore(db).areaCounts(lifetimePlayer);
+    if (!literalCounts || !storeCounts || *literalCounts != record.areaCounts() || *storeCounts != record.areaCounts()) {
         std::fprintf(stderr, "the area counts differ\n");
         ok = false;
     }
     for (const ReviewArea area : {busyArea, quietArea}) {
         const auto literal = literalAreaRecord(lifetimePlayer, area);
-        const auto fast = ReviewStore(db).areaRecord(lifetimePlayer, area);
-        if (!literal || !fast || !sameRecord(*literal, *fast)) {
+        const auto store = ReviewStore(db).areaRecord(lifetimePlayer, area);
+        const AreaRecord fast = record.areaRecord(area);
+        if (!literal || !store || !sameRecord(*literal, fast) || !sameRecord(*store, fast)) {
             std::fprintf(stderr, "the darts of the area %d/%d differ\n", targetRingNumber(area.ring), area.number);
             ok = false;
         }
     }
+    const auto storeDistances = ProfileStore(db).distances(lifetimePlayer);
+    if (!storeDistances || *storeDistances != record.distances()) {
+        std::fprintf(stderr, "the profile distances differ\n");
+        ok = false;
+    }
     const auto literal = literalProfile(lifetimePlayer);
-    const auto fast = fastProfile(db, lifetimePlayer);
-    if (!literal || !fast || !literal->model || !fast->model) {
+    const SkillProfile fastProfile = profileFromDistances(record.distances());
+    if (!literal || !literal->model || !fastProfile.model) {
         std::fprintf(stderr, "a profile is missing\n");
         return false;
     }
-    std::fprintf(stderr, "profile samples: %d statement by statement, %d fast\n", literal->samples, fast->samples);
+    std::fprintf(stderr, "profile samples: %d statement by statement, %d fast\n", literal->samples,
+                 fastProfile.samples);
     for (int k = 0; k < 4; ++k)
         std::fprintf(stderr, "band %d: %.6f-%.6f | %.6f-%.6f\n", k, literal->model->bands[k].inner,
-                     literal->model->bands[k].outer, fast->model->bands[k].inner, fast->model->bands[k].outer);
-    std::fprintf(stderr, "wildness: %.6f | %.6f\n", literal->model->wildness, fast->model->wildness);
+                     literal->model->bands[k].outer, fastProfile.model->bands[k].inner,
+                     fastProfile.model->bands[k].outer);
+    std::fprintf(stderr, "wildness: %.6f | %.6f\n", literal->model->wildness, fastProfile.model->wildness);
     return ok;
 }
 
 void fastEnterReview(benchmark::State& state)
 {
     Database& db = LifetimeDatabase::shared()->db();
+    PlayerRecord& record = warmRecord();
     for (auto _ : state) {
-        auto counts = ReviewStore(db).areaCounts(lifetimePlayer);
-        auto profile = fastProfile(db, lifetimePlayer);
-        if (!counts || !profile) {
+        if (!record.refresh(db, lifetimePlayer)) {
             state.SkipWithError("a statement failed");
             return;
         }
+        AreaCounts counts = record.areaCounts();
+        SkillProfile profile = profileFromDistances(record.distances());
         benchmark::DoNotOptimize(counts);
         benchmark::DoNotOptimize(profile);
     }
@@ -87,12 +106,13 @@ BENCHMARK(fastEnterReview)->Name("Fast/EnterReview")->Unit(benchmark::kMilliseco
 void fastAreaCounts(benchmark::State& state)
 {
     Database& db = LifetimeDatabase::shared()->db();
+    PlayerRecord& record = warmRecord();
     for (auto _ : state) {
-        auto counts = ReviewStore(db).areaCounts(lifetimePlayer);
-        if (!counts) {
+        if (!record.refresh(db, lifetimePlayer)) {
             state.SkipWithError("a statement failed");
             return;
         }
+        AreaCounts counts = record.areaCounts();
         benchmark::DoNotOptimize(counts);
     }
     countPeak(state);
@@ -102,16 +122,17 @@ BENCHMARK(fastAreaCounts)->Name("Fast/AreaCounts")->Unit(benchmark::kMillisecond
 void fastPlot(benchmark::State& state, ReviewArea area)
 {
     Database& db = LifetimeDatabase::shared()->db();
+    PlayerRecord& record = warmRecord();
     qsizetype darts = 0;
     for (auto _ : state) {
-        auto record = ReviewStore(db).areaRecord(lifetimePlayer, area);
-        if (!record) {
+        if (!record.refresh(db, lifetimePlayer)) {
             state.SkipWithError("a statement failed");
             return;
         }
-        const PlotFigures figures = plotFigures(*record, area);
+        const AreaRecord aimed = record.areaRecord(area);
+        const PlotFigures figures = plotFigures(aimed, area);
         benchmark::DoNotOptimize(figures);
-        darts = record->practice.size() + record->game.size();
+        darts = aimed.practice.size() + aimed.game.size();
     }
     state.counters["darts"] = double(darts);
     countPeak(state);
@@ -122,20 +143,39 @@ BENCHMARK_CAPTURE(fastPlot, double7, quietArea)->Name("Fast/PlotDouble7")->Unit(
 void fastProfileOnly(benchmark::State& state)
 {
     Database& db = LifetimeDatabase::shared()->db();
+    PlayerRecord& record = warmRecord();
     int samples = 0;
     for (auto _ : state) {
-        auto profile = fastProfile(db, lifetimePlayer);
-        if (!profile) {
+        if (!record.refresh(db, lifetimePlayer)) {
             state.SkipWithError("a statement failed");
             return;
         }
-        samples = profile->samples;
+        SkillProfile profile = profileFromDistances(record.distances());
+        samples = profile.samples;
         benchmark::DoNotOptimize(profile);
     }
     state.counters["samples"] = samples;
     countPeak(state);
 }
 BENCHMARK(fastProfileOnly)->Name("Fast/Profile")->Unit(benchmark::kMillisecond);
+
+// The first view after start, or after rows were deleted: the whole record
+// read from the file.
+void fastFullLoad(benchmark::State& state)
+{
+    Database& db = LifetimeDatabase::shared()->db();
+    PlayerRecord& record = warmRecord();
+    for (auto _ : state) {
+        record.invalidate();
+        if (!record.refresh(db, lifetimePlayer)) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(record.distances().data());
+    }
+    countPeak(state);
+}
+BENCHMARK(fastFullLoad)->Name("Fast/FullLoad")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
