@@ -1,8 +1,8 @@
 // How long Review mode and the skill profile take, done statement by
 // statement, for a player with a million recorded darts: entering Review
 // mode (126 counts and the profile), plotting a busy and a quiet area, and
-// the profile alone. bench_review_fast.cpp times the program's own
-// statements on the same file, in the same run.
+// the profile alone. bench_review_fast.cpp times the program's own path
+// (its PlayerRecord, kept up to date) on the same file, in the same run.
 //
 //   build/bench/bench_review --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
