@@ -1,0 +1,274 @@
+#include "net/connection.h"
+
+#include "app/prompter.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHostAddress>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QVBoxLayout>
+
+namespace tavlo::net {
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tavlo::net::NetConnection", text);
+}
+} // namespace
+
+NetConnection::NetConnection(Prompter& prompter, QWidget* window, QObject* parent)
+    : QObject(parent), m_prompter(prompter), m_window(window)
+{
+    m_timer.setSingleShot(false);
+    connect(&m_timer, &QTimer::timeout, this, &NetConnection::tick);
+}
+
+NetConnection::~NetConnection()
+{
+    close();
+    delete m_progress;
+}
+
+bool NetConnection::parsePort(const QString& text, quint16& port)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < 1 || value > 65535)
+        return false;
+    port = static_cast<quint16>(value);
+    return true;
+}
+
+void NetConnection::ensureProgress()
+{
+    if (m_progress)
+        return;
+    m_progress = new QDialog(m_window);
+    m_progress->setObjectName(QStringLiteral("progressWindow"));
+    m_progress->setWindowTitle(tr("Establishing Network Connection"));
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(m_progress);
+    m_progressLabel = new QLabel(tr("Connecting...."), m_progress);
+    m_progressLabel->setWordWrap(true);
+    m_progressButton = new QPushButton(tr("Cancel"), m_progress);
+    layout->addWidget(m_progressLabel);
+    layout->addWidget(m_progressButton);
+    connect(m_progressButton, &QPushButton::clicked, this, &NetConnection::progressButtonPressed);
+    // Escape or the close box mean the same as the button.
+    connect(m_progress, &QDialog::rejected, this, [this] {
+        if (m_progress->isHidden() && (m_listener || m_timer.isActive() || (m_socket && !isConnected())))
+            progressButtonPressed();
+    });
+}
+
+void NetConnection::showProgress(const QString& text)
+{
+    ensureProgress();
+    m_progressLabel->setText(text);
+    m_progressButton->setText(tr("Cancel"));
+    // Open, not exec: socket events and ticks go on while it is shown, and
+    // the code that opened it is not re-entered by them.
+    if (!m_progress->isVisible())
+        m_progress->open();
+}
+
+bool NetConnection::listen(const QString& peerName, const QString& portText)
+{
+    close();
+    quint16 port = 0;
+    if (!parsePort(portText, port)) {
+        m_prompter.error(applicationTitle, tr("The server port \"%1\" is not a port number: give a number from 1 to 65535.")
+                                    .arg(portText));
+        return false;
+    }
+    m_server = true;
+    m_peerName = peerName;
+    m_listener = new QTcpServer(this);
+    m_listener->setMaxPendingConnections(1);
+    if (!m_listener->listen(m_listenAddress, port)) {
+        const QString reason = m_listener->errorString();
+        delete m_listener;
+        m_listener = nullptr;
+        m_prompter.error(applicationTitle, tr("Cannot listen on port %1: %2").arg(port).arg(reason));
+        return false;
+    }
+    connect(m_listener, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* incoming = m_listener ? m_listener->nextPendingConnection() : nullptr) {
+            if (isConnected()) {
+                incoming->abort();
+                incoming->deleteLater();
+                continue;
+            }
+            adopt(incoming);
+        }
+    });
+    m_timer.setInterval(m_serverTimeout);
+    m_timer.start();
+    showProgress(tr("Waiting for connection from %1 on port %2").arg(peerName, QString::number(port)));
+    return true;
+}
+
+bool NetConnection::call(const QString& peerName, const QString& host, const QString& portText)
+{
+    close();
+    quint16 port = 0;
+    if (!parsePort(portText, port)) {
+        m_prompter.error(applicationTitle, tr("The client port \"%1\" is not a port number: give a number from 1 to 65535.")
+                                    .arg(portText));
+        return false;
+    }
+    m_server = false;
+    m_peerName = peerName;
+    m_host = host.trimmed();
+    m_port = port;
+    m_attempts = 0;
+    callAgain();
+    return true;
+}
+
+void NetConnection::callAgain()
+{
+    showProgress(tr("Connecting to %1 at host %2 on port %3 (attempt #%4)")
+                     .arg(m_peerName, m_host, QString::number(m_port), QString::number(m_attempts + 1)));
+    dropSocket();
+    auto* socket = new QTcpSocket(this);
+    adopt(socket);
+    m_timer.setInterval(m_retryInterval);
+    m_timer.start();
+    socket->connectToHost(m_host, m_port);
+}
+
+void NetConnection::adopt(QTcpSocket* socket)
+{
+    socket->setParent(this);
+    m_socket = socket;
+    m_reader.reset();
+    connect(socket, &QTcpSocket::readyRead, this, &NetConnection::readArrived);
+    connect(socket, &QTcpSocket::disconnected, this, &NetConnection::peerClosed);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        // The server keeps its first caller; later callers are turned away
+        // until the greeting closes the listener.
+        QMetaObject::invokeMethod(this, [this, socket] {
+            if (m_socket == socket)
+                emit connected();
+        }, Qt::QueuedConnection);
+    } else {
+        connect(socket, &QTcpSocket::connected, this, &NetConnection::connected);
+    }
+}
+
+void NetConnection::tick()
+{
+    if (m_server || m_attempts >= maxRetries) {
+        timedOut();
+        return;
+    }
+    ++m_attempts;
+    callAgain();
+}
+
+void NetConnection::timedOut()
+{
+    m_timer.stop();
+    dropSocket();
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    ensureProgress();
+    m_progressLabel->setText(tr("Connection attempt timed out."));
+    m_progressButton->setText(tr("Close"));
+}
+
+void NetConnection::progressButtonPressed()
+{
+    close();
+    emit abandoned();
+}
+
+bool NetConnection::isConnected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+quint16 NetConnection::listeningPort() const
+{
+    return m_listener ? m_listener->serverPort() : 0;
+}
+
+void NetConnection::send(const Message& message)
+{
+    if (isConnected())
+        m_socket->write(encodeMessage(message));
+}
+
+void NetConnection::established()
+{
+    m_timer.stop();
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    if (m_progress)
+        m_progress->hide();
+}
+
+void NetConnection::readArrived()
+{
+    QTcpSocket* socket = m_socket;
+    if (!socket)
+        return;
+    const QStringList texts = m_reader.feed(socket->readAll());
+    for (const QString& text : texts) {
+        if (m_socket != socket)
+            return;
+        if (std::optional<Message> message = parseMessage(text))
+            emit messageReceived(*message);
+    }
+    if (m_reader.overflowed() && m_socket == socket) {
+        // Not this protocol: the connection ends as if the peer had closed it.
+        socket->abort();
+    }
+}
+
+void NetConnection::peerClosed()
+{
+    auto* socket = qobject_cast<QTcpSocket*>(sender());
+    if (!socket || socket != m_socket)
+        return;
+    m_socket = nullptr;
+    socket->deleteLater();
+    emit closed();
+}
+
+void NetConnection::dropSocket()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket* socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void NetConnection::close()
+{
+    m_timer.stop();
+    dropSocket();
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    if (m_progress)
+        m_progress->hide();
+}
+
+} // namespace tavlo::net

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "net/protocol.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTcpServer;
+class QTcpSocket;
+class QWidget;
+
+namespace tavlo {
+
+class Prompter;
+
+namespace net {
+
+// The one connection to the other copy of the program: listening as the
+// server, calling as the client, the progress window while it is being set
+// up, and the messages once it is open. All on the UI thread.
+class NetConnection : public QObject {
+    Q_OBJECT
+public:
+    NetConnection(Prompter& prompter, QWidget* window, QObject* parent = nullptr);
+    ~NetConnection() override;
+
+    // The server waits this long for a caller; the client calls again at
+    // this interval and gives up on the eleventh tick. Tests shorten them.
+    void setServerTimeout(int ms) { m_serverTimeout = ms; }
+    void setRetryInterval(int ms) { m_retryInterval = ms; }
+    static constexpr int maxRetries = 10;
+    // Where the server listens: every address unless told otherwise.
+    void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
+
+    // Starts listening on the port given as text; false (with a message
+    // naming the port and the reason) when it is no port or cannot be used.
+    bool listen(const QString& peerName, const QString& portText);
+    // Starts calling host:port; false with a message when the port is no
+    // port.
+    bool call(const QString& peerName, const QString& host, const QString& portText);
+
+    bool isConnected() const;
+    bool isServer() const { return m_server; }
+    // The port listened on, once listening.
+    quint16 listeningPort() const;
+    int attempts() const { return m_attempts; }
+
+    void send(const Message& message);
+    // The set-up is done (the greeting arrived): the progress window goes.
+    void established();
+    // Ends the connection or the attempt from this side; no closed() follows.
+    void close();
+
+    // The peer's name, for the disconnect text.
+    void setPeerName(const QString& name) { m_peerName = name; }
+
+    // The progress window, for the tests.
+    QDialog* progressWindow() const { return m_progress; }
+    QLabel* progressLabel() const { return m_progressLabel; }
+    QPushButton* progressButton() const { return m_progressButton; }
+
+    static bool parsePort(const QString& text, quint16& port);
+
+signals:
+    void messageReceived(const tavlo::net::Message& message);
+    // The TCP connection is open (greetings not yet exchanged).
+    void connected();
+    // The peer closed the connection, or it broke.
+    void closed();
+    // The progress window was closed by its button: no connection.
+    void abandoned();
+
+private:
+    void ensureProgress();
+    void showProgress(const QString& text);
+    void callAgain();
+    void tick();
+    void timedOut();
+    void adopt(QTcpSocket* socket);
+    void readArrived();
+    void peerClosed();
+    void dropSocket();
+    void progressButtonPressed();
+
+    Prompter& m_prompter;
+    QPointer<QWidget> m_window;
+    QTcpServer* m_listener = nullptr;
+    QTcpSocket* m_socket = nullptr;
+    MessageReader m_reader;
+    QTimer m_timer;
+    QHostAddress m_listenAddress{QHostAddress::Any};
+    int m_serverTimeout = 60000;
+    int m_retryInterval = 6000;
+    bool m_server = false;
+    int m_attempts = 0;
+    QString m_peerName;
+    QString m_host;
+    quint16 m_port = 0;
+    QDialog* m_progress = nullptr;
+    QLabel* m_progressLabel = nullptr;
+    QPushButton* m_progressButton = nullptr;
+};
+
+} // namespace net
+} // namespace tavlo
