@@ -1,3 +1,5 @@
+#include "net/chatwindow.h"
+#include "net/connection.h"
 #include "app/mainwindow.h"
 
 #include "app/aboutdialog.h"
@@ -110,8 +112,33 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         dialog->dockShow();
         if (dialog->cancelled())
             return std::nullopt;
-        return OpponentChoice{dialog->oppName(), dialog->networkPlay()};
+        return OpponentChoice{dialog->oppName(),     dialog->networkPlay(), dialog->beServer(),
+                              dialog->clientHost(),  dialog->clientPort(),  dialog->serverPort()};
     });
+    m_net = new net::NetConnection(m_prompter, this, this);
+    NetworkLink link;
+    link.connected = [this] { return m_net->isConnected(); };
+    link.send = [this](const net::Message& message) { m_net->send(message); };
+    link.connect = [this](const OpponentChoice& choice) {
+        const QString name = m_state.opponentDisplayName;
+        const bool started = choice.beServer ? m_net->listen(name, choice.serverPort)
+                                             : m_net->call(name, choice.clientHost, choice.clientPort);
+        if (!started)
+            m_flow->connectionAbandoned();
+    };
+    m_flow->setNetworkLink(std::move(link));
+    connect(m_net, &net::NetConnection::connected, m_flow, &MatchFlow::connectionOpened);
+    connect(m_net, &net::NetConnection::messageReceived, this, [this](const net::Message& message) {
+        if (const auto* line = std::get_if<net::ChatLine>(&message)) {
+            if (m_showChatAction->isEnabled())
+                chatWindow()->displayMessage(m_state.opponentDisplayName, line->text);
+            return;
+        }
+        m_flow->messageReceived(message);
+    });
+    connect(m_net, &net::NetConnection::closed, this, &MainWindow::netClosed);
+    connect(m_net, &net::NetConnection::abandoned, m_flow, &MatchFlow::connectionAbandoned);
+    connect(m_flow, &MatchFlow::networkEstablished, this, &MainWindow::netEstablished);
     connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
     connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
     connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
@@ -189,6 +216,7 @@ void MainWindow::buildMenus()
                               &MainWindow::closeNetConnection);
     m_showChatAction = options->addAction(tr("Show C&hat Window"));
     m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
+    connect(m_showChatAction, &QAction::triggered, this, [this] { chatWindow()->show(); });
     m_showChatAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     m_closeNetAction->setEnabled(false);
     m_showChatAction->setEnabled(false);
@@ -476,10 +504,50 @@ void MainWindow::resetStats()
 
 void MainWindow::closeNetConnection()
 {
-    m_showChatAction->setEnabled(false);
-    m_closeNetAction->setEnabled(false);
+    m_net->close();
+    m_flow->connectionClosedHere();
+    disableNetMenuOpts();
     m_board->networkActiveLabel()->hide();
     resetGame();
+}
+
+net::ChatWindow* MainWindow::chatWindow()
+{
+    if (!m_chat) {
+        m_chat = new net::ChatWindow(this);
+        m_chat->setEnabled(m_showChatAction->isEnabled());
+        connect(m_chat, &net::ChatWindow::sendRequested, this,
+                [this](const QString& text) { m_net->send(net::ChatLine{text}); });
+    }
+    m_chat->setPlayerName(m_state.currentPlayerName);
+    return m_chat;
+}
+
+void MainWindow::netEstablished()
+{
+    m_net->established();
+    m_net->setPeerName(m_state.opponentDisplayName);
+    m_board->networkActiveLabel()->show();
+    chatWindow()->setEnabled(true);
+    m_showChatAction->setEnabled(true);
+    m_closeNetAction->setEnabled(true);
+}
+
+void MainWindow::netClosed()
+{
+    m_board->networkActiveLabel()->hide();
+    disableNetMenuOpts();
+    m_flow->connectionLost();
+}
+
+void MainWindow::disableNetMenuOpts()
+{
+    if (m_chat) {
+        m_chat->setEnabled(false);
+        m_chat->hide();
+    }
+    m_showChatAction->setEnabled(false);
+    m_closeNetAction->setEnabled(false);
 }
 
 void MainWindow::showHelp()
@@ -536,6 +604,7 @@ UserEditDialog* MainWindow::userEditDialog()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    m_net->close();
     // Closing the window shuts the program down, once.
     if (!m_state.quitting)
         emit shutDownRequested();

@@ -28,6 +28,10 @@ class PlayPanel;
 class PracticeDrill;
 class PlayerStore;
 class PracticePanel;
+namespace net {
+class ChatWindow;
+class NetConnection;
+} // namespace net
 class Prompter;
 class RandomSource;
 class ReviewPanel;
@@ -91,6 +95,8 @@ public:
     BoardInteraction* boardInteraction() const { return m_interaction; }
     PracticeDrill* practiceDrill() const { return m_drill.get(); }
     MatchFlow* matchFlow() const { return m_flow; }
+    net::NetConnection* netConnection() const { return m_net; }
+    net::ChatWindow* chatWindow();
     OpponentNameDialog* opponentDialog();
 
     // Hides every marker on the board.
@@ -173,6 +179,11 @@ private:
     std::unique_ptr<PracticeDrill> m_drill;
     MatchFlow* m_flow = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
+    net::NetConnection* m_net = nullptr;
+    QPointer<net::ChatWindow> m_chat;
+    void netEstablished();
+    void netClosed();
+    void disableNetMenuOpts();
 
     QPointer<NewUserDialog> m_newUser;
     QPointer<UserSelectDialog> m_userSelect;

@@ -44,6 +44,23 @@ CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const Co
     return verdict;
 }
 
+CorkVerdict networkCorkVerdict(BoardPoint peerDart, BoardPoint ownDart, const CorkNames& names, bool useCentimeters,
+                               bool ownIsServer)
+{
+    const double peer = std::hypot(peerDart.x, peerDart.y);
+    const double own = std::hypot(ownDart.x, ownDart.y);
+    if (shownDistance(peer, useCentimeters) != shownDistance(own, useCentimeters))
+        return corkVerdict(peerDart, ownDart, CorkNames{names.opponent, names.player, false}, useCentimeters);
+    CorkVerdict verdict;
+    verdict.first = ownIsServer ? Side::Player : Side::Opponent;
+    const QString who = ownIsServer ? names.player : names.opponent;
+    verdict.text = QCoreApplication::translate(
+                       "CorkThrow", "\n%1's dart: %2\n%3's dart: %4\n\nA tie: %5 goes first, playing at the server.\n(Click \"Ok\")")
+                       .arg(names.opponent, formatDistance(peer, useCentimeters), names.player,
+                            formatDistance(own, useCentimeters), who);
+    return verdict;
+}
+
 QString corkPrompt(const QString& name)
 {
     return QCoreApplication::translate(

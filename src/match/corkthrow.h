@@ -24,6 +24,12 @@ struct CorkNames {
 CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const CorkNames& names,
                         bool useCentimeters);
 
+// Between two copies of the program over the network: as between two
+// persons, except that a tie goes to the server's player on both sides, so
+// the two copies agree on who begins.
+CorkVerdict networkCorkVerdict(BoardPoint peerDart, BoardPoint ownDart, const CorkNames& names, bool useCentimeters,
+                               bool ownIsServer);
+
 // The prompt of a side that throws its cork dart.
 QString corkPrompt(const QString& name);
 

@@ -24,6 +24,23 @@ void placeMarker(Marker& m, BoardPoint at, int size)
 
 } // namespace
 
+// Holds messages back while code that may open a box runs; they are handled
+// once it is done.
+class BusyGuard {
+public:
+    explicit BusyGuard(MatchFlow& flow) : m_flow(flow) { ++m_flow.m_busy; }
+    ~BusyGuard()
+    {
+        if (--m_flow.m_busy == 0 && !m_flow.m_inbox.isEmpty())
+            QMetaObject::invokeMethod(&m_flow, [flow = &m_flow] { flow->drainInbox(); }, Qt::QueuedConnection);
+    }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    MatchFlow& m_flow;
+};
+
 PlayView::~PlayView() = default;
 
 MatchFlow::MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db,
@@ -180,8 +197,17 @@ void MatchFlow::startPressed()
 
 void MatchFlow::quitPressed()
 {
+    BusyGuard busy(*this);
+    if (m_netLost) {
+        m_netMode = false;
+        resetGame();
+        emit boardTakesClicks(false);
+        return;
+    }
     if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
         return;
+    if (m_netMode && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting)
+        send(net::QuitGame{});
     resetGame();
     emit boardTakesClicks(false);
 }
@@ -189,6 +215,9 @@ void MatchFlow::quitPressed()
 void MatchFlow::resetGame()
 {
     ++m_generation;
+    m_netLost = false;
+    m_playAgainWait = false;
+    m_playAgainPassthru = false;
     // A computer turn still throwing belongs to the game being left.
     if (m_opponent)
         m_opponent->stop();
@@ -206,6 +235,10 @@ void MatchFlow::resetGame()
 void MatchFlow::startGame()
 {
     const bool playAgain = m_match.phase == MatchPhase::GameOver;
+    if (playAgain && m_netMode) {
+        netPlayAgain();
+        return;
+    }
     ++m_generation;
     const GameOptions options = m_view.gameOptions();
     m_markers.hideAll();
@@ -222,17 +255,28 @@ void MatchFlow::startGame()
         computer->setThrowInterval(m_throwInterval);
         m_opponent = std::move(computer);
         m_match.side = Side::Player;
+        m_netMode = false;
     } else {
         if (!playAgain) {
             const std::optional<OpponentChoice> choice = m_askOpponent ? m_askOpponent() : std::nullopt;
             if (!choice) {
                 m_state.opponentDisplayName.clear();
             } else if (choice->networkPlay) {
-                m_prompter.message(applicationTitle,
-                                   tr("Network play cannot be started in this version of Tavlo! yet.\n\n"
-                                      "Untick \"Network Play\" to play a person at this board."));
-                resetGame();
+                m_netMode = true;
+                m_netServer = choice->beServer;
+                if (m_net.connected && m_net.connected()) {
+                    sendSettings(options);
+                    beginNetworkGame(options);
+                } else if (m_net.connect) {
+                    // The greeting starts the game once the peer is there.
+                    m_net.connect(*choice);
+                } else {
+                    m_netMode = false;
+                    resetGame();
+                }
                 return;
+            } else {
+                m_netMode = false;
             }
         }
         if (m_state.opponentDisplayName.trimmed().isEmpty()) {
@@ -244,6 +288,36 @@ void MatchFlow::startGame()
         m_opponent = std::make_unique<PersonOpponent>();
         m_match.side = Side::Opponent;
     }
+    beginGame(options);
+}
+
+void MatchFlow::beginNetworkGame(const GameOptions& options)
+{
+    ++m_generation;
+    if (m_opponent)
+        m_opponent->stop();
+    m_markers.hideAll();
+    emit markersChanged();
+    emit summaryHidden();
+    moveTo(MatchPhase::Starting);
+    m_match.options = options;
+    m_view.setOpponentName(peerName());
+    auto peer = std::make_unique<NetworkOpponent>();
+    peer->setReplayInterval(m_replayInterval);
+    m_opponent = std::move(peer);
+    m_match.side = Side::Player;
+    m_netLost = false;
+    m_sentCork = false;
+    m_peerCork.reset();
+    m_sentCorkOk = false;
+    m_peerCorkOk = false;
+    m_playAgainWait = false;
+    m_playAgainPassthru = false;
+    beginGame(options);
+}
+
+void MatchFlow::beginGame(const GameOptions& options)
+{
     connect(m_opponent.get(), &Opponent::dartThrown, this, &MatchFlow::computerDartThrown);
     connect(m_opponent.get(), &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown);
 
@@ -288,6 +362,16 @@ void MatchFlow::corkTurn()
 
 void MatchFlow::corkConfirmed()
 {
+    if (m_netMode) {
+        const QPointF corner = m_markers.pips[0].rect.topLeft();
+        send(net::CorkDart{{corner.x(), corner.y()}});
+        m_sentCork = true;
+        emit boardTakesClicks(false);
+        moveTo(MatchPhase::OpponentCork);
+        m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
+        netCorkMaybeDecided();
+        return;
+    }
     // The computer answers the player's cork dart with its own.
     if (const std::optional<BoardPoint> cork = m_opponent->throwCork()) {
         moveTo(MatchPhase::OpponentCork);
@@ -314,7 +398,9 @@ void MatchFlow::opponentCorkLanded(BoardPoint at)
 void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
 {
     const CorkNames names{m_view.sideName(Side::Opponent), m_view.sideName(Side::Player), m_opponent->speaksAsI()};
-    const CorkVerdict verdict = corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
+    const CorkVerdict verdict =
+        m_netMode ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_netServer)
+                  : corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
     m_match.side = verdict.first;
     m_view.setGameText(verdict.text);
     moveTo(MatchPhase::CorkResult);
@@ -325,6 +411,15 @@ void MatchFlow::corkAccepted()
 {
     m_markers.hideAll();
     emit markersChanged();
+    if (m_netMode) {
+        send(net::CorkConfirmed{});
+        m_sentCorkOk = true;
+        if (!m_peerCorkOk) {
+            moveTo(MatchPhase::OpponentCork);
+            m_view.setGameText(tr("\nWaiting for %1 to click \"Ok\"...").arg(peerName()));
+            return;
+        }
+    }
     gameTurn();
 }
 
@@ -422,6 +517,8 @@ void MatchFlow::computerTurn()
     m_computerTexts.clear();
     m_game->computerTurnStarts(m_markers.cpips);
     moveTo(MatchPhase::OpponentThrowing);
+    if (m_netMode)
+        m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
     Opponent::TurnPlan plan;
     plan.aim = [this](int thrown) -> std::optional<BoardPoint> {
         const std::optional<DartAim> aim = m_game->computerAim(m_markers.cpips, thrown);
@@ -437,7 +534,9 @@ void MatchFlow::computerDartThrown(int index, BoardPoint at)
 {
     if (index < 0 || index > 2)
         return;
-    const std::optional<DartAim> aim = m_game->computerAim(m_markers.cpips, index);
+    // A peer's dart has no aim known here, so nothing to cheer.
+    const std::optional<DartAim> aim =
+        m_netMode ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
     Marker& m = m_markers.cpips[index];
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, at, dartMarkerSize);
@@ -472,7 +571,7 @@ void MatchFlow::computerTurnThrown(int thrown)
     }
     m_view.setGameText(
         QStringLiteral("\n")
-        + m_game->computerSummary(m_state.sideNames.value(sideIndex(Side::Opponent)), m_computerTexts, m_markers.cpips)
+        + m_game->computerSummary(noticeName(Side::Opponent), m_computerTexts, m_markers.cpips)
         + tr("\n\n(Click \"Ok\" to continue)"));
     moveTo(MatchPhase::TurnReview);
 }
@@ -481,7 +580,16 @@ void MatchFlow::computerTurnThrown(int thrown)
 
 void MatchFlow::confirmTurn()
 {
+    BusyGuard busy(*this);
     const Side side = m_match.side;
+    if (m_netMode && side == Side::Player) {
+        net::TurnDarts turn;
+        for (const Marker& m : m_markers.pips) {
+            if (m.visible)
+                turn.markers.append({m.rect.left(), m.rect.top()});
+        }
+        send(turn);
+    }
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
     if (side == Side::Player) {
         for (int i : outcome.countedDarts)
@@ -535,6 +643,187 @@ void MatchFlow::refreshSummary()
     const auto [thisRound, overall] =
         m_recorder.summary(m_state.currentPlayerId, m_state.currentPlayerName, m_state.opponentDisplayName);
     emit summaryShown(thisRound, overall);
+}
+
+// ---- Network play ------------------------------------------------------------
+
+QString MatchFlow::peerName() const
+{
+    return m_state.opponentDisplayName;
+}
+
+void MatchFlow::send(const net::Message& message)
+{
+    if (m_net.send)
+        m_net.send(message);
+}
+
+void MatchFlow::sendSettings(const GameOptions& options)
+{
+    send(net::GameSettings{options.game, options.cricketSimple, options.doubleIn, options.doubleOut});
+}
+
+void MatchFlow::connectionOpened()
+{
+    // The caller greets first; the server answers the greeting.
+    if (m_netMode && !m_netServer)
+        send(net::Hello{m_state.currentPlayerName});
+}
+
+void MatchFlow::connectionLost()
+{
+    if (!m_netMode || m_match.phase == MatchPhase::Starting)
+        return;
+    ++m_generation;
+    if (m_opponent)
+        m_opponent->stop();
+    m_netLost = true;
+    m_playAgainWait = false;
+    m_playAgainPassthru = false;
+    m_inbox.clear();
+    emit boardTakesClicks(false);
+    m_view.setButtons(m_match.phase == MatchPhase::GameOver ? playAgainCaption() : okCaption(), false, true);
+    m_view.setGameText(tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName()));
+}
+
+void MatchFlow::connectionAbandoned()
+{
+    m_netMode = false;
+    resetGame();
+}
+
+void MatchFlow::connectionClosedHere()
+{
+    m_netMode = false;
+    m_netLost = false;
+    m_inbox.clear();
+}
+
+void MatchFlow::messageReceived(const net::Message& message)
+{
+    m_inbox.append(message);
+    if (m_busy == 0)
+        drainInbox();
+}
+
+void MatchFlow::drainInbox()
+{
+    if (m_busy > 0)
+        return;
+    BusyGuard busy(*this);
+    while (!m_inbox.isEmpty())
+        handle(m_inbox.takeFirst());
+}
+
+void MatchFlow::netPlayAgain()
+{
+    if (m_playAgainWait || !(m_net.connected && m_net.connected()))
+        return;
+    send(net::PlayAgain{});
+    if (m_playAgainPassthru) {
+        m_playAgainPassthru = false;
+        beginNetworkGame(m_match.options);
+        return;
+    }
+    m_playAgainWait = true;
+    m_view.setButtons(playAgainCaption(), false, true);
+    m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
+}
+
+void MatchFlow::netCorkLanded(BoardPoint at)
+{
+    m_peerCork = at;
+    netCorkMaybeDecided();
+}
+
+void MatchFlow::netCorkMaybeDecided()
+{
+    if (m_sentCork && m_peerCork && m_match.phase == MatchPhase::OpponentCork && !m_sentCorkOk)
+        corkDecided(*m_peerCork, pipPoint(m_markers.pips[0].rect));
+}
+
+void MatchFlow::handle(const net::Message& message)
+{
+    if (const auto* hello = std::get_if<net::Hello>(&message)) {
+        if (!m_netMode || m_match.phase != MatchPhase::Starting || m_netLost)
+            return;
+        m_state.opponentDisplayName = hello->name;
+        m_view.setOpponentName(hello->name);
+        emit networkEstablished();
+        if (m_netServer) {
+            send(net::Hello{m_state.currentPlayerName});
+            sendSettings(m_match.options);
+            beginNetworkGame(m_match.options);
+        }
+        return;
+    }
+    if (!m_netMode || m_netLost)
+        return;
+    if (const auto* settings = std::get_if<net::GameSettings>(&message)) {
+        m_view.setGameSettings(settings->game, settings->simpleCricket, settings->doubleIn, settings->doubleOut);
+        GameOptions options = m_view.gameOptions();
+        options.game = settings->game;
+        options.cricketSimple = settings->simpleCricket;
+        options.doubleIn = settings->doubleIn;
+        options.doubleOut = settings->doubleOut;
+        options.opponent = OpponentKind::Person;
+        beginNetworkGame(options);
+        return;
+    }
+    if (const auto* cork = std::get_if<net::CorkDart>(&message)) {
+        if (!m_game || m_peerCork || !(m_match.corkDartAwaited() || m_match.corkDartDown()))
+            return;
+        Marker& m = m_markers.cpips[0];
+        m.picture = m_random.below(flightPictureCount);
+        m.rect = QRectF(cork->marker.left, cork->marker.top, dartMarkerSize, dartMarkerSize);
+        m.visible = true;
+        emit markersChanged();
+        const BoardPoint at = pipPoint(m.rect);
+        afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] { netCorkLanded(at); });
+        return;
+    }
+    if (std::holds_alternative<net::CorkConfirmed>(message)) {
+        if (!m_game || m_peerCorkOk)
+            return;
+        m_peerCorkOk = true;
+        if (m_sentCorkOk && m_match.phase == MatchPhase::OpponentCork)
+            gameTurn();
+        return;
+    }
+    if (const auto* turn = std::get_if<net::TurnDarts>(&message)) {
+        auto* peer = qobject_cast<NetworkOpponent*>(m_opponent.get());
+        if (!m_game || !peer || !m_match.turnUnderWay())
+            return;
+        QList<BoardPoint> points;
+        for (const net::MarkerPosition& marker : turn->markers)
+            points.append(pipPoint(QRectF(marker.left, marker.top, dartMarkerSize, dartMarkerSize)));
+        peer->turnArrived(points);
+        return;
+    }
+    if (std::holds_alternative<net::PlayAgain>(message)) {
+        if (m_playAgainWait) {
+            m_playAgainWait = false;
+            beginNetworkGame(m_match.options);
+        } else if (m_match.phase == MatchPhase::GameOver) {
+            m_playAgainPassthru = true;
+            m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
+        }
+        return;
+    }
+    if (std::holds_alternative<net::QuitGame>(message)) {
+        if (m_match.phase == MatchPhase::Idle)
+            return;
+        const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
+            + (m_netServer ? tr("Set up another game, or use chat to sync up.")
+                           : tr("Click \"OK\" and stand by...\n(you may use chat)"));
+        ++m_generation;
+        if (m_opponent)
+            m_opponent->stop();
+        m_prompter.message(peerName() + tr(" quit!"), text);
+        resetGame();
+        emit boardTakesClicks(false);
+        return;
+    }
 }
 
 } // namespace tavlo

@@ -5,6 +5,7 @@
 #include "match/game.h"
 #include "match/gamerecorder.h"
 #include "match/matchstate.h"
+#include "net/protocol.h"
 #include "opponent/skillprofile.h"
 
 #include <QObject>
@@ -34,6 +35,19 @@ class SharedState;
 struct OpponentChoice {
     QString name;
     bool networkPlay = false;
+    bool beServer = false;
+    QString clientHost;
+    QString clientPort;
+    QString serverPort;
+};
+
+// How the match flow reaches the other copy of the program in a network game.
+struct NetworkLink {
+    std::function<bool()> connected;
+    std::function<void(const net::Message&)> send;
+    // Starts listening or calling as chosen; the greeting later starts the
+    // game, or the window tells that the attempt was given up.
+    std::function<void(const OpponentChoice&)> connect;
 };
 
 // What the match flow shows and reads on the Play panel.
@@ -63,6 +77,8 @@ public:
     virtual void setOpponentName(const QString& name) = 0;
     // The caption of a side's name label.
     virtual QString sideName(Side side) const = 0;
+    // The game options as a network peer set them.
+    virtual void setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut) = 0;
 };
 
 // A game in Play mode: the coordinator of the game's rules (a Game), the
@@ -88,6 +104,19 @@ public:
     void setProfileSource(std::function<SkillProfile()> source) { m_profileSource = std::move(source); }
     // The computer throws one dart per tick (1000 ms; tests shorten it).
     void setThrowInterval(int ms);
+    void setNetworkLink(NetworkLink link) { m_net = std::move(link); }
+    // The peer's turn is replayed one dart per tick (1000 ms; tests shorten
+    // it).
+    void setReplayInterval(int ms) { m_replayInterval = ms; }
+    bool networkGame() const { return m_netMode; }
+
+    // From the connection: it opened, a message came, the peer closed it,
+    // the attempt was given up, or this side closed it.
+    void connectionOpened();
+    void messageReceived(const net::Message& message);
+    void connectionLost();
+    void connectionAbandoned();
+    void connectionClosedHere();
     bool computerThrowing() const;
 
     void startPressed();
@@ -110,6 +139,8 @@ public:
     const CricketMarks& cricketMarks() const;
 
 signals:
+    // The greetings are exchanged: the connection is set up.
+    void networkEstablished();
     // What the board picture shows of the game.
     void boardTakesClicks(bool takes);
     void hoverHidden();
@@ -127,6 +158,16 @@ private:
     void afterSound(Sound sound, std::function<void()> then);
 
     void startGame();
+    void beginGame(const GameOptions& options);
+    void beginNetworkGame(const GameOptions& options);
+    void sendSettings(const GameOptions& options);
+    void handle(const net::Message& message);
+    void drainInbox();
+    void netCorkLanded(BoardPoint at);
+    void netCorkMaybeDecided();
+    void netPlayAgain();
+    void send(const net::Message& message);
+    QString peerName() const;
     void corkTurn();
     void corkDartPlaced();
     void corkConfirmed();
@@ -176,6 +217,24 @@ private:
     quint64 m_generation = 0;
     int m_turnNum = 0;
     QStringList m_computerTexts;
+
+    NetworkLink m_net;
+    int m_replayInterval = 1000;
+    bool m_netMode = false;
+    bool m_netServer = false;
+    bool m_netLost = false;
+    // The cork throw of a network game: each side's dart and "Ok".
+    bool m_sentCork = false;
+    std::optional<BoardPoint> m_peerCork;
+    bool m_sentCorkOk = false;
+    bool m_peerCorkOk = false;
+    bool m_playAgainWait = false;
+    bool m_playAgainPassthru = false;
+    // Messages wait here while code that may open a box runs, so that none
+    // is handled inside it.
+    QList<net::Message> m_inbox;
+    int m_busy = 0;
+    friend class BusyGuard;
 };
 
 } // namespace tavlo

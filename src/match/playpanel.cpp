@@ -416,6 +416,19 @@ void PlayPanel::highlightSide(std::optional<Side> side)
     m_playerCricketName->setStyleSheet(side == Side::Player ? lit : grey);
 }
 
+void PlayPanel::setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut)
+{
+    const int id = game == GameType::Cricket ? 0 : game == GameType::Game301 ? 1 : 2;
+    m_gameButton.at(id)->setChecked(true);
+    setGameOptFrames(game);
+    if (game == GameType::Cricket) {
+        m_cricketFormButton[simpleCricket ? 0 : 1]->setChecked(true);
+    } else {
+        m_doubleInBox->setChecked(doubleIn);
+        m_doubleOutBox->setChecked(doubleOut);
+    }
+}
+
 GameOptions PlayPanel::gameOptions() const
 {
     GameOptions o;

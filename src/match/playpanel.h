@@ -52,6 +52,7 @@ public:
     QString scoreColumn(Side side) const override;
     // A side's score column, one line per turn; the newest line is kept in
     // view.
+    void setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut) override;
     void setScoreColumn(Side side, const QString& text) override;
     void setOpponentName(const QString& name) override;
     QString sideName(Side side) const override;

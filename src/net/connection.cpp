@@ -50,7 +50,7 @@ void NetConnection::ensureProgress()
     m_progress = new QDialog(m_window);
     m_progress->setObjectName(QStringLiteral("progressWindow"));
     m_progress->setWindowTitle(tr("Establishing Network Connection"));
-    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(m_progress);
     m_progressLabel = new QLabel(tr("Connecting...."), m_progress);
     m_progressLabel->setWordWrap(true);

@@ -87,4 +87,65 @@ void ComputerOpponent::stop()
     m_timer.stop();
 }
 
+NetworkOpponent::NetworkOpponent(QObject* parent) : Opponent(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &NetworkOpponent::tick);
+}
+
+void NetworkOpponent::turnArrived(const QList<BoardPoint>& darts)
+{
+    m_darts = darts;
+    if (m_running && !m_timer.isActive() && m_thrown == 0)
+        m_timer.start();
+}
+
+void NetworkOpponent::throwTurn(TurnPlan plan)
+{
+    m_plan = std::move(plan);
+    m_thrown = 0;
+    m_running = true;
+    if (m_darts)
+        m_timer.start();
+}
+
+void NetworkOpponent::tick()
+{
+    if (!m_running || !m_darts)
+        return;
+    // Only the darts that came are shown; the others were withheld.
+    if (m_thrown >= m_darts->size()) {
+        finish();
+        return;
+    }
+    const int index = m_thrown++;
+    emit dartThrown(index, m_darts->at(index));
+}
+
+void NetworkOpponent::dartShown()
+{
+    if (!m_running)
+        return;
+    if (m_thrown >= 3 || !m_darts || m_thrown >= m_darts->size() || (m_plan.over && m_plan.over(m_thrown)))
+        finish();
+    else
+        m_timer.start();
+}
+
+void NetworkOpponent::finish()
+{
+    m_running = false;
+    m_timer.stop();
+    m_darts.reset();
+    emit turnThrown(m_thrown);
+}
+
+void NetworkOpponent::stop()
+{
+    m_running = false;
+    m_timer.stop();
+    m_darts.reset();
+}
+
 } // namespace tavlo

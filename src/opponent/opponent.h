@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <QList>
+
 #include <functional>
 #include <optional>
 
@@ -100,6 +102,39 @@ public:
     void dartShown() override {}
     void stop() override {}
     bool throwing() const override { return false; }
+};
+
+// The person at the other copy of the program: their confirmed turn arrives
+// as dart points and is replayed here one dart a tick.
+class NetworkOpponent : public Opponent {
+    Q_OBJECT
+public:
+    explicit NetworkOpponent(QObject* parent = nullptr);
+
+    // One dart per tick (1000 ms; tests shorten it).
+    void setReplayInterval(int ms) { m_timer.setInterval(ms); }
+
+    // The peer's confirmed turn. A turn that arrives before this side waits
+    // for it is kept until it does.
+    void turnArrived(const QList<BoardPoint>& darts);
+
+    bool marksAtThisBoard() const override { return false; }
+    bool speaksAsI() const override { return false; }
+    std::optional<BoardPoint> throwCork() override { return std::nullopt; }
+    void throwTurn(TurnPlan plan) override;
+    void dartShown() override;
+    void stop() override;
+    bool throwing() const override { return m_running; }
+
+private:
+    void tick();
+    void finish();
+
+    QTimer m_timer;
+    TurnPlan m_plan;
+    std::optional<QList<BoardPoint>> m_darts;
+    bool m_running = false;
+    int m_thrown = 0;
 };
 
 } // namespace tavlo
