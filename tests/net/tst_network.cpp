@@ -1,6 +1,22 @@
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "match/matchflow.h"
+#include "match/playpanel.h"
+#include "net/chatwindow.h"
 #include "net/connection.h"
+#include "net/opponentdialog.h"
 #include "net/protocol.h"
 #include "support/fakeprompter.h"
+#include "support/modal.h"
+#include "support/windowundertest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <QDialog>
 #include <QLabel>
@@ -14,10 +30,57 @@ using namespace tavlo;
 using namespace tavlo::net;
 
 namespace {
-QString code(const Message& m)
-{
-    return QString::fromUtf8(encodeMessage(m)).left(3);
-}
+
+const BoardPoint T20{0, 118};
+const BoardPoint T19{-37, -112};
+const BoardPoint S1{46, 143};
+const BoardPoint D12{-115, 159};
+const BoardPoint S20{0, 150};
+const BoardPoint T15{96, -70};
+
+// One copy of the program: its own folders, database and window.
+struct Copy {
+    std::unique_ptr<test::TestEnvironment> env;
+    test::WindowUnderTest w;
+
+    bool open(const QString& player)
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        if (!w.showWindowWithPlayer(*env, player))
+            return false;
+        flow()->setThrowInterval(1);
+        flow()->setReplayInterval(1);
+        return true;
+    }
+    PlayPanel* panel() { return w.main->playPanel(); }
+    MatchFlow* flow() { return w.main->matchFlow(); }
+    QString text() { return panel()->gameText()->text(); }
+    QString button() { return panel()->startButton()->text(); }
+    bool ready() { return panel()->startButton()->isEnabled(); }
+    void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
+    void click(BoardPoint p)
+    {
+        QTest::mouseClick(w.main->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+    }
+    // Starts a network game against a person, as server or client.
+    void startNetwork(bool server, quint16 port)
+    {
+        QTest::mouseClick(panel()->opponentButton(1), Qt::LeftButton);
+        test::whenModal<OpponentNameDialog>([server, port](OpponentNameDialog* d) {
+            if (!d->networkPlayBox()->isChecked())
+                d->networkPlayBox()->click();
+            (server ? d->serverButton() : d->clientButton())->click();
+            d->serverPortEdit()->setText(QString::number(port));
+            d->clientHostEdit()->setText(QStringLiteral("127.0.0.1"));
+            d->clientPortEdit()->setText(QString::number(port));
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        });
+        press();
+    }
+};
+
+quint16 freePort();
+
 } // namespace
 
 class TestNetwork : public QObject {
@@ -34,6 +97,17 @@ private slots:
     void clientReachesAServer();
     void cancelEndsTheAttempt();
     void peerClosingIsReported();
+
+    void initTestCase();
+    void twoCopiesPlay501ToTheEndAndAgain();
+    void aCricketGameQuitInTheMiddle();
+    void aScriptedPeerTiesTheCorkAndWithholdsDarts();
+
+private:
+    // Two copies connected: a server named Ann, a client named Bob.
+    bool connectCopies(Copy& server, Copy& client);
+    // What the watcher showed of the replayed turn.
+    QString turn(Copy& thrower, Copy& watcher, const QList<BoardPoint>& darts);
 };
 
 void TestNetwork::badPortsAreRefusedWithTheReason()
@@ -67,12 +141,14 @@ void TestNetwork::aPortInUseCannotBeListenedOn()
     QVERIFY(prompter.last().text.size() > QStringLiteral("Cannot listen on port 1: ").size() + 4);
 }
 
-static quint16 freePort()
+namespace {
+quint16 freePort()
 {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+} // namespace
 
 void TestNetwork::serverTakesACallerAndReadsSplitAndJoinedMessages()
 {
@@ -271,7 +347,269 @@ void TestNetwork::peerClosingIsReported()
     QTRY_COMPARE(closedSpy.size(), 1);
     QVERIFY(!net.isConnected());
     delete peer;
-    Q_UNUSED(code);
+}
+
+void TestNetwork::initTestCase()
+{
+    Application::prepare(*qApp);
+}
+
+bool TestNetwork::connectCopies(Copy& server, Copy& client)
+{
+    const quint16 port = freePort();
+    server.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    server.startNetwork(true, port);
+    if (!server.w.main->netConnection()->progressWindow()
+        || server.w.main->netConnection()->progressLabel()->text()
+               != QStringLiteral("Waiting for connection from Computer on port %1").arg(port))
+        return false;
+    client.startNetwork(false, port);
+    return QTest::qWaitFor([&] { return server.button() == "Confirm Dart" && client.button() == "Confirm Dart"; },
+                           5000);
+}
+
+// The thrower marks and confirms; the watcher sees the darts replayed and
+// confirms them with "Ok".
+QString TestNetwork::turn(Copy& thrower, Copy& watcher, const QList<BoardPoint>& darts)
+{
+    if (!QTest::qWaitFor([&] { return thrower.text().contains(QStringLiteral("Throw your darts")); }, 5000))
+        return QStringLiteral("not the thrower's turn: ") + thrower.text();
+    for (const BoardPoint& p : darts)
+        thrower.click(p);
+    if (!QTest::qWaitFor([&] { return thrower.ready(); }, 5000))
+        return QStringLiteral("cannot confirm");
+    thrower.press();
+    if (!QTest::qWaitFor([&] { return watcher.text().contains(QStringLiteral("(Click \"Ok\" to continue)")); }, 5000))
+        return QStringLiteral("no replay: ") + watcher.text();
+    const QString shown = watcher.text();
+    watcher.press();
+    return shown;
+}
+
+void TestNetwork::twoCopiesPlay501ToTheEndAndAgain()
+{
+    Copy ann, bob;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    QVERIFY(bob.open(QStringLiteral("Bob")));
+    QTest::mouseClick(ann.panel()->gameButton(2), Qt::LeftButton);
+    QVERIFY(connectCopies(ann, bob));
+
+    // The client took the server's game.
+    QVERIFY(bob.panel()->x01ScoreGroup()->isVisible());
+    QCOMPARE(bob.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
+    QCOMPARE(ann.panel()->opponentX01Name()->text(), QStringLiteral("Bob"));
+    QCOMPARE(bob.panel()->opponentX01Name()->text(), QStringLiteral("Ann"));
+    QVERIFY(ann.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(bob.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(ann.w.main->showChatAction()->isEnabled());
+    QVERIFY(bob.w.main->closeNetAction()->isEnabled());
+    QVERIFY(!ann.w.main->netConnection()->progressWindow()->isVisible());
+    QVERIFY(!bob.w.main->netConnection()->progressWindow()->isVisible());
+
+    // Cork: Ann is nearer the bull on both screens.
+    ann.click({0, 5});
+    QTRY_VERIFY(ann.ready());
+    ann.press();
+    QCOMPARE(ann.text(), QStringLiteral("\nWaiting for Bob's cork dart..."));
+    bob.click({0, 30});
+    QTRY_VERIFY(bob.ready());
+    bob.press();
+    QTRY_COMPARE(ann.text(), QStringLiteral("\nBob's dart: 0.965\"\nAnn's dart: 0.16\"\n\nAnn goes first.\n(Click \"Ok\")"));
+    QTRY_COMPARE(bob.text(), QStringLiteral("\nAnn's dart: 0.16\"\nBob's dart: 0.965\"\n\nAnn goes first.\n(Click \"Ok\")"));
+    ann.press();
+    QCOMPARE(ann.text(), QStringLiteral("\nWaiting for Bob to click \"Ok\"..."));
+    bob.press();
+    QTRY_VERIFY(ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")));
+    QCOMPARE(bob.text(), QStringLiteral("\nWaiting for Ann's darts..."));
+
+    QCOMPARE(turn(ann, bob, {T20, T20, T20}),
+             QStringLiteral("\nAnn threw: Triple 20, Triple 20, and Triple 20 for 180 points.\n\n(Click \"Ok\" to continue)"));
+    QCOMPARE(bob.panel()->opponentScoreColumn()->text(), QStringLiteral("501\n321"));
+    QVERIFY(turn(bob, ann, {S1, S1, S1}).startsWith(QStringLiteral("\nBob threw: ")));
+    QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("501\n498"));
+    QVERIFY(turn(ann, bob, {T20, T20, T20}).startsWith(QStringLiteral("\nAnn threw: ")));
+    // One dart only: the replay shows one and says the rest was withheld.
+    QVERIFY2(turn(bob, ann, {S1}).contains(QStringLiteral(" (dart(s) withheld)")), qPrintable(ann.text()));
+    // Ann checks out 141; Bob's copy names her the winner after the replay.
+    for (const BoardPoint& p : {T20, T19, D12})
+        ann.click(p);
+    QTRY_VERIFY(ann.ready());
+    ann.press();
+    QCOMPARE(ann.w.prompter->last().text, QStringLiteral("Ann won!"));
+    QCOMPARE(ann.button(), QStringLiteral("Play Again"));
+    QTRY_VERIFY_WITH_TIMEOUT(bob.text().contains(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
+    QVERIFY(bob.text().startsWith(QStringLiteral("\nAnn threw: ")));
+    bob.press();
+    QCOMPARE(bob.w.prompter->last().text, QStringLiteral("Ann won!"));
+    QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141\nWinner!"));
+    QCOMPARE(bob.panel()->opponentScoreColumn()->text(), ann.panel()->playerScoreColumn()->text());
+    QCOMPARE(bob.panel()->playerScoreColumn()->text(), QStringLiteral("501\n498\n497"));
+    QCOMPARE(ann.panel()->opponentScoreColumn()->text(), bob.panel()->playerScoreColumn()->text());
+    QCOMPARE(bob.text(), QStringLiteral("\nAnn won that one.\n\nClick \"Play Again\" to play the same game, or "
+                                        "\"Quit Game\" to change options."));
+
+    // Play again: Ann asks, Bob consents, both start the same game.
+    ann.press();
+    QCOMPARE(ann.text(), QStringLiteral("\nStand By...\n\nWaiting for Bob to consent."));
+    QVERIFY(!ann.ready());
+    QTRY_COMPARE(bob.text(), QStringLiteral("\nAnn wants to play again.\n\nClick \"Play Again\" to consent."));
+    bob.press();
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(bob.button(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
+    QCOMPARE(bob.panel()->opponentScoreColumn()->text(), QStringLiteral("501"));
+    QVERIFY(ann.w.main->netConnection()->isConnected());
+
+    // Chat: Bob's line opens Ann's window; a bar cuts the text on the peer.
+    bob.w.main->chatWindow()->messageBox()->setText(QStringLiteral("a|b"));
+    QTest::mouseClick(bob.w.main->chatWindow()->sendButton(), Qt::LeftButton);
+    QCOMPARE(bob.w.main->chatWindow()->transcript(), QStringLiteral("Bob: a|b\r\n"));
+    QCOMPARE(bob.w.main->chatWindow()->messageBox()->text(), QStringLiteral("a|b"));
+    QTRY_COMPARE(ann.w.main->chatWindow()->transcript(), QStringLiteral("Bob: a\r\n"));
+    QVERIFY(ann.w.main->chatWindow()->isVisible());
+    QVERIFY(ann.w.main->chatWindow()->transcriptBox()->toPlainText().contains(QStringLiteral("Bob: a")));
+
+    // Closing from Bob's side: Ann's copy says so and the chat goes away.
+    bob.w.main->closeNetAction()->trigger();
+    QTRY_COMPARE(ann.text(), QStringLiteral("Bob disconnected.  Click \"Quit Game\"."));
+    QVERIFY(!ann.ready());
+    QVERIFY(ann.panel()->quitButton()->isEnabled());
+    QVERIFY(!ann.w.main->chatWindow()->isVisible());
+    QVERIFY(!ann.w.main->showChatAction()->isEnabled());
+    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
+    QCOMPARE(bob.button(), QStringLiteral("Start Game"));
+    QTest::mouseClick(ann.panel()->quitButton(), Qt::LeftButton);
+    QCOMPARE(ann.button(), QStringLiteral("Start Game"));
+    // The transcript is kept for the run.
+    QCOMPARE(ann.w.main->chatWindow()->transcript(), QStringLiteral("Bob: a\r\n"));
+}
+
+void TestNetwork::aCricketGameQuitInTheMiddle()
+{
+    Copy ann, bob;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    QVERIFY(bob.open(QStringLiteral("Bob")));
+    QTest::mouseClick(ann.panel()->gameButton(0), Qt::LeftButton);
+    QVERIFY(connectCopies(ann, bob));
+    QVERIFY(bob.panel()->cricketScoreGroup()->isVisible());
+    // Bob nearer: he begins.
+    ann.click({0, 40});
+    QTRY_VERIFY(ann.ready());
+    ann.press();
+    bob.click({0, 4});
+    QTRY_VERIFY(bob.ready());
+    bob.press();
+    QTRY_VERIFY(ann.text().endsWith(QStringLiteral("Bob goes first.\n(Click \"Ok\")")));
+    QTRY_VERIFY(bob.text().endsWith(QStringLiteral("Bob goes first.\n(Click \"Ok\")")));
+    bob.press();
+    ann.press();
+    const QString full = turn(bob, ann, {T20, S20, S20});
+    QVERIFY2(full.startsWith(QStringLiteral("\nBob threw: ")) && !full.contains(QStringLiteral("withheld")),
+             qPrintable(full));
+    // A two-dart turn: the replay ends after two with the rest withheld.
+    const QString two = turn(ann, bob, {T15, T15});
+    QVERIFY2(two.contains(QStringLiteral(" (dart(s) withheld)")), qPrintable(two));
+    QTRY_VERIFY(bob.text().contains(QStringLiteral("Throw your darts")));
+
+    // Bob quits; Ann's copy tells and resets, the connection stays.
+    bob.w.prompter->answers = {true};
+    QTest::mouseClick(bob.panel()->quitButton(), Qt::LeftButton);
+    QCOMPARE(bob.button(), QStringLiteral("Start Game"));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Start Game"));
+    QCOMPARE(ann.w.prompter->last().title, QStringLiteral("Bob quit!"));
+    QCOMPARE(ann.w.prompter->last().text,
+             QStringLiteral("\nBob quit the game abruptly.\n\nSet up another game, or use chat to sync up."));
+    QVERIFY(ann.w.main->netConnection()->isConnected());
+    QVERIFY(bob.w.main->netConnection()->isConnected());
+
+    // A new game over the open connection, started by the client.
+    QTest::mouseClick(bob.panel()->gameButton(1), Qt::LeftButton);
+    bob.startNetwork(false, 1);
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(bob.button(), QStringLiteral("Confirm Dart"));
+    QVERIFY(ann.panel()->x01ScoreGroup()->isVisible());
+    QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("301"));
+    ann.w.prompter->answers = {true};
+    QTest::mouseClick(ann.panel()->quitButton(), Qt::LeftButton);
+    QTRY_COMPARE(bob.w.prompter->last().text,
+                 QStringLiteral("\nAnn quit the game abruptly.\n\nClick \"OK\" and stand by...\n(you may use chat)"));
+}
+
+
+void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
+{
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    QTest::mouseClick(ann.panel()->gameButton(0), Qt::LeftButton);
+    const quint16 port = freePort();
+    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.startNetwork(true, port);
+
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(peer.waitForConnected(3000));
+    MessageReader reader;
+    QStringList got;
+    const auto readUntil = [&](int count) {
+        return QTest::qWaitFor([&] {
+            if (peer.bytesAvailable() || peer.waitForReadyRead(5))
+                got << reader.feed(peer.readAll());
+            return got.size() >= count;
+        }, 5000);
+    };
+    // The greeting split over two arrivals, with junk before it.
+    peer.write(QByteArray("XYZ\x03HE"));
+    peer.flush();
+    QTest::qWait(30);
+    QCOMPARE(ann.button(), QStringLiteral("Start Game"));
+    peer.write(QByteArray("L Zed\x03"));
+    QVERIFY(readUntil(2));
+    QCOMPARE(got.mid(0, 2), (QStringList{QStringLiteral("HEL Ann"), QStringLiteral("GAM CRI|True")}));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(ann.panel()->opponentCricketName()->text(), QStringLiteral("Zed"));
+
+    // The peer's cork dart lies exactly where Ann's will: a tie.
+    ann.click({0, 20});
+    QTRY_VERIFY(ann.ready());
+    const QPointF corner = ann.w.main->markers().pips[0].rect.topLeft();
+    peer.write(encodeMessage(CorkDart{{corner.x(), corner.y()}}) + QByteArray("BUL|x|y\x03"));
+    QTRY_VERIFY(ann.w.main->markers().cpips[0].visible);
+    ann.press();
+    QVERIFY(readUntil(3));
+    QCOMPARE(got.at(2), QStringLiteral("BUL|%1|%2").arg(formatCoordinate(corner.x()), formatCoordinate(corner.y())));
+    QTRY_VERIFY2(ann.text().endsWith(QStringLiteral("\n\nA tie: Ann goes first, playing at the server.\n(Click \"Ok\")")),
+                 qPrintable(ann.text()));
+    ann.press();
+    QVERIFY(readUntil(4));
+    QCOMPARE(got.at(3), QStringLiteral("BOK"));
+    peer.write(QByteArray("BOK\x03"));
+    QTRY_VERIFY(ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")));
+
+    ann.click(T20);
+    QTRY_VERIFY(ann.ready());
+    ann.press();
+    QVERIFY(readUntil(5));
+    QVERIFY(got.at(4).startsWith(QStringLiteral("SET|")));
+    QCOMPARE(got.at(4).count(QLatin1Char('|')), 2);
+    QTRY_COMPARE(ann.text(), QStringLiteral("\nWaiting for Zed's darts..."));
+
+    // Zed's turn: one dart, joined with a chat line and a malformed turn.
+    const QPointF t20 = markerRect(T20, 60, 60).topLeft();
+    peer.write(QByteArray("SET|nope|1\x03") + encodeMessage(TurnDarts{{{t20.x(), t20.y()}}}).left(6));
+    peer.flush();
+    QTest::qWait(30);
+    peer.write(encodeMessage(TurnDarts{{{t20.x(), t20.y()}}}).mid(6) + QByteArray("REM|hello|there\x03"));
+    QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
+    QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Triple 20 (dart(s) withheld)\n\n(Click \"Ok\" to continue)"));
+    QVERIFY(!ann.w.main->markers().cpips[1].visible);
+    QTRY_COMPARE(ann.w.main->chatWindow()->transcript(), QStringLiteral("Zed: hello\r\n"));
+    ann.press();
+    QTRY_VERIFY(ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")));
+
+    // More than the bound without an end: the connection is dropped.
+    peer.write(QByteArray(maxMessageBytes + 100, 'x'));
+    QTRY_COMPARE(ann.text(), QStringLiteral("Zed disconnected.  Click \"Quit Game\"."));
+    QTRY_COMPARE(peer.state(), QAbstractSocket::UnconnectedState);
 }
 
 QTEST_MAIN(TestNetwork)
