@@ -235,6 +235,10 @@ void NetConnection::readArrived()
         // Not this protocol: the connection ends as if the peer had closed it.
         socket->abort();
     }
+    // Bytes that came while a message was being handled raise no readyRead
+    // of their own: the socket does not signal again from inside its handler.
+    if (m_socket == socket && socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &NetConnection::readArrived, Qt::QueuedConnection);
 }
 
 void NetConnection::peerClosed()

@@ -102,6 +102,7 @@ private slots:
     void twoCopiesPlay501ToTheEndAndAgain();
     void aCricketGameQuitInTheMiddle();
     void aScriptedPeerTiesTheCorkAndWithholdsDarts();
+    void messagesDuringABoxWaitUntilItCloses();
 
 private:
     // Two copies connected: a server named Ann, a client named Bob.
@@ -610,6 +611,41 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     peer.write(QByteArray(maxMessageBytes + 100, 'x'));
     QTRY_COMPARE(ann.text(), QStringLiteral("Zed disconnected.  Click \"Quit Game\"."));
     QTRY_COMPARE(peer.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestNetwork::messagesDuringABoxWaitUntilItCloses()
+{
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    const quint16 port = freePort();
+    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.startNetwork(true, port);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(peer.waitForConnected(3000));
+    peer.write(QByteArray("HEL Zed\x03"));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+    QVERIFY(ann.panel()->cricketScoreGroup()->isVisible());
+
+    // While the quit notice is open a new game arrives; it starts only once
+    // the notice is closed and the old game has been reset.
+    bool seenWhileOpen = false;
+    ann.w.prompter->onShow = [&](const test::Shown& shown) {
+        if (!shown.title.endsWith(QStringLiteral(" quit!")))
+            return;
+        peer.write(QByteArray("GAM 501|1|0\x03"));
+        peer.flush();
+        QTest::qWait(100);
+        seenWhileOpen = ann.panel()->x01ScoreGroup()->isVisible();
+    };
+    peer.write(QByteArray("QUI\x03"));
+    QTRY_COMPARE(ann.w.prompter->last().title, QStringLiteral("Zed quit!"));
+    QTRY_VERIFY(ann.panel()->x01ScoreGroup()->isVisible());
+    QVERIFY(!seenWhileOpen);
+    QCOMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+    QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
+    QVERIFY(ann.panel()->doubleInBox()->isChecked());
+    QVERIFY(!ann.panel()->doubleOutBox()->isChecked());
 }
 
 QTEST_MAIN(TestNetwork)
