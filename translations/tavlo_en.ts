@@ -34,7 +34,17 @@ Your dart: %2
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="49"/>
+        <location filename="../src/match/corkthrow.cpp" line="57"/>
+        <source>
+%1&apos;s dart: %2
+%3&apos;s dart: %4
+
+A tie: %5 goes first, playing at the server.
+(Click &quot;Ok&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="66"/>
         <source>
 %1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and click &quot;Confirm Dart&quot;</source>
         <translation type="unfinished"></translation>
@@ -768,123 +778,123 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="150"/>
+        <location filename="../src/app/mainwindow.cpp" line="176"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="152"/>
+        <location filename="../src/app/mainwindow.cpp" line="178"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="156"/>
+        <location filename="../src/app/mainwindow.cpp" line="182"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="158"/>
+        <location filename="../src/app/mainwindow.cpp" line="184"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="159"/>
+        <location filename="../src/app/mainwindow.cpp" line="185"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="160"/>
+        <location filename="../src/app/mainwindow.cpp" line="186"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="173"/>
+        <location filename="../src/app/mainwindow.cpp" line="199"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="176"/>
+        <location filename="../src/app/mainwindow.cpp" line="202"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="177"/>
+        <location filename="../src/app/mainwindow.cpp" line="203"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="180"/>
+        <location filename="../src/app/mainwindow.cpp" line="206"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="182"/>
+        <location filename="../src/app/mainwindow.cpp" line="208"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="187"/>
+        <location filename="../src/app/mainwindow.cpp" line="213"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="189"/>
+        <location filename="../src/app/mainwindow.cpp" line="215"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="191"/>
+        <location filename="../src/app/mainwindow.cpp" line="217"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="197"/>
+        <location filename="../src/app/mainwindow.cpp" line="224"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="200"/>
+        <location filename="../src/app/mainwindow.cpp" line="227"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="202"/>
+        <location filename="../src/app/mainwindow.cpp" line="229"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="241"/>
+        <location filename="../src/app/mainwindow.cpp" line="268"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="256"/>
+        <location filename="../src/app/mainwindow.cpp" line="283"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="380"/>
+        <location filename="../src/app/mainwindow.cpp" line="416"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="380"/>
+        <location filename="../src/app/mainwindow.cpp" line="416"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="447"/>
+        <location filename="../src/app/mainwindow.cpp" line="483"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="448"/>
+        <location filename="../src/app/mainwindow.cpp" line="484"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="466"/>
+        <location filename="../src/app/mainwindow.cpp" line="502"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -892,46 +902,57 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
 <context>
     <name>tavlo::MatchFlow</name>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="183"/>
+        <location filename="../src/match/matchflow.cpp" line="207"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="183"/>
+        <location filename="../src/match/matchflow.cpp" line="207"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="217"/>
+        <location filename="../src/match/matchflow.cpp" line="250"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="232"/>
-        <source>Network play cannot be started in this version of Tavlo! yet.
-
-Untick &quot;Network Play&quot; to play a person at this board.</source>
+        <location filename="../src/match/matchflow.cpp" line="371"/>
+        <source>
+Waiting for %1&apos;s cork dart...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="476"/>
+        <location filename="../src/match/matchflow.cpp" line="419"/>
+        <source>
+Waiting for %1 to click &quot;Ok&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="521"/>
+        <source>
+Waiting for %1&apos;s darts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="575"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="523"/>
+        <location filename="../src/match/matchflow.cpp" line="631"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="523"/>
+        <location filename="../src/match/matchflow.cpp" line="631"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="528"/>
+        <location filename="../src/match/matchflow.cpp" line="636"/>
         <source>
 %1 won that one.
 
@@ -939,22 +960,67 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="76"/>
+        <location filename="../src/match/matchflow.cpp" line="686"/>
+        <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="730"/>
+        <source>
+Stand By...
+
+Waiting for %1 to consent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="809"/>
+        <source>
+%1 wants to play again.
+
+Click &quot;Play Again&quot; to consent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="816"/>
+        <source>
+%1 quit the game abruptly.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="817"/>
+        <source>Set up another game, or use chat to sync up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="818"/>
+        <source>Click &quot;OK&quot; and stand by...
+(you may use chat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="822"/>
+        <source> quit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="92"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="77"/>
+        <location filename="../src/match/matchflow.h" line="93"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="78"/>
+        <location filename="../src/match/matchflow.h" line="94"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="79"/>
+        <location filename="../src/match/matchflow.h" line="95"/>
         <source>Play Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1200,12 +1266,12 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="484"/>
+        <location filename="../src/match/playpanel.cpp" line="497"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="530"/>
+        <location filename="../src/match/playpanel.cpp" line="543"/>
         <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1594,6 +1660,73 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/store/playerdialogs.cpp" line="157"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::net::ChatWindow</name>
+    <message>
+        <location filename="../src/net/chatwindow.cpp" line="14"/>
+        <source>Chat Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/chatwindow.cpp" line="20"/>
+        <source>Send Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::net::NetConnection</name>
+    <message>
+        <location filename="../src/net/connection.cpp" line="52"/>
+        <source>Establishing Network Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="55"/>
+        <source>Connecting....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="57"/>
+        <location filename="../src/net/connection.cpp" line="72"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="84"/>
+        <source>The server port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="96"/>
+        <source>Cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="111"/>
+        <source>Waiting for connection from %1 on port %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="120"/>
+        <source>The client port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="135"/>
+        <source>Connecting to %1 at host %2 on port %3 (attempt #%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="184"/>
+        <source>Connection attempt timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="185"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
