@@ -45,34 +45,7 @@ inline constexpr int otherPlayerDarts = 4'500;
 // Which share of the darts is thrown in games.
 inline constexpr double gameShare = 0.2;
 
-struct StoredRingAndScore {
-    int ring;
-    int score;
-};
-
-// statsthrows.ring and score of a landing point, as a practice set records
-// them.
-inline StoredRingAndScore practiceRingAndScore(RingAndNumber landed)
-{
-    switch (landed.ring) {
-    case Ring::InnerBull:
-        return {1, 50};
-    case Ring::OuterBull:
-        return {1, bullNumber};
-    case Ring::Single:
-        return {1, landed.number};
-    case Ring::Double:
-        return {2, landed.number};
-    case Ring::Triple:
-        return {3, landed.number};
-    case Ring::Wire:
-        return landed.number == bullNumber ? StoredRingAndScore{1, 0} : StoredRingAndScore{0, landed.number};
-    case Ring::OffBoard:
-        return {-999, 0};
-    }
-    return {-999, 0};
-}
-
+using stored::practiceRingAndScore;
 using stored::targetRingNumber;
 
 struct PracticeTarget {
@@ -175,7 +148,7 @@ public:
         const BoardPoint aim = target.value == bullNumber ? BoardPoint{} : aimPoint(target.ring, target.value);
         for (int seq = 0; seq < 3; ++seq) {
             const BoardPoint at = scatter.land(aim, random);
-            const StoredRingAndScore stored =
+            const stored::RingAndScore stored =
                 practiceRingAndScore(ringAndNumber(pointRadius(at.x, at.y), pointAngle(at.x, at.y)));
             if (!exec(m_throw, {playerId, targetId, seq, at.x, at.y, std::hypot(at.x - aim.x, at.y - aim.y),
                                 stored.score, stored.ring}))

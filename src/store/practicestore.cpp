@@ -14,37 +14,6 @@ namespace {
 using stored::innerBullScore;
 using stored::targetRingNumber;
 using stored::targetRingOfNumber;
-constexpr int offBoardRingNumber = stored::offBoardRing;
-
-struct StoredRingAndScore {
-    int ring;
-    int score;
-};
-
-// statsthrows.ring and score: ring 1, 2 or 3 and the board number for the
-// single, double and triple rings, ring 0 on a ring wire; a bull is ring 1
-// with score 50 or 25, the wire between the bulls ring 1 with score 0; off
-// the board ring -999 with score 0.
-StoredRingAndScore storedRingAndScore(RingAndNumber landed)
-{
-    switch (landed.ring) {
-    case Ring::InnerBull:
-        return {1, innerBullScore};
-    case Ring::OuterBull:
-        return {1, bullNumber};
-    case Ring::Single:
-        return {1, landed.number};
-    case Ring::Double:
-        return {2, landed.number};
-    case Ring::Triple:
-        return {3, landed.number};
-    case Ring::Wire:
-        return landed.number == bullNumber ? StoredRingAndScore{1, 0} : StoredRingAndScore{0, landed.number};
-    case Ring::OffBoard:
-        return {offBoardRingNumber, 0};
-    }
-    return {offBoardRingNumber, 0};
-}
 
 // A score of 25 or 50 is a bull whatever the ring column says.
 RingAndNumber landedOf(int ring, int score)
@@ -84,7 +53,7 @@ bool PracticeStore::insertDarts(int playerId, int targetId, const QList<Practice
     return m_db.inTransaction([&] {
         for (int i = 0; i < darts.size(); ++i) {
             const PracticeDart& d = darts[i];
-            const StoredRingAndScore stored = storedRingAndScore(d.landed);
+            const stored::RingAndScore stored = stored::practiceRingAndScore(d.landed);
             if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
                                          "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                           {playerId, targetId, i, d.point.x, d.point.y, d.dist, stored.score, stored.ring}))

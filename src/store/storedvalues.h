@@ -58,4 +58,34 @@ constexpr DartScore practiceDartScore(int ring, int score)
     return {0, ring < 0 ? 0 : score};
 }
 
+struct RingAndScore {
+    int ring;
+    int score;
+};
+
+// statsthrows.ring and score of a landing point: ring 1, 2 or 3 and the board
+// number for the single, double and triple rings, ring 0 on a ring wire; a
+// bull is ring 1 with score 50 or 25, the wire between the bulls ring 1 with
+// score 0; off the board ring -999 with score 0.
+constexpr RingAndScore practiceRingAndScore(RingAndNumber landed)
+{
+    switch (landed.ring) {
+    case Ring::InnerBull:
+        return {1, innerBullScore};
+    case Ring::OuterBull:
+        return {1, bullNumber};
+    case Ring::Single:
+        return {1, landed.number};
+    case Ring::Double:
+        return {2, landed.number};
+    case Ring::Triple:
+        return {3, landed.number};
+    case Ring::Wire:
+        return landed.number == bullNumber ? RingAndScore{1, 0} : RingAndScore{0, landed.number};
+    case Ring::OffBoard:
+        return {offBoardRing, 0};
+    }
+    return {offBoardRing, 0};
+}
+
 } // namespace tavlo::stored
