@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 #include <QCoreApplication>
 
@@ -151,13 +152,44 @@ bool isWrite(const QString& sql)
     return !(statement.startsWith(QLatin1String("pragma")) && !statement.contains(QLatin1Char('=')));
 }
 
-// The schema statements, then the marks of a current Tavlo! file, inside the
-// transaction the caller holds.
-bool writeSchema(QSqlQuery& query, QString* reason)
+// One numbered step of the schema: what brings a file of the version before
+// it to `version`, run inside the transaction that opened the file. A fresh
+// file gets the first schema, then every step after it, so that new and
+// upgraded files always end up the same.
+struct SchemaStep {
+    int version;
+    bool (*apply)(QSqlQuery& query, QString* reason);
+};
+
+// 2: the file is marked with applicationId (done for every step below) and
+// the caller rewrites the checkout chart.
+bool markOnly(QSqlQuery&, QString*)
 {
-    for (const char* sql : schemaStatements) {
-        if (!query.exec(QString::fromLatin1(sql))) {
-            *reason = reasonForSqliteError(query.lastError());
+    return true;
+}
+
+constexpr SchemaStep schemaSteps[] = {
+    {2, markOnly},
+};
+
+constexpr int lastStepVersion()
+{
+    int last = 1;
+    for (const SchemaStep& step : schemaSteps)
+        last = step.version;
+    return last;
+}
+static_assert(lastStepVersion() == Database::schemaVersion, "every schema version has its step");
+
+// The steps after fromVersion, in order, then the marks of a current file.
+bool applySchemaSteps(QSqlQuery& query, int fromVersion, QString* reason)
+{
+    for (const SchemaStep& step : schemaSteps) {
+        if (step.version <= fromVersion)
+            continue;
+        if (!step.apply(query, reason)) {
+            if (reason->isEmpty())
+                *reason = reasonForSqliteError(query.lastError());
             return false;
         }
     }
@@ -168,6 +200,19 @@ bool writeSchema(QSqlQuery& query, QString* reason)
         return false;
     }
     return true;
+}
+
+// The first schema's statements, then every step, inside the transaction the
+// caller holds.
+bool writeSchema(QSqlQuery& query, QString* reason)
+{
+    for (const char* sql : schemaStatements) {
+        if (!query.exec(QString::fromLatin1(sql))) {
+            *reason = reasonForSqliteError(query.lastError());
+            return false;
+        }
+    }
+    return applySchemaSteps(query, 1, reason);
 }
 
 QAtomicInt connectionCounter;
@@ -348,9 +393,10 @@ bool Database::checkExisting(QString* reason)
     }
     // An older Tavlo! file: marked and brought to this version in the one
     // transaction that also held the checks.
-    if (!query.exec(QStringLiteral("pragma application_id = %1").arg(applicationId))
-        || !query.exec(QStringLiteral("pragma user_version = %1").arg(schemaVersion))
-        || !query.exec(QStringLiteral("commit")))
+    QString why;
+    if (!applySchemaSteps(query, std::max(version, 1), &why))
+        return fail(why);
+    if (!query.exec(QStringLiteral("commit")))
         return fail(reasonForSqliteError(query.lastError()));
     m_upgraded = version < schemaVersion;
     return true;

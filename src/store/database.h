@@ -20,7 +20,9 @@ class Prompter;
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
-    // 1: the first schema. 2: the same tables, the file marked with
+    // 1: the first schema. Each later version is one step in database.cpp's
+    // schemaSteps, applied in order to older files on open and to new files
+    // after the first schema. 2: the same tables, the file marked with
     // applicationId, and the checkout chart rewritten by the caller.
     static constexpr int schemaVersion = 2;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
