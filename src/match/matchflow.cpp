@@ -636,6 +636,13 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
                           "\"Quit Game\" to change options.")
                            .arg(winner));
+    if (m_playAgainPassthru)
+        showPeerWantsToPlayAgain();
+}
+
+void MatchFlow::showPeerWantsToPlayAgain()
+{
+    m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
 }
 
 void MatchFlow::refreshSummary()
@@ -806,7 +813,11 @@ void MatchFlow::handle(const net::Message& message)
             beginNetworkGame(m_match.options);
         } else if (m_match.phase == MatchPhase::GameOver) {
             m_playAgainPassthru = true;
-            m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
+            showPeerWantsToPlayAgain();
+        } else if (m_game && m_match.phase != MatchPhase::Starting) {
+            // The peer saw the game end first and already asks; this copy
+            // is still showing the last turn. The request waits for the end.
+            m_playAgainPassthru = true;
         }
         return;
     }

@@ -168,6 +168,7 @@ private:
     void netPlayAgain();
     void send(const net::Message& message);
     QString peerName() const;
+    void showPeerWantsToPlayAgain();
     void corkTurn();
     void corkDartPlaced();
     void corkConfirmed();

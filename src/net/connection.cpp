@@ -265,6 +265,18 @@ void NetConnection::dropSocket()
 void NetConnection::close()
 {
     m_timer.stop();
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        // What was sent last (a turn, a chat line) still reaches the peer:
+        // the socket writes what it holds before it closes, and is given up
+        // after a while if the peer never takes it.
+        QTcpSocket* socket = m_socket;
+        m_socket = nullptr;
+        socket->disconnect(this);
+        socket->flush();
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(closeGrace, socket, [socket] { socket->abort(); socket->deleteLater(); });
+        socket->disconnectFromHost();
+    }
     dropSocket();
     if (m_listener) {
         m_listener->close();

@@ -35,6 +35,8 @@ public:
     void setServerTimeout(int ms) { m_serverTimeout = ms; }
     void setRetryInterval(int ms) { m_retryInterval = ms; }
     static constexpr int maxRetries = 10;
+    // How long a closed connection may take to hand its last bytes over.
+    static constexpr int closeGrace = 2000;
     // Where the server listens: every address unless told otherwise.
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
 

@@ -440,20 +440,19 @@ void TestNetwork::twoCopiesPlay501ToTheEndAndAgain()
     QCOMPARE(ann.button(), QStringLiteral("Play Again"));
     QTRY_VERIFY_WITH_TIMEOUT(bob.text().contains(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
     QVERIFY(bob.text().startsWith(QStringLiteral("\nAnn threw: ")));
+    // Ann asks to play again while Bob's copy still shows her last turn: the
+    // request waits for the end of the game there.
+    ann.press();
+    QCOMPARE(ann.text(), QStringLiteral("\nStand By...\n\nWaiting for Bob to consent."));
+    QVERIFY(!ann.ready());
+    QTest::qWait(50);
     bob.press();
     QCOMPARE(bob.w.prompter->last().text, QStringLiteral("Ann won!"));
     QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141\nWinner!"));
     QCOMPARE(bob.panel()->opponentScoreColumn()->text(), ann.panel()->playerScoreColumn()->text());
     QCOMPARE(bob.panel()->playerScoreColumn()->text(), QStringLiteral("501\n498\n497"));
     QCOMPARE(ann.panel()->opponentScoreColumn()->text(), bob.panel()->playerScoreColumn()->text());
-    QCOMPARE(bob.text(), QStringLiteral("\nAnn won that one.\n\nClick \"Play Again\" to play the same game, or "
-                                        "\"Quit Game\" to change options."));
-
-    // Play again: Ann asks, Bob consents, both start the same game.
-    ann.press();
-    QCOMPARE(ann.text(), QStringLiteral("\nStand By...\n\nWaiting for Bob to consent."));
-    QVERIFY(!ann.ready());
-    QTRY_COMPARE(bob.text(), QStringLiteral("\nAnn wants to play again.\n\nClick \"Play Again\" to consent."));
+    QCOMPARE(bob.text(), QStringLiteral("\nAnn wants to play again.\n\nClick \"Play Again\" to consent."));
     bob.press();
     QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
     QCOMPARE(bob.button(), QStringLiteral("Confirm Dart"));
