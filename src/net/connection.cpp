@@ -7,9 +7,13 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavlo::net {
 
@@ -43,6 +47,21 @@ bool NetConnection::parsePort(const QString& text, quint16& port)
     return true;
 }
 
+bool NetConnection::isHostName(const QString& host)
+{
+    if (QHostAddress(host).protocol() != QAbstractSocket::UnknownNetworkLayerProtocol)
+        return true;
+    // A name: dot-separated labels of letters, digits and hyphens (after the
+    // conversion of any international letters), none empty or longer than 63.
+    const QString ace = QString::fromLatin1(QUrl::toAce(host));
+    if (ace.isEmpty() || ace.size() > 253)
+        return false;
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    const QStringList labels = ace.endsWith(QLatin1Char('.')) ? ace.chopped(1).split(QLatin1Char('.'))
+                                                               : ace.split(QLatin1Char('.'));
+    return std::all_of(labels.begin(), labels.end(), [](const QString& l) { return label.match(l).hasMatch(); });
+}
+
 void NetConnection::ensureProgress()
 {
     if (m_progress)
@@ -60,7 +79,7 @@ void NetConnection::ensureProgress()
     connect(m_progressButton, &QPushButton::clicked, this, &NetConnection::progressButtonPressed);
     // Escape or the close box mean the same as the button.
     connect(m_progress, &QDialog::rejected, this, [this] {
-        if (m_progress->isHidden() && (m_listener || m_timer.isActive() || (m_socket && !isConnected())))
+        if (m_progress->isHidden() && !isConnected())
             progressButtonPressed();
     });
 }
@@ -119,6 +138,13 @@ bool NetConnection::call(const QString& peerName, const QString& host, const QSt
     if (!parsePort(portText, port)) {
         m_prompter.error(applicationTitle, tr("The client port \"%1\" is not a port number: give a number from 1 to 65535.")
                                     .arg(portText));
+        return false;
+    }
+    if (!isHostName(host.trimmed())) {
+        m_prompter.error(applicationTitle,
+                         tr("The host \"%1\" is neither a host name nor an address: give a name such as "
+                            "\"darts-pc\" or an address such as \"192.168.1.20\".")
+                             .arg(host.trimmed()));
         return false;
     }
     m_server = false;

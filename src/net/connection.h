@@ -68,6 +68,9 @@ public:
     QPushButton* progressButton() const { return m_progressButton; }
 
     static bool parsePort(const QString& text, quint16& port);
+    // A host the client may call: an IPv4 or IPv6 address or a well-formed
+    // host name. Whether the name exists is left to the calls themselves.
+    static bool isHostName(const QString& host);
 
 signals:
     void messageReceived(const tavlo::net::Message& message);

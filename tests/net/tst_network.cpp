@@ -96,6 +96,10 @@ private slots:
     void clientRetriesThenTimesOut();
     void clientReachesAServer();
     void cancelEndsTheAttempt();
+    void escapeOnTheProgressWindowEndsTheAttempt_data();
+    void escapeOnTheProgressWindowEndsTheAttempt();
+    void hostsThatCannotBeCalledAreRefused_data();
+    void hostsThatCannotBeCalledAreRefused();
     void peerClosingIsReported();
 
     void initTestCase();
@@ -329,6 +333,62 @@ void TestNetwork::cancelEndsTheAttempt()
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(!peer.waitForConnected(500) || !net.isConnected());
+}
+
+void TestNetwork::escapeOnTheProgressWindowEndsTheAttempt_data()
+{
+    QTest::addColumn<bool>("afterTimeout");
+    QTest::newRow("while the server waits") << false;
+    QTest::newRow("once the attempt has timed out") << true;
+}
+
+void TestNetwork::escapeOnTheProgressWindowEndsTheAttempt()
+{
+    QFETCH(bool, afterTimeout);
+    test::FakePrompter prompter;
+    NetConnection net(prompter, nullptr);
+    net.setListenAddress(QHostAddress::LocalHost);
+    net.setServerTimeout(afterTimeout ? 50 : 60000);
+    QVERIFY(net.listen(QStringLiteral("Computer"), QString::number(freePort())));
+    if (afterTimeout)
+        QTRY_COMPARE(net.progressButton()->text(), QStringLiteral("Close"));
+    QSignalSpy abandoned(&net, &NetConnection::abandoned);
+    QTest::keyClick(net.progressWindow(), Qt::Key_Escape);
+    QCOMPARE(abandoned.size(), 1);
+    QVERIFY(!net.progressWindow()->isVisible());
+    QCOMPARE(net.listeningPort(), quint16(0));
+}
+
+void TestNetwork::hostsThatCannotBeCalledAreRefused_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("callable");
+    QTest::newRow("an IPv4 address is called") << QStringLiteral("127.0.0.1") << true;
+    QTest::newRow("an IPv6 address is called") << QStringLiteral("::1") << true;
+    QTest::newRow("a plain name is called") << QStringLiteral("darts-pc") << true;
+    QTest::newRow("a dotted name is called") << QStringLiteral("darts-pc.home.example.") << true;
+    QTest::newRow("a name with international letters is called") << QStringLiteral("bücher.example") << true;
+    QTest::newRow("an empty box is refused") << QString() << false;
+    QTest::newRow("a name with a blank is refused") << QStringLiteral("darts pc") << false;
+    QTest::newRow("a name with markup is refused") << QStringLiteral("<b>pc</b>") << false;
+    QTest::newRow("an empty label is refused") << QStringLiteral("darts..example") << false;
+    QTest::newRow("a label starting with a hyphen is refused") << QStringLiteral("-pc") << false;
+    QTest::newRow("a label of 64 characters is refused") << QString(64, QLatin1Char('a')) << false;
+}
+
+void TestNetwork::hostsThatCannotBeCalledAreRefused()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, callable);
+    QCOMPARE(NetConnection::isHostName(host), callable);
+    if (callable)
+        return;
+    test::FakePrompter prompter;
+    NetConnection net(prompter, nullptr);
+    QVERIFY(!net.call(QStringLiteral("Ann"), host, QStringLiteral("13999")));
+    QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY(prompter.last().text.startsWith(QStringLiteral("The host \"%1\" is neither").arg(host)));
+    QVERIFY(!net.progressWindow() || !net.progressWindow()->isVisible());
 }
 
 void TestNetwork::peerClosingIsReported()
