@@ -25,9 +25,9 @@ headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 # Every file the installation and the package hold, relative to the prefix.
 expected_files=(
     bin/tavlo
-    share/applications/$id.desktop
-    share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/scalable/apps/$id.svg
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
     share/man/man6/tavlo.6.gz
     share/doc/tavlo/copyright
     share/doc/tavlo/changelog.gz
@@ -59,7 +59,7 @@ for size in "${icon_sizes[@]}"; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
         fail "the ${size} pixel icon is not a ${size} x ${size} PNG"
 done
-man -l "$prefix/share/man/man6/tavlo.6.gz" 2>&1 >/dev/null | grep . && fail "the manual page has errors"
+zcat "$prefix/share/man/man6/tavlo.6.gz" | groff -man -ww -z 2>&1 | grep . && fail "the manual page has errors"
 
 step "the installed tavlo answers on the command line without a display"
 [[ $(headless "$prefix/bin/tavlo" --version) == "Tavlo! $version" ]] || fail "tavlo --version does not say Tavlo! $version"
@@ -79,7 +79,7 @@ step "the installed tavlo starts offscreen and waits for its first player"
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 status=0
 XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$prefix/bin/tavlo" >"$work/run.log" 2>&1 || status=$?
+    timeout 10 "$prefix/bin/tavlo" >"$work/run.log" 2>&1 || status=$?
 [[ $status == 124 ]] || fail "tavlo ended with status $status before the first player was chosen: $(cat "$work/run.log")"
 [[ -f "$work/data/Quorvane/Tavlo!/tavlo.db" ]] || fail "tavlo started without creating its database"
 
