@@ -11,6 +11,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
     libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 missing=()

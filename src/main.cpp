@@ -1,12 +1,27 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/widgetprompter.h"
 
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // The command line is read before any window system is reached, so
+    // --help and --version answer on a machine without a display.
+    const tavlo::CommandLine command = [&] {
+        QCoreApplication reader(argc, argv);
+        return tavlo::readCommandLine(QCoreApplication::arguments());
+    }();
+    if (command.action != tavlo::CommandLine::Action::Run) {
+        std::FILE* out = command.action == tavlo::CommandLine::Action::Print ? stdout : stderr;
+        std::fputs(command.text.toLocal8Bit().constData(), out);
+        return command.exitStatus;
+    }
+
     QApplication app(argc, argv);
     tavlo::Application::prepare(app);
 

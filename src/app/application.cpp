@@ -65,11 +65,13 @@ void Application::prepare(QApplication& app)
     app.setFont(look::controlFont());
     app.setPalette(look::palette());
     app.setStyleSheet(look::styleSheet());
-    const QImage& board = boardImage();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(board.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        icon.addPixmap(QPixmap::fromImage(renderBoardIcon(size)));
     app.setWindowIcon(icon);
+    // Ties the windows to the installed menu entry, whose icon and name the
+    // desktop then shows for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvane.tavlo"));
 }
 
 bool Application::start(QSize screenSize)

@@ -1,5 +1,8 @@
 #include "app/helpwindow.h"
 
+#include "app/datafolders.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -10,7 +13,7 @@ namespace tavlo {
 
 QString defaultHelpFile()
 {
-    return QStringLiteral(":/help/tavlo.html");
+    return findHelpFile(QCoreApplication::applicationDirPath());
 }
 
 HelpWindow::HelpWindow(QWidget* parent)

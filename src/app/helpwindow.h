@@ -22,7 +22,8 @@ private:
     QString m_fileName;
 };
 
-// The help page built into the program.
+// The installed help page, or the one built into the program when none is
+// installed (see findHelpFile).
 QString defaultHelpFile();
 
 } // namespace tavlo

@@ -118,6 +118,91 @@ QImage renderBoardImage()
     return image;
 }
 
+QImage renderBoardIcon(int size)
+{
+    // Drawn at full size and scaled down once, so the small icons average the
+    // picture's pixels rather than pick some of them.
+    QImage round(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    {
+        QPainter painter(&round);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(boardImage()));
+        painter.drawEllipse(QPointF(boardCentre, boardCentre), surroundRadius, surroundRadius);
+    }
+    return round.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray boardSvg()
+{
+    // SVG's y axis points down, the board's up.
+    const auto at = [](double radius, double degrees) {
+        const double a = degrees * radiansPerDegree;
+        return QStringLiteral("%1 %2").arg(boardCentre + radius * std::cos(a), 0, 'f', 3)
+            .arg(boardCentre - radius * std::sin(a), 0, 'f', 3);
+    };
+    const auto circle = [](double radius, const QColor& fill) {
+        return QStringLiteral("  <circle cx=\"%1\" cy=\"%1\" r=\"%2\" fill=\"%3\"/>\n")
+            .arg(boardCentre).arg(radius).arg(fill.name());
+    };
+
+    QString svg;
+    svg += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                          "viewBox=\"0 0 %1 %1\">\n")
+               .arg(boardPictureSize);
+    svg += circle(surroundRadius, boardcolour::surround);
+    // Everything the beds leave uncovered inside the board is wire.
+    svg += circle(boardEdgeRadius, boardcolour::wire);
+
+    const auto& segments = segmentBands();
+    for (const RingBand& ring : ringBands()) {
+        if (ring.ring != Ring::Single && ring.ring != Ring::Double && ring.ring != Ring::Triple)
+            continue;
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            const SegmentBand& band = segments[k];
+            // The 6 is split at 0 degrees; its last part is drawn with its first.
+            if (band.number == 0 || band.lower == 0.0)
+                continue;
+            const double lower = band.lower;
+            const double upper = band.upper == 360.0 ? 360.0 + segments.front().upper : band.upper;
+            const double middle = (lower + upper) / 2.0 * radiansPerDegree;
+            const double mid = (ring.lower + ring.upper) / 2.0;
+            const QColor fill = boardAreaColour(mid * std::cos(middle), mid * std::sin(middle));
+            svg += QStringLiteral("  <path fill=\"%1\" d=\"M %2 A %3 %3 0 0 0 %4 L %5 A %6 %6 0 0 1 %7 Z\"/>\n")
+                       .arg(fill.name(), at(ring.upper, lower))
+                       .arg(ring.upper)
+                       .arg(at(ring.upper, upper), at(ring.lower, upper))
+                       .arg(ring.lower)
+                       .arg(at(ring.lower, lower));
+        }
+    }
+    // The outer bull, its inner wire, then the inner bull on top.
+    const auto band = [](Ring ring) {
+        return *std::find_if(ringBands().begin(), ringBands().end(), [&](const RingBand& b) { return b.ring == ring; });
+    };
+    svg += circle(band(Ring::OuterBull).upper, boardcolour::green);
+    svg += circle(band(Ring::OuterBull).lower, boardcolour::wire);
+    svg += circle(band(Ring::InnerBull).upper, boardcolour::red);
+
+    // The digits' middle sits on the number's point, as in the picture: the
+    // baseline lies about a third of the size below it.
+    for (int number = 1; number <= 20; ++number) {
+        const double a = numberAimAngle(number) * radiansPerDegree;
+        svg += QStringLiteral("  <text x=\"%1\" y=\"%2\" fill=\"%3\" font-family=\"Liberation Sans, Arial, "
+                              "Helvetica, sans-serif\" font-weight=\"bold\" font-size=\"%4\" "
+                              "text-anchor=\"middle\">%5</text>\n")
+                   .arg(boardCentre + numberRadius * std::cos(a), 0, 'f', 3)
+                   .arg(boardCentre - numberRadius * std::sin(a) + 0.36 * numberPixelSize, 0, 'f', 3)
+                   .arg(boardcolour::numbers.name())
+                   .arg(numberPixelSize)
+                   .arg(number);
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
 const QImage& boardImage()
 {
     static const QImage image = renderBoardImage();

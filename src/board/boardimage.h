@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
@@ -26,6 +27,14 @@ QImage renderBoardImage();
 
 // The board painted once for the whole run (the picture and the icon share it).
 const QImage& boardImage();
+
+// The board as a round icon of size x size pixels: the picture scaled down,
+// transparent outside the black number ring. Needs a QGuiApplication.
+QImage renderBoardIcon(int size);
+
+// The same board as a scalable SVG document in the 520 x 520 picture's
+// coordinates, drawn from the ring and segment tables in the same colours.
+QByteArray boardSvg();
 
 // The colour renderBoardImage gives to a board point inside radius 202.
 QColor boardAreaColour(double x, double y);

@@ -1,5 +1,7 @@
 #include "sound/sounds.h"
 
+#include "app/datafolders.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -27,7 +29,7 @@ Sounds::~Sounds()
 
 QString Sounds::defaultResourceFolder()
 {
-    return QStringLiteral(":/resources");
+    return findSoundFolder(QCoreApplication::applicationDirPath());
 }
 
 const QStringList& Sounds::fileNames()

@@ -31,7 +31,8 @@ public:
     virtual void preload(const QStringList& fileNames) { Q_UNUSED(fileNames); }
 };
 
-// The program's sound effects: nine wave files built into the program. Some
+// The program's sound effects: nine wave files, installed with the program and
+// built into it. Some
 // sounds are waited for: the player cannot act until they
 // are over. The wait blocks nothing else; user input is held back meanwhile
 // and the caller goes on from a callback when the sound has ended.
@@ -41,7 +42,8 @@ public:
     Sounds(SoundBackend& backend, QString resourceFolder, QObject* parent = nullptr);
     ~Sounds() override;
 
-    // The sounds built into the program.
+    // The installed sounds, or those built into the program when none are
+    // installed (see findSoundFolder).
     static QString defaultResourceFolder();
     // The nine file names, in the order of Sound.
     static const QStringList& fileNames();

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <array>
 #include <cmath>
@@ -98,6 +99,9 @@ private slots:
     void theCornersShowTheBackdrop();
     void theTwentyAboveTheBoardIsWrittenInWhite();
     void everyNumberIsWrittenInWhiteOutsideItsSegment();
+    void theIconIsTheRoundBoardOnATransparentSquare_data();
+    void theIconIsTheRoundBoardOnATransparentSquare();
+    void theScalableIconDrawsEveryBedAndNumber();
 
 private:
     QImage m_image;
@@ -272,6 +276,62 @@ void TestBoardImage::everyNumberIsWrittenInWhiteOutsideItsSegment()
         }
         QVERIFY2(white > 10, qPrintable(QStringLiteral("number %1").arg(bedsClockwiseFromTop[k].number)));
     }
+}
+
+void TestBoardImage::theIconIsTheRoundBoardOnATransparentSquare_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("a 16 pixel icon for menus") << 16;
+    QTest::newRow("a 48 pixel icon for launchers") << 48;
+    QTest::newRow("a 256 pixel icon for large views") << 256;
+}
+
+void TestBoardImage::theIconIsTheRoundBoardOnATransparentSquare()
+{
+    QFETCH(int, size);
+    const QImage icon = renderBoardIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    if (size >= 128) {
+        // The triple 20, scaled down from the board picture, is red.
+        const BoardPoint t20 = aimPoint(TargetRing::Triple, 20);
+        const QPointF at = boardToPicture(t20) * size / double(boardPictureSize);
+        const QColor seen = icon.pixelColor(at.toPoint());
+        QVERIFY2(seen.red() > 150 && seen.green() < 90 && seen.blue() < 90, qPrintable(seen.name()));
+    }
+}
+
+void TestBoardImage::theScalableIconDrawsEveryBedAndNumber()
+{
+    QXmlStreamReader svg(boardSvg());
+    int beds = 0;
+    QStringList numbers;
+    QSet<QString> fills;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (svg.name() == QLatin1String("svg"))
+            QCOMPARE(svg.attributes().value("viewBox").toString(), QStringLiteral("0 0 520 520"));
+        fills.insert(svg.attributes().value("fill").toString());
+        if (svg.name() == QLatin1String("path"))
+            ++beds;
+        if (svg.name() == QLatin1String("text"))
+            numbers << svg.readElementText();
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(beds, 4 * 20);
+    numbers.sort();
+    QStringList expected;
+    for (int n = 1; n <= 20; ++n)
+        expected << QString::number(n);
+    expected.sort();
+    QCOMPARE(numbers, expected);
+    for (const QColor& colour : {boardcolour::red, boardcolour::green, boardcolour::darkBed, boardcolour::lightBed,
+                                 boardcolour::wire, boardcolour::surround})
+        QVERIFY2(fills.contains(colour.name()), qPrintable(colour.name()));
 }
 
 QTEST_MAIN(TestBoardImage)

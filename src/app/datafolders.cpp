@@ -1,0 +1,44 @@
+#include "app/datafolders.h"
+
+#include "sound/sounds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifndef TAVLO_DATA_FROM_PROGRAM
+#define TAVLO_DATA_FROM_PROGRAM "../share/tavlo"
+#endif
+
+namespace tavlo {
+
+QStringList dataFolders(const QString& programFolder)
+{
+    const QString installed = QDir::cleanPath(programFolder + QLatin1Char('/') + QLatin1String(TAVLO_DATA_FROM_PROGRAM));
+    return {installed, QDir::cleanPath(programFolder)};
+}
+
+QString findSoundFolder(const QString& programFolder)
+{
+    for (const QString& folder : dataFolders(programFolder)) {
+        const QString sounds = folder + QStringLiteral("/resources");
+        const QStringList& names = Sounds::fileNames();
+        if (std::all_of(names.begin(), names.end(),
+                        [&](const QString& name) { return QFileInfo::exists(sounds + QLatin1Char('/') + name); }))
+            return sounds;
+    }
+    return QStringLiteral(":/resources");
+}
+
+QString findHelpFile(const QString& programFolder)
+{
+    for (const QString& folder : dataFolders(programFolder)) {
+        const QString page = folder + QStringLiteral("/help/tavlo.html");
+        if (QFileInfo::exists(page))
+            return page;
+    }
+    return QStringLiteral(":/help/tavlo.html");
+}
+
+} // namespace tavlo
