@@ -11,6 +11,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
     libbenchmark-dev
+    libfftw3-dev
 )
 
 missing=()
