@@ -145,6 +145,9 @@ private:
     // figures.
     void reviewPlot(Ring ring, int number);
     void showReviewProfile();
+    // Review mode's Coach view, and back to the scoring areas.
+    void showCoach();
+    void showScoringAreas();
 
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.

@@ -443,4 +443,14 @@ QString driftText(BoardPoint bias, bool useCentimeters)
     return QCoreApplication::translate("Coach", "%1 of the aim").arg(parts.join(QCoreApplication::translate("Coach", " and ")));
 }
 
+QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters)
+{
+    if (darts < driftDartsNeeded || !fit)
+        return QCoreApplication::translate("Coach", "Too few darts for a drift: %1 of %2.")
+            .arg(darts)
+            .arg(driftDartsNeeded);
+    return driftText(fit->bias, useCentimeters) + QStringLiteral("\r\n")
+        + QCoreApplication::translate("Coach", "From %1 darts.").arg(darts);
+}
+
 } // namespace tavlo

@@ -71,4 +71,8 @@ ScoreMap expectedScoreMap(const Scatter& scatter);
 // "0.42" high and 0.13" left of the aim".
 QString driftText(BoardPoint bias, bool useCentimeters);
 
+// The drift of darts aimed at one area with the number of darts behind it,
+// or, below driftDartsNeeded darts, that there are too few (fit unused).
+QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters);
+
 } // namespace tavlo
