@@ -33,6 +33,7 @@ QLabel* legendBar()
             bar.setPixel(x, y, c);
     }
     auto* l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(QStringLiteral("coachLegendBar"));
     l->setPixmap(QPixmap::fromImage(bar));
     l->setFixedSize(bar.size());
