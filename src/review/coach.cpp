@@ -234,28 +234,28 @@ static_assert(transformSize >= faceCount + 2 * reach);
 constexpr int spectrumWidth = transformSize / 2 + 1;
 
 struct FftwFree {
-    void operator()(void* p) const { fftw_free(p); }
+    void operator()(void* p) const { fftwf_free(p); }
 };
-using RealBuffer = std::unique_ptr<double[], FftwFree>;
-using ComplexBuffer = std::unique_ptr<fftw_complex[], FftwFree>;
+using RealBuffer = std::unique_ptr<float[], FftwFree>;
+using ComplexBuffer = std::unique_ptr<fftwf_complex[], FftwFree>;
 
 RealBuffer realBuffer()
 {
-    return RealBuffer(static_cast<double*>(fftw_malloc(sizeof(double) * transformSize * transformSize)));
+    return RealBuffer(static_cast<float*>(fftwf_malloc(sizeof(float) * transformSize * transformSize)));
 }
 
 ComplexBuffer complexBuffer()
 {
     return ComplexBuffer(
-        static_cast<fftw_complex*>(fftw_malloc(sizeof(fftw_complex) * transformSize * spectrumWidth)));
+        static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * transformSize * spectrumWidth)));
 }
 
 // The two plans and the transform of the score grid, made once; planning is
 // the one part of FFTW that must not run on two threads, executing with the
 // plans is safe from any.
 struct Transforms {
-    fftw_plan forward;
-    fftw_plan inverse;
+    fftwf_plan forward;
+    fftwf_plan inverse;
     ComplexBuffer scores;
 };
 
@@ -265,15 +265,15 @@ const Transforms& transforms()
         Transforms made;
         RealBuffer real = realBuffer();
         ComplexBuffer spectrum = complexBuffer();
-        made.forward = fftw_plan_dft_r2c_2d(transformSize, transformSize, real.get(), spectrum.get(), FFTW_ESTIMATE);
-        made.inverse = fftw_plan_dft_c2r_2d(transformSize, transformSize, spectrum.get(), real.get(), FFTW_ESTIMATE);
+        made.forward = fftwf_plan_dft_r2c_2d(transformSize, transformSize, real.get(), spectrum.get(), FFTW_ESTIMATE);
+        made.inverse = fftwf_plan_dft_c2r_2d(transformSize, transformSize, spectrum.get(), real.get(), FFTW_ESTIMATE);
         const ScoreGrid& grid = scoreGrid();
-        std::fill_n(real.get(), std::size_t(transformSize) * transformSize, 0.0);
+        std::fill_n(real.get(), std::size_t(transformSize) * transformSize, 0.0f);
         for (int row = 0; row < faceCount; ++row)
             for (int col = 0; col < faceCount; ++col)
                 real[std::size_t(row) * transformSize + col]
                     = grid.points[std::size_t(row + faceFirst) * picture + (col + faceFirst)];
-        fftw_execute_dft_r2c(made.forward, real.get(), spectrum.get());
+        fftwf_execute_dft_r2c(made.forward, real.get(), spectrum.get());
         made.scores = std::move(spectrum);
         return made;
     }();
@@ -372,7 +372,7 @@ ScoreMap expectedScoreMap(const Scatter& scatter)
     // The kernel at picture offset e (aim less landing) is the density of a
     // miss of -e: picture y runs downwards, board y upwards.
     RealBuffer kernel = realBuffer();
-    std::fill_n(kernel.get(), std::size_t(transformSize) * transformSize, 0.0);
+    std::fill_n(kernel.get(), std::size_t(transformSize) * transformSize, 0.0f);
     const double det = scatter.xx * scatter.yy - scatter.xy * scatter.xy;
     const double ixx = scatter.yy / det;
     const double iyy = scatter.xx / det;
@@ -380,24 +380,24 @@ ScoreMap expectedScoreMap(const Scatter& scatter)
     const double norm = 1.0 / (2.0 * std::numbers::pi * std::sqrt(det));
     for (int ey = -reach; ey <= reach; ++ey) {
         const double dy = ey - scatter.bias.y;
-        double* row = kernel.get() + std::size_t(ey + reach) * transformSize;
+        float* row = kernel.get() + std::size_t(ey + reach) * transformSize;
         for (int ex = -reach; ex <= reach; ++ex) {
             const double dx = -ex - scatter.bias.x;
             const double m = ixx * dx * dx + 2.0 * ixy * dx * dy + iyy * dy * dy;
             if (m < 80.0)
-                row[ex + reach] = norm * std::exp(-0.5 * m);
+                row[ex + reach] = float(norm * std::exp(-0.5 * m));
         }
     }
     ComplexBuffer spectrum = complexBuffer();
-    fftw_execute_dft_r2c(t.forward, kernel.get(), spectrum.get());
+    fftwf_execute_dft_r2c(t.forward, kernel.get(), spectrum.get());
     const double scale = 1.0 / (double(transformSize) * transformSize);
     for (std::size_t i = 0; i < std::size_t(transformSize) * spectrumWidth; ++i) {
-        const double re = spectrum[i][0] * t.scores[i][0] - spectrum[i][1] * t.scores[i][1];
-        const double im = spectrum[i][0] * t.scores[i][1] + spectrum[i][1] * t.scores[i][0];
-        spectrum[i][0] = re * scale;
-        spectrum[i][1] = im * scale;
+        const double re = double(spectrum[i][0]) * t.scores[i][0] - double(spectrum[i][1]) * t.scores[i][1];
+        const double im = double(spectrum[i][0]) * t.scores[i][1] + double(spectrum[i][1]) * t.scores[i][0];
+        spectrum[i][0] = float(re * scale);
+        spectrum[i][1] = float(im * scale);
     }
-    fftw_execute_dft_c2r(t.inverse, spectrum.get(), kernel.get());
+    fftwf_execute_dft_c2r(t.inverse, spectrum.get(), kernel.get());
 
     ScoreMap map;
     map.perDart.resize(std::size_t(picture) * picture);
@@ -408,11 +408,11 @@ ScoreMap expectedScoreMap(const Scatter& scatter)
     std::size_t bestIndex = 0;
     double bestScore = -1.0;
     for (int py = 0; py < picture; ++py) {
-        const double* row = kernel.get() + std::size_t(py + shift) * transformSize + shift;
+        const float* row = kernel.get() + std::size_t(py + shift) * transformSize + shift;
         for (int px = 0; px < picture; ++px) {
             const std::size_t i = std::size_t(py) * picture + px;
             // The transforms leave rounding noise about zero far from the board.
-            const double value = core * std::max(row[px], 0.0) + wild;
+            const double value = core * std::max(double(row[px]), 0.0) + wild;
             map.perDart[i] = float(value);
             if (grid.scoringArea[i] && value > bestScore) {
                 bestScore = value;
