@@ -153,6 +153,15 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     hooks.reviewAreaCount = [this](int numberIndex, int ringIndex) {
         return m_areaCounts[numberIndex][ringIndex];
     };
+    hooks.reviewPointText = [this](BoardPoint at) -> std::optional<QString> {
+        if (!m_coachMap || !m_review->coachShown())
+            return std::nullopt;
+        const QPoint pixel = boardToPicture(at).toPoint();
+        if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
+            return std::nullopt;
+        return pointText(at.x, at.y) + QStringLiteral(": ")
+            + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
+    };
     m_interaction->setHooks(hooks);
     connect(m_review, &ReviewPanel::coachRequested, this, [this](bool shown) {
         if (shown)
@@ -338,6 +347,7 @@ void MainWindow::enterReviewMode()
 {
     m_match.phase = MatchPhase::Idle;
     m_board->setTakesClicks(true);
+    m_coachMap.reset();
     m_review->showCoach(false);
     m_review->show();
     m_review->setEnabled(true);
@@ -356,6 +366,7 @@ void MainWindow::reviewPlot(Ring ring, int number)
         return;
     const AreaRecord record = m_record.areaRecord(*area);
     // A click on the board in the Coach view plots the area clicked.
+    m_coachMap.reset();
     m_review->showCoach(false);
     const std::vector<BoardPoint> misses = areaMisses(*area, record);
     const std::optional<Scatter> drift
@@ -394,6 +405,7 @@ void MainWindow::showCoach()
     if (!refreshRecord())
         return;
     m_review->showCoach(true);
+    m_coachMap.reset();
     m_board->clearDrawings();
     const std::vector<BoardPoint>& misses = m_record.misses();
     CoachPanel* panel = m_review->coachPanel();
@@ -403,7 +415,7 @@ void MainWindow::showCoach()
         return;
     }
     const Scatter scatter = *fitScatter(misses);
-    const ScoreMap map = expectedScoreMap(scatter);
+    const ScoreMap& map = m_coachMap.emplace(expectedScoreMap(scatter));
     paintScoreMap(m_board->drawingLayer(), map, scatter);
     m_board->update();
     panel->showFigures({&scatter, &map, expectedScoreAt(scatter, aimPoint(TargetRing::Triple, 20))},
@@ -412,6 +424,7 @@ void MainWindow::showCoach()
 
 void MainWindow::showScoringAreas()
 {
+    m_coachMap.reset();
     m_review->showCoach(false);
     m_board->clearDrawings();
     m_review->clearPlot();

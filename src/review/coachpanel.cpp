@@ -173,14 +173,20 @@ QColor heatColour(double share)
 
 void paintScoreMap(QImage& layer, const ScoreMap& map, const Scatter& scatter)
 {
+    constexpr int shades = 256;
+    std::array<QRgb, shades> palette;
+    for (int i = 0; i < shades; ++i) {
+        const double share = double(i) / (shades - 1);
+        const QColor c = heatColour(share);
+        palette[i] = qRgba(c.red(), c.green(), c.blue(), mapAlpha(share));
+    }
     QImage heat(boardPictureSize, boardPictureSize, QImage::Format_ARGB32);
     const double top = map.bestScore > 0.0 ? map.bestScore : 1.0;
     for (int py = 0; py < boardPictureSize; ++py) {
         auto* row = reinterpret_cast<QRgb*>(heat.scanLine(py));
         for (int px = 0; px < boardPictureSize; ++px) {
-            const double share = map.at(px, py) / top;
-            const QColor c = heatColour(share);
-            row[px] = qRgba(c.red(), c.green(), c.blue(), mapAlpha(share));
+            const double share = std::clamp(map.at(px, py) / top, 0.0, 1.0);
+            row[px] = palette[std::size_t(std::lround(share * (shades - 1)))];
         }
     }
     QPainter p(&layer);

@@ -46,6 +46,7 @@ private:
     void enterReview() { m_w.main->reviewModeAction()->trigger(); }
     void pressCoachButton() { QTest::mouseClick(panel()->coachButton(), Qt::LeftButton); }
     void click(double x, double y);
+    void hover(double x, double y);
     QColor pixel(double x, double y);
     // Practice darts at a target, three to a set, landing at the offsets from
     // its aim point.
@@ -76,9 +77,16 @@ void TestCoachView::cleanup()
 
 void TestCoachView::click(double x, double y)
 {
-    const QPoint p = boardToPicture({x, y}).toPoint();
-    QTest::mouseMove(board(), p);
-    QTest::mouseClick(board(), Qt::LeftButton, {}, p);
+    hover(x, y);
+    QTest::mouseClick(board(), Qt::LeftButton, {}, boardToPicture({x, y}).toPoint());
+}
+
+void TestCoachView::hover(double x, double y)
+{
+    // From a point of its own first: a move to where the pointer already is
+    // tells the board nothing.
+    QTest::mouseMove(board(), boardToPicture({x + 3.0, y + 3.0}).toPoint());
+    QTest::mouseMove(board(), boardToPicture({x, y}).toPoint());
 }
 
 QColor TestCoachView::pixel(double x, double y)
@@ -149,6 +157,14 @@ void TestCoachView::theCoachViewTellsWhereATightThrowerShouldAim()
     QVERIFY(coach()->wildLabel()->text().endsWith(QLatin1Char('%')));
     QVERIFY(coach()->spreadLabel()->text().contains(QLatin1String("\" by ")));
 
+    // The hover reads the expected score of aiming at the point under it.
+    hover(0.0, 118.0);
+    QVERIFY(board()->hoverLabel()->isVisible());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Triple 20: \\d+\\.\\d per 3 darts$"))
+                 .match(board()->hoverLabel()->text())
+                 .hasMatch(),
+             qPrintable(board()->hoverLabel()->text()));
+
     // The heat map lies over the whole board.
     const QImage shown = board()->grab().toImage();
     for (const BoardPoint p : {BoardPoint{0, 150}, BoardPoint{-150, 0}, BoardPoint{60, -60}}) {
@@ -191,6 +207,9 @@ void TestCoachView::theButtonGoesBackToTheScoringAreasAndClearsTheMap()
     QVERIFY(panel()->areaGroup(0)->isVisible());
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
     QCOMPARE(board()->grab().toImage(), m_bareBoard);
+    // The hover counts darts again.
+    hover(0.0, 118.0);
+    QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Triple 20 -- 60 darts."));
 }
 
 void TestCoachView::aClickOnTheBoardInTheCoachViewPlotsThatArea()
