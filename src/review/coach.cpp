@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -161,7 +162,7 @@ Fit coreFit(const std::vector<BoardPoint>& points)
     const std::size_t h = std::min(n, std::max<std::size_t>(3, std::size_t(std::ceil(coreShare * double(n)))));
     std::vector<double> d2;
     std::vector<double> sorted;
-    double lastDet = INFINITY;
+    double lastDet = std::numeric_limits<double>::infinity();
     for (int step = 0; step < 12; ++step) {
         distancesSquared(f, points, d2);
         sorted = d2;
@@ -440,7 +441,8 @@ QString driftText(BoardPoint bias, bool useCentimeters)
                      .arg(formatDistance(std::abs(bias.x), useCentimeters));
     if (parts.isEmpty())
         return QCoreApplication::translate("Coach", "On the aim");
-    return QCoreApplication::translate("Coach", "%1 of the aim").arg(parts.join(QCoreApplication::translate("Coach", " and ")));
+    const QString joined = parts.join(QCoreApplication::translate("Coach", " and "));
+    return QCoreApplication::translate("Coach", "%1 of the aim").arg(joined);
 }
 
 QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters)
