@@ -12,6 +12,7 @@ packages=(
     fonts-liberation
     libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file lintian man-db
+    libfftw3-dev
 )
 
 missing=()

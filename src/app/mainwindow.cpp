@@ -16,6 +16,8 @@
 #include "opponent/skillprofile.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "review/coach.h"
+#include "review/coachpanel.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
@@ -151,7 +153,22 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     hooks.reviewAreaCount = [this](int numberIndex, int ringIndex) {
         return m_areaCounts[numberIndex][ringIndex];
     };
+    hooks.reviewPointText = [this](BoardPoint at) -> std::optional<QString> {
+        if (!m_coachMap || !m_review->coachShown())
+            return std::nullopt;
+        const QPoint pixel = boardToPicture(at).toPoint();
+        if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
+            return std::nullopt;
+        return pointText(at.x, at.y) + QStringLiteral(": ")
+            + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
+    };
     m_interaction->setHooks(hooks);
+    connect(m_review, &ReviewPanel::coachRequested, this, [this](bool shown) {
+        if (shown)
+            showCoach();
+        else
+            showScoringAreas();
+    });
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
 
@@ -330,6 +347,8 @@ void MainWindow::enterReviewMode()
 {
     m_match.phase = MatchPhase::Idle;
     m_board->setTakesClicks(true);
+    m_coachMap.reset();
+    m_review->showCoach(false);
     m_review->show();
     m_review->setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
@@ -346,6 +365,12 @@ void MainWindow::reviewPlot(Ring ring, int number)
     if (!refreshRecord())
         return;
     const AreaRecord record = m_record.areaRecord(*area);
+    // A click on the board in the Coach view plots the area clicked.
+    m_coachMap.reset();
+    m_review->showCoach(false);
+    const std::vector<BoardPoint> misses = areaMisses(*area, record);
+    const std::optional<Scatter> drift
+        = misses.size() >= std::size_t(driftDartsNeeded) ? fitScatter(misses) : std::nullopt;
 
     m_board->clearDrawings();
     {
@@ -358,8 +383,12 @@ void MainWindow::reviewPlot(Ring ring, int number)
         };
         dots(record.practice, Qt::black);
         dots(record.game, QColor(240, 0, 0));
+        if (drift)
+            paintDrift(painter, reviewAimPoint(*area), *drift);
     }
     m_board->update();
+    m_review->areaDriftLabel()->setText(
+        areaDriftText(drift ? &*drift : nullptr, int(misses.size()), m_state.useCentimeters));
 
     const AreaFigures practice = areaFigures(*area, record.practice);
     const AreaFigures game = areaFigures(*area, record.game);
@@ -368,6 +397,38 @@ void MainWindow::reviewPlot(Ring ring, int number)
     m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));
     m_review->showFigures(2, areaFigureTexts(practice + game, m_state.useCentimeters));
     showReviewProfile();
+}
+
+void MainWindow::showCoach()
+{
+    // A statement that failed has been reported; the view stays as it was.
+    if (!refreshRecord())
+        return;
+    m_review->showCoach(true);
+    m_coachMap.reset();
+    m_board->clearDrawings();
+    const std::vector<BoardPoint>& misses = m_record.misses();
+    CoachPanel* panel = m_review->coachPanel();
+    if (misses.size() < std::size_t(coachDartsNeeded)) {
+        panel->showTooFewDarts(int(misses.size()));
+        m_board->update();
+        return;
+    }
+    const Scatter scatter = *fitScatter(misses);
+    const ScoreMap& map = m_coachMap.emplace(expectedScoreMap(scatter));
+    paintScoreMap(m_board->drawingLayer(), map, scatter);
+    m_board->update();
+    panel->showFigures({&scatter, &map, expectedScoreAt(scatter, aimPoint(TargetRing::Triple, 20))},
+                       m_state.useCentimeters);
+}
+
+void MainWindow::showScoringAreas()
+{
+    m_coachMap.reset();
+    m_review->showCoach(false);
+    m_board->clearDrawings();
+    m_review->clearPlot();
+    m_board->update();
 }
 
 // The profile is built again for every view of it: darts recorded since

@@ -5,6 +5,7 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
+#include "review/coach.h"
 #include "store/playerrecord.h"
 #include "store/reviewstore.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -145,6 +147,9 @@ private:
     // figures.
     void reviewPlot(Ring ring, int number);
     void showReviewProfile();
+    // Review mode's Coach view, and back to the scoring areas.
+    void showCoach();
+    void showScoringAreas();
 
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.
@@ -169,6 +174,8 @@ private:
     // The current player's darts, read once and then only what is recorded
     // since; read afresh after rows were deleted.
     PlayerRecord m_record;
+    // The Coach view's map while it is shown, for the hover.
+    std::optional<ScoreMap> m_coachMap;
     int m_recordDeletions = 0;
 
     PlayPanel* m_play = nullptr;

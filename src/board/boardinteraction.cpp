@@ -133,6 +133,12 @@ void BoardInteraction::boardHover(QPoint p)
 
 void BoardInteraction::reviewHover(double r, double a, QPoint p)
 {
+    if (m_hooks.reviewPointText) {
+        if (const std::optional<QString> text = m_hooks.reviewPointText(m_pointer)) {
+            emit hoverShown(*text, p, true);
+            return;
+        }
+    }
     const Ring ring = ringOfRadius(r);
     QString area;
     int numberIndex = -1;

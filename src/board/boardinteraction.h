@@ -26,6 +26,10 @@ struct BoardHooks {
     // Review mode: recorded darts aimed at an area (number index 0 bull,
     // 1 = 20 ... 20 = 1; ring index 0 single or any, 1 double, 2 triple).
     std::function<int(int numberIndex, int ringIndex)> reviewAreaCount;
+    // Review mode: a read-out of its own for the point under the pointer,
+    // in place of the area count (the Coach view's expected score); none
+    // for the count.
+    std::function<std::optional<QString>(BoardPoint at)> reviewPointText;
     // Play mode: a click that places the cork dart or the next dart of a
     // turn, with the flight picture drawn for it.
     std::function<void(BoardPoint at, int picture)> playClick;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tavlo {
 
@@ -34,6 +35,10 @@ struct AreaFigures {
 };
 
 AreaFigures areaFigures(ReviewArea area, const QList<RecordedDart>& darts);
+
+// Where each dart aimed at the area landed less the area's aim point:
+// practice darts, then game darts.
+std::vector<BoardPoint> areaMisses(ReviewArea area, const AreaRecord& record);
 AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
 
 // One column as the panel shows it.

@@ -3,12 +3,15 @@
 #include "app/look.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
+#include "review/coachpanel.h"
 #include "review/reviewfigures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -43,6 +46,18 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("reviewPanel"));
     m_reviewGreeting = look::greetingLabel(QStringLiteral("reviewGreeting"));
     box->addWidget(m_reviewGreeting);
+
+    // The scoring-area figures and the Coach view take turns in one place.
+    m_pages = new QStackedWidget;
+    auto* areas = new QWidget;
+    auto* outer = box;
+    box = new QVBoxLayout(areas);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(outer->spacing());
+    m_pages->addWidget(areas);
+    m_coach = new CoachPanel;
+    m_pages->addWidget(m_coach);
+    outer->addWidget(m_pages, 1);
 
     auto* hint = new QLabel(
         tr("Select scoring area to view by clicking on the corresponding section of the dartboard image."));
@@ -131,7 +146,33 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     info->addWidget(m_lowSamplesNotice, row++, 0, 1, 3);
     info->setColumnStretch(2, 1);
     box->addWidget(m_moreInfoGroup);
+
+    QGroupBox* drift = look::optionGroup(tr("Drift"), QStringLiteral("areaDriftGroup"));
+    auto* driftBox = new QVBoxLayout(drift);
+    driftBox->setContentsMargins(6, 4, 4, 3);
+    m_areaDriftLabel = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDriftLabel"));
+    m_areaDriftLabel->setWordWrap(true);
+    driftBox->addWidget(m_areaDriftLabel);
+    box->addWidget(drift);
     box->addStretch(1);
+
+    m_coachButton = new QPushButton(tr("Coach"));
+    m_coachButton->setObjectName(QStringLiteral("coachButton"));
+    m_coachButton->setFont(look::captionFont());
+    m_coachButton->setMinimumHeight(26);
+    outer->addWidget(m_coachButton);
+    connect(m_coachButton, &QPushButton::clicked, this, [this] { emit coachRequested(!coachShown()); });
+}
+
+void ReviewPanel::showCoach(bool shown)
+{
+    m_pages->setCurrentIndex(shown ? 1 : 0);
+    m_coachButton->setText(shown ? tr("Scoring Areas") : tr("Coach"));
+}
+
+bool ReviewPanel::coachShown() const
+{
+    return m_pages->currentIndex() == 1;
 }
 
 void ReviewPanel::showSkillFactors(bool enoughSamples)
@@ -175,6 +216,7 @@ void ReviewPanel::clearPlot()
         group->setTitle(tr("Scoring Area"));
     for (int column = 0; column < 3; ++column)
         showFigures(column, AreaFigureTexts{unknown, unknown, unknown, unknown});
+    m_areaDriftLabel->setText(unknown);
 }
 
 void ReviewPanel::setPlayerName(const QString& name)

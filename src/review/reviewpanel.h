@@ -5,10 +5,13 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 namespace tavlo {
 
 struct AreaFigureTexts;
+class CoachPanel;
 struct SkillProfile;
 
 // The Review panel: greeting and hint, the three "Scoring Area" figures
@@ -47,6 +50,19 @@ public:
     QLabel* skillRadiusLabel(int band) const { return m_skillRadiusLabels[band]; }
     QLabel* wildnessLabel() const { return m_wildnessLabel; }
 
+    // The drift of the darts of the plotted area, or how many more it needs.
+    QLabel* areaDriftLabel() const { return m_areaDriftLabel; }
+
+    // The Coach view in place of the scoring-area figures, and back; the
+    // button asks for the other view.
+    void showCoach(bool shown);
+    bool coachShown() const;
+    QPushButton* coachButton() const { return m_coachButton; }
+    CoachPanel* coachPanel() const { return m_coach; }
+
+signals:
+    void coachRequested(bool shown);
+
 private:
     QLabel* m_reviewGreeting = nullptr;
     // Index 0 practice, 1 play, 2 total.
@@ -61,6 +77,10 @@ private:
     QLabel* m_wildnessLabel = nullptr;
     QWidget* m_skillFactors = nullptr;
     QWidget* m_lowSamplesNotice = nullptr;
+    QLabel* m_areaDriftLabel = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    CoachPanel* m_coach = nullptr;
+    QPushButton* m_coachButton = nullptr;
 };
 
 } // namespace tavlo

@@ -21,6 +21,11 @@ bool areaIndexOf(int targetNumber, int targetRing, int& numberIndex, int& ringIn
     return numberIndex >= 0 && ringIndex >= 0 && ringIndex <= 2;
 }
 
+BoardPoint missOf(BoardPoint landed, BoardPoint aim)
+{
+    return {landed.x - aim.x, landed.y - aim.y};
+}
+
 } // namespace
 
 void PlayerRecord::clear()
@@ -29,6 +34,7 @@ void PlayerRecord::clear()
     m_lastGameId = 0;
     m_lastPracticeId = 0;
     m_distances = {};
+    m_misses = {};
     m_counts = {};
     m_areas = {};
     m_lastPracticeKeys = {};
@@ -78,6 +84,8 @@ PlayerRecord::Read PlayerRecord::readNew(Database& db, bool byTarget)
     while (game->next()) {
         m_lastGameId = std::max(m_lastGameId, game->value(0).toLongLong());
         m_distances.push_back(game->value(7).toDouble());
+        const BoardPoint landed{game->value(1).toDouble(), game->value(2).toDouble()};
+        m_misses.push_back(missOf(landed, aimPoint(DartScore{game->value(6).toInt(), game->value(5).toInt()})));
         int n = 0;
         int r = 0;
         if (!areaIndexOf(game->value(5).toInt(), game->value(6).toInt(), n, r))
@@ -107,8 +115,13 @@ PlayerRecord::Read PlayerRecord::readNew(Database& db, bool byTarget)
     while (practice->next()) {
         const qint64 id = practice->value(0).toLongLong();
         m_lastPracticeId = std::max(m_lastPracticeId, id);
-        if (practice->value(3).toInt() == m_playerId)
+        if (practice->value(3).toInt() == m_playerId) {
             m_distances.push_back(practice->value(8).toDouble());
+            const BoardPoint landed{practice->value(4).toDouble(), practice->value(5).toDouble()};
+            const auto ring = stored::targetRingOfNumber(practice->value(10).toInt());
+            const BoardPoint aim = ring ? aimPoint(*ring, practice->value(9).toInt()) : BoardPoint{};
+            m_misses.push_back(missOf(landed, aim));
+        }
         int n = 0;
         int r = 0;
         if (practice->value(2).toInt() != m_playerId

@@ -34,6 +34,9 @@ public:
     // As ProfileStore::distances: every game dart and every practice dart of
     // the player whose target exists, in ascending order.
     const std::vector<double>& distances() const { return m_distances; }
+    // Of the same darts, where each landed less the point it was aimed at
+    // (board pixels), in the order they were read.
+    const std::vector<BoardPoint>& misses() const { return m_misses; }
     // As ReviewStore::areaCounts.
     const AreaCounts& areaCounts() const { return m_counts; }
     // As ReviewStore::areaRecord: the darts aimed at the area, in the order
@@ -60,6 +63,7 @@ private:
     qint64 m_lastGameId = 0;
     qint64 m_lastPracticeId = 0;
     std::vector<double> m_distances;
+    std::vector<BoardPoint> m_misses;
     AreaCounts m_counts{};
     std::array<std::array<AreaRecord, 3>, 21> m_areas;
     std::array<std::array<PracticeKey, 3>, 21> m_lastPracticeKeys{};

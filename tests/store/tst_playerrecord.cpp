@@ -14,6 +14,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace tavlo;
@@ -64,6 +65,7 @@ private slots:
     void anotherPlayersDartsNeverAppear();
     void practiceDartsOfAMissingTargetAreLeftOut();
     void anEmptyRecordForAPlayerWithoutDarts();
+    void everyDartsMissIsItsLandingLessItsAimPoint();
 
 private:
     int game(int playerId);
@@ -315,6 +317,34 @@ void TestPlayerRecord::anEmptyRecordForAPlayerWithoutDarts()
     QVERIFY(record.distances().empty());
     QVERIFY(record.areaCounts() == AreaCounts{});
     compareWithStores(record, ann);
+}
+
+void TestPlayerRecord::everyDartsMissIsItsLandingLessItsAimPoint()
+{
+    const BoardPoint t20 = aimPoint(TargetRing::Triple, 20);
+    const BoardPoint d16 = aimPoint(TargetRing::Double, 16);
+    const int annT20 = target(ann, 20, 3);
+    practiceDart(ann, annT20, t20.x + 2.0, t20.y - 3.0, 3.6, 3, 20);
+    const int annGame = game(ann);
+    gameDart(annGame, ann, 16, 2, d16.x - 1.0, d16.y + 4.0, 4.1, 2, 16);
+    gameDart(annGame, ann, bullNumber, 2, 5.0, -6.0, 7.8, 0, 0);
+    const int bobT20 = target(bob, 20, 3);
+    practiceDart(bob, bobT20, 0.0, 0.0, 118.0, 50, 1);
+
+    PlayerRecord record;
+    QVERIFY(record.refresh(*m_db, ann));
+    auto near = [](BoardPoint a, BoardPoint b) { return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9; };
+    QCOMPARE(record.misses().size(), std::size_t(3));
+    // Game darts are read first, then practice darts.
+    QVERIFY(near(record.misses()[0], {-1.0, 4.0}));
+    QVERIFY(near(record.misses()[1], {5.0, -6.0}));
+    QVERIFY(near(record.misses()[2], {2.0, -3.0}));
+
+    // Topped up with what is recorded since, like the distances.
+    practiceDart(ann, annT20, t20.x, t20.y + 1.0, 1.0, 3, 20);
+    QVERIFY(record.refresh(*m_db, ann));
+    QCOMPARE(record.misses().size(), record.distances().size());
+    QVERIFY(near(record.misses().back(), {0.0, 1.0}));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerRecord)

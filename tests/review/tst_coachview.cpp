@@ -1,0 +1,290 @@
+// The Coach view and the drift of a plotted area through the real window:
+// darts seeded into the database, the panel's button and the board clicked,
+// then the texts and the board picture read back.
+
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "review/coachpanel.h"
+#include "review/reviewpanel.h"
+#include "support/windowundertest.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <random>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+class TestCoachView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theCoachViewTellsWhereATightThrowerShouldAim();
+    void underThirtyDartsTheCoachSaysHowManyMore_data();
+    void underThirtyDartsTheCoachSaysHowManyMore();
+    void theButtonGoesBackToTheScoringAreasAndClearsTheMap();
+    void aClickOnTheBoardInTheCoachViewPlotsThatArea();
+    void leavingReviewModeClearsTheCoachView();
+    void aPlottedAreaShowsItsDriftFromTenDarts_data();
+    void aPlottedAreaShowsItsDriftFromTenDarts();
+    void aFailedStatementLeavesTheViewAsItWas();
+
+private:
+    ReviewPanel* panel() { return m_w.main->reviewPanel(); }
+    CoachPanel* coach() { return panel()->coachPanel(); }
+    BoardPicture* board() { return m_w.main->board(); }
+    void enterReview() { m_w.main->reviewModeAction()->trigger(); }
+    void pressCoachButton() { QTest::mouseClick(panel()->coachButton(), Qt::LeftButton); }
+    void click(double x, double y);
+    void hover(double x, double y);
+    QColor pixel(double x, double y);
+    // Practice darts at a target, three to a set, landing at the offsets from
+    // its aim point.
+    void addPractice(int value, int ring, const QList<BoardPoint>& misses);
+    static QList<BoardPoint> roundSpread(int darts, double sigma, BoardPoint bias = {});
+
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
+    QImage m_bareBoard;
+};
+
+void TestCoachView::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestCoachView::init()
+{
+    QVERIFY(m_w.showWindowWithPlayer(*m_env));
+    m_bareBoard = board()->grab().toImage();
+}
+
+void TestCoachView::cleanup()
+{
+    m_w.reset();
+}
+
+void TestCoachView::click(double x, double y)
+{
+    hover(x, y);
+    QTest::mouseClick(board(), Qt::LeftButton, {}, boardToPicture({x, y}).toPoint());
+}
+
+void TestCoachView::hover(double x, double y)
+{
+    // From a point of its own first: a move to where the pointer already is
+    // tells the board nothing.
+    QTest::mouseMove(board(), boardToPicture({x + 3.0, y + 3.0}).toPoint());
+    QTest::mouseMove(board(), boardToPicture({x, y}).toPoint());
+}
+
+QColor TestCoachView::pixel(double x, double y)
+{
+    return QColor(board()->grab().toImage().pixel(boardToPicture({x, y}).toPoint()));
+}
+
+void TestCoachView::addPractice(int value, int ring, const QList<BoardPoint>& misses)
+{
+    const TargetRing target = ring == 2 ? TargetRing::Double : ring == 3 ? TargetRing::Triple : TargetRing::Single;
+    const BoardPoint aim = value == bullNumber ? BoardPoint{} : aimPoint(target, value);
+    int targetId = 0;
+    for (qsizetype i = 0; i < misses.size(); ++i) {
+        if (i % 3 == 0)
+            targetId = runFixture(*m_w.db,
+                                  "insert into statstargets (creationdate, players_id, targetValue, targetRing)"
+                                  " values (?, ?, ?, ?)",
+                                  {QDateTime::currentDateTime(), m_w.state->currentPlayerId, value, ring})
+                           .lastInsertId()
+                           .toInt();
+        const BoardPoint at{aim.x + misses[i].x, aim.y + misses[i].y};
+        const DartScore s = pointScore(at.x, at.y);
+        runFixture(*m_w.db,
+                   "insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring)"
+                   " values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {m_w.state->currentPlayerId, targetId, int(i % 3), at.x, at.y,
+                    std::hypot(misses[i].x, misses[i].y), s.number, s.multiplier});
+    }
+}
+
+QList<BoardPoint> TestCoachView::roundSpread(int darts, double sigma, BoardPoint bias)
+{
+    std::mt19937 gen(11);
+    std::normal_distribution<double> normal;
+    QList<BoardPoint> misses;
+    for (int i = 0; i < darts; ++i) {
+        const double dx = sigma * normal(gen);
+        misses.append({bias.x + dx, bias.y + sigma * normal(gen)});
+    }
+    return misses;
+}
+
+void TestCoachView::theCoachViewTellsWhereATightThrowerShouldAim()
+{
+    addPractice(20, 3, roundSpread(150, 4.0));
+    addPractice(19, 3, roundSpread(150, 4.0));
+    enterReview();
+    QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
+    pressCoachButton();
+
+    QVERIFY(panel()->coachShown());
+    QVERIFY(coach()->isVisible());
+    QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Scoring Areas"));
+    QVERIFY(!coach()->noticeLabel()->isVisible());
+    QCOMPARE(coach()->bestAreaLabel()->text(), QStringLiteral("Triple 20"));
+    const QRegularExpression perThree(QStringLiteral("^(\\d+\\.\\d) per 3 darts$"));
+    const auto best = perThree.match(coach()->bestScoreLabel()->text());
+    const auto t20 = perThree.match(coach()->treble20Label()->text());
+    QVERIFY2(best.hasMatch(), qPrintable(coach()->bestScoreLabel()->text()));
+    QVERIFY2(t20.hasMatch(), qPrintable(coach()->treble20Label()->text()));
+    QVERIFY(best.captured(1).toDouble() >= t20.captured(1).toDouble());
+    QVERIFY2(t20.captured(1).toDouble() > 140.0, qPrintable(t20.captured(1)));
+    QCOMPARE(coach()->legendTopLabel()->text(), best.captured(1));
+    QCOMPARE(coach()->dartCountLabel()->text(), QStringLiteral("From 300 darts."));
+    QVERIFY2(coach()->driftLabel()->text().endsWith(QLatin1String(" of the aim"))
+                 || coach()->driftLabel()->text() == QLatin1String("On the aim"),
+             qPrintable(coach()->driftLabel()->text()));
+    QVERIFY(coach()->wildLabel()->text().endsWith(QLatin1Char('%')));
+    QVERIFY(coach()->spreadLabel()->text().contains(QLatin1String("\" by ")));
+
+    // The hover reads the expected score of aiming at the point under it.
+    hover(0.0, 118.0);
+    QVERIFY(board()->hoverLabel()->isVisible());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Triple 20: \\d+\\.\\d per 3 darts$"))
+                 .match(board()->hoverLabel()->text())
+                 .hasMatch(),
+             qPrintable(board()->hoverLabel()->text()));
+
+    // The heat map lies over the whole board.
+    const QImage shown = board()->grab().toImage();
+    for (const BoardPoint p : {BoardPoint{0, 150}, BoardPoint{-150, 0}, BoardPoint{60, -60}}) {
+        const QPoint at = boardToPicture(p).toPoint();
+        QVERIFY(shown.pixel(at) != m_bareBoard.pixel(at));
+    }
+    QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestCoachView::underThirtyDartsTheCoachSaysHowManyMore_data()
+{
+    QTest::addColumn<int>("darts");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a player without darts needs thirty") << 0 << "The coach needs 30 more darts.";
+    QTest::newRow("twenty-nine darts need one more") << 29 << "The coach needs 1 more dart.";
+}
+
+void TestCoachView::underThirtyDartsTheCoachSaysHowManyMore()
+{
+    QFETCH(int, darts);
+    QFETCH(QString, notice);
+    addPractice(20, 3, roundSpread(darts, 10.0));
+    enterReview();
+    pressCoachButton();
+    QVERIFY(panel()->coachShown());
+    QCOMPARE(coach()->noticeLabel()->text(), notice);
+    QVERIFY(coach()->noticeLabel()->isVisible());
+    QVERIFY(!coach()->bestAreaLabel()->isVisible());
+    QCOMPARE(board()->grab().toImage(), m_bareBoard);
+}
+
+void TestCoachView::theButtonGoesBackToTheScoringAreasAndClearsTheMap()
+{
+    addPractice(20, 3, roundSpread(60, 6.0));
+    enterReview();
+    pressCoachButton();
+    QVERIFY(board()->grab().toImage() != m_bareBoard);
+    pressCoachButton();
+    QVERIFY(!panel()->coachShown());
+    QVERIFY(panel()->areaGroup(0)->isVisible());
+    QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
+    QCOMPARE(board()->grab().toImage(), m_bareBoard);
+    // The hover counts darts again.
+    hover(0.0, 118.0);
+    QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Triple 20 -- 60 darts."));
+}
+
+void TestCoachView::aClickOnTheBoardInTheCoachViewPlotsThatArea()
+{
+    addPractice(20, 3, roundSpread(60, 6.0));
+    enterReview();
+    pressCoachButton();
+    click(0, 118);
+    QVERIFY(!panel()->coachShown());
+    QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Triple 20"));
+    QCOMPARE(panel()->dartCountLabel(2)->text(), QStringLiteral("60"));
+    QVERIFY(panel()->areaDriftLabel()->text().endsWith(QLatin1String("From 60 darts.")));
+}
+
+void TestCoachView::leavingReviewModeClearsTheCoachView()
+{
+    addPractice(20, 3, roundSpread(60, 6.0));
+    enterReview();
+    pressCoachButton();
+    m_w.main->practiceModeAction()->trigger();
+    QVERIFY(!panel()->isVisible());
+    QCOMPARE(board()->grab().toImage(), m_bareBoard);
+    enterReview();
+    QVERIFY(!panel()->coachShown());
+    QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
+    QCOMPARE(board()->grab().toImage(), m_bareBoard);
+}
+
+void TestCoachView::aPlottedAreaShowsItsDriftFromTenDarts_data()
+{
+    QTest::addColumn<int>("darts");
+    QTest::addColumn<bool>("centimetres");
+    QTest::addColumn<QString>("text");
+    // Every dart 30 pixels above and 10 to the left of treble 20's middle.
+    QTest::newRow("nine darts are too few") << 9 << false << "Too few darts for a drift: 9 of 10.";
+    QTest::newRow("ten darts show the drift in inches")
+        << 10 << false << "0.965\" high and 0.321\" left of the aim\r\nFrom 10 darts.";
+    QTest::newRow("ten darts show the drift in centimetres")
+        << 10 << true << "2.451 cm high and 0.817 cm left of the aim\r\nFrom 10 darts.";
+}
+
+void TestCoachView::aPlottedAreaShowsItsDriftFromTenDarts()
+{
+    QFETCH(int, darts);
+    QFETCH(bool, centimetres);
+    QFETCH(QString, text);
+    addPractice(20, 3, QList<BoardPoint>(darts, BoardPoint{-10.0, 30.0}));
+    m_w.state->useCentimeters = centimetres;
+    enterReview();
+    QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("??"));
+    click(0, 118);
+    QCOMPARE(panel()->areaDriftLabel()->text(), text);
+
+    // The arrow runs from the aim point towards where the darts land; with
+    // too few darts nothing but the dots is drawn.
+    const QColor onArrow = pixel(-5.0, 133.0);
+    const bool drawn = onArrow.blue() > 150 && onArrow.red() < 100;
+    QCOMPARE(drawn, darts >= 10);
+}
+
+void TestCoachView::aFailedStatementLeavesTheViewAsItWas()
+{
+    addPractice(20, 3, roundSpread(60, 6.0));
+    enterReview();
+    click(0, 118);
+    const QImage plot = board()->grab().toImage();
+    runFixture(*m_w.db, "alter table gamesdarts rename to gamesdarts_elsewhere");
+    pressCoachButton();
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QVERIFY(!panel()->coachShown());
+    QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
+    QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Triple 20"));
+    QCOMPARE(board()->grab().toImage(), plot);
+}
+
+QTEST_MAIN(TestCoachView)
+#include "tst_coachview.moc"
