@@ -23,8 +23,9 @@ public:
     // 1: the first schema. Each later version is one step in database.cpp's
     // schemaSteps, applied in order to older files on open and to new files
     // after the first schema. 2: the same tables, the file marked with
-    // applicationId, and the checkout chart rewritten by the caller.
-    static constexpr int schemaVersion = 2;
+    // applicationId, and the checkout chart rewritten by the caller. 3: sums
+    // of the darts per player, kept by triggers, and indexes on distances.
+    static constexpr int schemaVersion = 3;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 
