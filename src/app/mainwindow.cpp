@@ -22,6 +22,7 @@
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
+#include "store/profilestore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -304,8 +305,8 @@ void MainWindow::refreshProfile()
         return;
     }
     // A statement that failed has been reported; the last profile stays.
-    if (refreshRecord())
-        m_profile = profileFromDistances(m_record.distances());
+    if (const std::optional<SkillProfile> profile = ProfileStore(m_db).profile(m_state.currentPlayerId))
+        m_profile = *profile;
 }
 
 bool MainWindow::refreshRecord()
@@ -334,7 +335,7 @@ void MainWindow::enterReviewMode()
     m_review->setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
     // none the player has; nothing is told instead.
-    m_areaCounts = refreshRecord() ? m_record.areaCounts() : AreaCounts{};
+    m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showReviewProfile();
 }
 

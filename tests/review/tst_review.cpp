@@ -452,6 +452,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
     // Counts that cannot be built tell nothing rather than old numbers.
+    runFixture(*m_w.db, "alter table gametotals rename to gametotals_elsewhere");
     m_w.main->practiceModeAction()->trigger();
     m_w.prompter->clear();
     enterReview();
