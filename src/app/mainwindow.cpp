@@ -19,6 +19,7 @@
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
+#include "store/backgroundwork.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
@@ -96,6 +97,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
+    // Removing a lifetime of darts takes longer than a frame.
+    m_players.setRunner([this](const std::function<bool(Database&)>& work) {
+        return runInBackground(m_db, this, tr("Deleting statistics..."), work);
+    });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -163,7 +168,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_players.setRunner({});
+}
 
 void MainWindow::buildMenus()
 {

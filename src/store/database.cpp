@@ -215,6 +215,10 @@ const char* const summaryStatements[] = {
     " nsamp integer not null,"
     " distsum real not null,"
     " primary key (players_id, bucket)) without rowid",
+    // While a player's rows are removed all at once, their sums are
+    // dropped and built afresh at the end instead of counted down row by
+    // row: the player's id stands here meanwhile.
+    "create table summarypause (players_id integer primary key)",
     "create index statsthrows_player_dist on statsthrows (players_id, dist)",
     "create index gamesdarts_player_dist on gamesdarts (players_id, dist)",
 
@@ -246,7 +250,8 @@ const char* const summaryStatements[] = {
     "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
     "  nsamp = nsamp + 1;"
     " end",
-    "create trigger statsthrows_removed before delete on statsthrows begin"
+    "create trigger statsthrows_removed before delete on statsthrows"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
     " update practicetotals set nthrows = nthrows - 1, nhits = nhits - f.hit, distsum = distsum - f.dist"
     "  from (select players_id, targetValue, targetRing, hit, dist from practicedartfigures"
     "  where dartId = old.id and targetId = old.statstargets_id) f"
@@ -270,15 +275,21 @@ const char* const summaryStatements[] = {
     "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
     "  nsamp = nsamp + excluded.nsamp;"
     " end",
-    "create trigger statstargets_removed before delete on statstargets begin"
+    "create trigger statstargets_removed before delete on statstargets"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
     " update practicetotals set nthrows = nthrows - f.n, nhits = nhits - f.h, distsum = distsum - f.s"
     "  from (select count(*) as n, coalesce(sum(hit), 0) as h, coalesce(sum(dist), 0.0) as s"
     "  from practicedartfigures where targetId = old.id) f"
     "  where players_id = old.players_id and targetValue = old.targetValue and targetRing = old.targetRing"
     "  and f.n > 0;"
+    " end",
+    // The darts of a removed target leave the distances of their own
+    // players, who need not be the target's.
+    "create trigger statstargets_removed_darts before delete on statstargets begin"
     " update distcounts set nsamp = nsamp - f.n, distsum = distsum - f.s"
     "  from (select players_id as p, cast(dist * 16 as integer) as b, count(*) as n, sum(dist) as s"
-    "  from statsthrows where statstargets_id = old.id group by 1, 2) f"
+    "  from statsthrows where statstargets_id = old.id"
+    "  and players_id not in (select players_id from summarypause) group by 1, 2) f"
     "  where distcounts.players_id = f.p and distcounts.bucket = f.b;"
     " end",
 
@@ -292,7 +303,8 @@ const char* const summaryStatements[] = {
     "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
     "  nsamp = nsamp + 1;"
     " end",
-    "create trigger gamesdarts_removed before delete on gamesdarts begin"
+    "create trigger gamesdarts_removed before delete on gamesdarts"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
     " update gametotals set nthrows = nthrows - 1"
     "  where players_id = old.players_id and targetscore = old.targetscore and targetring = old.targetring;"
     " update distcounts set nsamp = nsamp - 1, distsum = distsum - old.dist"
@@ -322,6 +334,7 @@ const char* const summaryDropStatements[] = {
     "drop trigger if exists statsthrows_removed",
     "drop trigger if exists statstargets_added",
     "drop trigger if exists statstargets_removed",
+    "drop trigger if exists statstargets_removed_darts",
     "drop trigger if exists gamesdarts_added",
     "drop trigger if exists gamesdarts_removed",
     "drop view if exists practicedartfigures",
@@ -331,6 +344,7 @@ const char* const summaryDropStatements[] = {
     "drop table if exists gametotals",
     "drop table if exists practicetotals",
     "drop table if exists aimpoints",
+    "drop table if exists summarypause",
 };
 
 bool addSummaries(QSqlQuery& query, QString*)
@@ -684,16 +698,21 @@ bool Database::inTransaction(const std::function<bool()>& body)
     return false;
 }
 
+void Database::reportFailureText(const QString& text)
+{
+    if (m_prompter)
+        m_prompter->error(applicationTitle, text);
+}
+
 void Database::report(const QString& reasonText, bool write)
 {
-    if (!m_prompter)
-        return;
     QString text = QCoreApplication::translate(
                        "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
-    m_prompter->error(applicationTitle, text);
+    m_lastFailureText = text;
+    reportFailureText(text);
 }
 
 QVariant column(const QSqlQuery& query, const QString& name)

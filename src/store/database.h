@@ -54,6 +54,11 @@ public:
 
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    // The text of the last failure reported (or that would have been, had
+    // there been a prompter), so that work done on another connection can be
+    // told where the user sees it; and telling such a text.
+    QString lastFailureText() const { return m_lastFailureText; }
+    void reportFailureText(const QString& text);
 
     // Runs one statement with the values bound in order. Returns the active
     // query (positioned before its first row), or nothing after reporting the
@@ -85,6 +90,7 @@ private:
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
+    QString m_lastFailureText;
 };
 
 // A column of the current row by name, whatever the letter case of the name.
