@@ -31,6 +31,9 @@ bool runInBackground(Database& db, QWidget* parent, const QString& label,
             failure = Database::openFailureText(fileName, reason);
             return;
         }
+        // Room for the indexes of a lifetime of darts, which removing
+        // them walks in no useful order.
+        second.run(QStringLiteral("pragma cache_size = -65536"));
         done = work(second);
         if (!done)
             failure = second.lastFailureText();

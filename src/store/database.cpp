@@ -285,7 +285,9 @@ const char* const summaryStatements[] = {
     " end",
     // The darts of a removed target leave the distances of their own
     // players, who need not be the target's.
-    "create trigger statstargets_removed_darts before delete on statstargets begin"
+    "create trigger statstargets_removed_darts before delete on statstargets"
+    " when not exists (select 1 from summarypause where players_id = old.players_id)"
+    " or exists (select 1 from statsthrows where statstargets_id = old.id and players_id <> old.players_id) begin"
     " update distcounts set nsamp = nsamp - f.n, distsum = distsum - f.s"
     "  from (select players_id as p, cast(dist * 16 as integer) as b, count(*) as n, sum(dist) as s"
     "  from statsthrows where statstargets_id = old.id"

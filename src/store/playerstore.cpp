@@ -20,16 +20,41 @@ const QString deleteGameDartsOfPlayer = QStringLiteral(
 // first and not counted down row by row, then built again from whatever of
 // the player's darts is left (nothing, unless another player's rows point
 // at them).
-bool forgetSums(Database& db, int id)
+//
+// When the player holds most of the darts, the indexes on distances are
+// dropped meanwhile and built again from the darts that are left: taking
+// most of a million entries out of an index one by one costs more.
+struct Forgetting {
+    bool ok = false;
+    bool rebuildIndexes = false;
+};
+
+Forgetting forgetSums(Database& db, int id)
 {
-    return db.run(QStringLiteral("insert into summarypause (players_id) values (?)"), {id})
+    Forgetting f;
+    auto share = db.run(QStringLiteral("select coalesce(sum(case when players_id = ? then nsamp end), 0),"
+                                       " coalesce(sum(nsamp), 0) from distcounts"),
+                        {id});
+    if (!share || !share->next())
+        return f;
+    f.rebuildIndexes = 2 * share->value(0).toLongLong() > share->value(1).toLongLong();
+    share.reset();
+    f.ok = db.run(QStringLiteral("insert into summarypause (players_id) values (?)"), {id})
         && db.run(QStringLiteral("delete from practicetotals where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from gametotals where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id});
+        && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
+        && (!f.rebuildIndexes
+            || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
+                && db.run(QStringLiteral("drop index gamesdarts_player_dist"))));
+    return f;
 }
 
-bool rebuildSums(Database& db, int id)
+bool rebuildSums(Database& db, int id, const Forgetting& f)
 {
+    if (f.rebuildIndexes
+        && !(db.run(QStringLiteral("create index statsthrows_player_dist on statsthrows (players_id, dist)"))
+             && db.run(QStringLiteral("create index gamesdarts_player_dist on gamesdarts (players_id, dist)"))))
+        return false;
     return db.run(QStringLiteral("insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits,"
                                  " distsum) select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist)"
                                  " from practicedartfigures where players_id = ?"
@@ -170,12 +195,12 @@ bool PlayerStore::deletePlayer(int id)
 {
     return run([id](Database& db) {
         return db.inTransaction([&] {
-            return forgetSums(db, id)
-                && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+            const Forgetting f = forgetSums(db, id);
+            return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
                 && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
                 && db.run(deleteGameDartsOfPlayer, {id})
                 && db.run(QStringLiteral("delete from games where players_id = ?"), {id})
-                && db.run(QStringLiteral("delete from players where id = ?"), {id}) && rebuildSums(db, id);
+                && db.run(QStringLiteral("delete from players where id = ?"), {id}) && rebuildSums(db, id, f);
         });
     });
 }
@@ -184,11 +209,11 @@ bool PlayerStore::resetStats(int id)
 {
     return run([id](Database& db) {
         return db.inTransaction([&] {
-            return forgetSums(db, id)
-                && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+            const Forgetting f = forgetSums(db, id);
+            return f.ok && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
                 && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
                 && db.run(deleteGameDartsOfPlayer, {id})
-                && db.run(QStringLiteral("delete from games where players_id = ?"), {id}) && rebuildSums(db, id);
+                && db.run(QStringLiteral("delete from games where players_id = ?"), {id}) && rebuildSums(db, id, f);
         });
     });
 }
