@@ -24,6 +24,7 @@
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "store/profilestore.h"
+#include "store/reviewstore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -171,6 +172,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
 MainWindow::~MainWindow()
 {
     m_players.setRunner({});
+    waitForBackgroundWork();
 }
 
 void MainWindow::buildMenus()
@@ -317,15 +319,6 @@ void MainWindow::refreshProfile()
         m_profile = *profile;
 }
 
-bool MainWindow::refreshRecord()
-{
-    if (m_players.deletions() != m_recordDeletions) {
-        m_record.invalidate();
-        m_recordDeletions = m_players.deletions();
-    }
-    return m_record.refresh(m_db, m_state.currentPlayerId);
-}
-
 void MainWindow::enterPlayMode()
 {
     refreshProfile();
@@ -347,15 +340,69 @@ void MainWindow::enterReviewMode()
     showReviewProfile();
 }
 
+namespace {
+
+// Areas with up to this many darts are read at once: a few milliseconds.
+constexpr int plotReadAtOnce = 10000;
+
+int areaRingIndex(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
 void MainWindow::reviewPlot(Ring ring, int number)
 {
     const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
     if (!area)
         return;
-    if (!refreshRecord())
+    const int plot = ++m_plotsAsked;
+    const int numberIndex = areaNumberIndex(area->number);
+    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
+    const int player = m_state.currentPlayerId;
+    if (darts <= plotReadAtOnce) {
+        if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
+            showPlot(*area, *record);
         return;
-    const AreaRecord record = m_record.areaRecord(*area);
+    }
+    // A busy area is read on a connection of its own while the window
+    // answers; its name shows meanwhile, and a later click wins.
+    m_board->clearDrawings();
+    m_board->update();
+    m_review->clearPlot();
+    m_review->showArea(tr("%1 (reading %2 darts...)").arg(reviewAreaName(*area)).arg(darts));
+    auto record = std::make_shared<AreaRecord>();
+    startInBackground(
+        m_db, this,
+        [player, area = *area, record](Database& db) {
+            std::optional<AreaRecord> read = ReviewStore(db).areaRecord(player, area);
+            if (read)
+                *record = std::move(*read);
+            return read.has_value();
+        },
+        [this, plot, player, area = *area, record](bool done, const QString& failure) {
+            if (plot != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
+                return;
+            if (!done) {
+                m_review->clearPlot();
+                m_db.reportFailureText(failure);
+                return;
+            }
+            showPlot(area, *record);
+        });
+}
 
+void MainWindow::showPlot(ReviewArea area, const AreaRecord& record)
+{
     m_board->clearDrawings();
     {
         QPainter painter(&m_board->drawingLayer());
@@ -370,9 +417,9 @@ void MainWindow::reviewPlot(Ring ring, int number)
     }
     m_board->update();
 
-    const AreaFigures practice = areaFigures(*area, record.practice);
-    const AreaFigures game = areaFigures(*area, record.game);
-    m_review->showArea(reviewAreaName(*area));
+    const AreaFigures practice = areaFigures(area, record.practice);
+    const AreaFigures game = areaFigures(area, record.game);
+    m_review->showArea(reviewAreaName(area));
     m_review->showFigures(0, areaFigureTexts(practice, m_state.useCentimeters));
     m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));
     m_review->showFigures(2, areaFigureTexts(practice + game, m_state.useCentimeters));

@@ -5,7 +5,6 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
-#include "store/playerrecord.h"
 #include "store/reviewstore.h"
 
 #include <QMainWindow>
@@ -86,9 +85,6 @@ public:
     // building it afresh.
     const SkillProfile& profile() const { return m_profile; }
     void refreshProfile();
-    // Brings m_record up to date for the current player; false when a
-    // statement failed (the database has said why).
-    bool refreshRecord();
 
     MatchState& match() { return m_match; }
     MarkerSets& markers() { return m_markers; }
@@ -144,6 +140,8 @@ private:
     // Review mode: plots every dart aimed at the clicked area and shows its
     // figures.
     void reviewPlot(Ring ring, int number);
+    // The darts of the area on the board and its figures in the panel.
+    void showPlot(ReviewArea area, const AreaRecord& record);
     void showReviewProfile();
 
     // Practice mode entered again for a changed record: drill, set results
@@ -166,10 +164,8 @@ private:
     SkillProfile m_profile;
     MarkerSets m_markers;
     AreaCounts m_areaCounts{};
-    // The current player's darts, read once and then only what is recorded
-    // since; read afresh after rows were deleted.
-    PlayerRecord m_record;
-    int m_recordDeletions = 0;
+    // Plots asked for so far: only the latest one is shown.
+    int m_plotsAsked = 0;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;
