@@ -107,22 +107,37 @@ private:
         std::vector<double>& values = m_values[b.bucket];
         const double low = double(b.bucket) / bucketsPerPixel;
         const double high = double(b.bucket + 1) / bucketsPerPixel;
-        auto rows = m_db.run(QStringLiteral("select dist from gamesdarts where players_id = ? and dist >= ? and dist < ?"
-                                            " union all select d.dist from statsthrows d"
-                                            " join statstargets t on t.id = d.statstargets_id"
-                                            " where d.players_id = ? and d.dist >= ? and d.dist < ?"),
-                             {m_playerId, low, high, m_playerId, low, high});
-        if (!rows) {
-            m_failed = true;
+        // The program never leaves a practice dart without its target, so
+        // the distances are first read from the index alone; only when they
+        // are more than the bucket counts are the targets looked up.
+        const QString game = QStringLiteral("select dist from gamesdarts where players_id = ? and dist >= ? and dist < ?");
+        const QString practice = QStringLiteral(" union all select d.dist from statsthrows d");
+        const QString where = QStringLiteral(" where d.players_id = ? and d.dist >= ? and d.dist < ?");
+        const QVariantList bounds{m_playerId, low, high, m_playerId, low, high};
+        if (!read(game + practice + where, bounds, values))
             return values;
+        if (values.size() != b.count) {
+            values.clear();
+            if (!read(game + practice + QStringLiteral(" join statstargets t on t.id = d.statstargets_id") + where,
+                      bounds, values))
+                return values;
         }
-        values.reserve(b.count);
-        while (rows->next())
-            values.push_back(rows->value(0).toDouble());
         std::sort(values.begin(), values.end());
         if (values.size() != b.count)
             m_failed = true;
         return values;
+    }
+
+    bool read(const QString& sql, const QVariantList& bounds, std::vector<double>& values) const
+    {
+        auto rows = m_db.run(sql, bounds);
+        if (!rows) {
+            m_failed = true;
+            return false;
+        }
+        while (rows->next())
+            values.push_back(rows->value(0).toDouble());
+        return true;
     }
 
     Database& m_db;
