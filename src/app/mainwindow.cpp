@@ -360,69 +360,82 @@ int areaRingIndex(TargetRing ring)
 
 } // namespace
 
+// A plot's dots on a layer of their own, and its figures: worked out where
+// the darts were read.
+struct MainWindow::Plot {
+    QImage layer;
+    AreaFigures practice;
+    AreaFigures game;
+};
+
+MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
+{
+    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
+              areaFigures(area, record.game)};
+    plot.layer.fill(Qt::transparent);
+    QPainter painter(&plot.layer);
+    painter.setPen(Qt::NoPen);
+    auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
+        painter.setBrush(colour);
+        for (const RecordedDart& d : darts)
+            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+    };
+    dots(record.practice, Qt::black);
+    dots(record.game, QColor(240, 0, 0));
+    return plot;
+}
+
 void MainWindow::reviewPlot(Ring ring, int number)
 {
     const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
     if (!area)
         return;
-    const int plot = ++m_plotsAsked;
+    const int asked = ++m_plotsAsked;
     const int numberIndex = areaNumberIndex(area->number);
     const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
     const int player = m_state.currentPlayerId;
+    const QSize layerSize = m_board->drawingLayer().size();
     if (darts <= plotReadAtOnce) {
         if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
-            showPlot(*area, *record);
+            showPlot(*area, makePlot(*area, *record, layerSize));
         return;
     }
-    // A busy area is read on a connection of its own while the window
-    // answers; its name shows meanwhile, and a later click wins.
+    // A busy area is read and drawn on a connection and in a thread of its
+    // own while the window answers; its name shows meanwhile, and a later
+    // click wins.
     m_board->clearDrawings();
     m_board->update();
     m_review->clearPlot();
-    m_review->showArea(tr("%1 (reading %2 darts...)").arg(reviewAreaName(*area)).arg(darts));
-    auto record = std::make_shared<AreaRecord>();
+    m_review->showArea(tr("%1 (reading...)").arg(reviewAreaName(*area)));
+    auto plot = std::make_shared<Plot>();
     startInBackground(
         m_db, this,
-        [player, area = *area, record](Database& db) {
-            std::optional<AreaRecord> read = ReviewStore(db).areaRecord(player, area);
-            if (read)
-                *record = std::move(*read);
-            return read.has_value();
+        [player, area = *area, plot, layerSize](Database& db) {
+            const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
+            if (record)
+                *plot = makePlot(area, *record, layerSize);
+            return record.has_value();
         },
-        [this, plot, player, area = *area, record](bool done, const QString& failure) {
-            if (plot != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
+        [this, asked, player, area = *area, plot](bool done, const QString& failure) {
+            if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
                 return;
             if (!done) {
                 m_review->clearPlot();
                 m_db.reportFailureText(failure);
                 return;
             }
-            showPlot(area, *record);
+            showPlot(area, *plot);
         });
 }
 
-void MainWindow::showPlot(ReviewArea area, const AreaRecord& record)
+void MainWindow::showPlot(ReviewArea area, const Plot& plot)
 {
-    m_board->clearDrawings();
-    {
-        QPainter painter(&m_board->drawingLayer());
-        painter.setPen(Qt::NoPen);
-        auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
-            painter.setBrush(colour);
-            for (const RecordedDart& d : darts)
-                painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
-        };
-        dots(record.practice, Qt::black);
-        dots(record.game, QColor(240, 0, 0));
-    }
+    m_board->drawingLayer() = plot.layer;
     m_board->update();
-
-    const AreaFigures practice = areaFigures(area, record.practice);
-    const AreaFigures game = areaFigures(area, record.game);
     m_review->showArea(reviewAreaName(area));
-    m_review->showFigures(0, areaFigureTexts(practice, m_state.useCentimeters));
-    m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));
-    m_review->showFigures(2, areaFigureTexts(practice + game, m_state.useCentimeters));
+    m_review->showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
+    m_review->showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
+    m_review->showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
     showReviewProfile();
 }
 

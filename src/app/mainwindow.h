@@ -140,8 +140,10 @@ private:
     // Review mode: plots every dart aimed at the clicked area and shows its
     // figures.
     void reviewPlot(Ring ring, int number);
+    struct Plot;
+    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.
-    void showPlot(ReviewArea area, const AreaRecord& record);
+    void showPlot(ReviewArea area, const Plot& plot);
     void showReviewProfile();
 
     // Practice mode entered again for a changed record: drill, set results
