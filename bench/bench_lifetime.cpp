@@ -227,6 +227,33 @@ void afterEnterReview(benchmark::State& state)
 }
 BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillisecond);
 
+// A Review plot: the darts aimed at the area read and their figures added
+// up. An area of up to 2,000 darts is read while the click waits; a busier
+// one, like both of these, in the background.
+void plot(benchmark::State& state, ReviewArea area, bool literal)
+{
+    qsizetype darts = 0;
+    for (auto _ : state) {
+        const std::optional<AreaRecord> record = literal ? literalAreaRecord(lifetimePlayer, area)
+                                                         : ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
+        if (!record) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(plotFigures(*record, area));
+        darts = record->practice.size() + record->game.size();
+    }
+    state.counters["darts"] = double(darts);
+    countPeak(state);
+}
+BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
+    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("After/PlotDouble7InBackground")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plot, literalTriple20, busyArea, true)
+    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
+    ->Name("After/PlotTriple20InBackground")->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The file as an older version left it: the same darts, no sums.
 QString olderCopy()
 {

@@ -342,8 +342,9 @@ void MainWindow::enterReviewMode()
 
 namespace {
 
-// Areas with up to this many darts are read at once: a few milliseconds.
-constexpr int plotReadAtOnce = 10000;
+// Areas with up to this many darts are read and drawn while the click
+// waits, well within a frame; busier ones in the background.
+constexpr int plotReadAtOnce = 2000;
 
 int areaRingIndex(TargetRing ring)
 {
