@@ -607,7 +607,10 @@ bool Database::checkExisting(QString* reason)
     // transaction that also held the checks.
     QString why;
     if (!applySchemaSteps(query, std::max(version, 1), &why))
-        return fail(why);
+        return fail(QCoreApplication::translate("Database",
+                                                "The file could not be brought up to date for this version of "
+                                                "Tavlo!: %1")
+                        .arg(why));
     if (!query.exec(QStringLiteral("commit")))
         return fail(reasonForSqliteError(query.lastError()));
     m_upgraded = version < schemaVersion;

@@ -322,7 +322,8 @@ void TestKeptSums::aMigrationThatFailsLeavesTheFileAsItWas()
 
     QString reason;
     QVERIFY(!m_db->open(m_env->databaseFile(), &reason));
-    QVERIFY(!reason.isEmpty());
+    QVERIFY2(reason.startsWith("The file could not be brought up to date for this version of Tavlo!: "),
+             qPrintable(reason));
     QVERIFY(Database::openFailureText(m_env->databaseFile(), reason).contains("The file has not been changed."));
     QFile f(m_env->databaseFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
