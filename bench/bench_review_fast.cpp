@@ -1,6 +1,7 @@
-// Review mode and the skill profile the way the main window gets them, on
-// the same million-dart file as bench_review.cpp: a PlayerRecord read once
-// and brought up to date before each view (nothing new is recorded between
+// Review mode and the skill profile from a PlayerRecord, the way the main
+// window got them before the file kept sums (bench_lifetime.cpp times the
+// way it gets them now), on the same million-dart file as bench_review.cpp:
+// a PlayerRecord read once and brought up to date before each view (nothing new is recorded between
 // views here), then entering Review mode, a busy and a quiet plot, and the
 // profile. The first full read of the record is timed apart. Before timing,
 // the results are checked against the statement-by-statement reading of

@@ -321,6 +321,17 @@ private:
             return;
         }
         m_fileName = QDir(m_folder.path()).filePath(QStringLiteral("tavlo.db"));
+        // TAVLO_BENCH_DB=file starts from a copy of a file kept earlier with
+        // TAVLO_BENCH_KEEP_DB, instead of building one.
+        const QString reuse = qEnvironmentVariable("TAVLO_BENCH_DB");
+        if (!reuse.isEmpty()) {
+            if (!QFile::copy(reuse, m_fileName)) {
+                m_error = QStringLiteral("cannot copy ") + reuse;
+                return;
+            }
+            m_ok = m_db.open(m_fileName, &m_error);
+            return;
+        }
         const auto started = std::chrono::steady_clock::now();
         {
             Database builder;

@@ -21,9 +21,13 @@
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
+#include "store/backgroundwork.h"
+#include "store/playerrecord.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
+#include "store/profilestore.h"
+#include "store/reviewstore.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -97,6 +101,10 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
+    // Removing a lifetime of darts takes longer than a frame.
+    m_players.setRunner([this](const std::function<bool(Database&)>& work) {
+        return runInBackground(m_db, this, tr("Deleting statistics..."), work);
+    });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -179,7 +187,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_players.setRunner({});
+    waitForBackgroundWork();
+}
 
 void MainWindow::buildMenus()
 {
@@ -321,17 +333,8 @@ void MainWindow::refreshProfile()
         return;
     }
     // A statement that failed has been reported; the last profile stays.
-    if (refreshRecord())
-        m_profile = profileFromDistances(m_record.distances());
-}
-
-bool MainWindow::refreshRecord()
-{
-    if (m_players.deletions() != m_recordDeletions) {
-        m_record.invalidate();
-        m_recordDeletions = m_players.deletions();
-    }
-    return m_record.refresh(m_db, m_state.currentPlayerId);
+    if (const std::optional<SkillProfile> profile = ProfileStore(m_db).profile(m_state.currentPlayerId))
+        m_profile = *profile;
 }
 
 void MainWindow::enterPlayMode()
@@ -353,8 +356,65 @@ void MainWindow::enterReviewMode()
     m_review->setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
     // none the player has; nothing is told instead.
-    m_areaCounts = refreshRecord() ? m_record.areaCounts() : AreaCounts{};
+    m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showReviewProfile();
+}
+
+namespace {
+
+// Areas with up to this many darts are read and drawn while the click
+// waits, well within a frame; busier ones in the background.
+constexpr int plotReadAtOnce = 2000;
+// Players with up to this many darts are coached while the click waits.
+constexpr int coachReadAtOnce = 20000;
+
+int areaRingIndex(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A plot's dots on a layer of their own, and its figures: worked out where
+// the darts were read.
+struct MainWindow::Plot {
+    QImage layer;
+    AreaFigures practice;
+    AreaFigures game;
+    // The fit of the area's misses, from driftDartsNeeded darts on.
+    std::optional<Scatter> drift;
+    int misses = 0;
+};
+
+MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
+{
+    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
+              areaFigures(area, record.game)};
+    plot.layer.fill(Qt::transparent);
+    QPainter painter(&plot.layer);
+    painter.setPen(Qt::NoPen);
+    auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
+        painter.setBrush(colour);
+        for (const RecordedDart& d : darts)
+            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+    };
+    dots(record.practice, Qt::black);
+    dots(record.game, QColor(240, 0, 0));
+    const std::vector<BoardPoint> misses = areaMisses(area, record);
+    plot.misses = int(misses.size());
+    if (misses.size() >= std::size_t(driftDartsNeeded))
+        plot.drift = fitScatter(misses);
+    if (plot.drift)
+        paintDrift(painter, reviewAimPoint(area), *plot.drift);
+    return plot;
 }
 
 void MainWindow::reviewPlot(Ring ring, int number)
@@ -362,64 +422,144 @@ void MainWindow::reviewPlot(Ring ring, int number)
     const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
     if (!area)
         return;
-    if (!refreshRecord())
-        return;
-    const AreaRecord record = m_record.areaRecord(*area);
     // A click on the board in the Coach view plots the area clicked.
     m_coachMap.reset();
+    ++m_coachAsked;
     m_review->showCoach(false);
-    const std::vector<BoardPoint> misses = areaMisses(*area, record);
-    const std::optional<Scatter> drift
-        = misses.size() >= std::size_t(driftDartsNeeded) ? fitScatter(misses) : std::nullopt;
-
-    m_board->clearDrawings();
-    {
-        QPainter painter(&m_board->drawingLayer());
-        painter.setPen(Qt::NoPen);
-        auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
-            painter.setBrush(colour);
-            for (const RecordedDart& d : darts)
-                painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
-        };
-        dots(record.practice, Qt::black);
-        dots(record.game, QColor(240, 0, 0));
-        if (drift)
-            paintDrift(painter, reviewAimPoint(*area), *drift);
+    const int asked = ++m_plotsAsked;
+    const int numberIndex = areaNumberIndex(area->number);
+    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
+    const int player = m_state.currentPlayerId;
+    const QSize layerSize = m_board->drawingLayer().size();
+    if (darts <= plotReadAtOnce) {
+        if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
+            showPlot(*area, makePlot(*area, *record, layerSize));
+        return;
     }
+    // A busy area is read and drawn on a connection and in a thread of its
+    // own while the window answers; its name shows meanwhile, and a later
+    // click wins.
+    m_board->clearDrawings();
     m_board->update();
-    m_review->areaDriftLabel()->setText(
-        areaDriftText(drift ? &*drift : nullptr, int(misses.size()), m_state.useCentimeters));
+    m_review->clearPlot();
+    m_review->showArea(tr("%1 (reading...)").arg(reviewAreaName(*area)));
+    auto plot = std::make_shared<Plot>();
+    startInBackground(
+        m_db, this,
+        [player, area = *area, plot, layerSize](Database& db) {
+            const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
+            if (record)
+                *plot = makePlot(area, *record, layerSize);
+            return record.has_value();
+        },
+        [this, asked, player, area = *area, plot](bool done, const QString& failure) {
+            if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
+                return;
+            if (!done) {
+                m_review->clearPlot();
+                m_db.reportFailureText(failure);
+                return;
+            }
+            showPlot(area, *plot);
+        });
+}
 
-    const AreaFigures practice = areaFigures(*area, record.practice);
-    const AreaFigures game = areaFigures(*area, record.game);
-    m_review->showArea(reviewAreaName(*area));
-    m_review->showFigures(0, areaFigureTexts(practice, m_state.useCentimeters));
-    m_review->showFigures(1, areaFigureTexts(game, m_state.useCentimeters));
-    m_review->showFigures(2, areaFigureTexts(practice + game, m_state.useCentimeters));
+void MainWindow::showPlot(ReviewArea area, const Plot& plot)
+{
+    m_board->drawingLayer() = plot.layer;
+    m_board->update();
+    m_review->showArea(reviewAreaName(area));
+    m_review->showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
+    m_review->showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
+    m_review->showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
+    m_review->areaDriftLabel()->setText(
+        areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
     showReviewProfile();
+}
+
+// What the Coach view shows, worked out where the darts were read.
+struct MainWindow::Coaching {
+    int darts = 0;
+    std::optional<Scatter> scatter;
+    std::optional<ScoreMap> map;
+    double treble20 = 0;
+};
+
+std::optional<MainWindow::Coaching> MainWindow::makeCoaching(Database& db, int player)
+{
+    PlayerRecord record;
+    if (!record.refresh(db, player))
+        return std::nullopt;
+    Coaching coaching;
+    const std::vector<BoardPoint>& misses = record.misses();
+    coaching.darts = int(misses.size());
+    if (misses.size() < std::size_t(coachDartsNeeded))
+        return coaching;
+    coaching.scatter = fitScatter(misses);
+    if (coaching.scatter) {
+        coaching.map = expectedScoreMap(*coaching.scatter);
+        coaching.treble20 = expectedScoreAt(*coaching.scatter, aimPoint(TargetRing::Triple, 20));
+    }
+    return coaching;
 }
 
 void MainWindow::showCoach()
 {
-    // A statement that failed has been reported; the view stays as it was.
-    if (!refreshRecord())
+    const int asked = ++m_coachAsked;
+    ++m_plotsAsked;
+    const int player = m_state.currentPlayerId;
+    const auto openView = [this] {
+        m_review->showCoach(true);
+        m_coachMap.reset();
+        m_board->clearDrawings();
+        m_board->update();
+    };
+    // The profile counts the same darts: a player with few of them is
+    // coached at once, a lifetime of darts is read in the background.
+    if (m_profile.samples <= coachReadAtOnce) {
+        // A statement that failed has been reported; the view stays as it was.
+        if (const std::optional<Coaching> coaching = makeCoaching(m_db, player)) {
+            openView();
+            showCoaching(*coaching);
+        }
         return;
-    m_review->showCoach(true);
-    m_coachMap.reset();
-    m_board->clearDrawings();
-    const std::vector<BoardPoint>& misses = m_record.misses();
+    }
+    openView();
+    m_review->coachPanel()->showReading();
+    auto coaching = std::make_shared<Coaching>();
+    startInBackground(
+        m_db, this,
+        [player, coaching](Database& db) {
+            std::optional<Coaching> made = makeCoaching(db, player);
+            if (made)
+                *coaching = std::move(*made);
+            return made.has_value();
+        },
+        [this, asked, player, coaching](bool done, const QString& failure) {
+            if (asked != m_coachAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player
+                || !m_review->coachShown())
+                return;
+            if (!done) {
+                showScoringAreas();
+                m_db.reportFailureText(failure);
+                return;
+            }
+            showCoaching(*coaching);
+        });
+}
+
+void MainWindow::showCoaching(const Coaching& coaching)
+{
     CoachPanel* panel = m_review->coachPanel();
-    if (misses.size() < std::size_t(coachDartsNeeded)) {
-        panel->showTooFewDarts(int(misses.size()));
+    if (!coaching.scatter || !coaching.map) {
+        panel->showTooFewDarts(coaching.darts);
         m_board->update();
         return;
     }
-    const Scatter scatter = *fitScatter(misses);
-    const ScoreMap& map = m_coachMap.emplace(expectedScoreMap(scatter));
-    paintScoreMap(m_board->drawingLayer(), map, scatter);
+    const ScoreMap& map = m_coachMap.emplace(*coaching.map);
+    paintScoreMap(m_board->drawingLayer(), map, *coaching.scatter);
     m_board->update();
-    panel->showFigures({&scatter, &map, expectedScoreAt(scatter, aimPoint(TargetRing::Triple, 20))},
-                       m_state.useCentimeters);
+    panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
 }
 
 void MainWindow::showScoringAreas()

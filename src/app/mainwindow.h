@@ -6,7 +6,6 @@
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
 #include "review/coach.h"
-#include "store/playerrecord.h"
 #include "store/reviewstore.h"
 
 #include <QMainWindow>
@@ -88,9 +87,6 @@ public:
     // building it afresh.
     const SkillProfile& profile() const { return m_profile; }
     void refreshProfile();
-    // Brings m_record up to date for the current player; false when a
-    // statement failed (the database has said why).
-    bool refreshRecord();
 
     MatchState& match() { return m_match; }
     MarkerSets& markers() { return m_markers; }
@@ -146,9 +142,16 @@ private:
     // Review mode: plots every dart aimed at the clicked area and shows its
     // figures.
     void reviewPlot(Ring ring, int number);
+    struct Plot;
+    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
+    // The darts of the area on the board and its figures in the panel.
+    void showPlot(ReviewArea area, const Plot& plot);
     void showReviewProfile();
     // Review mode's Coach view, and back to the scoring areas.
     void showCoach();
+    struct Coaching;
+    static std::optional<Coaching> makeCoaching(Database& db, int player);
+    void showCoaching(const Coaching& coaching);
     void showScoringAreas();
 
     // Practice mode entered again for a changed record: drill, set results
@@ -171,12 +174,11 @@ private:
     SkillProfile m_profile;
     MarkerSets m_markers;
     AreaCounts m_areaCounts{};
-    // The current player's darts, read once and then only what is recorded
-    // since; read afresh after rows were deleted.
-    PlayerRecord m_record;
     // The Coach view's map while it is shown, for the hover.
     std::optional<ScoreMap> m_coachMap;
-    int m_recordDeletions = 0;
+    // Plots and Coach views asked for so far: only the latest one is shown.
+    int m_plotsAsked = 0;
+    int m_coachAsked = 0;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;

@@ -20,51 +20,74 @@ std::size_t share(std::size_t n, std::size_t parts)
 
 } // namespace
 
+// The distances held in one ascending vector.
+class VectorDistances : public OrderedDistances {
+public:
+    explicit VectorDistances(const std::vector<double>& ascending) : m_values(ascending) {}
+    std::size_t size() const override { return m_values.size(); }
+    double sum() const override { return std::accumulate(m_values.begin(), m_values.end(), 0.0); }
+    double at(std::size_t index) const override { return m_values[index]; }
+    std::size_t countAtMost(double value) const override
+    {
+        return std::size_t(std::upper_bound(m_values.begin(), m_values.end(), value) - m_values.begin());
+    }
+    std::size_t countBelow(double value) const override
+    {
+        return std::size_t(std::lower_bound(m_values.begin(), m_values.end(), value) - m_values.begin());
+    }
+
+private:
+    const std::vector<double>& m_values;
+};
+
 SkillProfile profileFromDistances(const std::vector<double>& ascending)
 {
+    return profileFromOrdered(VectorDistances(ascending));
+}
+
+SkillProfile profileFromOrdered(const OrderedDistances& d)
+{
     SkillProfile profile;
-    profile.samples = static_cast<int>(ascending.size());
+    profile.samples = static_cast<int>(d.size());
     if (profile.samples < profileSamplesNeeded)
         return profile;
 
-    const std::size_t n = ascending.size();
+    const std::size_t n = d.size();
     const std::size_t quarter = share(n, 4);
     const std::size_t half = share(n, 2);
-    const double mean = std::accumulate(ascending.begin(), ascending.end(), 0.0) / static_cast<double>(n);
+    const double mean = d.sum() / static_cast<double>(n);
     const double cap = wildFactor * mean;
 
     SkillModel model;
     ScatterBand& closest = model.bands[0];
     closest.inner = 0.0;
-    closest.outer = ascending[quarter - 1];
+    closest.outer = d.at(quarter - 1);
 
     // The second band: of the closer half, the darts beyond the closest band.
     ScatterBand& second = model.bands[1];
-    const auto closerHalf = ascending.begin() + static_cast<std::ptrdiff_t>(half);
-    const auto beyondClosest = std::upper_bound(ascending.begin(), closerHalf, closest.outer);
-    if (beyondClosest == closerHalf)
+    const std::size_t beyondClosest = std::min(d.countAtMost(closest.outer), half);
+    if (beyondClosest == half)
         second = {closest.outer, closest.outer};
     else
-        second = {*beyondClosest, *(closerHalf - 1)};
+        second = {d.at(beyondClosest), d.at(half - 1)};
 
     // The farthest band never reaches beyond the wild distance; its inner
     // edge may then lie beyond its outer one.
     ScatterBand& farthest = model.bands[3];
-    farthest.inner = ascending[n - quarter];
-    farthest.outer = std::min(ascending[n - 1], cap);
+    farthest.inner = d.at(n - quarter);
+    farthest.outer = std::min(d.at(n - 1), cap);
 
     // The third band: of the farther half, the darts short of the farthest
     // band.
     ScatterBand& third = model.bands[2];
-    const auto fartherHalf = ascending.end() - static_cast<std::ptrdiff_t>(half);
-    const auto shortOfFarthest = std::lower_bound(fartherHalf, ascending.end(), farthest.inner);
+    const std::size_t fartherHalf = n - half;
+    const std::size_t shortOfFarthest = std::max(d.countBelow(farthest.inner), fartherHalf);
     if (shortOfFarthest == fartherHalf)
         third = {farthest.inner, farthest.inner};
     else
-        third = {*fartherHalf, *(shortOfFarthest - 1)};
+        third = {d.at(fartherHalf), d.at(shortOfFarthest - 1)};
 
-    const auto wild = ascending.end() - std::upper_bound(ascending.begin(), ascending.end(), cap);
-    model.wildness = static_cast<double>(wild) / static_cast<double>(n);
+    model.wildness = static_cast<double>(n - d.countAtMost(cap)) / static_cast<double>(n);
 
     profile.model = model;
     return profile;

@@ -2,6 +2,7 @@
 
 #include "opponent/skillmodel.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -21,5 +22,22 @@ struct SkillProfile {
 // The profile of the distances of every recorded dart from its aim point,
 // in ascending order.
 SkillProfile profileFromDistances(const std::vector<double>& ascending);
+
+// The distances of every recorded dart in ascending order, as far as the
+// profile asks for them: their number and sum, the one at a place in the
+// order (0 the smallest) and how many are at most, or less than, a value.
+class OrderedDistances {
+public:
+    virtual ~OrderedDistances() = default;
+    virtual std::size_t size() const = 0;
+    virtual double sum() const = 0;
+    virtual double at(std::size_t index) const = 0;
+    virtual std::size_t countAtMost(double value) const = 0;
+    virtual std::size_t countBelow(double value) const = 0;
+};
+
+// The profile of such distances; equal to profileFromDistances of them
+// all.
+SkillProfile profileFromOrdered(const OrderedDistances& distances);
 
 } // namespace tavlo

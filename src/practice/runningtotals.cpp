@@ -12,13 +12,13 @@ namespace tavlo {
 namespace {
 
 struct Tally {
-    int throws = 0;
-    int hits = 0;
+    long long throws = 0;
+    long long hits = 0;
 };
 
 struct DistanceSum {
     double sum = 0.0;
-    int count = 0;
+    long long count = 0;
 };
 
 bool isHit(int targetValue, TargetRing targetRing, RingAndNumber dart)
@@ -57,9 +57,27 @@ QString averageText(const DistanceSum& d, bool useCentimeters)
                         : formatDistance(d.sum / d.count, useCentimeters);
 }
 
+RunningTotals totalsText(const std::array<Tally, 3>& byRingType, const Tally& thisTarget,
+                         const DistanceSum& allDistances, const DistanceSum& thisDistances, bool useCentimeters)
+{
+    const Tally& anys = byRingType[tallyIndex(TargetRing::Single)];
+    const Tally& doubles = byRingType[tallyIndex(TargetRing::Double)];
+    const Tally& triples = byRingType[tallyIndex(TargetRing::Triple)];
+    RunningTotals totals;
+    totals.allHit = hitPercentText(anys.hits + doubles.hits + triples.hits,
+                                   anys.throws + doubles.throws + triples.throws, true);
+    totals.anysHit = hitPercentText(anys.hits, anys.throws, true);
+    totals.doublesHit = hitPercentText(doubles.hits, doubles.throws, true);
+    totals.triplesHit = hitPercentText(triples.hits, triples.throws, true);
+    totals.thisHit = hitPercentText(thisTarget.hits, thisTarget.throws, false);
+    totals.avgDistAny = averageText(allDistances, useCentimeters);
+    totals.avgDistThis = averageText(thisDistances, useCentimeters);
+    return totals;
+}
+
 } // namespace
 
-QString hitPercentText(int hits, int throws, bool withPercentSign)
+QString hitPercentText(long long hits, long long throws, bool withPercentSign)
 {
     if (throws <= 0)
         return QCoreApplication::translate("RunningTotals", "N/A");
@@ -70,6 +88,40 @@ QString hitPercentText(int hits, int throws, bool withPercentSign)
 
 std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
                                                   TargetRing targetRing, bool useCentimeters)
+{
+    const std::optional<PracticeTotals> kept = store.totals(playerId);
+    if (!kept)
+        return std::nullopt;
+    if (!kept->anyTarget) {
+        const QString na = QCoreApplication::translate("RunningTotals", "N/A");
+        return RunningTotals{na, na, na, na, na, na, na};
+    }
+    std::array<Tally, 3> byRingType{};
+    Tally thisTarget;
+    DistanceSum allDistances;
+    DistanceSum thisDistances;
+    for (const PracticeTargetTotals& t : kept->targets) {
+        // A target of a ring this program never records counts for the
+        // distances only.
+        if (t.targetRing) {
+            Tally& tally = byRingType[tallyIndex(*t.targetRing)];
+            tally.throws += t.throws;
+            tally.hits += t.hits;
+        }
+        allDistances.sum += t.distanceSum;
+        allDistances.count += t.throws;
+        if (t.targetValue == targetValue && t.targetRing == targetRing) {
+            thisTarget.throws += t.throws;
+            thisTarget.hits += t.hits;
+            thisDistances.sum += t.distanceSum;
+            thisDistances.count += t.throws;
+        }
+    }
+    return totalsText(byRingType, thisTarget, allDistances, thisDistances, useCentimeters);
+}
+
+std::optional<RunningTotals> recomputeRunningTotals(PracticeStore& store, int playerId, int targetValue,
+                                                    TargetRing targetRing, bool useCentimeters)
 {
     const std::optional<QList<PracticeRecordRow>> record = store.record(playerId);
     if (!record)
@@ -125,19 +177,7 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
         return RunningTotals{na, na, na, na, na, na, na};
     }
 
-    const Tally& anys = byRingType[tallyIndex(TargetRing::Single)];
-    const Tally& doubles = byRingType[tallyIndex(TargetRing::Double)];
-    const Tally& triples = byRingType[tallyIndex(TargetRing::Triple)];
-    RunningTotals totals;
-    totals.allHit = hitPercentText(anys.hits + doubles.hits + triples.hits,
-                                   anys.throws + doubles.throws + triples.throws, true);
-    totals.anysHit = hitPercentText(anys.hits, anys.throws, true);
-    totals.doublesHit = hitPercentText(doubles.hits, doubles.throws, true);
-    totals.triplesHit = hitPercentText(triples.hits, triples.throws, true);
-    totals.thisHit = hitPercentText(thisTarget.hits, thisTarget.throws, false);
-    totals.avgDistAny = averageText(allDistances, useCentimeters);
-    totals.avgDistThis = averageText(thisDistances, useCentimeters);
-    return totals;
+    return totalsText(byRingType, thisTarget, allDistances, thisDistances, useCentimeters);
 }
 
 } // namespace tavlo

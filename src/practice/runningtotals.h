@@ -24,12 +24,17 @@ struct RunningTotals {
 
 // floor(10000 x hits / throws) / 100 in its shortest form, with "%" when asked
 // for; "N/A" when there are no throws.
-QString hitPercentText(int hits, int throws, bool withPercentSign);
+QString hitPercentText(long long hits, long long throws, bool withPercentSign);
 
-// Recomputes every figure from the player's whole practice record, for the
-// current target (value 1 to 20 or 25). Nothing when a statement failed (the
-// database has reported it).
+// Every figure for the current target (value 1 to 20 or 25), from the sums
+// the file keeps of the player's practice darts. Nothing when a statement
+// failed (the database has reported it).
 std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int playerId, int targetValue,
                                                   TargetRing targetRing, bool useCentimeters);
+
+// The same figures worked out afresh from every practice dart of the player:
+// what the kept sums must always equal.
+std::optional<RunningTotals> recomputeRunningTotals(PracticeStore& store, int playerId, int targetValue,
+                                                    TargetRing targetRing, bool useCentimeters);
 
 } // namespace tavlo

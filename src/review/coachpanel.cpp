@@ -133,6 +133,13 @@ void CoachPanel::showTooFewDarts(int darts)
     m_figures->hide();
 }
 
+void CoachPanel::showReading()
+{
+    m_notice->setText(tr("Reading your darts..."));
+    m_notice->show();
+    m_figures->hide();
+}
+
 void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)
 {
     const Scatter& s = *figures.scatter;

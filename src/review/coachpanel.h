@@ -31,6 +31,8 @@ public:
 
     // Fewer darts than the coach needs: says how many more, hides the rest.
     void showTooFewDarts(int darts);
+    // While a lifetime of darts is being read for the fit.
+    void showReading();
     void showFigures(const CoachFigures& figures, bool useCentimeters);
 
     QLabel* noticeLabel() const { return m_notice; }

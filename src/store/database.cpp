@@ -1,6 +1,8 @@
 #include "store/database.h"
 
 #include "app/prompter.h"
+#include "board/geometry.h"
+#include "store/storedvalues.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -168,8 +170,218 @@ bool markOnly(QSqlQuery&, QString*)
     return true;
 }
 
+// 3: running sums kept beside the darts, so that the running totals, the
+// area counts and the skill profile read a few hundred rows instead of a
+// lifetime of darts. Triggers keep them in the statement (and so the
+// transaction) that adds or removes the darts they count, whoever writes;
+// a count that falls to 0 leaves its row in place, and readers skip such
+// rows. The sums are built from the darts already in the file.
+//
+// practicetotals: per player and practice target (value, ring) the darts
+// of that player at those targets, their hits and the sum of their
+// distances from the target's aim point, recomputed from x and y.
+// gametotals: per player and aimed-at target the game darts.
+// distcounts: per player the distances of every game dart and of every
+// practice dart whose target exists, in buckets of 1/16 pixel, with their
+// number and sum. The index on (players_id, dist) reads one bucket's
+// distances in order.
+//
+// aimpoints holds the aim point of each practice target, the bull and
+// targets without an aim point being at the centre.
+const char* const summaryStatements[] = {
+    "create table aimpoints ("
+    " targetValue integer not null,"
+    " targetRing integer not null,"
+    " x real not null,"
+    " y real not null,"
+    " primary key (targetValue, targetRing)) without rowid",
+    "create table practicetotals ("
+    " players_id integer not null,"
+    " targetValue integer not null,"
+    " targetRing integer not null,"
+    " nthrows integer not null,"
+    " nhits integer not null,"
+    " distsum real not null,"
+    " primary key (players_id, targetValue, targetRing)) without rowid",
+    "create table gametotals ("
+    " players_id integer not null,"
+    " targetscore integer not null,"
+    " targetring integer not null,"
+    " nthrows integer not null,"
+    " primary key (players_id, targetscore, targetring)) without rowid",
+    "create table distcounts ("
+    " players_id integer not null,"
+    " bucket integer not null,"
+    " nsamp integer not null,"
+    " distsum real not null,"
+    " primary key (players_id, bucket)) without rowid",
+    // While a player's rows are removed all at once, their sums are
+    // dropped and built afresh at the end instead of counted down row by
+    // row: the player's id stands here meanwhile.
+    "create table summarypause (players_id integer primary key)",
+    "create index statsthrows_player_dist on statsthrows (players_id, dist)",
+    "create index gamesdarts_player_dist on gamesdarts (players_id, dist)",
+
+    // Practice darts, added or removed one by one, or with their target.
+    "create view practicedartfigures as"
+    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
+    " t.targetRing as targetRing, d.id as dartId,"
+    " case when t.targetValue = 25 then d.score in (25, 50)"
+    "  when t.targetRing = 1 then d.score = t.targetValue"
+    "  when t.targetRing in (2, 3) then d.score = t.targetValue and d.ring = t.targetRing"
+    "  else 0 end as hit,"
+    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
+    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
+    " from statstargets t"
+    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
+    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing",
+
+    "create trigger statsthrows_added after insert on statsthrows begin"
+    " insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
+    "  select players_id, targetValue, targetRing, 1, hit, dist from practicedartfigures"
+    "  where dartId = new.id and targetId = new.statstargets_id"
+    "  on conflict (players_id, targetValue, targetRing) do update set"
+    "  distsum = case when nthrows = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nthrows = nthrows + 1, nhits = nhits + excluded.nhits;"
+    " insert into distcounts (players_id, bucket, nsamp, distsum)"
+    "  select new.players_id, cast(new.dist * 16 as integer), 1, new.dist"
+    "  where exists (select 1 from statstargets where id = new.statstargets_id)"
+    "  on conflict (players_id, bucket) do update set"
+    "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nsamp = nsamp + 1;"
+    " end",
+    "create trigger statsthrows_removed before delete on statsthrows"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
+    " update practicetotals set nthrows = nthrows - 1, nhits = nhits - f.hit, distsum = distsum - f.dist"
+    "  from (select players_id, targetValue, targetRing, hit, dist from practicedartfigures"
+    "  where dartId = old.id and targetId = old.statstargets_id) f"
+    "  where practicetotals.players_id = f.players_id and practicetotals.targetValue = f.targetValue"
+    "  and practicetotals.targetRing = f.targetRing;"
+    " update distcounts set nsamp = nsamp - 1, distsum = distsum - old.dist"
+    "  where players_id = old.players_id and bucket = cast(old.dist * 16 as integer)"
+    "  and exists (select 1 from statstargets where id = old.statstargets_id);"
+    " end",
+    "create trigger statstargets_added after insert on statstargets begin"
+    " insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
+    "  select new.players_id, new.targetValue, new.targetRing, count(*), coalesce(sum(hit), 0),"
+    "  coalesce(sum(dist), 0.0) from practicedartfigures where targetId = new.id"
+    "  on conflict (players_id, targetValue, targetRing) do update set"
+    "  distsum = case when nthrows = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nthrows = nthrows + excluded.nthrows, nhits = nhits + excluded.nhits;"
+    " insert into distcounts (players_id, bucket, nsamp, distsum)"
+    "  select players_id, cast(dist * 16 as integer), count(*), sum(dist) from statsthrows"
+    "  where statstargets_id = new.id group by 1, 2"
+    "  on conflict (players_id, bucket) do update set"
+    "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nsamp = nsamp + excluded.nsamp;"
+    " end",
+    "create trigger statstargets_removed before delete on statstargets"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
+    " update practicetotals set nthrows = nthrows - f.n, nhits = nhits - f.h, distsum = distsum - f.s"
+    "  from (select count(*) as n, coalesce(sum(hit), 0) as h, coalesce(sum(dist), 0.0) as s"
+    "  from practicedartfigures where targetId = old.id) f"
+    "  where players_id = old.players_id and targetValue = old.targetValue and targetRing = old.targetRing"
+    "  and f.n > 0;"
+    " end",
+    // The darts of a removed target leave the distances of their own
+    // players, who need not be the target's.
+    "create trigger statstargets_removed_darts before delete on statstargets"
+    " when not exists (select 1 from summarypause where players_id = old.players_id)"
+    " or exists (select 1 from statsthrows where statstargets_id = old.id and players_id <> old.players_id) begin"
+    " update distcounts set nsamp = nsamp - f.n, distsum = distsum - f.s"
+    "  from (select players_id as p, cast(dist * 16 as integer) as b, count(*) as n, sum(dist) as s"
+    "  from statsthrows where statstargets_id = old.id"
+    "  and players_id not in (select players_id from summarypause) group by 1, 2) f"
+    "  where distcounts.players_id = f.p and distcounts.bucket = f.b;"
+    " end",
+
+    "create trigger gamesdarts_added after insert on gamesdarts begin"
+    " insert into gametotals (players_id, targetscore, targetring, nthrows)"
+    "  values (new.players_id, new.targetscore, new.targetring, 1)"
+    "  on conflict (players_id, targetscore, targetring) do update set nthrows = nthrows + 1;"
+    " insert into distcounts (players_id, bucket, nsamp, distsum)"
+    "  values (new.players_id, cast(new.dist * 16 as integer), 1, new.dist)"
+    "  on conflict (players_id, bucket) do update set"
+    "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nsamp = nsamp + 1;"
+    " end",
+    "create trigger gamesdarts_removed before delete on gamesdarts"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
+    " update gametotals set nthrows = nthrows - 1"
+    "  where players_id = old.players_id and targetscore = old.targetscore and targetring = old.targetring;"
+    " update distcounts set nsamp = nsamp - 1, distsum = distsum - old.dist"
+    "  where players_id = old.players_id and bucket = cast(old.dist * 16 as integer);"
+    " end",
+};
+
+// The sums of the darts already in the file, once aimpoints is filled.
+const char* const summaryBuildStatements[] = {
+    "insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
+    " select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist) from practicedartfigures"
+    " group by players_id, targetValue, targetRing",
+    "insert into gametotals (players_id, targetscore, targetring, nthrows)"
+    " select players_id, targetscore, targetring, count(*) from gamesdarts"
+    " group by players_id, targetscore, targetring",
+    "insert into distcounts (players_id, bucket, nsamp, distsum)"
+    " select players_id, cast(dist * 16 as integer), count(*), sum(dist) from"
+    " (select players_id, dist from gamesdarts"
+    " union all select d.players_id, d.dist from statsthrows d join statstargets t on t.id = d.statstargets_id)"
+    " group by 1, 2",
+};
+
+// What an earlier run of this step left, in a file whose version was set
+// back: the sums are built afresh from the darts.
+const char* const summaryDropStatements[] = {
+    "drop trigger if exists statsthrows_added",
+    "drop trigger if exists statsthrows_removed",
+    "drop trigger if exists statstargets_added",
+    "drop trigger if exists statstargets_removed",
+    "drop trigger if exists statstargets_removed_darts",
+    "drop trigger if exists gamesdarts_added",
+    "drop trigger if exists gamesdarts_removed",
+    "drop view if exists practicedartfigures",
+    "drop index if exists statsthrows_player_dist",
+    "drop index if exists gamesdarts_player_dist",
+    "drop table if exists distcounts",
+    "drop table if exists gametotals",
+    "drop table if exists practicetotals",
+    "drop table if exists aimpoints",
+    "drop table if exists summarypause",
+};
+
+bool addSummaries(QSqlQuery& query, QString*)
+{
+    for (const char* sql : summaryDropStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    for (const char* sql : summaryStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    if (!query.prepare(QStringLiteral("insert into aimpoints (targetValue, targetRing, x, y) values (?, ?, ?, ?)")))
+        return false;
+    for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
+        for (int number = 1; number <= 20; ++number) {
+            const BoardPoint aim = aimPoint(ring, number);
+            query.addBindValue(number);
+            query.addBindValue(stored::targetRingNumber(ring));
+            query.addBindValue(aim.x);
+            query.addBindValue(aim.y);
+            if (!query.exec())
+                return false;
+        }
+    }
+    for (const char* sql : summaryBuildStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    return true;
+}
+
 constexpr SchemaStep schemaSteps[] = {
     {2, markOnly},
+    {3, addSummaries},
 };
 
 constexpr int lastStepVersion()
@@ -395,7 +607,10 @@ bool Database::checkExisting(QString* reason)
     // transaction that also held the checks.
     QString why;
     if (!applySchemaSteps(query, std::max(version, 1), &why))
-        return fail(why);
+        return fail(QCoreApplication::translate("Database",
+                                                "The file could not be brought up to date for this version of "
+                                                "Tavlo!: %1")
+                        .arg(why));
     if (!query.exec(QStringLiteral("commit")))
         return fail(reasonForSqliteError(query.lastError()));
     m_upgraded = version < schemaVersion;
@@ -488,16 +703,21 @@ bool Database::inTransaction(const std::function<bool()>& body)
     return false;
 }
 
+void Database::reportFailureText(const QString& text)
+{
+    if (m_prompter)
+        m_prompter->error(applicationTitle, text);
+}
+
 void Database::report(const QString& reasonText, bool write)
 {
-    if (!m_prompter)
-        return;
     QString text = QCoreApplication::translate(
                        "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
-    m_prompter->error(applicationTitle, text);
+    m_lastFailureText = text;
+    reportFailureText(text);
 }
 
 QVariant column(const QSqlQuery& query, const QString& name)

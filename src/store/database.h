@@ -23,8 +23,9 @@ public:
     // 1: the first schema. Each later version is one step in database.cpp's
     // schemaSteps, applied in order to older files on open and to new files
     // after the first schema. 2: the same tables, the file marked with
-    // applicationId, and the checkout chart rewritten by the caller.
-    static constexpr int schemaVersion = 2;
+    // applicationId, and the checkout chart rewritten by the caller. 3: sums
+    // of the darts per player, kept by triggers, and indexes on distances.
+    static constexpr int schemaVersion = 3;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 
@@ -53,6 +54,11 @@ public:
 
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    // The text of the last failure reported (or that would have been, had
+    // there been a prompter), so that work done on another connection can be
+    // told where the user sees it; and telling such a text.
+    QString lastFailureText() const { return m_lastFailureText; }
+    void reportFailureText(const QString& text);
 
     // Runs one statement with the values bound in order. Returns the active
     // query (positioned before its first row), or nothing after reporting the
@@ -84,6 +90,7 @@ private:
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
+    QString m_lastFailureText;
 };
 
 // A column of the current row by name, whatever the letter case of the name.

@@ -12,8 +12,8 @@ namespace tavlo {
 
 class Database;
 
-// The recorded darts of one player held in memory, so that Review mode and
-// the skill profile need not read a lifetime of darts for every view: the
+// The recorded darts of one player held in memory (the window now reads the
+// sums the file keeps instead; the benchmarks compare the two ways): the
 // distances the profile is built from, and per area the darts Review mode
 // plots and counts. refresh() reads only the rows added since the last
 // refresh; anything that deletes rows must be followed by invalidate().

@@ -10,9 +10,69 @@ namespace tavlo {
 
 namespace {
 
+// The darts of the player's games: those whose game belongs to the player.
+// Asked as a list of the player's games, so that the file is searched by game
+// rather than every game dart tested.
 const QString deleteGameDartsOfPlayer = QStringLiteral(
-    "delete from gamesdarts where exists "
-    "(select 1 from games where games.id = gamesdarts.games_id and games.players_id = ?)");
+    "delete from gamesdarts where games_id in (select id from games where players_id = ?)");
+
+// Removing all of a player's rows: the kept sums of the player are dropped
+// first and not counted down row by row, then built again from whatever of
+// the player's darts is left (nothing, unless another player's rows point
+// at them).
+//
+// When the player holds most of the darts, the indexes on distances are
+// dropped meanwhile and built again from the darts that are left: taking
+// most of a million entries out of an index one by one costs more.
+struct Forgetting {
+    bool ok = false;
+    bool rebuildIndexes = false;
+};
+
+Forgetting forgetSums(Database& db, int id)
+{
+    Forgetting f;
+    auto share = db.run(QStringLiteral("select coalesce(sum(case when players_id = ? then nsamp end), 0),"
+                                       " coalesce(sum(nsamp), 0) from distcounts"),
+                        {id});
+    if (!share || !share->next())
+        return f;
+    f.rebuildIndexes = 2 * share->value(0).toLongLong() > share->value(1).toLongLong();
+    share.reset();
+    f.ok = db.run(QStringLiteral("insert into summarypause (players_id) values (?)"), {id})
+        && db.run(QStringLiteral("delete from practicetotals where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from gametotals where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
+        && (!f.rebuildIndexes
+            || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
+                && db.run(QStringLiteral("drop index gamesdarts_player_dist"))));
+    return f;
+}
+
+bool rebuildSums(Database& db, int id, const Forgetting& f)
+{
+    if (f.rebuildIndexes
+        && !(db.run(QStringLiteral("create index statsthrows_player_dist on statsthrows (players_id, dist)"))
+             && db.run(QStringLiteral("create index gamesdarts_player_dist on gamesdarts (players_id, dist)"))))
+        return false;
+    return db.run(QStringLiteral("insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits,"
+                                 " distsum) select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist)"
+                                 " from practicedartfigures where players_id = ?"
+                                 " group by players_id, targetValue, targetRing"),
+                  {id})
+        && db.run(QStringLiteral("insert into gametotals (players_id, targetscore, targetring, nthrows)"
+                                 " select players_id, targetscore, targetring, count(*) from gamesdarts"
+                                 " where players_id = ? group by players_id, targetscore, targetring"),
+                  {id})
+        && db.run(QStringLiteral("insert into distcounts (players_id, bucket, nsamp, distsum)"
+                                 " select ?, cast(dist * 16 as integer), count(*), sum(dist) from"
+                                 " (select dist from gamesdarts where players_id = ?"
+                                 " union all select d.dist from statsthrows d"
+                                 " join statstargets t on t.id = d.statstargets_id where d.players_id = ?)"
+                                 " group by 2"),
+                  {id, id, id})
+        && db.run(QStringLiteral("delete from summarypause where players_id = ?"), {id});
+}
 
 } // namespace
 
@@ -125,26 +185,36 @@ RenameResult PlayerStore::renamePlayer(int id, const QString& typed)
     return query->numRowsAffected() > 0 ? RenameResult::Renamed : RenameResult::PlayerGone;
 }
 
-bool PlayerStore::deletePlayer(int id)
+bool PlayerStore::run(const std::function<bool(Database&)>& work)
 {
     ++m_deletions;
-    return m_db.inTransaction([&] {
-        return m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
-            && m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
-            && m_db.run(deleteGameDartsOfPlayer, {id})
-            && m_db.run(QStringLiteral("delete from games where players_id = ?"), {id})
-            && m_db.run(QStringLiteral("delete from players where id = ?"), {id});
+    return m_runner ? m_runner(work) : work(m_db);
+}
+
+bool PlayerStore::deletePlayer(int id)
+{
+    return run([id](Database& db) {
+        return db.inTransaction([&] {
+            const Forgetting f = forgetSums(db, id);
+            return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+                && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+                && db.run(deleteGameDartsOfPlayer, {id})
+                && db.run(QStringLiteral("delete from games where players_id = ?"), {id})
+                && db.run(QStringLiteral("delete from players where id = ?"), {id}) && rebuildSums(db, id, f);
+        });
     });
 }
 
 bool PlayerStore::resetStats(int id)
 {
-    ++m_deletions;
-    return m_db.inTransaction([&] {
-        return m_db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
-            && m_db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
-            && m_db.run(deleteGameDartsOfPlayer, {id})
-            && m_db.run(QStringLiteral("delete from games where players_id = ?"), {id});
+    return run([id](Database& db) {
+        return db.inTransaction([&] {
+            const Forgetting f = forgetSums(db, id);
+            return f.ok && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+                && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+                && db.run(deleteGameDartsOfPlayer, {id})
+                && db.run(QStringLiteral("delete from games where players_id = ?"), {id}) && rebuildSums(db, id, f);
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tavlo {
@@ -91,13 +92,21 @@ public:
     // Removes everything recorded for the player and keeps the player, in one
     // transaction.
     bool resetStats(int id);
+    // Where deletePlayer() and resetStats() run their transaction: work()
+    // is given a connection to the same file and returns whether it was
+    // done. Without a runner they run on this store's connection.
+    using Runner = std::function<bool(const std::function<bool(Database&)>& work)>;
+    void setRunner(Runner runner) { m_runner = std::move(runner); }
     // How many times deletePlayer() or resetStats() has run: whoever holds
     // darts read from the file reads them afresh when it has changed.
     int deletions() const { return m_deletions; }
 
 private:
+    bool run(const std::function<bool(Database&)>& work);
+
     Database& m_db;
     int m_deletions = 0;
+    Runner m_runner;
 };
 
 // "yyyy-MM-dd hh:mm:ss" of the local time now: the creation date of new rows.

@@ -103,4 +103,27 @@ std::optional<QList<PracticeRecordRow>> PracticeStore::record(int playerId)
     return rows;
 }
 
+std::optional<PracticeTotals> PracticeStore::totals(int playerId)
+{
+    PracticeTotals totals;
+    auto any = m_db.run(QStringLiteral("select exists (select 1 from statstargets where players_id = ?) as anytarget"),
+                        {playerId});
+    if (!any || !any->next())
+        return std::nullopt;
+    totals.anyTarget = any->value(0).toBool();
+    any.reset();
+    if (!totals.anyTarget)
+        return totals;
+    auto rows = m_db.run(QStringLiteral("select targetValue, targetRing, nthrows, nhits, distsum from practicetotals"
+                                        " where players_id = ? and nthrows > 0"),
+                         {playerId});
+    if (!rows)
+        return std::nullopt;
+    while (rows->next()) {
+        totals.targets.append({rows->value(0).toInt(), targetRingOfNumber(rows->value(1).toInt()),
+                               rows->value(2).toLongLong(), rows->value(3).toLongLong(), rows->value(4).toDouble()});
+    }
+    return totals;
+}
+
 } // namespace tavlo

@@ -32,6 +32,24 @@ struct PracticeRecordRow {
     RingAndNumber landed;
 };
 
+// The player's practice darts at targets of one value and ring: how many,
+// how many hit, and the sum of their distances from the target's aim point.
+struct PracticeTargetTotals {
+    int targetValue = 0;
+    // Empty for a ring this program never records.
+    std::optional<TargetRing> targetRing;
+    long long throws = 0;
+    long long hits = 0;
+    double distanceSum = 0.0;
+};
+
+// What the running totals are made of: whether the player has any target,
+// and the sums per target value and ring that have darts.
+struct PracticeTotals {
+    bool anyTarget = false;
+    QList<PracticeTargetTotals> targets;
+};
+
 // The statements on `statstargets` and `statsthrows`.
 class PracticeStore {
 public:
@@ -47,6 +65,9 @@ public:
     // The rows of one target come one after another. Nothing when the
     // statement failed.
     std::optional<QList<PracticeRecordRow>> record(int playerId);
+    // The sums the file keeps beside the darts, equal to what record()
+    // adds up.
+    std::optional<PracticeTotals> totals(int playerId);
 
 private:
     Database& m_db;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "opponent/skillprofile.h"
+
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     // game and practice darts together, each dart once, in ascending order.
     // Practice darts whose target no longer exists are left out.
     std::optional<std::vector<double>> distances(int playerId);
+    // The profile of those distances, read from the counts the file keeps
+    // of them and the few distances the profile's places fall on. Equal to
+    // profileFromDistances of distances(). Nothing when a statement failed.
+    std::optional<SkillProfile> profile(int playerId);
 
 private:
     Database& m_db;

@@ -70,6 +70,22 @@ std::optional<AreaCounts> ReviewStore::areaCounts(int playerId)
     return counts;
 }
 
+std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
+{
+    AreaCounts counts{};
+    auto practice = m_db.run(QStringLiteral("select targetValue as targetNumber, targetRing as targetKind,"
+                                            " nthrows from practicetotals where players_id = ? and nthrows > 0"),
+                             {playerId});
+    if (!practice || !addCounts(*practice, counts))
+        return std::nullopt;
+    auto game = m_db.run(QStringLiteral("select targetscore as targetNumber, targetring as targetKind,"
+                                        " nthrows from gametotals where players_id = ? and nthrows > 0"),
+                         {playerId});
+    if (!game || !addCounts(*game, counts))
+        return std::nullopt;
+    return counts;
+}
+
 std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
 {
     const int ring = stored::targetRingNumber(area.ring);

@@ -56,6 +56,8 @@ public:
     // Practice and game darts of the player aimed at each target. Nothing
     // when a statement failed (the database has said why).
     std::optional<AreaCounts> areaCounts(int playerId);
+    // The same counts from the sums the file keeps beside the darts.
+    std::optional<AreaCounts> keptAreaCounts(int playerId);
     // Every dart of the player aimed at the area.
     std::optional<AreaRecord> areaRecord(int playerId, ReviewArea area);
 

@@ -271,7 +271,7 @@ void TestRunningTotals::theFiguresComeFromThePlayersOwnRecordedDarts()
 void TestRunningTotals::aFailedQueryGivesNoFiguresAndIsReported()
 {
     record(me, {{20, anyTarget, {{0, 0, 20, singleRing}}}});
-    QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("drop table statsthrows")));
+    QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("drop table practicetotals")));
 
     QVERIFY(!computeRunningTotals(*m_store, me, 20, TargetRing::Single, false).has_value());
     QCOMPARE(m_prompter->shown.size(), 1);

@@ -38,6 +38,7 @@ private slots:
     void aPlottedAreaShowsItsDriftFromTenDarts_data();
     void aPlottedAreaShowsItsDriftFromTenDarts();
     void aFailedStatementLeavesTheViewAsItWas();
+    void aLifetimeOfDartsIsCoachedWhileTheWindowAnswers();
 
 private:
     ReviewPanel* panel() { return m_w.main->reviewPanel(); }
@@ -284,6 +285,24 @@ void TestCoachView::aFailedStatementLeavesTheViewAsItWas()
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
     QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Triple 20"));
     QCOMPARE(board()->grab().toImage(), plot);
+}
+
+void TestCoachView::aLifetimeOfDartsIsCoachedWhileTheWindowAnswers()
+{
+    // More darts than are read while the click waits.
+    QVERIFY(m_w.db->inTransaction([&] {
+        addPractice(20, 3, roundSpread(20100, 4.0));
+        return true;
+    }));
+    enterReview();
+    pressCoachButton();
+    QVERIFY(panel()->coachShown());
+    QVERIFY(coach()->noticeLabel()->isVisible());
+    QCOMPARE(coach()->noticeLabel()->text(), QStringLiteral("Reading your darts..."));
+    QTRY_COMPARE_WITH_TIMEOUT(coach()->bestAreaLabel()->text(), QStringLiteral("Triple 20"), 10000);
+    QVERIFY(!coach()->noticeLabel()->isVisible());
+    QCOMPARE(coach()->dartCountLabel()->text(), QStringLiteral("From 20100 darts."));
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 QTEST_MAIN(TestCoachView)

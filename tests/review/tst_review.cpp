@@ -68,6 +68,7 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples_data();
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
+    void aBusyAreaIsReadWhileTheWindowAnswers();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -452,6 +453,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
     // Counts that cannot be built tell nothing rather than old numbers.
+    runFixture(*m_w.db, "alter table gametotals rename to gametotals_elsewhere");
     m_w.main->practiceModeAction()->trigger();
     m_w.prompter->clear();
     enterReview();
@@ -459,6 +461,38 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QCOMPARE(m_w.prompter->shown.first().kind, Shown::Error);
     hover(0, 118);
     QVERIFY(!board()->hoverLabel()->isVisible());
+}
+
+void TestReview::aBusyAreaIsReadWhileTheWindowAnswers()
+{
+    // More darts at the single 20 than are read while the click waits.
+    QVERIFY(m_w.db->inTransaction([&] {
+        for (int i = 0; i < 3400; ++i)
+            addPractice(m_ann, {20, 1, {{0, 150}, {-30, 140}, {60, 0}}});
+        return true;
+    }));
+    addGameDart(m_ann, {20, 1, {20, 100}});
+    enterReview();
+
+    // (The dots at (0, 150) lie under the drift's arrow; those at (60, 0) lie
+    // on a cream bed of the 6, far from it.)
+    click(0, 150);
+    QVERIFY(panel()->areaGroup(0)->title().contains("reading"));
+    QVERIFY(pixel(60, 0) != QColor(0, 0, 0));
+    QTRY_COMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
+    QCOMPARE(column(0).first(), QStringLiteral("10200"));
+    QCOMPARE(column(1).first(), QStringLiteral("1"));
+    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
+    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
+
+    // A plot asked for meanwhile is the one that stays.
+    click(0, 150);
+    click(0, 118);
+    QTRY_COMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QTest::qWait(300);
+    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()

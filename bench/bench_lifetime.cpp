@@ -1,0 +1,430 @@
+// Every step that reads or removes a lifetime of darts, at 1,000,000 darts,
+// timed three ways in one run on one file: Literal (the statements read as
+// written: counts per ring type and target, every dart for the distances,
+// the four deletes with the correlated "exists"), Before (the way this
+// program did it before it kept sums: the whole practice record read and
+// added up, the whole record read for the profile) and After (the sums the
+// file keeps). The steps that remove rows work on a fresh copy of the file
+// for every iteration; the literal deletes run on a copy without the sums,
+// as an older file would be.
+//
+//   build/bench/bench_lifetime --benchmark_repetitions=3 --benchmark_report_aggregates_only
+//
+// peak_MB is the process's peak resident memory when the benchmark ended.
+
+#include "literalreview.h"
+
+#include "practice/runningtotals.h"
+#include "store/playerrecord.h"
+#include "store/playerstore.h"
+#include "store/practicestore.h"
+#include "store/profilestore.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+using namespace tavlo;
+using namespace tavlo::bench;
+
+namespace {
+
+Database& lifetime()
+{
+    return LifetimeDatabase::shared()->db();
+}
+
+// The running totals as the statements of the figures read: whether the
+// player has a target, then per ring type and for this target the count of
+// darts and of hits, then every dart with its target for the distances.
+std::optional<RunningTotals> literalRunningTotals(int playerId, int targetValue, TargetRing targetRing)
+{
+    auto any = single(QStringLiteral("select count(*) as ntargets from statstargets where players_id = ?"),
+                      {playerId}, QStringLiteral("ntargets"));
+    if (!any)
+        return std::nullopt;
+    const QString na = QStringLiteral("N/A");
+    if (any->toInt() == 0)
+        return RunningTotals{na, na, na, na, na, na, na};
+    const QString hit = QStringLiteral(
+        "(case when t.targetValue = 25 then d.score in (25, 50) when t.targetRing = 1 then d.score = t.targetValue"
+        " else d.score = t.targetValue and d.ring = t.targetRing end)");
+    const QString from = QStringLiteral(" from statsthrows d join statstargets t on t.id = d.statstargets_id"
+                                        " and t.players_id = d.players_id where t.players_id = ?");
+    long long throws[4] = {};
+    long long hits[4] = {};
+    for (int k = 0; k <= 3; ++k) {
+        const QString which = k == 0 ? QStringLiteral(" and t.targetRing = ? and t.targetValue = ?")
+                                     : QStringLiteral(" and t.targetRing = ?");
+        QVariantList values{playerId, k == 0 ? targetRingNumber(targetRing) : k};
+        if (k == 0)
+            values << targetValue;
+        auto n = single(QStringLiteral("select count(*) as nThrows") + from + which, values, QStringLiteral("nThrows"));
+        if (!n)
+            return std::nullopt;
+        throws[k] = n->toLongLong();
+        if (throws[k] > 0) {
+            auto h = single(QStringLiteral("select count(*) as nHits") + from + which + QStringLiteral(" and ") + hit,
+                            values, QStringLiteral("nHits"));
+            if (!h)
+                return std::nullopt;
+            hits[k] = h->toLongLong();
+        }
+    }
+    auto darts = statement(QStringLiteral("select t.targetValue as v, t.targetRing as r, d.x as x, d.y as y") + from,
+                           {playerId});
+    if (!darts)
+        return std::nullopt;
+    double all = 0.0;
+    double mine = 0.0;
+    long long allCount = 0;
+    long long mineCount = 0;
+    while (darts->next()) {
+        const int v = column(*darts, QStringLiteral("v")).toInt();
+        const int r = column(*darts, QStringLiteral("r")).toInt();
+        const std::optional<TargetRing> ring = stored::targetRingOfNumber(r);
+        const BoardPoint aim = v == bullNumber || !ring ? BoardPoint{} : aimPoint(*ring, v);
+        const double d = std::hypot(column(*darts, QStringLiteral("x")).toDouble() - aim.x,
+                                    column(*darts, QStringLiteral("y")).toDouble() - aim.y);
+        all += d;
+        ++allCount;
+        if (v == targetValue && ring == targetRing) {
+            mine += d;
+            ++mineCount;
+        }
+    }
+    auto average = [](double sum, long long n) {
+        return n == 0 ? QStringLiteral("N/A") : formatDistance(sum / double(n), false);
+    };
+    return RunningTotals{hitPercentText(hits[1] + hits[2] + hits[3], throws[1] + throws[2] + throws[3], true),
+                         hitPercentText(hits[1], throws[1], true),
+                         hitPercentText(hits[2], throws[2], true),
+                         hitPercentText(hits[3], throws[3], true),
+                         hitPercentText(hits[0], throws[0], false),
+                         average(all, allCount),
+                         average(mine, mineCount)};
+}
+
+template<typename Totals>
+void runningTotals(benchmark::State& state, Totals totals)
+{
+    for (auto _ : state) {
+        const std::optional<RunningTotals> t = totals();
+        if (!t) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(t);
+    }
+    countPeak(state);
+}
+
+void literalTotals(benchmark::State& state)
+{
+    runningTotals(state, [] { return literalRunningTotals(lifetimePlayer, 20, TargetRing::Triple); });
+}
+BENCHMARK(literalTotals)->Name("Literal/RunningTotals")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void beforeTotals(benchmark::State& state)
+{
+    PracticeStore store(lifetime());
+    runningTotals(state, [&] { return recomputeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false); });
+}
+BENCHMARK(beforeTotals)->Name("Before/RunningTotals")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterTotals(benchmark::State& state)
+{
+    PracticeStore store(lifetime());
+    runningTotals(state, [&] { return computeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false); });
+}
+BENCHMARK(afterTotals)->Name("After/RunningTotals")->Unit(benchmark::kMillisecond);
+
+// A whole practice set as the drill stores it: the target at "Go", the
+// totals, three darts at "Confirm Darts", the totals again.
+void afterPracticeSet(benchmark::State& state)
+{
+    PracticeStore store(lifetime());
+    const QList<PracticeDart> darts{{{3.0, 115.0}, 3.2, {Ring::Triple, 20}},
+                                    {{-10.0, 140.0}, 24.0, {Ring::Single, 20}},
+                                    {{30.0, 60.0}, 66.0, {Ring::Single, 1}}};
+    for (auto _ : state) {
+        const std::optional<int> target = store.insertTarget(lifetimePlayer, 20, TargetRing::Triple);
+        auto first = target ? computeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false) : std::nullopt;
+        const bool stored = first && store.insertDarts(lifetimePlayer, *target, darts);
+        auto second = stored ? computeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false)
+                             : std::nullopt;
+        if (!second) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(second);
+    }
+    countPeak(state);
+}
+BENCHMARK(afterPracticeSet)->Name("After/PracticeSet")->Unit(benchmark::kMillisecond);
+
+void literalAreaCountsStep(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(literalAreaCounts(lifetimePlayer));
+    countPeak(state);
+}
+BENCHMARK(literalAreaCountsStep)->Name("Literal/AreaCounts")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void beforeAreaCounts(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReviewStore(lifetime()).areaCounts(lifetimePlayer));
+    countPeak(state);
+}
+BENCHMARK(beforeAreaCounts)->Name("Before/AreaCounts")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterAreaCounts(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer));
+    countPeak(state);
+}
+BENCHMARK(afterAreaCounts)->Name("After/AreaCounts")->Unit(benchmark::kMillisecond);
+
+void literalProfileStep(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(literalProfile(lifetimePlayer));
+    countPeak(state);
+}
+BENCHMARK(literalProfileStep)->Name("Literal/Profile")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The profile as the window built it before: its whole record read afresh,
+// as at start-up.
+void beforeProfile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlayerRecord record;
+        record.refresh(lifetime(), lifetimePlayer);
+        benchmark::DoNotOptimize(profileFromDistances(record.distances()));
+    }
+    countPeak(state);
+}
+BENCHMARK(beforeProfile)->Name("Before/Profile")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterProfile(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileStore(lifetime()).profile(lifetimePlayer));
+    countPeak(state);
+}
+BENCHMARK(afterProfile)->Name("After/Profile")->Unit(benchmark::kMillisecond);
+
+// Entering Review mode: the area counts and the profile.
+void afterEnterReview(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer));
+        benchmark::DoNotOptimize(ProfileStore(lifetime()).profile(lifetimePlayer));
+    }
+    countPeak(state);
+}
+BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillisecond);
+
+// A Review plot: the darts aimed at the area read and their figures added
+// up. An area of up to 2,000 darts is read while the click waits; a busier
+// one, like both of these, in the background.
+void plot(benchmark::State& state, ReviewArea area, bool literal)
+{
+    qsizetype darts = 0;
+    for (auto _ : state) {
+        const std::optional<AreaRecord> record = literal ? literalAreaRecord(lifetimePlayer, area)
+                                                         : ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
+        if (!record) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(plotFigures(*record, area));
+        darts = record->practice.size() + record->game.size();
+    }
+    state.counters["darts"] = double(darts);
+    countPeak(state);
+}
+BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
+    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("After/PlotDouble7InBackground")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plot, literalTriple20, busyArea, true)
+    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
+    ->Name("After/PlotTriple20InBackground")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file as an older version left it: the same darts, no sums.
+QString olderCopy()
+{
+    static QString name;
+    if (!name.isEmpty())
+        return name;
+    name = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v2");
+    QFile::remove(name);
+    QFile::copy(LifetimeDatabase::shared()->fileName(), name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+    db.setDatabaseName(name);
+    db.open();
+    QSqlQuery q(db);
+    for (const char* sql : {"drop trigger statsthrows_added", "drop trigger statsthrows_removed",
+                            "drop trigger statstargets_added", "drop trigger statstargets_removed",
+                            "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
+                            "drop trigger gamesdarts_removed", "drop view practicedartfigures",
+                            "drop index statsthrows_player_dist", "drop index gamesdarts_player_dist",
+                            "drop table distcounts", "drop table gametotals", "drop table practicetotals",
+                            "drop table aimpoints", "drop table summarypause", "pragma user_version = 2",
+                            "vacuum"})
+        q.exec(QString::fromLatin1(sql));
+    q.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    return name;
+}
+
+// Runs work on a fresh copy of `from` for every iteration, timing only the
+// work.
+template<typename Work>
+void onCopy(benchmark::State& state, const QString& from, Work work)
+{
+    const QString copy = from + QStringLiteral(".copy");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(from, copy);
+        state.ResumeTiming();
+        if (!work(copy)) {
+            state.SkipWithError("the work failed");
+            return;
+        }
+    }
+    QFile::remove(copy);
+    countPeak(state);
+}
+
+bool literalDeletes(const QString& fileName, bool deletePlayer)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("literal"));
+    db.setDatabaseName(fileName);
+    bool ok = db.open();
+    {
+        QSqlQuery q(db);
+        const QString id = QString::number(lifetimePlayer);
+        QStringList sql{QStringLiteral("delete from statstargets where players_id = ") + id,
+                        QStringLiteral("delete from statsthrows where players_id = ") + id,
+                        QStringLiteral("delete from gamesdarts where exists (select 1 from games where games.id ="
+                                       " gamesdarts.games_id and games.players_id = ")
+                            + id + QStringLiteral(")"),
+                        QStringLiteral("delete from games where players_id = ") + id};
+        if (deletePlayer)
+            sql << QStringLiteral("delete from players where id = ") + id;
+        for (const QString& s : sql)
+            ok = ok && q.exec(s);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("literal"));
+    return ok;
+}
+
+bool keptDeletes(const QString& fileName, bool deletePlayer)
+{
+    Database db;
+    QString reason;
+    if (!db.open(fileName, &reason))
+        return false;
+    // As the window's background connection has it.
+    db.run(QStringLiteral("pragma cache_size = -65536"));
+    PlayerStore players(db);
+    return deletePlayer ? players.deletePlayer(lifetimePlayer) : players.resetStats(lifetimePlayer);
+}
+
+void literalReset(benchmark::State& state)
+{
+    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, false); });
+}
+BENCHMARK(literalReset)->Name("Literal/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterReset(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, false); });
+}
+BENCHMARK(afterReset)->Name("After/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void literalDelete(benchmark::State& state)
+{
+    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, true); });
+}
+BENCHMARK(literalDelete)->Name("Literal/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterDelete(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true); });
+}
+BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first open of an older file by this version: the sums built.
+void migration(benchmark::State& state)
+{
+    onCopy(state, olderCopy(), [](const QString& f) {
+        Database db;
+        QString reason;
+        return db.open(f, &reason);
+    });
+}
+BENCHMARK(migration)->Name("After/MigrateOlderFile")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Before timing: the kept figures equal those worked out afresh.
+bool agrees()
+{
+    PracticeStore store(lifetime());
+    bool ok = true;
+    for (const auto& [value, ring] : {std::pair{20, TargetRing::Triple}, std::pair{25, TargetRing::Single},
+                                      std::pair{16, TargetRing::Double}, std::pair{7, TargetRing::Single}}) {
+        const auto kept = computeRunningTotals(store, lifetimePlayer, value, ring, false);
+        const auto afresh = recomputeRunningTotals(store, lifetimePlayer, value, ring, false);
+        const auto literal = literalRunningTotals(lifetimePlayer, value, ring);
+        if (!kept || !afresh || !literal || !(*kept == *afresh) || !(*kept == *literal)) {
+            std::fprintf(stderr, "running totals differ for %d/%d\n", value, targetRingNumber(ring));
+            ok = false;
+        }
+    }
+    const auto keptCounts = ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer);
+    const auto counts = ReviewStore(lifetime()).areaCounts(lifetimePlayer);
+    if (!keptCounts || !counts || *keptCounts != *counts) {
+        std::fprintf(stderr, "area counts differ\n");
+        ok = false;
+    }
+    const auto kept = ProfileStore(lifetime()).profile(lifetimePlayer);
+    const auto distances = ProfileStore(lifetime()).distances(lifetimePlayer);
+    if (!kept || !distances) {
+        std::fprintf(stderr, "no profile\n");
+        return false;
+    }
+    const SkillProfile afresh = profileFromDistances(*distances);
+    if (kept->samples != afresh.samples || !kept->model || !afresh.model) {
+        std::fprintf(stderr, "profile samples differ: %d / %d\n", kept->samples, afresh.samples);
+        return false;
+    }
+    for (int k = 0; k < 4; ++k) {
+        std::fprintf(stderr, "band %d: %.9f-%.9f | %.9f-%.9f\n", k, kept->model->bands[k].inner,
+                     kept->model->bands[k].outer, afresh.model->bands[k].inner, afresh.model->bands[k].outer);
+        if (kept->model->bands[k].inner != afresh.model->bands[k].inner
+            || std::abs(kept->model->bands[k].outer - afresh.model->bands[k].outer) > 1e-9)
+            ok = false;
+    }
+    std::fprintf(stderr, "wildness: %.9f | %.9f\n", kept->model->wildness, afresh.model->wildness);
+    if (kept->model->wildness != afresh.model->wildness)
+        ok = false;
+    if (!ok)
+        std::fprintf(stderr, "the kept figures differ from those worked out afresh\n");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runReviewBenchmarks(argc, argv, agrees);
+}

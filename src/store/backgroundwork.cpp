@@ -1,0 +1,109 @@
+#include "store/backgroundwork.h"
+
+#include "store/database.h"
+
+#include <QEventLoop>
+#include <QList>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace tavlo {
+
+namespace {
+
+// Long enough that quick work shows no box at all.
+constexpr int progressDelayMs = 150;
+
+// Work on a second connection: its outcome, and the failure as the user is
+// told it.
+void onSecondConnection(const QString& fileName, const std::function<bool(Database&)>& work, bool& done,
+                        QString& failure)
+{
+    Database second;
+    QString reason;
+    if (!second.open(fileName, &reason)) {
+        failure = Database::openFailureText(fileName, reason);
+        return;
+    }
+    // Room for the indexes of a lifetime of darts, which removing them walks
+    // in no useful order.
+    second.run(QStringLiteral("pragma cache_size = -65536"));
+    done = work(second);
+    if (!done)
+        failure = second.lastFailureText();
+    second.close();
+}
+
+QList<QPointer<QThread>>& startedThreads()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+} // namespace
+
+void startInBackground(Database& db, QObject* context, std::function<bool(Database&)> work,
+                       std::function<void(bool done, const QString& failure)> done)
+{
+    struct Outcome {
+        bool done = false;
+        QString failure;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread* thread = QThread::create([fileName = db.fileName(), work = std::move(work), outcome] {
+        onSecondConnection(fileName, work, outcome->done, outcome->failure);
+    });
+    QObject::connect(thread, &QThread::finished, context,
+                     [outcome, done = std::move(done)] { done(outcome->done, outcome->failure); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    startedThreads().removeAll(nullptr);
+    startedThreads().append(thread);
+    thread->start();
+}
+
+void waitForBackgroundWork()
+{
+    for (const QPointer<QThread>& thread : std::as_const(startedThreads())) {
+        if (thread)
+            thread->wait();
+    }
+}
+
+bool runInBackground(Database& db, QWidget* parent, const QString& label,
+                     const std::function<bool(Database&)>& work)
+{
+    bool done = false;
+    QString failure;
+    const QString fileName = db.fileName();
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { onSecondConnection(fileName, work, done, failure); }));
+
+    QProgressDialog progress(label, QString(), 0, 0, parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(progressDelayMs);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer show;
+    show.setSingleShot(true);
+    QObject::connect(&show, &QTimer::timeout, &progress, &QProgressDialog::show);
+    thread->start();
+    show.start(progressDelayMs);
+    if (!thread->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    show.stop();
+    progress.hide();
+    if (!done && !failure.isEmpty())
+        db.reportFailureText(failure);
+    return done;
+}
+
+} // namespace tavlo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace tavlo {
+
+class Database;
+
+// Runs work on a connection of its own to db's file, in a thread of its own,
+// while the window keeps painting; when it takes longer than a moment a
+// progress box over parent shows label. Input to the window waits until the
+// work is done, so nothing else writes meanwhile. Returns what work returned;
+// a failure is reported through db.
+bool runInBackground(Database& db, QWidget* parent, const QString& label,
+                     const std::function<bool(Database&)>& work);
+
+// Starts work on a connection of its own to db's file in another thread and
+// returns at once; done then runs on context's thread with whether work
+// succeeded and, if not, what went wrong as the text to tell the user. When
+// context is gone by then, done does not run.
+void startInBackground(Database& db, QObject* context, std::function<bool(Database&)> work,
+                       std::function<void(bool done, const QString& failure)> done);
+// Waits until every work that startInBackground started has ended.
+void waitForBackgroundWork();
+
+} // namespace tavlo

@@ -1,0 +1,130 @@
+// Work that takes longer than a frame runs on a connection and in a thread
+// of its own while the window keeps handling its events.
+
+#include "store/backgroundwork.h"
+#include "store/database.h"
+#include "store/playerstore.h"
+#include "support/fakeprompter.h"
+#include "support/testdatabase.h"
+#include "support/testenv.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+class TestBackgroundWork : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void slowWorkLeavesTheWindowAnsweringAndShowsProgress();
+    void workThatFailsChangesNothingAndIsReported();
+    void workStartedWithoutWaitingHandsItsOutcomeBack();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+};
+
+void TestBackgroundWork::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_prompter = std::make_unique<FakePrompter>();
+}
+
+void TestBackgroundWork::init()
+{
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
+    m_prompter->clear();
+}
+
+void TestBackgroundWork::cleanup()
+{
+    m_db.reset();
+}
+
+void TestBackgroundWork::slowWorkLeavesTheWindowAnsweringAndShowsProgress()
+{
+    QWidget window;
+    window.show();
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    bool progressShown = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible()
+                && static_cast<QProgressDialog*>(w)->labelText() == "Deleting...")
+                progressShown = true;
+    });
+    look.start(20);
+
+    QThread* worker = nullptr;
+    const bool done = runInBackground(*m_db, &window, "Deleting...", [&](Database& db) {
+        worker = QThread::currentThread();
+        QThread::msleep(400);
+        return PlayerStore(db).addPlayer("Ann").has_value();
+    });
+    QVERIFY(done);
+    QVERIFY(worker && worker != QThread::currentThread());
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY(progressShown);
+    // What the other connection stored is in the file.
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), 1);
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestBackgroundWork::workThatFailsChangesNothingAndIsReported()
+{
+    const bool done = runInBackground(*m_db, nullptr, "Deleting...", [](Database& db) {
+        return db.inTransaction([&] {
+            return PlayerStore(db).addPlayer("Ann") && db.run("delete from nosuchtable");
+        });
+    });
+    QVERIFY(!done);
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), 0);
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+    QVERIFY(m_prompter->last().text.contains("nosuchtable"));
+}
+
+void TestBackgroundWork::workStartedWithoutWaitingHandsItsOutcomeBack()
+{
+    QObject context;
+    bool called = false;
+    bool outcome = false;
+    QThread* worker = nullptr;
+    startInBackground(
+        *m_db, &context,
+        [&](Database& db) {
+            worker = QThread::currentThread();
+            return PlayerStore(db).countPlayers().has_value();
+        },
+        [&](bool done, const QString&) {
+            called = true;
+            outcome = done;
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+        });
+    QTRY_VERIFY(called);
+    QVERIFY(outcome);
+    QVERIFY(worker != QThread::currentThread());
+    waitForBackgroundWork();
+}
+
+QTEST_MAIN(TestBackgroundWork)
+
+#include "tst_backgroundwork.moc"

@@ -1,0 +1,397 @@
+// The sums the file keeps beside the darts always give the figures that
+// working them out afresh from every dart gives: after any sequence of
+// practice sets, game darts, Reset Stats, Delete Player and transactions
+// that fail; after an older file is brought up to date; and after the
+// program is killed while it writes.
+
+#include "board/geometry.h"
+#include "opponent/skillprofile.h"
+#include "practice/runningtotals.h"
+#include "store/database.h"
+#include "store/gamestore.h"
+#include "store/playerstore.h"
+#include "store/practicestore.h"
+#include "store/profilestore.h"
+#include "store/reviewstore.h"
+#include "support/fakeprompter.h"
+#include "support/testdatabase.h"
+#include "support/testenv.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+constexpr TargetRing targetRings[] = {TargetRing::Single, TargetRing::Double, TargetRing::Triple};
+
+// Random practice and game darts, now and then at the same distance as an
+// earlier one or exactly on the edge of a 1/16 pixel, where the kept
+// distance counts change bucket.
+class Thrower {
+public:
+    explicit Thrower(unsigned seed) : m_random(seed) {}
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+
+    std::pair<int, TargetRing> target()
+    {
+        // The bull often, for darts in both bulls and on the wire between.
+        const int n = uniform(1, 26);
+        return n > 20 ? std::pair{bullNumber, TargetRing::Single} : std::pair{n, targetRings[uniform(0, 2)]};
+    }
+
+    BoardPoint near(BoardPoint aim)
+    {
+        // Some darts miss the board altogether.
+        const double u = std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
+        std::normal_distribution<double> scatter(0.0, u < 0.1 ? 120.0 : u < 0.4 ? 6.0 : 25.0);
+        return {aim.x + scatter(m_random), aim.y + scatter(m_random)};
+    }
+
+    double distance(BoardPoint a, BoardPoint b)
+    {
+        const double d = std::hypot(a.x - b.x, a.y - b.y);
+        if (chance(0.2))
+            return std::floor(d * 16.0) / 16.0;
+        if (chance(0.1) && !m_earlier.empty())
+            return m_earlier[std::size_t(uniform(0, int(m_earlier.size()) - 1))];
+        m_earlier.push_back(d);
+        return d;
+    }
+
+private:
+    std::mt19937 m_random;
+    std::vector<double> m_earlier;
+};
+
+// One practice set as the drill stores it.
+bool practiceSet(Database& db, Thrower& t, int playerId)
+{
+    PracticeStore store(db);
+    const auto [value, ring] = t.target();
+    const std::optional<int> targetId = store.insertTarget(playerId, value, ring);
+    if (!targetId)
+        return false;
+    // A set left before "Confirm Darts" keeps its target without darts.
+    if (t.chance(0.1))
+        return true;
+    const BoardPoint aim = value == bullNumber ? BoardPoint{} : aimPoint(ring, value);
+    QList<PracticeDart> darts;
+    for (int i = 0; i < 3; ++i) {
+        const BoardPoint at = t.near(aim);
+        darts.append({at, t.distance(at, aim), ringAndNumber(pointRadius(at.x, at.y), pointAngle(at.x, at.y))});
+    }
+    return store.insertDarts(playerId, *targetId, darts);
+}
+
+// A few turns of a game with "Keep Target Stats", the cork dart first.
+bool gameDarts(Database& db, Thrower& t, int playerId)
+{
+    GameStore store(db);
+    const std::optional<int> gameId = store.insertGame(playerId, GameType::Game501, SkillLevel::Master,
+                                                       QStringLiteral("Computer"));
+    if (!gameId)
+        return false;
+    const int darts = t.uniform(3, 18);
+    for (int i = 0; i < darts; ++i) {
+        const DartScore target = i == 0 ? DartScore{1, bullNumber} : DartScore{t.uniform(1, 3), t.uniform(1, 20)};
+        const BoardPoint aim = i == 0 ? BoardPoint{} : aimPoint(target);
+        const BoardPoint at = t.near(aim);
+        if (!store.insertGameDart(*gameId, playerId, (i + 2) / 3, i % 3, at, t.distance(at, aim),
+                                  pointScore(at.x, at.y), target))
+            return false;
+    }
+    return true;
+}
+
+// Rows written in a transaction that is then given up: none of them, and
+// nothing of their sums, stays.
+void failedTransaction(Database& db, Thrower& t, int playerId)
+{
+    db.inTransaction([&] {
+        gameDarts(db, t, playerId);
+        const std::optional<int> target = PracticeStore(db).insertTarget(playerId, 20, TargetRing::Triple);
+        if (target)
+            db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring)"
+                                  " values (?, ?, 0, 0, 115, 3, 20, 3)"),
+                   {playerId, *target});
+        return false;
+    });
+}
+
+} // namespace
+
+class TestKeptSums : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyFigureEqualsOneWorkedOutAfresh_data();
+    void everyFigureEqualsOneWorkedOutAfresh();
+    void anOlderFileGetsSumsOfTheDartsItHolds();
+    void aMigrationThatFailsLeavesTheFileAsItWas();
+    void killingTheProgramWhileItWritesLeavesTheSumsRight();
+
+private:
+    // Compares every figure kept for the player with the one worked out
+    // from all the darts.
+    void compareFigures(int playerId, const char* step);
+    void makeOlder();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+    std::unique_ptr<Database> m_db;
+    int m_profilesCompared = 0;
+};
+
+void TestKeptSums::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_prompter = std::make_unique<FakePrompter>();
+}
+
+void TestKeptSums::init()
+{
+    m_db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(m_db);
+    m_prompter->clear();
+}
+
+void TestKeptSums::cleanup()
+{
+    m_db.reset();
+}
+
+void TestKeptSums::compareFigures(int playerId, const char* step)
+{
+    const QByteArray where = QByteArray(step) + " for player " + QByteArray::number(playerId);
+    PracticeStore practice(*m_db);
+    for (const bool cm : {false, true}) {
+        for (const auto& [value, ring] : {std::pair{20, TargetRing::Triple}, std::pair{20, TargetRing::Single},
+                                          std::pair{bullNumber, TargetRing::Single}, std::pair{16, TargetRing::Double},
+                                          std::pair{3, TargetRing::Triple}}) {
+            const auto kept = computeRunningTotals(practice, playerId, value, ring, cm);
+            const auto afresh = recomputeRunningTotals(practice, playerId, value, ring, cm);
+            QVERIFY2(kept && afresh, where);
+            QVERIFY2(*kept == *afresh, where + ": running totals " + kept->allHit.toUtf8() + " "
+                                           + kept->avgDistAny.toUtf8() + " / " + afresh->allHit.toUtf8() + " "
+                                           + afresh->avgDistAny.toUtf8());
+        }
+    }
+    const auto keptCounts = ReviewStore(*m_db).keptAreaCounts(playerId);
+    const auto counts = ReviewStore(*m_db).areaCounts(playerId);
+    QVERIFY2(keptCounts && counts && *keptCounts == *counts, where + ": area counts");
+
+    const auto kept = ProfileStore(*m_db).profile(playerId);
+    const auto distances = ProfileStore(*m_db).distances(playerId);
+    QVERIFY2(kept && distances, where);
+    const SkillProfile afresh = profileFromDistances(*distances);
+    QCOMPARE(kept->samples, afresh.samples);
+    QCOMPARE(kept->model.has_value(), afresh.model.has_value());
+    if (kept->model) {
+        ++m_profilesCompared;
+        for (int k = 0; k < 4; ++k) {
+            QVERIFY2(kept->model->bands[k].inner == afresh.model->bands[k].inner, where + ": inner edge");
+            // The farthest band may end at three times the mean, whose last
+            // digits depend on the order in which the distances are added.
+            QVERIFY2(std::abs(kept->model->bands[k].outer - afresh.model->bands[k].outer) < 1e-9,
+                     where + ": outer edge");
+        }
+        QVERIFY2(kept->model->wildness == afresh.model->wildness, where + ": wildness");
+    }
+    QVERIFY2(m_prompter->shown.isEmpty(), where + ": a statement failed");
+}
+
+void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("an evening of practice, games and resets, drawn from seed 1") << 1u;
+    QTest::newRow("another such evening, drawn from seed 2") << 2u;
+    QTest::newRow("a third, drawn from seed 3") << 3u;
+}
+
+void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
+{
+    QFETCH(unsigned, seed);
+    Thrower t(seed);
+    // Each write waits for the disk otherwise; the order and content of
+    // the rows stay the same.
+    runFixture(*m_db, "pragma synchronous = off");
+    PlayerStore players(*m_db);
+    QList<int> ids{*players.addPlayer(QStringLiteral("Ann")), *players.addPlayer(QStringLiteral("Bo"))};
+    m_profilesCompared = 0;
+    for (int step = 0; step < 200; ++step) {
+        const int who = t.uniform(0, 1);
+        const int roll = t.uniform(0, 99);
+        const char* what = "";
+        if (roll < 55) {
+            what = "a practice set";
+            QVERIFY(practiceSet(*m_db, t, ids[who]));
+        } else if (roll < 85) {
+            what = "game darts";
+            QVERIFY(gameDarts(*m_db, t, ids[who]));
+        } else if (roll < 90) {
+            what = "a failed transaction";
+            failedTransaction(*m_db, t, ids[who]);
+            m_prompter->clear();
+        } else if (roll < 96 || step < 100) {
+            // Resets come late enough that profiles have been built first.
+            if (step < 100)
+                continue;
+            what = "Reset Stats";
+            QVERIFY(players.resetStats(ids[who]));
+        } else {
+            what = "Delete Player";
+            QVERIFY(players.deletePlayer(ids[who]));
+            ids[who] = *players.addPlayer(QStringLiteral("New %1").arg(step));
+        }
+        for (const int id : ids) {
+            compareFigures(id, what);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    QVERIFY(m_profilesCompared > 0);
+}
+
+// What the version before the kept sums left: the same tables and darts,
+// none of the sums, the triggers or the distance indexes.
+void TestKeptSums::makeOlder()
+{
+    for (const char* sql : {"drop trigger statsthrows_added", "drop trigger statsthrows_removed",
+                            "drop trigger statstargets_added", "drop trigger statstargets_removed",
+                            "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
+                            "drop trigger gamesdarts_removed", "drop view practicedartfigures",
+                            "drop index statsthrows_player_dist", "drop index gamesdarts_player_dist",
+                            "drop table distcounts", "drop table gametotals", "drop table practicetotals",
+                            "drop table aimpoints", "drop table summarypause", "pragma user_version = 2"})
+        QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
+}
+
+void TestKeptSums::anOlderFileGetsSumsOfTheDartsItHolds()
+{
+    Thrower t(7);
+    PlayerStore players(*m_db);
+    const QList<int> ids{*players.addPlayer(QStringLiteral("Ann")), *players.addPlayer(QStringLiteral("Bo"))};
+    for (int i = 0; i < 150; ++i) {
+        QVERIFY(i % 3 == 0 ? gameDarts(*m_db, t, ids[i % 2]) : practiceSet(*m_db, t, ids[i % 2]));
+    }
+    makeOlder();
+    m_db->close();
+
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QVERIFY(m_db->upgradedFromOlderVersion());
+    QSqlQuery version = runFixture(*m_db, "pragma user_version");
+    QVERIFY(version.next());
+    QCOMPARE(version.value(0).toInt(), Database::schemaVersion);
+    version.finish();
+    for (const int id : ids)
+        compareFigures(id, "the first open by this version");
+    QVERIFY(ProfileStore(*m_db).profile(ids[0])->model.has_value());
+}
+
+void TestKeptSums::aMigrationThatFailsLeavesTheFileAsItWas()
+{
+    Thrower t(8);
+    const int ann = *PlayerStore(*m_db).addPlayer(QStringLiteral("Ann"));
+    QVERIFY(practiceSet(*m_db, t, ann));
+    makeOlder();
+    // A name the new version needs for itself, taken by a table.
+    QVERIFY(runFixture(*m_db, "create table practicedartfigures (x integer)").isActive());
+    m_db->close();
+    QByteArray before;
+    {
+        QFile f(m_env->databaseFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+
+    QString reason;
+    QVERIFY(!m_db->open(m_env->databaseFile(), &reason));
+    QVERIFY2(reason.startsWith("The file could not be brought up to date for this version of Tavlo!: "),
+             qPrintable(reason));
+    QVERIFY(Database::openFailureText(m_env->databaseFile(), reason).contains("The file has not been changed."));
+    QFile f(m_env->databaseFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+void TestKeptSums::killingTheProgramWhileItWritesLeavesTheSumsRight()
+{
+    const QString file = m_env->databaseFile();
+    const int ann = *PlayerStore(*m_db).addPlayer(QStringLiteral("Ann"));
+    m_db->close();
+    for (int round = 0; round < 3; ++round) {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVLO_KEPT_SUMS_WRITER"), file);
+        env.insert(QStringLiteral("TAVLO_KEPT_SUMS_PLAYER"), QString::number(ann));
+        env.insert(QStringLiteral("TAVLO_KEPT_SUMS_SEED"), QString::number(round));
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(10000));
+        QTest::qWait(150 + 120 * round);
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+
+        QString reason;
+        QVERIFY2(m_db->open(file, &reason), qPrintable(reason));
+        QVERIFY(runFixture(*m_db, "select count(*) from statsthrows").next());
+        compareFigures(ann, "a kill");
+        m_db->close();
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// The writer the crash test kills: practice sets, game darts and now and
+// then a Reset Stats, for ever.
+static int writeForever()
+{
+    Database db;
+    QString reason;
+    if (!db.open(qEnvironmentVariable("TAVLO_KEPT_SUMS_WRITER"), &reason))
+        return 2;
+    const int player = qEnvironmentVariableIntValue("TAVLO_KEPT_SUMS_PLAYER");
+    Thrower t(unsigned(qEnvironmentVariableIntValue("TAVLO_KEPT_SUMS_SEED")));
+    bool told = false;
+    for (int i = 0;; ++i) {
+        if (i % 3 == 0)
+            gameDarts(db, t, player);
+        else
+            practiceSet(db, t, player);
+        if (i % 97 == 96)
+            PlayerStore(db).resetStats(player);
+        if (!told) {
+            std::fputs("writing\n", stdout);
+            std::fflush(stdout);
+            told = true;
+        }
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TAVLO_KEPT_SUMS_WRITER"))
+        return writeForever();
+    TestKeptSums test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keptsums.moc"
