@@ -23,8 +23,9 @@ public:
     // 1: the first schema. Each later version is one step in database.cpp's
     // schemaSteps, applied in order to older files on open and to new files
     // after the first schema. 2: the same tables, the file marked with
-    // applicationId, and the checkout chart rewritten by the caller.
-    static constexpr int schemaVersion = 2;
+    // applicationId, and the checkout chart rewritten by the caller. 4:
+    // games.marks, and the indexes of the figures over time.
+    static constexpr int schemaVersion = 4;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

@@ -247,7 +247,7 @@ void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reasonWords");
     QTest::newRow("a file that is not a database") << "garbage" << "not a database";
-    QTest::newRow("a Tavlo! file lacking a column") << "missing column" << "the column statsthrows.dist";
+    QTest::newRow("a Tavlo! file lacking a column") << "missing column" << "the column statsthrows.seq";
 }
 
 void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone()
@@ -263,7 +263,7 @@ void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone()
         seedPlayers({QStringLiteral("Ann")});
         Database db;
         QVERIFY(db.open(m_env->databaseFile(), nullptr));
-        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("alter table statsthrows drop column dist")));
+        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("alter table statsthrows drop column seq")));
     }
     QByteArray before;
     {

@@ -272,7 +272,7 @@ void TestDatabase::aFirstOpenCreatesTheFolderTheFileAndAnEmptySchema()
     QVERIFY2(m_db->open(Database::defaultFileName(), &reason), qPrintable(reason));
     QVERIFY(m_db->isOpen());
     QVERIFY(QFileInfo(m_env->databaseFile()).isFile());
-    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), Database::schemaVersion);
     QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
     QVERIFY(!m_db->upgradedFromOlderVersion());
     for (const char* table : {"players", "games", "gamesdarts", "statstargets", "statsthrows", "outchart"})
@@ -287,7 +287,7 @@ void TestDatabase::everyTableHasExactlyItsColumns_data()
     QTest::newRow("players") << "players" << QStringList{"id", "creationdate", "name"} << true;
     QTest::newRow("games") << "games"
                            << QStringList{"id", "creationdate", "players_id", "gametype", "skill", "opponent",
-                                          "result", "throws", "points", "bestset", "outset"}
+                                          "result", "throws", "points", "bestset", "outset", "marks"}
                            << true;
     // Nothing names a key of gamesdarts, so it may or may not have one.
     QTest::newRow("gamesdarts") << "gamesdarts"
@@ -661,7 +661,7 @@ void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged_data()
     QTest::newRow("another program's database with our tables and its own mark")
         << "foreign mark" << foreign;
     QTest::newRow("newer version") << "newer" << QStringList{"newer version of Tavlo!"};
-    QTest::newRow("our file lacking a column") << "missing column" << QStringList{"statsthrows", "dist"};
+    QTest::newRow("our file lacking a column") << "missing column" << QStringList{"statsthrows", "seq"};
     QTest::newRow("an older file of ours lacking a column")
         << "old missing column" << QStringList{"games", "outset"};
     QTest::newRow("our file lacking a table") << "missing table" << QStringList{"outchart"};
@@ -700,7 +700,7 @@ void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
         m_db->close();
     } else if (kind == QLatin1String("missing column")) {
         seed();
-        runFixture(*m_db, QStringLiteral("alter table statsthrows drop column dist"));
+        runFixture(*m_db, QStringLiteral("alter table statsthrows drop column seq"));
         m_db->close();
     } else if (kind == QLatin1String("old missing column")) {
         seed();
@@ -773,7 +773,7 @@ void TestDatabase::emptyFilesAreGivenTheSchema()
                  .toInt(),
              6);
     QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
-    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), Database::schemaVersion);
 }
 
 void TestDatabase::aVersionOneFileIsStampedAndUpgradedKeepingItsRows()
@@ -792,7 +792,7 @@ void TestDatabase::aVersionOneFileIsStampedAndUpgradedKeepingItsRows()
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QVERIFY(m_db->upgradedFromOlderVersion());
     QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
-    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), 2);
+    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), Database::schemaVersion);
     for (const QString& table : tables)
         QCOMPARE(rows(table), before[table]);
     {
