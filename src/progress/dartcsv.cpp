@@ -11,15 +11,24 @@ namespace tavlo {
 
 namespace {
 
-QByteArray number(double value, int decimals)
+// value with exactly `decimals` decimals, rounded half away from zero; a
+// value that rounds to zero is written without a sign.
+void appendFixed(QByteArray& out, double value, int decimals)
 {
-    // A negative zero reads as a plain 0.
-    if (value == 0.0)
-        value = 0.0;
-    QByteArray text = QByteArray::number(value, 'f', decimals);
-    if (text.startsWith('-') && text.count('0') == text.size() - 2)
-        text.remove(0, 1);
-    return text;
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000};
+    const long long scaled = std::llround(std::abs(value) * scales[decimals]);
+    if (value < 0 && scaled != 0)
+        out += '-';
+    const long long scale = (long long)scales[decimals];
+    out += QByteArray::number(scaled / scale);
+    out += '.';
+    char digits[8];
+    long long rest = scaled % scale;
+    for (int i = decimals - 1; i >= 0; --i) {
+        digits[i] = char('0' + rest % 10);
+        rest /= 10;
+    }
+    out.append(digits, decimals);
 }
 
 QString ringWord(int storedRing)
@@ -74,47 +83,99 @@ QByteArray csvHeader(bool useCentimeters)
         + ",text,score,distance_px,distance_" + unit + "\r\n";
 }
 
-QByteArray csvLine(const StoredDart& dart, const QString& player, bool useCentimeters, int practiceSet)
+DartCsvFormatter::DartCsvFormatter(const QString& player, bool useCentimeters)
+    : m_player(csvField(player)), m_perPixel(useCentimeters ? cmPerPixel : inchesPerPixel)
 {
-    const double perPixel = useCentimeters ? cmPerPixel : inchesPerPixel;
-    QString target;
-    BoardPoint aim;
+}
+
+void DartCsvFormatter::append(QByteArray& out, const StoredDart& dart, int practiceSet)
+{
+    if (dart.date != m_date || m_dateField.isEmpty()) {
+        m_date = dart.date;
+        m_dateField = csvField(dart.date);
+    }
+    if (dart.opponent != m_opponent) {
+        m_opponent = dart.opponent;
+        m_opponentField = csvField(dart.opponent);
+    }
+    const qint64 targetKey = (qint64(dart.practice) << 40) | (qint64(dart.targetRing & 0xffff) << 20)
+        | qint64(dart.targetValue & 0xfffff);
+    auto target = m_targets.constFind(targetKey);
+    if (target == m_targets.constEnd()) {
+        QString text;
+        BoardPoint aim;
+        if (dart.practice) {
+            text = dart.targetValue == bullNumber
+                ? QStringLiteral("25/Bull")
+                : ringWord(dart.targetRing) + QLatin1Char(' ') + QString::number(dart.targetValue);
+            aim = aimPoint(stored::targetRingOfNumber(dart.targetRing).value_or(TargetRing::Single),
+                           dart.targetValue);
+        } else {
+            text = markerText(dart.targetRing, dart.targetValue);
+            aim = aimPoint(DartScore{dart.targetRing, dart.targetValue});
+        }
+        QByteArray fields = csvField(text) + ',';
+        appendFixed(fields, aim.x, 3);
+        fields += ',';
+        appendFixed(fields, aim.y, 3);
+        target = m_targets.insert(targetKey, fields);
+    }
+    const RingAndNumber landed = ringAndNumber(pointRadius(dart.x, dart.y), pointAngle(dart.x, dart.y));
+    const int textKey = int(landed.ring) * 64 + landed.number;
+    auto text = m_texts.constFind(textKey);
+    if (text == m_texts.constEnd())
+        text = m_texts.insert(textKey, csvField(pointText(dart.x, dart.y)));
+
     int points = 0;
     int turn = 0;
     int dartNumber = 0;
     if (dart.practice) {
-        target = dart.targetValue == bullNumber
-            ? QStringLiteral("25/Bull")
-            : ringWord(dart.targetRing) + QLatin1Char(' ') + QString::number(dart.targetValue);
-        const std::optional<TargetRing> ring = stored::targetRingOfNumber(dart.targetRing);
-        aim = aimPoint(ring.value_or(TargetRing::Single), dart.targetValue);
         points = stored::practiceDartScore(dart.ring, dart.score).points();
         turn = practiceSet;
         dartNumber = dart.dart + 1;
     } else {
-        target = markerText(dart.targetRing, dart.targetValue);
-        aim = aimPoint(DartScore{dart.targetRing, dart.targetValue});
         points = dart.ring * dart.score;
         turn = dart.turn;
         // The cork dart is the one dart of turn 0.
         dartNumber = dart.turn == 0 ? 1 : dart.dart + 1;
     }
-    QByteArray line;
-    line.reserve(192);
-    line += csvField(dart.date) + ',';
-    line += dart.practice ? "practice," : "game,";
-    line += csvField(player) + ',';
-    line += csvField(dart.opponent) + ',';
+    out += m_dateField;
+    out += dart.practice ? ",practice," : ",game,";
+    out += m_player;
+    out += ',';
+    out += m_opponentField;
+    out += ',';
     if (!dart.practice)
-        line += QByteArray::number(dart.setId);
-    line += ',' + QByteArray::number(turn) + ',' + QByteArray::number(dartNumber) + ',';
-    line += csvField(target) + ',';
-    line += number(aim.x, 3) + ',' + number(aim.y, 3) + ',';
-    line += number(dart.x, 3) + ',' + number(dart.y, 3) + ',';
-    line += number(dart.x * perPixel, 4) + ',' + number(dart.y * perPixel, 4) + ',';
-    line += csvField(pointText(dart.x, dart.y)) + ',';
-    line += QByteArray::number(points) + ',';
-    line += number(dart.dist, 3) + ',' + number(dart.dist * perPixel, 4) + "\r\n";
+        out += QByteArray::number(dart.setId);
+    out += ',';
+    out += QByteArray::number(turn);
+    out += ',';
+    out += QByteArray::number(dartNumber);
+    out += ',';
+    out += *target;
+    out += ',';
+    appendFixed(out, dart.x, 3);
+    out += ',';
+    appendFixed(out, dart.y, 3);
+    out += ',';
+    appendFixed(out, dart.x * m_perPixel, 4);
+    out += ',';
+    appendFixed(out, dart.y * m_perPixel, 4);
+    out += ',';
+    out += *text;
+    out += ',';
+    out += QByteArray::number(points);
+    out += ',';
+    appendFixed(out, dart.dist, 3);
+    out += ',';
+    appendFixed(out, dart.dist * m_perPixel, 4);
+    out += "\r\n";
+}
+
+QByteArray csvLine(const StoredDart& dart, const QString& player, bool useCentimeters, int practiceSet)
+{
+    QByteArray line;
+    DartCsvFormatter(player, useCentimeters).append(line, dart, practiceSet);
     return line;
 }
 
@@ -133,6 +194,7 @@ DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const Q
     }
     const qint64 total = reader.total();
     QByteArray buffer = csvHeader(useCentimeters);
+    buffer.reserve(writeEvery + 4096);
     auto flush = [&] {
         if (file.write(buffer) != buffer.size())
             return false;
@@ -147,6 +209,7 @@ DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const Q
     if (progress && !progress(0, total))
         return cancel();
 
+    DartCsvFormatter formatter(playerName, useCentimeters);
     StoredDart dart;
     qlonglong lastSet = -1;
     int practiceSet = 0;
@@ -155,7 +218,7 @@ DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const Q
             lastSet = dart.setId;
             ++practiceSet;
         }
-        buffer += csvLine(dart, playerName, useCentimeters, practiceSet);
+        formatter.append(buffer, dart, practiceSet);
         ++outcome.darts;
         if (buffer.size() >= writeEvery && !flush())
             break;

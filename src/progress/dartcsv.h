@@ -3,6 +3,7 @@
 #include "store/dartexportstore.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -17,8 +18,27 @@ QByteArray csvField(const QString& text);
 // for the unit.
 QByteArray csvHeader(bool useCentimeters);
 
-// The line of one dart, ending in CR LF. practiceSet counts the player's
-// practice sets from 1 and is written as the turn of a practice dart.
+// Writes the lines of one player's darts, each ending in CR LF. What many
+// lines share (the player, a target, a date, a dart's text) is written out
+// once and then copied.
+class DartCsvFormatter {
+public:
+    DartCsvFormatter(const QString& player, bool useCentimeters);
+    // practiceSet counts the player's practice sets from 1 and is written as
+    // the turn of a practice dart.
+    void append(QByteArray& out, const StoredDart& dart, int practiceSet);
+
+private:
+    QByteArray m_player;
+    double m_perPixel;
+    QString m_date;
+    QByteArray m_dateField;
+    QString m_opponent;
+    QByteArray m_opponentField;
+    QHash<qint64, QByteArray> m_targets;   // the target and aim point fields
+    QHash<int, QByteArray> m_texts;        // a dart's text by its ring and number
+};
+
 QByteArray csvLine(const StoredDart& dart, const QString& player, bool useCentimeters, int practiceSet);
 
 struct DartExportOutcome {

@@ -6,7 +6,8 @@ namespace {
 
 QDateTime startOfDay(QDate day)
 {
-    return QDateTime(day, QTime(0, 0));
+    // As the store gives the times of games: UTC, which shifts no hour.
+    return QDateTime(day, QTime(0, 0), Qt::UTC);
 }
 
 } // namespace

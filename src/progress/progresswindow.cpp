@@ -197,11 +197,11 @@ void ProgressWindow::loadAll()
     ProgressData data;
     if (!loadProgress(m_db, m_playerId, std::nullopt, m_useCentimeters, &data))
         return;
-    show(HitsTab, data.hits);
-    show(DistanceTab, data.distance);
-    show(X01AverageTab, data.x01Average);
-    show(X01WonTab, data.x01Won);
-    show(CricketTab, data.cricketMarks);
+    showChart(HitsTab, data.hits);
+    showChart(DistanceTab, data.distance);
+    showChart(X01AverageTab, data.x01Average);
+    showChart(X01WonTab, data.x01Won);
+    showChart(CricketTab, data.cricketMarks);
 }
 
 void ProgressWindow::loadPractice()
@@ -212,11 +212,11 @@ void ProgressWindow::loadPractice()
     ProgressData data;
     if (!loadProgress(m_db, m_playerId, area, m_useCentimeters, &data))
         return;
-    show(HitsTab, data.hits);
-    show(DistanceTab, data.distance);
+    showChart(HitsTab, data.hits);
+    showChart(DistanceTab, data.distance);
 }
 
-void ProgressWindow::show(int tab, const ProgressChartData& data)
+void ProgressWindow::showChart(int tab, const ProgressChartData& data)
 {
     Page& page = m_pages[tab];
     page.note->setText(data.note);
@@ -285,7 +285,7 @@ QString ProgressWindow::message(int tab) const
 
 QString ProgressWindow::note(int tab) const
 {
-    return m_pages[tab].note->isVisibleTo(const_cast<ProgressWindow*>(this)) ? m_pages[tab].note->text() : QString();
+    return m_pages[tab].note->isHidden() ? QString() : m_pages[tab].note->text();
 }
 
 } // namespace tavlo

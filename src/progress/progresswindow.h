@@ -64,7 +64,7 @@ private:
     };
     void loadAll();
     void loadPractice();
-    void show(int tab, const ProgressChartData& data);
+    void showChart(int tab, const ProgressChartData& data);
 
     Database& m_db;
     int m_playerId;

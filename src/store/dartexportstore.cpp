@@ -12,16 +12,18 @@ namespace {
 
 QAtomicInt exportConnections;
 
-// Both in the order the darts were recorded: targets and games by id, their
-// darts by id.
+// Both in the order the darts were recorded: targets by id and their darts
+// by id, game darts by id. "cross join" and the "+" before a player column
+// keep the engine walking the first table in the order of its ids, so that
+// nothing has to be sorted: the rows come already in order.
 const char* const practiceDarts =
     "select t.creationdate, t.id, d.seq, t.targetValue, t.targetRing, d.x, d.y, d.dist, d.score, d.ring "
-    "from statstargets t join statsthrows d on d.statstargets_id = t.id "
-    "where t.players_id = ? and d.players_id = ? order by t.id, d.id";
+    "from statstargets t cross join statsthrows d on d.statstargets_id = t.id "
+    "where +t.players_id = ? and d.players_id = ? order by t.id, d.id";
 const char* const gameDarts =
     "select d.creationDate, d.games_id, d.setseq, d.dartseq, d.targetscore, d.targetring, d.x, d.y, d.dist, "
-    "d.score, d.ring, g.opponent from gamesdarts d join games g on g.id = d.games_id "
-    "where d.players_id = ? and g.players_id = ? order by d.rowid";
+    "d.score, d.ring, g.opponent from gamesdarts d cross join games g on g.id = d.games_id "
+    "where +d.players_id = ? and g.players_id = ? order by d.rowid";
 
 } // namespace
 
@@ -60,12 +62,12 @@ bool DartExportReader::open(const QString& fileName, int playerId, QString* reas
         return failed(db.lastError());
 
     QSqlQuery count(db);
-    if (!count.prepare(QStringLiteral("select (select count(*) from statstargets t join statsthrows d "
-                                      "on d.statstargets_id = t.id where t.players_id = ? and d.players_id = ?) "
+    // For the progress shown only: the weekly sums count the practice darts.
+    if (!count.prepare(QStringLiteral("select (select coalesce(sum(darts), 0) from practiceweeks where players_id = ?) "
                                       "+ (select count(*) from gamesdarts d join games g on g.id = d.games_id "
                                       "where d.players_id = ? and g.players_id = ?)")))
         return failed(count.lastError());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         count.addBindValue(playerId);
     if (!count.exec() || !count.next())
         return failed(count.lastError());

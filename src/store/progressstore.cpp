@@ -15,9 +15,31 @@ const QString weekOfGame = QStringLiteral("date(creationdate, 'weekday 0', '-6 d
 const QString finishedX01 =
     QStringLiteral(" from games where players_id = ? and gametype in (2, 3) and result in ('W', 'L') and throws > 0");
 
+// A stored "yyyy-MM-dd" (and " hh:mm:ss") read by hand: thousands of rows
+// are read at a time, and the figures count in days and weeks of the
+// recorded local times, so they are held as UTC, which shifts no hour.
+QDate storedDate(QStringView text)
+{
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+}
+
+QDateTime storedDateTime(const QString& text)
+{
+    const QDate day = storedDate(text);
+    if (!day.isValid())
+        return {};
+    const QTime time = text.size() >= 19
+        ? QTime(QStringView(text).mid(11, 2).toInt(), QStringView(text).mid(14, 2).toInt(),
+                QStringView(text).mid(17, 2).toInt())
+        : QTime(0, 0);
+    return QDateTime(day, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+}
+
 QDate weekDate(const QSqlQuery& query)
 {
-    return QDate::fromString(column(query, QStringLiteral("weekstart")).toString(), Qt::ISODate);
+    return storedDate(column(query, QStringLiteral("weekstart")).toString());
 }
 
 } // namespace
@@ -75,8 +97,7 @@ std::optional<QList<X01Game>> ProgressStore::x01Games(int playerId)
         return std::nullopt;
     QList<X01Game> games;
     while (query->next()) {
-        const QDateTime started = QDateTime::fromString(column(*query, QStringLiteral("creationdate")).toString(),
-                                                        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QDateTime started = storedDateTime(column(*query, QStringLiteral("creationdate")).toString());
         if (!started.isValid())
             continue;
         games.append({started, column(*query, QStringLiteral("points")).toInt(),

@@ -44,7 +44,7 @@ struct PracticeWeeks {
 
 // One finished '01 game.
 struct X01Game {
-    QDateTime started;
+    QDateTime started; // the recorded local time, held as UTC
     int points = 0;
     int darts = 0;
     bool won = false;
