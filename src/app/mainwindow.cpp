@@ -203,7 +203,7 @@ void MainWindow::buildMenus()
     m_playModeAction->setChecked(true);
     m_playModeAction->setEnabled(false);
     mode->addSeparator();
-    m_progressAction = action(mode, tr("P&rogress..."), QStringLiteral("progressAction"), &MainWindow::showProgress);
+    m_progressAction = action(mode, tr("Pro&gress..."), QStringLiteral("progressAction"), &MainWindow::showProgress);
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <climits>
 #include <memory>
 
 namespace tavlo {
@@ -74,9 +73,11 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
     switch (outcome.kind) {
     case DartExportOutcome::Written:
         prompter.message(applicationTitle,
-                         QCoreApplication::translate("DartExport", "%n dart(s) exported to\n%1", nullptr,
-                                                     int(std::min<qint64>(outcome.darts, INT_MAX)))
-                             .arg(where));
+                         (outcome.darts == 1
+                              ? QCoreApplication::translate("DartExport", "1 dart exported to\n%1").arg(where)
+                              : QCoreApplication::translate("DartExport", "%1 darts exported to\n%2")
+                                    .arg(outcome.darts)
+                                    .arg(where)));
         break;
     case DartExportOutcome::Cancelled:
         prompter.message(applicationTitle,

@@ -13,6 +13,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -89,9 +90,12 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
     const QString fewWeeks = QCoreApplication::translate(
         "ProgressWindow", "Not enough practice to draw this chart yet: it needs darts from at least two weeks.");
     const QString undated = practice->undatedDarts > 0
-        ? QCoreApplication::translate("ProgressWindow",
-                                      "%n practice dart(s) without a date are left out of this chart.", nullptr,
-                                      practice->undatedDarts)
+        ? (practice->undatedDarts == 1
+               ? QCoreApplication::translate("ProgressWindow",
+                                             "1 practice dart without a date is left out of this chart.")
+               : QCoreApplication::translate("ProgressWindow",
+                                             "%1 practice darts without a date are left out of this chart.")
+                     .arg(practice->undatedDarts))
         : QString();
     const double unit = useCentimeters ? cmPerPixel : inchesPerPixel;
     data->hits = chart(weeklyRatio(practiceHits(*practice), 100.0), fewWeeks, undated);
@@ -110,12 +114,14 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
         QCoreApplication::translate("ProgressWindow",
                                     "Not enough cricket to draw this chart yet: it needs finished cricket games in "
                                     "at least two weeks."),
-        cricket->gamesWithoutMarks > 0
+        cricket->gamesWithoutMarks == 0 ? QString()
+        : cricket->gamesWithoutMarks == 1
             ? QCoreApplication::translate("ProgressWindow",
-                                          "%n cricket game(s) recorded before marks were kept are left out of this "
-                                          "chart.",
-                                          nullptr, cricket->gamesWithoutMarks)
-            : QString());
+                                          "1 cricket game recorded before marks were kept is left out of this chart.")
+            : QCoreApplication::translate("ProgressWindow",
+                                          "%1 cricket games recorded before marks were kept are left out of this "
+                                          "chart.")
+                  .arg(cricket->gamesWithoutMarks));
     return true;
 }
 
@@ -143,6 +149,12 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("progressTabs"));
+    // The tabs lie on the light tab colour, where the panels' light text
+    // would not read.
+    QPalette tabText = m_tabs->tabBar()->palette();
+    tabText.setColor(QPalette::WindowText, Qt::black);
+    m_tabs->tabBar()->setPalette(tabText);
+    m_tabs->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     const QString distanceUnit = useCentimeters ? tr("cm") : tr("in");
     const struct {
         QString tab;
@@ -156,12 +168,19 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     };
     for (const auto& t : tabs) {
         auto* page = new QWidget;
+        // Pages lie on the light tab colour: dark text, and the chart on
+        // that colour rather than the panels' dark one.
+        QPalette light = page->palette();
+        light.setColor(QPalette::WindowText, Qt::black);
+        page->setPalette(light);
         auto* pageLayout = new QVBoxLayout(page);
         Page p;
         p.valueTitle = t.valueTitle;
         p.stack = new QStackedWidget;
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setBackgroundBrush(light.color(QPalette::Button));
         view->setAccessibleName(t.tab);
         p.message = new QLabel;
         p.message->setTextFormat(Qt::PlainText);
@@ -259,8 +278,9 @@ void ProgressWindow::showChart(int tab, const ProgressChartData& data)
     value->setTitleText(page.valueTitle);
     const bool percent = tab == HitsTab || tab == X01WonTab;
     value->setRange(0, axisTop(data.line.values, percent ? 100.0 : 0.0));
-    value->setLabelFormat(percent ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     value->setTickCount(6);
+    value->applyNiceNumbers();
+    value->setLabelFormat(percent || value->max() >= 20 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(value, Qt::AlignLeft);
     for (QLineSeries* series : {values, average}) {

@@ -106,7 +106,7 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
             QVERIFY2(window->showsChart(i), qPrintable(tabs[i]));
         QCOMPARE(window->note(0), QString());
         QCOMPARE(window->note(4),
-                 QStringLiteral("1 cricket game(s) recorded before marks were kept are left out of this chart."));
+                 QStringLiteral("1 cricket game recorded before marks were kept is left out of this chart."));
         QCOMPARE(window->windowTitle(), QStringLiteral("Progress of Ann"));
     });
     m_w.main->progressAction()->trigger();
@@ -173,7 +173,7 @@ void TestProgress::theExportItemProposesANameAndWritesTheChosenFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     // The header and the ten practice darts.
     QCOMPARE(file.readAll().count("\r\n"), 11);
-    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("10 dart(s) exported to\n%1")
+    QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("10 darts exported to\n%1")
                                                     .arg(QDir::toNativeSeparators(target))});
 }
 
