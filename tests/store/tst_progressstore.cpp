@@ -45,6 +45,7 @@ private slots:
 
     void practiceIsSummedByWeekWithAFourWeekMovingAverage_data();
     void practiceIsSummedByWeekWithAFourWeekMovingAverage();
+    void dartsOfATargetWithoutAReadableDateAreCountedApart();
     void dartsThatGoLeaveTheWeeklySums_data();
     void dartsThatGoLeaveTheWeeklySums();
     void x01GamesGiveAveragesPerGameAndTheShareWonPerWeek();
@@ -175,6 +176,20 @@ void TestProgressStore::practiceIsSummedByWeekWithAFourWeekMovingAverage()
     QVERIFY(areas);
     QCOMPARE(*areas, (QList<PracticeArea>{{25, TargetRing::Single}, {20, TargetRing::Single},
                                           {16, TargetRing::Double}}));
+}
+
+void TestProgressStore::dartsOfATargetWithoutAReadableDateAreCountedApart()
+{
+    seedPractice();
+    target(6, kim, QStringLiteral("some day"), 16, 2);
+    dart(6, kim, 16, 2, 1);
+    dart(6, kim, 16, 2, 1);
+    ProgressStore store(*m_db);
+    const std::optional<PracticeWeeks> weeks = store.practiceWeeks(kim, std::nullopt);
+    QVERIFY(weeks);
+    QCOMPARE(weeks->undatedDarts, 2);
+    QCOMPARE(written(weeklyRatio(practiceHits(*weeks), 100.0).values),
+             QStringLiteral("2025-03-03=50.00 2025-03-10=66.67 2025-03-31=66.67"));
 }
 
 void TestProgressStore::dartsThatGoLeaveTheWeeklySums_data()
