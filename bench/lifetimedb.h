@@ -4,7 +4,8 @@
 // recorded darts, four fifths of them in practice sets and one fifth in
 // games, plus a second player with a few thousand darts that no figure of the
 // first player may ever include. Built once into a temporary folder and
-// shared by every benchmark of a run.
+// shared by every benchmark of a run. The darts span ten years, in sessions
+// about thirteen hours apart, so that figures over time have weeks to show.
 //
 // The rows hold exactly the integers the program writes: practice darts as
 // the practice store records them (ring 1/2/3, 0 on a ring wire, a bull as
@@ -125,7 +126,7 @@ public:
                                                  "setseq, dartseq, x, y, dist, score, ring, targetscore, "
                                                  "targetring) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
             && m_finish.prepare(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, "
-                                               "outset = ? where id = ?"));
+                                               "outset = ?, marks = ? where id = ?"));
         if (!m_ok)
             fail(m_player);
     }
@@ -171,14 +172,20 @@ public:
         const RecordedTarget target = recordedTarget(targetMarker);
         const BoardPoint at = scatter.land(target.point, random);
         const DartScore landed = pointScore(at.x, at.y);
+        m_lastLanded = landed;
         return exec(m_gameDart, {when, gameId, playerId, turn, index, at.x, at.y,
                                  std::hypot(at.x - target.point.x, at.y - target.point.y), landed.number,
                                  landed.multiplier, target.target.number, target.target.multiplier});
     }
 
-    bool finishGame(qlonglong gameId, bool won, int throws)
+    // Where the last game dart landed.
+    DartScore lastLanded() const { return m_lastLanded; }
+
+    // points: the '01 points scored; marks: a cricket game's marks, or
+    // nothing for an '01 game.
+    bool finishGame(qlonglong gameId, bool won, int throws, int points = 0, QVariant marks = QVariant())
     {
-        return exec(m_finish, {won ? QStringLiteral("W") : QStringLiteral("L"), throws, 0, 0, 0, gameId});
+        return exec(m_finish, {won ? QStringLiteral("W") : QStringLiteral("L"), throws, points, 0, 0, marks, gameId});
     }
 
     bool begin() { return m_db.transaction() || fail(m_db.lastError().text()); }
@@ -203,6 +210,7 @@ private:
     QSqlQuery m_player, m_target, m_throw, m_game, m_gameDart, m_finish;
     bool m_ok = true;
     QString m_error;
+    DartScore m_lastLanded;
 };
 
 // The targets of one turn in a game: '01 games go for the treble 20 (the 19
@@ -267,6 +275,8 @@ inline bool recordLifetime(LifetimeWriter& w, int playerId, int darts, double si
                 return false;
             const int turns = gameTurns(random);
             int thrown = 0;
+            int points = 0;
+            int marks = 0;
             if (!w.gameDart(*game, playerId, when, 0, 1, DartScore{1, bullNumber}, scatter, random))
                 return false;
             ++gameDartsDone;
@@ -275,15 +285,23 @@ inline bool recordLifetime(LifetimeWriter& w, int playerId, int darts, double si
                 for (int index = 0; index < 3 && gameDartsDone < gameDarts; ++index) {
                     if (!w.gameDart(*game, playerId, when, turn, index, target, scatter, random))
                         return false;
+                    const DartScore landed = w.lastLanded();
+                    points += landed.points();
+                    if (landed.number == bullNumber || landed.number >= 15)
+                        marks += landed.multiplier;
                     ++gameDartsDone;
                     ++thrown;
                 }
             }
-            if (!w.finishGame(*game, won(random), thrown))
+            const int start = type == 2 ? 301 : 501;
+            if (!w.finishGame(*game, won(random), thrown, type == 1 ? 0 : std::min(points, start),
+                              type == 1 ? QVariant(marks) : QVariant()))
                 return false;
             inBatch += thrown + 1;
         }
-        clock = clock.addSecs(1800);
+        // About thirteen hours from one session to the next: the million
+        // darts span ten years.
+        clock = clock.addSecs(47'340);
         if (inBatch >= batch) {
             if (!w.commit() || !w.begin())
                 return false;
@@ -339,7 +357,7 @@ private:
                 return;
             LifetimeWriter w(builder.connection());
             std::mt19937 random(19790401);
-            QDateTime clock(QDate(2021, 3, 1), QTime(19, 0));
+            QDateTime clock(QDate(2016, 3, 1), QTime(19, 0));
             const QString when = clock.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
             if (!w.ok() || !w.player(lifetimePlayer, when, QStringLiteral("Regular"))
                 || !w.player(otherPlayer, when, QStringLiteral("Visitor"))

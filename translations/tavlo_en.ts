@@ -84,50 +84,96 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
     </message>
 </context>
 <context>
+    <name>DartExport</name>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="45"/>
+        <source>Exporting darts to
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="47"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="49"/>
+        <source>Export Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="77"/>
+        <source>1 dart exported to
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="78"/>
+        <source>%1 darts exported to
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="84"/>
+        <source>The export was cancelled. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="88"/>
+        <source>The darts could not be exported to
+%1
+
+%2
+
+No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
-        <location filename="../src/store/database.cpp" line="113"/>
+        <location filename="../src/store/database.cpp" line="114"/>
         <source>The file is not a Tavlo! statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="114"/>
+        <location filename="../src/store/database.cpp" line="115"/>
         <source>The file was written by a newer version of Tavlo!.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="123"/>
+        <location filename="../src/store/database.cpp" line="124"/>
         <source>The file is locked by another program. Close that program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="126"/>
-        <location filename="../src/store/database.cpp" line="232"/>
+        <location filename="../src/store/database.cpp" line="127"/>
+        <location filename="../src/store/database.cpp" line="376"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="128"/>
+        <location filename="../src/store/database.cpp" line="129"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="132"/>
+        <location filename="../src/store/database.cpp" line="133"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="134"/>
+        <location filename="../src/store/database.cpp" line="135"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="137"/>
+        <location filename="../src/store/database.cpp" line="138"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="195"/>
+        <location filename="../src/store/database.cpp" line="339"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -137,37 +183,37 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="223"/>
+        <location filename="../src/store/database.cpp" line="367"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="227"/>
+        <location filename="../src/store/database.cpp" line="371"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="236"/>
+        <location filename="../src/store/database.cpp" line="380"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="338"/>
+        <location filename="../src/store/database.cpp" line="482"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="340"/>
+        <location filename="../src/store/database.cpp" line="484"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="341"/>
+        <location filename="../src/store/database.cpp" line="485"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="449"/>
+        <location filename="../src/store/database.cpp" line="594"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -176,7 +222,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="453"/>
+        <location filename="../src/store/database.cpp" line="598"/>
         <source>
 
 Nothing of this request was stored.</source>
@@ -186,7 +232,7 @@ Nothing of this request was stored.</source>
 <context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="74"/>
+        <location filename="../src/match/gamerecorder.cpp" line="82"/>
         <source>Virtual </source>
         <translation type="unfinished"></translation>
     </message>
@@ -419,6 +465,69 @@ Up</source>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="281"/>
         <source>Click &quot;Go&quot; to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="33"/>
+        <source>25/Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="36"/>
+        <source>Any %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="38"/>
+        <source>Double %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="40"/>
+        <source>Triple %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="90"/>
+        <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="94"/>
+        <source>1 practice dart without a date is left out of this chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="96"/>
+        <source>%1 practice darts without a date are left out of this chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="104"/>
+        <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="109"/>
+        <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="114"/>
+        <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="119"/>
+        <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="121"/>
+        <source>%1 cricket games recorded before marks were kept are left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -778,124 +887,149 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="176"/>
+        <location filename="../src/app/mainwindow.cpp" line="180"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="178"/>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="182"/>
-        <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="184"/>
-        <source>&amp;Practice Mode</source>
+        <location filename="../src/app/mainwindow.cpp" line="183"/>
+        <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="185"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="189"/>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="191"/>
+        <source>&amp;Practice Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="192"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="186"/>
+        <location filename="../src/app/mainwindow.cpp" line="193"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="199"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="202"/>
-        <source>&amp;Change Player...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="203"/>
-        <source>&amp;Add/Edit Players...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/app/mainwindow.cpp" line="206"/>
-        <source>Use &amp;Inches</source>
+        <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="208"/>
-        <source>Use C&amp;entimeters</source>
+        <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="213"/>
-        <source>&amp;Reset Stats</source>
+        <location filename="../src/app/mainwindow.cpp" line="211"/>
+        <source>&amp;Change Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="212"/>
+        <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="215"/>
-        <source>Close &amp;Net Connection</source>
+        <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="217"/>
-        <source>Show C&amp;hat Window</source>
+        <source>Use C&amp;entimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="222"/>
+        <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="224"/>
+        <source>Close &amp;Net Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="226"/>
+        <source>Show C&amp;hat Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="233"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="227"/>
+        <location filename="../src/app/mainwindow.cpp" line="236"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="229"/>
+        <location filename="../src/app/mainwindow.cpp" line="238"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="268"/>
+        <location filename="../src/app/mainwindow.cpp" line="277"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="283"/>
+        <location filename="../src/app/mainwindow.cpp" line="292"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="416"/>
+        <location filename="../src/app/mainwindow.cpp" line="425"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="416"/>
+        <location filename="../src/app/mainwindow.cpp" line="425"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="483"/>
+        <location filename="../src/app/mainwindow.cpp" line="492"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="484"/>
+        <location filename="../src/app/mainwindow.cpp" line="493"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="502"/>
+        <location filename="../src/app/mainwindow.cpp" line="511"/>
         <source>All statistics deleted for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="589"/>
+        <source>Export Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="593"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="593"/>
+        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1423,6 +1557,114 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="163"/>
         <source>Hey, %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ProgressWindow</name>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="133"/>
+        <source>Progress of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="139"/>
+        <source>Practice area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="143"/>
+        <source>Practice area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="158"/>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="158"/>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="163"/>
+        <source>Practice Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="163"/>
+        <source>Hits (% of darts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="164"/>
+        <source>Practice Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="164"/>
+        <source>Average distance to the target (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <source>&apos;01 Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <source>Three-dart average (points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <source>&apos;01 Games Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <source>Games won (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <source>Cricket Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <source>Marks per round of three darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="202"/>
+        <source>All areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="254"/>
+        <source>Each game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="254"/>
+        <source>Each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="260"/>
+        <source>Moving average over four weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="274"/>
+        <source>Date of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="274"/>
+        <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,6 +18,8 @@
 #include "practice/practicepanel.h"
 #include "review/coach.h"
 #include "review/coachpanel.h"
+#include "progress/dartexportflow.h"
+#include "progress/progresswindow.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
@@ -32,6 +34,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -204,6 +208,9 @@ void MainWindow::buildMenus()
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    m_exportDartsAction =
+        action(file, tr("&Export Darts..."), QStringLiteral("exportDartsAction"), &MainWindow::exportDarts);
+    file->addSeparator();
     m_exitAction = file->addAction(tr("E&xit"));
     m_exitAction->setObjectName(QStringLiteral("exitAction"));
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::shutDownRequested);
@@ -224,6 +231,8 @@ void MainWindow::buildMenus()
     }
     m_playModeAction->setChecked(true);
     m_playModeAction->setEnabled(false);
+    mode->addSeparator();
+    m_progressAction = action(mode, tr("Pro&gress..."), QStringLiteral("progressAction"), &MainWindow::showProgress);
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
@@ -774,6 +783,29 @@ void MainWindow::showAbout()
 {
     auto* about = new AboutDialog(m_prompter, this);
     about->exec();
+}
+
+void MainWindow::exportDarts()
+{
+    QFileDialog dialog(this, tr("Export Darts"));
+    dialog.setObjectName(QStringLiteral("exportFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(defaultExportFileName(m_state.currentPlayerName, QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    runDartExport(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
+                  m_state.useCentimeters, dialog.selectedFiles().constFirst());
+}
+
+void MainWindow::showProgress()
+{
+    ProgressWindow window(m_db, m_state.currentPlayerId, displayName(m_state.currentPlayerName),
+                          m_state.useCentimeters, this);
+    window.exec();
 }
 
 NewUserDialog* MainWindow::newUserDialog()

@@ -73,6 +73,8 @@ public:
     void closeNetConnection();
     void showHelp();
     void showAbout();
+    void exportDarts();
+    void showProgress();
 
     // The player dialogs, created at their first showing and kept for the run.
     NewUserDialog* newUserDialog();
@@ -125,6 +127,8 @@ public:
     QAction* showChatAction() const { return m_showChatAction; }
     QAction* helpContentsAction() const { return m_helpContentsAction; }
     QAction* aboutAction() const { return m_aboutAction; }
+    QAction* exportDartsAction() const { return m_exportDartsAction; }
+    QAction* progressAction() const { return m_progressAction; }
 
 signals:
     // File > Exit, or the close box while the program is not already
@@ -204,6 +208,8 @@ private:
     QString m_unitSuffix;
     bool m_loaded = false;
     QAction* m_exitAction = nullptr;
+    QAction* m_exportDartsAction = nullptr;
+    QAction* m_progressAction = nullptr;
     QAction* m_practiceModeAction = nullptr;
     QAction* m_reviewModeAction = nullptr;
     QAction* m_playModeAction = nullptr;

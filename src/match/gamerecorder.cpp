@@ -1,5 +1,6 @@
 #include "match/gamerecorder.h"
 
+#include "match/cricketrules.h"
 #include "store/playerstore.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
     m_previous = options;
     m_options = options;
     m_throws = 0;
+    m_marks = 0;
     const std::optional<int> id = m_records.insertGame(playerId, options.game, options.skill, opponentName);
     if (!id)
         return false;
@@ -40,6 +42,11 @@ void GameRecorder::playerDart(int playerId, int turn, int index, BoardPoint at, 
                                  target.target);
     }
     ++m_throws;
+    if (m_options.game == GameType::Cricket) {
+        const DartScore landed = pointScore(at.x, at.y);
+        if (cricketIndex(landed.number) >= 0)
+            m_marks += landed.multiplier;
+    }
 }
 
 void GameRecorder::corkDart(int playerId, BoardPoint at)
@@ -62,7 +69,8 @@ void GameRecorder::finish(Side winner, int points, int bestSet, int outset)
         m_stats.localBestLeg = std::min(m_stats.localBestLeg, m_throws);
         result = QStringLiteral("W");
     }
-    m_records.finishGame(m_gameId, result, m_throws, points, bestSet, outset);
+    m_records.finishGame(m_gameId, result, m_throws, points, bestSet, outset,
+                         m_options.game == GameType::Cricket ? std::optional<int>(m_marks) : std::nullopt);
 }
 
 std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& playerName,

@@ -46,6 +46,9 @@ private:
     std::optional<GameOptions> m_previous;
     int m_gameId = 0;
     int m_throws = 0;
+    // Cricket: the player's darts' marks on the cricket numbers, counted
+    // whether or not they still score.
+    int m_marks = 0;
 };
 
 } // namespace tavlo

@@ -379,9 +379,108 @@ bool addSummaries(QSqlQuery& query, QString*)
     return true;
 }
 
+// The Monday of the week of a stored date and time, as "yyyy-MM-dd"; '' for a
+// date the engine cannot read.
+#define TAVLO_WEEK_OF(date) "coalesce(date(" date ", 'weekday 0', '-6 days'), '')"
+
+// 1 when a practice dart (score, ring) hits its target (value, ring): the bull
+// by either bull, "Any" by the number, a double or triple by number and ring.
+#define TAVLO_PRACTICE_HIT(score, ring, value, targetRing)                                                       \
+    "(case when " value " = 25 then " score " in (25, 50) when " targetRing " = 1 then " score " = " value          \
+    " else " score " = " value " and " ring " = " targetRing " end)"
+
+// The practiceweeks row of the dart `old` of statsthrows, and of the target
+// `old` of statstargets.
+#define TAVLO_WEEK_ROW_OF_DART                                                                                    \
+    " where players_id = (select t.players_id from statstargets t where t.id = old.statstargets_id)"             \
+    " and targetValue = (select t.targetValue from statstargets t where t.id = old.statstargets_id)"             \
+    " and targetRing = (select t.targetRing from statstargets t where t.id = old.statstargets_id)"               \
+    " and weekstart = (select " TAVLO_WEEK_OF("t.creationdate") " from statstargets t where t.id = old.statstargets_id)"
+#define TAVLO_WEEK_ROW_OF_TARGET                                                                                  \
+    " where players_id = old.players_id and targetValue = old.targetValue and targetRing = old.targetRing"        \
+    " and weekstart = " TAVLO_WEEK_OF("old.creationdate")
+
+// 4: a cricket game keeps its player's marks (null in the games of older
+// files, which knew no marks); practiceweeks sums each player's practice darts
+// by week and target, kept by triggers as darts come and go, so that figures
+// over time need not read every dart; and an index finds a player's games of
+// one type in date order.
+const char* const practiceWeeksStatements[] = {
+    "create index if not exists games_player_type_date on games "
+    "(players_id, gametype, creationdate, result, throws, points, marks)",
+    "create table if not exists practiceweeks ("
+    " players_id integer not null,"
+    " targetValue integer not null,"
+    " targetRing integer not null,"
+    " weekstart text not null,"
+    " darts integer not null,"
+    " hits integer not null,"
+    " distsum real not null,"
+    " primary key (players_id, targetValue, targetRing, weekstart))",
+    "create index if not exists practiceweeks_player_week on practiceweeks (players_id, weekstart)",
+    "delete from practiceweeks",
+    "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
+    "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", count(*), "
+    "sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "t.targetValue", "t.targetRing") "), sum(d.dist) "
+    "from statsthrows d join statstargets t on t.id = d.statstargets_id "
+    "group by t.players_id, t.targetValue, t.targetRing, 4",
+    "create trigger if not exists practiceweeks_dart_added after insert on statsthrows begin "
+    "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
+    "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", 1, "
+    TAVLO_PRACTICE_HIT("new.score", "new.ring", "t.targetValue", "t.targetRing") ", new.dist "
+    "from statstargets t where t.id = new.statstargets_id "
+    "on conflict (players_id, targetValue, targetRing, weekstart) do update set "
+    "darts = darts + excluded.darts, hits = hits + excluded.hits, distsum = distsum + excluded.distsum; "
+    "end",
+    // A dart leaves the sums with its target: whichever of the two goes first
+    // takes the dart out, so that each dart is taken out once.
+    "create trigger if not exists practiceweeks_dart_removed after delete on statsthrows "
+    "when exists (select 1 from statstargets t where t.id = old.statstargets_id) begin "
+    "update practiceweeks set darts = darts - 1, "
+    "hits = hits - (select " TAVLO_PRACTICE_HIT("old.score", "old.ring", "t.targetValue", "t.targetRing")
+    " from statstargets t where t.id = old.statstargets_id), distsum = distsum - old.dist "
+    TAVLO_WEEK_ROW_OF_DART "; "
+    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_DART " and darts <= 0; "
+    "end",
+    "create trigger if not exists practiceweeks_target_removed after delete on statstargets "
+    "when exists (select 1 from statsthrows d where d.statstargets_id = old.id) begin "
+    "update practiceweeks set "
+    "darts = darts - (select count(*) from statsthrows d where d.statstargets_id = old.id), "
+    "hits = hits - (select coalesce(sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "old.targetValue", "old.targetRing")
+    "), 0) from statsthrows d where d.statstargets_id = old.id), "
+    "distsum = distsum - (select coalesce(sum(d.dist), 0) from statsthrows d where d.statstargets_id = old.id) "
+    TAVLO_WEEK_ROW_OF_TARGET "; "
+    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_TARGET " and darts <= 0; "
+    "end",
+};
+
+#undef TAVLO_WEEK_OF
+#undef TAVLO_PRACTICE_HIT
+#undef TAVLO_WEEK_ROW_OF_DART
+#undef TAVLO_WEEK_ROW_OF_TARGET
+
+bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
+{
+    // A file that went through this step before, and was then marked older,
+    // has the column already; the statements below may run again.
+    if (!query.exec(QStringLiteral("select count(*) from pragma_table_info('games') where name = 'marks'"))
+        || !query.next())
+        return false;
+    const bool hasMarks = query.value(0).toInt() > 0;
+    query.finish();
+    if (!hasMarks && !query.exec(QStringLiteral("alter table games add column marks integer")))
+        return false;
+    for (const char* sql : practiceWeeksStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    return true;
+}
+
 constexpr SchemaStep schemaSteps[] = {
     {2, markOnly},
     {3, addSummaries},
+    {4, addMarksAndPracticeWeeks},
 };
 
 constexpr int lastStepVersion()

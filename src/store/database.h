@@ -25,7 +25,9 @@ public:
     // after the first schema. 2: the same tables, the file marked with
     // applicationId, and the checkout chart rewritten by the caller. 3: sums
     // of the darts per player, kept by triggers, and indexes on distances.
-    static constexpr int schemaVersion = 3;
+    // 4: games.marks, and the weekly sums and indexes of the figures over
+    // time.
+    static constexpr int schemaVersion = 4;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

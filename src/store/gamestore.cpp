@@ -61,12 +61,14 @@ std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel
     return query->lastInsertId().toInt();
 }
 
-bool GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset)
+bool GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset,
+                           std::optional<int> marks)
 {
     return m_db
-        .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ? "
-                            "where id = ?"),
-             {notNull(result), throws, points, bestSet, outset, gameId})
+        .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
+                            "marks = ? where id = ?"),
+             {notNull(result), throws, points, bestSet, outset,
+              marks ? QVariant(*marks) : QVariant(QMetaType::fromType<int>()), gameId})
         .has_value();
 }
 

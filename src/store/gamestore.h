@@ -27,8 +27,10 @@ public:
 
     // The row of a game that starts; returns its id.
     std::optional<int> insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent);
-    // Completes the row: result "W" or "L" and the figures.
-    bool finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset);
+    // Completes the row: result "W" or "L" and the figures; marks only for
+    // cricket.
+    bool finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset,
+                    std::optional<int> marks = std::nullopt);
     // target is stored as given.
     bool insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
                         DartScore score, DartScore target);

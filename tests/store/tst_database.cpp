@@ -287,7 +287,7 @@ void TestDatabase::everyTableHasExactlyItsColumns_data()
     QTest::newRow("players") << "players" << QStringList{"id", "creationdate", "name"} << true;
     QTest::newRow("games") << "games"
                            << QStringList{"id", "creationdate", "players_id", "gametype", "skill", "opponent",
-                                          "result", "throws", "points", "bestset", "outset"}
+                                          "result", "throws", "points", "bestset", "outset", "marks"}
                            << true;
     // Nothing names a key of gamesdarts, so it may or may not have one.
     QTest::newRow("gamesdarts") << "gamesdarts"

@@ -1,0 +1,311 @@
+#include "progress/progresswindow.h"
+
+#include "board/geometry.h"
+#include "store/database.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavlo {
+
+namespace {
+
+enum Tab { HitsTab, DistanceTab, X01AverageTab, X01WonTab, CricketTab };
+
+QString areaName(PracticeArea area)
+{
+    if (area.value == bullNumber)
+        return QCoreApplication::translate("ProgressWindow", "25/Bull");
+    switch (area.ring) {
+    case TargetRing::Single:
+        return QCoreApplication::translate("ProgressWindow", "Any %1").arg(area.value);
+    case TargetRing::Double:
+        return QCoreApplication::translate("ProgressWindow", "Double %1").arg(area.value);
+    case TargetRing::Triple:
+        return QCoreApplication::translate("ProgressWindow", "Triple %1").arg(area.value);
+    }
+    return {};
+}
+
+ProgressChartData chart(ProgressLine line, const QString& tooLittle, const QString& note = {})
+{
+    ProgressChartData data;
+    data.line = std::move(line);
+    data.tooLittle = tooLittle;
+    data.note = note;
+    return data;
+}
+
+QList<QPointF> pointsOf(const QList<ProgressPoint>& points)
+{
+    QList<QPointF> out;
+    out.reserve(points.size());
+    for (const ProgressPoint& p : points)
+        out.append(QPointF(double(p.at.toMSecsSinceEpoch()), p.value));
+    return out;
+}
+
+// A round upper end for the value axis, with some room above the highest
+// value.
+double axisTop(const QList<ProgressPoint>& values, double cap)
+{
+    double top = 0;
+    for (const ProgressPoint& p : values)
+        top = std::max(top, p.value);
+    if (top <= 0)
+        return 1;
+    const double step = std::pow(10.0, std::floor(std::log10(top)));
+    double nice = std::ceil(top * 1.05 / step * 2.0) * step / 2.0;
+    return cap > 0 ? std::min(nice, cap) : nice;
+}
+
+} // namespace
+
+bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
+                  ProgressData* data)
+{
+    ProgressStore store(db);
+    const std::optional<PracticeWeeks> practice = store.practiceWeeks(playerId, area);
+    const std::optional<QList<X01Game>> games = practice ? store.x01Games(playerId) : std::nullopt;
+    const std::optional<QList<WeekSums>> wins = games ? store.x01WeeklyWins(playerId) : std::nullopt;
+    const std::optional<CricketWeeks> cricket = wins ? store.cricketWeeks(playerId) : std::nullopt;
+    if (!cricket)
+        return false;
+
+    const QString fewWeeks = QCoreApplication::translate(
+        "ProgressWindow", "Not enough practice to draw this chart yet: it needs darts from at least two weeks.");
+    const QString undated = practice->undatedDarts > 0
+        ? (practice->undatedDarts == 1
+               ? QCoreApplication::translate("ProgressWindow",
+                                             "1 practice dart without a date is left out of this chart.")
+               : QCoreApplication::translate("ProgressWindow",
+                                             "%1 practice darts without a date are left out of this chart.")
+                     .arg(practice->undatedDarts))
+        : QString();
+    const double unit = useCentimeters ? cmPerPixel : inchesPerPixel;
+    data->hits = chart(weeklyRatio(practiceHits(*practice), 100.0), fewWeeks, undated);
+    data->distance = chart(weeklyRatio(practiceDistances(*practice), unit), fewWeeks, undated);
+    data->x01Average = chart(x01Averages(*games),
+                             QCoreApplication::translate("ProgressWindow",
+                                                         "Not enough '01 games to draw this chart yet: it needs at "
+                                                         "least two finished 301 or 501 games."));
+    data->x01Average.perGame = true;
+    data->x01Won = chart(weeklyRatio(*wins, 100.0),
+                         QCoreApplication::translate("ProgressWindow",
+                                                     "Not enough '01 games to draw this chart yet: it needs finished "
+                                                     "301 or 501 games in at least two weeks."));
+    data->cricketMarks = chart(
+        weeklyRatio(cricket->weeks, 3.0),
+        QCoreApplication::translate("ProgressWindow",
+                                    "Not enough cricket to draw this chart yet: it needs finished cricket games in "
+                                    "at least two weeks."),
+        cricket->gamesWithoutMarks == 0 ? QString()
+        : cricket->gamesWithoutMarks == 1
+            ? QCoreApplication::translate("ProgressWindow",
+                                          "1 cricket game recorded before marks were kept is left out of this chart.")
+            : QCoreApplication::translate("ProgressWindow",
+                                          "%1 cricket games recorded before marks were kept are left out of this "
+                                          "chart.")
+                  .arg(cricket->gamesWithoutMarks));
+    return true;
+}
+
+ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& playerName, bool useCentimeters,
+                               QWidget* parent)
+    : QDialog(parent), m_db(db), m_playerId(playerId), m_useCentimeters(useCentimeters)
+{
+    setObjectName(QStringLiteral("progressWindow"));
+    setWindowTitle(tr("Progress of %1").arg(playerName));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(820, 600);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* areaLabel = new QLabel(tr("Practice area:"));
+    areaLabel->setTextFormat(Qt::PlainText);
+    m_areas = new QComboBox;
+    m_areas->setObjectName(QStringLiteral("progressAreaList"));
+    m_areas->setAccessibleName(tr("Practice area"));
+    areaLabel->setBuddy(m_areas);
+    top->addWidget(areaLabel);
+    top->addWidget(m_areas);
+    top->addStretch();
+    layout->addLayout(top);
+
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("progressTabs"));
+    // The tabs lie on the light tab colour, where the panels' light text
+    // would not read.
+    QPalette tabText = m_tabs->tabBar()->palette();
+    tabText.setColor(QPalette::WindowText, Qt::black);
+    m_tabs->tabBar()->setPalette(tabText);
+    m_tabs->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    const QString distanceUnit = useCentimeters ? tr("cm") : tr("in");
+    const struct {
+        QString tab;
+        QString valueTitle;
+    } tabs[] = {
+        {tr("Practice Hits"), tr("Hits (% of darts)")},
+        {tr("Practice Distance"), tr("Average distance to the target (%1)").arg(distanceUnit)},
+        {tr("'01 Average"), tr("Three-dart average (points)")},
+        {tr("'01 Games Won"), tr("Games won (%)")},
+        {tr("Cricket Marks"), tr("Marks per round of three darts")},
+    };
+    for (const auto& t : tabs) {
+        auto* page = new QWidget;
+        // Pages lie on the light tab colour: dark text, and the chart on
+        // that colour rather than the panels' dark one.
+        QPalette light = page->palette();
+        light.setColor(QPalette::WindowText, Qt::black);
+        page->setPalette(light);
+        auto* pageLayout = new QVBoxLayout(page);
+        Page p;
+        p.valueTitle = t.valueTitle;
+        p.stack = new QStackedWidget;
+        auto* view = new QChartView;
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setBackgroundBrush(light.color(QPalette::Button));
+        view->setAccessibleName(t.tab);
+        p.message = new QLabel;
+        p.message->setTextFormat(Qt::PlainText);
+        p.message->setWordWrap(true);
+        p.message->setAlignment(Qt::AlignCenter);
+        p.stack->addWidget(view);
+        p.stack->addWidget(p.message);
+        p.note = new QLabel;
+        p.note->setTextFormat(Qt::PlainText);
+        p.note->setWordWrap(true);
+        pageLayout->addWidget(p.stack, 1);
+        pageLayout->addWidget(p.note);
+        m_tabs->addTab(page, t.tab);
+        m_pages.append(p);
+    }
+    layout->addWidget(m_tabs, 1);
+
+    ProgressStore store(db);
+    m_areas->addItem(tr("All areas"));
+    if (const std::optional<QList<PracticeArea>> areas = store.practisedAreas(playerId)) {
+        m_areaList = *areas;
+        for (const PracticeArea& area : m_areaList)
+            m_areas->addItem(areaName(area));
+    }
+    loadAll();
+    connect(m_areas, &QComboBox::currentIndexChanged, this, [this] { loadPractice(); });
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::loadAll()
+{
+    ProgressData data;
+    if (!loadProgress(m_db, m_playerId, std::nullopt, m_useCentimeters, &data))
+        return;
+    showChart(HitsTab, data.hits);
+    showChart(DistanceTab, data.distance);
+    showChart(X01AverageTab, data.x01Average);
+    showChart(X01WonTab, data.x01Won);
+    showChart(CricketTab, data.cricketMarks);
+}
+
+void ProgressWindow::loadPractice()
+{
+    const int index = m_areas->currentIndex();
+    const std::optional<PracticeArea> area =
+        index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt;
+    ProgressData data;
+    if (!loadProgress(m_db, m_playerId, area, m_useCentimeters, &data))
+        return;
+    showChart(HitsTab, data.hits);
+    showChart(DistanceTab, data.distance);
+}
+
+void ProgressWindow::showChart(int tab, const ProgressChartData& data)
+{
+    Page& page = m_pages[tab];
+    page.note->setText(data.note);
+    page.note->setVisible(!data.note.isEmpty());
+    if (data.line.values.size() < fewestPoints) {
+        page.message->setText(data.tooLittle);
+        page.stack->setCurrentWidget(page.message);
+        return;
+    }
+    auto* view = static_cast<QChartView*>(page.stack->widget(0));
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(6, 6, 12, 6));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* values = new QLineSeries;
+    values->setName(data.perGame ? tr("Each game") : tr("Each week"));
+    values->replace(pointsOf(data.line.values));
+    QPen thin(QColor(120, 150, 200));
+    thin.setWidthF(1.0);
+    values->setPen(thin);
+    auto* average = new QLineSeries;
+    average->setName(tr("Moving average over four weeks"));
+    average->replace(pointsOf(data.line.movingAverage));
+    QPen thick(QColor(200, 40, 30));
+    thick.setWidthF(2.5);
+    average->setPen(thick);
+    chart->addSeries(values);
+    chart->addSeries(average);
+
+    auto* time = new QDateTimeAxis;
+    const QDateTime first = data.line.values.first().at;
+    const QDateTime last = data.line.values.last().at;
+    const qint64 days = first.daysTo(last);
+    time->setFormat(days > 3 * 365 ? QStringLiteral("yyyy") : days > 120 ? QStringLiteral("MMM yyyy")
+                                                                          : QStringLiteral("d MMM yyyy"));
+    time->setTitleText(data.perGame ? tr("Date of the game") : tr("Week"));
+    time->setTickCount(days > 3 * 365 ? int(std::min<qint64>(days / 365 + 1, 12)) : 6);
+    time->setRange(first, last);
+    auto* value = new QValueAxis;
+    value->setTitleText(page.valueTitle);
+    const bool percent = tab == HitsTab || tab == X01WonTab;
+    value->setRange(0, axisTop(data.line.values, percent ? 100.0 : 0.0));
+    value->setTickCount(6);
+    value->applyNiceNumbers();
+    value->setLabelFormat(percent || value->max() >= 20 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(value, Qt::AlignLeft);
+    for (QLineSeries* series : {values, average}) {
+        series->attachAxis(time);
+        series->attachAxis(value);
+    }
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+    page.stack->setCurrentWidget(view);
+}
+
+bool ProgressWindow::showsChart(int tab) const
+{
+    return m_pages[tab].stack->currentIndex() == 0;
+}
+
+QString ProgressWindow::message(int tab) const
+{
+    return m_pages[tab].message->text();
+}
+
+QString ProgressWindow::note(int tab) const
+{
+    return m_pages[tab].note->isHidden() ? QString() : m_pages[tab].note->text();
+}
+
+} // namespace tavlo
