@@ -592,9 +592,10 @@ void MatchFlow::confirmTurn()
     }
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
     if (side == Side::Player) {
+        QList<GameRecorder::TurnDart> counted;
         for (int i : outcome.countedDarts)
-            m_recorder.playerDart(m_state.currentPlayerId, m_turnNum, i, pipPoint(m_markers.pips[i].rect),
-                                  pipScore(m_markers.targets[i].rect));
+            counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
+        m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted);
     }
     if (outcome.won) {
         gameEnd(outcome);
