@@ -8,6 +8,7 @@
 
 #include "support/testenv.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -114,6 +115,11 @@ void TestCrash::initTestCase()
 
 QString TestCrash::problems(const Reported& reported)
 {
+    // A writer killed before it made the file has left nothing to look at.
+    if (!QFileInfo::exists(m_env->databaseFile()))
+        return reported.sets.isEmpty() && reported.turns.isEmpty() && reported.games.isEmpty()
+            ? QString()
+            : QStringLiteral("the file is gone");
     Look look(m_env->databaseFile());
     const QString integrity = look.value(QStringLiteral("pragma integrity_check"));
     if (integrity != QLatin1String("ok"))
