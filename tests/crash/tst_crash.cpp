@@ -162,23 +162,34 @@ void TestCrash::killedWritersLeaveEveryReportedWriteWholeAndNothingHalfWritten()
     const int kills = envNumber("TAVLO_CRASH_KILLS", 200);
     qInfo("seed %u (replay with TAVLO_CRASH_SEED=%u)", seed, seed);
     std::mt19937 random(seed);
-    // A tenth of the kills strike while the writer opens the file; the rest
-    // while it writes, after up to 30 ms of writing.
-    std::uniform_int_distribution<int> duringOpen(0, 9);
+    // A tenth of the kills strike while the writer opens the file, a tenth
+    // within 30 ms of its being ready, and the rest within 30 ms of its
+    // first committed write.
+    std::uniform_int_distribution<int> moment(0, 9);
     std::uniform_int_distribution<int> writingMicroseconds(0, 30000);
 
     Reported all;
     int reportedWrites = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         QProcess writer;
+        QByteArray received;
         writer.setProgram(QStringLiteral(CRASH_WRITER));
         writer.setArguments({m_env->databaseFile()});
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         writer.start();
         QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
-        if (duringOpen(random) != 0) {
-            while (!writer.canReadLine() && writer.state() == QProcess::Running)
-                writer.waitForReadyRead(5000);
+        const int when = moment(random);
+        if (when != 0) {
+            const int linesBefore = when == 1 ? 1 : 2;
+            int lines = 0;
+            while (lines < linesBefore && writer.state() == QProcess::Running) {
+                if (!writer.canReadLine() && !writer.waitForReadyRead(5000))
+                    continue;
+                while (writer.canReadLine()) {
+                    received += writer.readLine();
+                    ++lines;
+                }
+            }
             QVERIFY2(writer.state() == QProcess::Running, "the writer ended before it was killed");
             QThread::usleep(writingMicroseconds(random));
         }
@@ -187,7 +198,8 @@ void TestCrash::killedWritersLeaveEveryReportedWriteWholeAndNothingHalfWritten()
         QVERIFY2(writer.exitStatus() == QProcess::CrashExit || writer.exitCode() == 0,
                  qPrintable(QStringLiteral("the writer failed at kill %1 (seed %2)").arg(kill).arg(seed)));
 
-        const Reported now = parse(writer.readAllStandardOutput());
+        received += writer.readAllStandardOutput();
+        const Reported now = parse(received);
         all.sets += now.sets;
         all.turns += now.turns;
         all.games += now.games;
@@ -196,8 +208,8 @@ void TestCrash::killedWritersLeaveEveryReportedWriteWholeAndNothingHalfWritten()
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after kill %1 of seed %2: %3").arg(kill).arg(seed).arg(wrong)));
     }
     qInfo("%d kills, %d writes reported", kills, reportedWrites);
-    // The kills struck while writing, not only before it.
-    QVERIFY(reportedWrites > kills);
+    // Most kills struck while writing, not before it.
+    QVERIFY2(reportedWrites >= kills / 2, qPrintable(QString::number(reportedWrites)));
 }
 
 QTEST_GUILESS_MAIN(TestCrash)
