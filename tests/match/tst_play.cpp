@@ -85,6 +85,7 @@ private slots:
     void corkDistancesAreShownAndComparedInTheUnit();
     void theShownSummaryLabelsReadTheBoardBeneathThem();
     void keepTargetStatsRecordsThePlayersDartsWithTheirTargets();
+    void aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts();
     void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce_data();
     void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce();
 
@@ -684,6 +685,29 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
     QVERIFY(q->next());
     QCOMPARE(q->value(6).toInt(), 0); // the miss
     QVERIFY(!q->next());
+}
+
+void TestPlay::aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts()
+{
+    choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox());
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    QCOMPARE(value("select count(*) from gamesdarts"), 1); // the cork dart
+    {
+        OtherConnection other(m_w.db->fileName());
+        QVERIFY(other.exec(QStringLiteral("create trigger refuse before insert on gamesdarts when new.dartseq = 2 "
+                                          "begin select raise(abort, 'no room for the third dart'); end")));
+    }
+    m_w.prompter->clear();
+    turn({T20, S20, Miss});
+
+    QCOMPARE(value("select count(*) from gamesdarts"), 1);
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QVERIFY2(m_w.prompter->last().text.contains(QLatin1String("no room for the third dart")),
+             qPrintable(m_w.prompter->last().text));
 }
 
 void TestPlay::aGameEndThatCannotBeStoredIsRetriedAndStoredOnce_data()
