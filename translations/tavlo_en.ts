@@ -1086,6 +1086,13 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/match/matchflow.cpp" line="639"/>
+        <source>The result of this game could not be stored.
+
+Try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/match/matchflow.cpp" line="636"/>
         <source>
 %1 won that one.

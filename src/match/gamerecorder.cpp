@@ -26,6 +26,7 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
     m_options = options;
     m_throws = 0;
     m_marks = 0;
+    m_ending.reset();
     const std::optional<int> id = m_records.insertGame(playerId, options.game, options.skill, opponentName);
     if (!id)
         return false;
@@ -33,20 +34,25 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
     return true;
 }
 
-void GameRecorder::playerDart(int playerId, int turn, int index, BoardPoint at, DartScore targetMarker)
+bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& darts)
 {
-    if (m_options.keepStats) {
-        const RecordedTarget target = recordedTarget(targetMarker);
-        m_records.insertGameDart(m_gameId, playerId, turn, index, at,
-                                 std::hypot(at.x - target.point.x, at.y - target.point.y), pointScore(at.x, at.y),
-                                 target.target);
-    }
-    ++m_throws;
+    m_throws += int(darts.size());
     if (m_options.game == GameType::Cricket) {
-        const DartScore landed = pointScore(at.x, at.y);
-        if (cricketIndex(landed.number) >= 0)
-            m_marks += landed.multiplier;
+        for (const TurnDart& d : darts) {
+            const DartScore landed = pointScore(d.at.x, d.at.y);
+            if (cricketIndex(landed.number) >= 0)
+                m_marks += landed.multiplier;
+        }
     }
+    if (!m_options.keepStats || darts.isEmpty())
+        return true;
+    QList<StoredGameDart> stored;
+    for (const TurnDart& d : darts) {
+        const RecordedTarget target = recordedTarget(d.targetMarker);
+        stored.append({d.index, d.at, std::hypot(d.at.x - target.point.x, d.at.y - target.point.y),
+                       pointScore(d.at.x, d.at.y), target.target});
+    }
+    return m_records.insertTurnDarts(m_gameId, playerId, turn, stored);
 }
 
 void GameRecorder::corkDart(int playerId, BoardPoint at)
@@ -56,7 +62,7 @@ void GameRecorder::corkDart(int playerId, BoardPoint at)
                                  DartScore{1, bullNumber});
 }
 
-void GameRecorder::finish(Side winner, int points, int bestSet, int outset)
+bool GameRecorder::finish(Side winner, int points, int bestSet, int outset)
 {
     QString result;
     if (winner == Side::Opponent) {
@@ -69,8 +75,20 @@ void GameRecorder::finish(Side winner, int points, int bestSet, int outset)
         m_stats.localBestLeg = std::min(m_stats.localBestLeg, m_throws);
         result = QStringLiteral("W");
     }
-    m_records.finishGame(m_gameId, result, m_throws, points, bestSet, outset,
-                         m_options.game == GameType::Cricket ? std::optional<int>(m_marks) : std::nullopt);
+    m_ending = Ending{result, m_throws, points, bestSet, outset,
+                      m_options.game == GameType::Cricket ? std::optional<int>(m_marks) : std::nullopt};
+    return finishAgain();
+}
+
+bool GameRecorder::finishAgain()
+{
+    if (!m_ending)
+        return true;
+    if (!m_records.finishGame(m_gameId, m_ending->result, m_ending->throws, m_ending->points, m_ending->bestSet,
+                              m_ending->outset, m_ending->marks))
+        return false;
+    m_ending.reset();
+    return true;
 }
 
 std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& playerName,

@@ -4,6 +4,7 @@
 #include "store/gamestore.h"
 #include "match/matchstate.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -24,13 +25,25 @@ public:
     // when the game differs from the one before in type, skill or opponent.
     // False (the database has said why) when the row cannot be written.
     bool begin(int playerId, const GameOptions& options, const QString& opponentName);
-    // A confirmed dart of the player: counted, and stored with the target
-    // its target marker stood for when the game keeps its darts.
-    void playerDart(int playerId, int turn, int index, BoardPoint at, DartScore targetMarker);
+    // A counted dart of a confirmed turn: its number in the turn, where it
+    // landed and the score of the target marker it was aimed by.
+    struct TurnDart {
+        int index = 0;
+        BoardPoint at;
+        DartScore targetMarker;
+    };
+    // The counted darts of the player's confirmed turn: counted, and stored
+    // together with the targets their markers stood for when the game keeps
+    // its darts. False (the database has said why) when they could not be
+    // stored.
+    bool playerTurn(int playerId, int turn, const QList<TurnDart>& darts);
     // The player's cork dart, aimed at the bull; stored when darts are kept.
     void corkDart(int playerId, BoardPoint at);
     // The game is over: the row is completed and the round's figures move.
-    void finish(Side winner, int points, int bestSet, int outset);
+    // False (the database has said why) when the row could not be completed;
+    // the figures have moved all the same, and finishAgain() retries the row.
+    bool finish(Side winner, int points, int bestSet, int outset);
+    bool finishAgain();
 
     // "This Round" and "Overall" for the game's player, type and opponent.
     std::pair<QString, QString> summary(int playerId, const QString& playerName, const QString& opponentName);
@@ -49,6 +62,16 @@ private:
     // Cricket: the player's darts' marks on the cricket numbers, counted
     // whether or not they still score.
     int m_marks = 0;
+    // The completed row of the game that has ended and is not stored yet.
+    struct Ending {
+        QString result;
+        int throws = 0;
+        int points = 0;
+        int bestSet = 0;
+        int outset = 0;
+        std::optional<int> marks;
+    };
+    std::optional<Ending> m_ending;
 };
 
 } // namespace tavlo

@@ -592,9 +592,10 @@ void MatchFlow::confirmTurn()
     }
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
     if (side == Side::Player) {
+        QList<GameRecorder::TurnDart> counted;
         for (int i : outcome.countedDarts)
-            m_recorder.playerDart(m_state.currentPlayerId, m_turnNum, i, pipPoint(m_markers.pips[i].rect),
-                                  pipScore(m_markers.targets[i].rect));
+            counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
+        m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted);
     }
     if (outcome.won) {
         gameEnd(outcome);
@@ -630,7 +631,13 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     m_sounds.play(Sound::ApplauseWin);
     m_prompter.alert(winner + tr(" won!"), tr("Good Game!"));
     m_game->showWinner(side);
-    m_recorder.finish(side, m_game->playerPoints(side), m_game->bestSet(), lastTurn.points);
+    // The game's result is asked to be stored until it is, or the player
+    // lets it go; the database has said why each try failed.
+    bool stored = m_recorder.finish(side, m_game->playerPoints(side), m_game->bestSet(), lastTurn.points);
+    while (!stored
+           && m_prompter.askYesNo(applicationTitle,
+                                  tr("The result of this game could not be stored.\n\nTry again?")))
+        stored = m_recorder.finishAgain();
     refreshSummary();
     moveTo(MatchPhase::GameOver);
     m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "

@@ -84,6 +84,17 @@ bool GameStore::insertGameDart(int gameId, int playerId, int turnNum, int dartNu
         .has_value();
 }
 
+bool GameStore::insertTurnDarts(int gameId, int playerId, int turnNum, const QList<StoredGameDart>& darts)
+{
+    return m_db.inTransaction([&] {
+        for (const StoredGameDart& d : darts) {
+            if (!insertGameDart(gameId, playerId, turnNum, d.dartNum, d.point, d.dist, d.score, d.target))
+                return false;
+        }
+        return true;
+    });
+}
+
 std::optional<GameOverall> GameStore::readOverall(int playerId, GameType game, SkillLevel skill)
 {
     const int gameType = gameTypeNumber(game);

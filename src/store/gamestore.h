@@ -3,6 +3,7 @@
 #include "board/geometry.h"
 #include "match/gametypes.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,15 @@ struct GameOverall {
     friend bool operator==(const GameOverall&, const GameOverall&) = default;
 };
 
+// One dart of a confirmed turn as `gamesdarts` stores it.
+struct StoredGameDart {
+    int dartNum = 0;
+    BoardPoint point;
+    double dist = 0.0;
+    DartScore score;
+    DartScore target;
+};
+
 // The statements on `games` and `gamesdarts`.
 class GameStore {
 public:
@@ -34,6 +44,9 @@ public:
     // target is stored as given.
     bool insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
                         DartScore score, DartScore target);
+    // The darts of one confirmed turn, all of them or none, in one
+    // transaction.
+    bool insertTurnDarts(int gameId, int playerId, int turnNum, const QList<StoredGameDart>& darts);
     // Wins and losses of the player's games of that type and skill, and for
     // '01 games the fewest throws of a win and the best out. Nothing when a
     // statement failed.

@@ -12,10 +12,17 @@
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/silentsound.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +32,31 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace tavlo;
 using namespace tavlo::test;
+
+namespace {
+
+bool writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// SHA-256 of the file's bytes; empty when it cannot be read.
+QByteArray checksum(const QString& fileName)
+{
+    QFile file(fileName);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -45,8 +75,8 @@ private slots:
     void cancellingTheSelectionEndsTheProgram();
     void theUnitsSettingChoosesCentimetresOnlyForExactlyCm_data();
     void theUnitsSettingChoosesCentimetresOnlyForExactlyCm();
-    void anUnusableDatabaseEndsStartUpAndIsLeftAlone_data();
-    void anUnusableDatabaseEndsStartUpAndIsLeftAlone();
+    void aBadFileIsToldAndLeftAsItWasOrIsAdopted_data();
+    void aBadFileIsToldAndLeftAsItWasOrIsAdopted();
     void startUpTellsAFailureFromACancel_data();
     void startUpTellsAFailureFromACancel();
     void anUpgradedFileGetsTheSolversCheckoutChart_data();
@@ -242,45 +272,167 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     QCOMPARE(settings::readSetting("Units"), units);
 }
 
-void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone_data()
+void TestStartup::aBadFileIsToldAndLeftAsItWasOrIsAdopted_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reasonWords");
-    QTest::newRow("a file that is not a database") << "garbage" << "not a database";
-    QTest::newRow("a Tavlo! file lacking a column") << "missing column" << "the column statsthrows.seq";
+    // Empty: the file is adopted and start-up asks for the first player.
+    QTest::addColumn<QStringList>("reasonWords");
+    QTest::addColumn<int>("exitStatus");
+    const QStringList adopted;
+    const QStringList damaged{"not a database, or it is damaged"};
+    const QStringList foreign{"not a Tavlo! statistics database"};
+    QTest::newRow("a file of zero bytes is given the schema") << "zero bytes" << adopted << 0;
+    QTest::newRow("a database whose only table was dropped is given the schema") << "no tables" << adopted << 0;
+    QTest::newRow("a file of random bytes is refused") << "random bytes" << damaged << 1;
+    QTest::newRow("a file of text is refused") << "text" << damaged << 1;
+    QTest::newRow("a SQLite header followed by garbage is refused") << "header and garbage" << damaged << 1;
+    QTest::newRow("another program's database with tables is refused") << "foreign" << foreign << 1;
+    QTest::newRow("another program's database holding only a view is refused") << "foreign view" << foreign << 1;
+    QTest::newRow("another program's database with our tables and its own mark is refused")
+        << "foreign mark" << foreign << 1;
+    QTest::newRow("a Tavlo! file of a newer schema version is refused")
+        << "newer" << QStringList{"newer version of Tavlo!"} << 1;
+    QTest::newRow("a Tavlo! file lacking a table is refused")
+        << "missing table" << QStringList{"damaged", "the table outchart"} << 1;
+    QTest::newRow("a Tavlo! file lacking a column is refused")
+        << "missing column" << QStringList{"damaged", "the column statsthrows.seq"} << 1;
+    QTest::newRow("an older Tavlo! file lacking a column is refused")
+        << "old missing column" << QStringList{"the column games.outset"} << 1;
+    QTest::newRow("a read-only file is refused") << "read-only" << QStringList{"read-only"} << 1;
+    QTest::newRow("a file in a folder that cannot be written is refused")
+        << "unwritable folder" << QStringList{"folder", "cannot be written"} << 1;
+    QTest::newRow("a file locked by another program is refused")
+        << "locked" << QStringList{"locked by another program"} << 1;
+    QTest::newRow("a file where the folder belongs is refused")
+        << "no folder" << QStringList{"folder", "cannot be created"} << 1;
 }
 
-void TestStartup::anUnusableDatabaseEndsStartUpAndIsLeftAlone()
+void TestStartup::aBadFileIsToldAndLeftAsItWasOrIsAdopted()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reasonWords);
-    if (kind == QLatin1String("garbage")) {
-        QDir().mkpath(m_env->dataFolder());
-        QFile f(m_env->databaseFile());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("this is not a database, but somebody's precious file\n").repeated(100));
+    QFETCH(QStringList, reasonWords);
+    QFETCH(int, exitStatus);
+    const bool needsPermissions = kind == QLatin1String("read-only") || kind == QLatin1String("unwritable folder");
+    if (needsPermissions && geteuid() == 0) {
+        // The superuser may write any file: this case runs as nobody.
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+            environment.remove(QLatin1String(folder));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral("setpriv"),
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                     QCoreApplication::applicationFilePath(),
+                     QStringLiteral("aBadFileIsToldAndLeftAsItWasOrIsAdopted:") + QLatin1String(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000) || child.error() == QProcess::FailedToStart);
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        if (!output.contains(QLatin1String("Start testing")))
+            QSKIP(qPrintable(QStringLiteral("cannot run as an unprivileged user here: ") + output.left(300)));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        return;
+    }
+
+    const QString fileName = m_env->databaseFile();
+    QString guarded = fileName; // the file whose bytes must survive
+    std::unique_ptr<OtherConnection> locker;
+    QString lockedPath; // given back its permissions whatever happens
+    auto giveBack = qScopeGuard([&] {
+        if (!lockedPath.isEmpty())
+            QFile::setPermissions(lockedPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    QDir().mkpath(m_env->dataFolder());
+    if (kind == QLatin1String("zero bytes")) {
+        QVERIFY(writeFile(fileName, QByteArray()));
+    } else if (kind == QLatin1String("no tables")) {
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create table scratch (id integer)")));
+        QVERIFY(other.exec(QStringLiteral("drop table scratch")));
+    } else if (kind == QLatin1String("random bytes")) {
+        QRandomGenerator random(16);
+        QByteArray bytes(8192, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        QVERIFY(writeFile(fileName, bytes));
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(writeFile(fileName, QByteArray("this is not a database, but somebody's precious file\n").repeated(100)));
+    } else if (kind == QLatin1String("header and garbage")) {
+        QVERIFY(writeFile(fileName, QByteArray("SQLite format 3", 16) + QByteArray("garbage ").repeated(1000)));
+    } else if (kind == QLatin1String("foreign")) {
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create table notes (id integer primary key, body text)")));
+        QVERIFY(other.exec(QStringLiteral("insert into notes (body) values ('keep me')")));
+    } else if (kind == QLatin1String("foreign view")) {
+        OtherConnection other(fileName);
+        QVERIFY(other.exec(QStringLiteral("create view answer as select 42 as value")));
     } else {
         seedPlayers({QStringLiteral("Ann")});
-        Database db;
-        QVERIFY(db.open(m_env->databaseFile(), nullptr));
-        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("alter table statsthrows drop column seq")));
+        OtherConnection other(fileName);
+        if (kind == QLatin1String("foreign mark")) {
+            QVERIFY(other.exec(QStringLiteral("pragma application_id = 305419896")));
+            QVERIFY(other.exec(QStringLiteral("pragma user_version = 7")));
+        } else if (kind == QLatin1String("newer")) {
+            QVERIFY(other.exec(QStringLiteral("pragma user_version = 99")));
+        } else if (kind == QLatin1String("missing table")) {
+            QVERIFY(other.exec(QStringLiteral("drop table outchart")));
+        } else if (kind == QLatin1String("missing column")) {
+            QVERIFY(other.exec(QStringLiteral("alter table statsthrows drop column seq")));
+        } else if (kind == QLatin1String("old missing column")) {
+            QVERIFY(other.exec(QStringLiteral("alter table games drop column outset")));
+            QVERIFY(other.exec(QStringLiteral("pragma application_id = 0")));
+            QVERIFY(other.exec(QStringLiteral("pragma user_version = 1")));
+        }
     }
-    QByteArray before;
-    {
-        QFile f(m_env->databaseFile());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        before = f.readAll();
+    if (kind == QLatin1String("read-only")) {
+        lockedPath = fileName;
+        QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    } else if (kind == QLatin1String("unwritable folder")) {
+        lockedPath = m_env->dataFolder();
+        QVERIFY(QFile::setPermissions(lockedPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (kind == QLatin1String("locked")) {
+        locker = std::make_unique<OtherConnection>(fileName);
+        QVERIFY(locker->exec(QStringLiteral("begin exclusive")));
+    } else if (kind == QLatin1String("no folder")) {
+        m_env->wipe();
+        guarded = m_env->dataFolder();
+        QVERIFY(writeFile(guarded, "a file where the folder belongs\n"));
     }
-    QVERIFY(!m_app->start(QSize(1024, 768)));
+    const QByteArray before = checksum(guarded);
 
+    const bool adopted = reasonWords.isEmpty();
+    if (adopted)
+        whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
+    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QCOMPARE(Application::exitStatus(m_app->startOutcome()), exitStatus);
+    locker.reset();
+
+    if (adopted) {
+        QVERIFY(m_prompter->shown.isEmpty());
+        Database db;
+        QString reason;
+        QVERIFY2(db.open(fileName, &reason), qPrintable(reason));
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in "
+                                      "('players', 'games', 'gamesdarts', 'statstargets', 'statsthrows', 'outchart')")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 6);
+        return;
+    }
     QCOMPARE(m_prompter->shown.size(), 1);
-    QCOMPARE(m_prompter->last().kind, Shown::Error);
-    QVERIFY(m_prompter->last().text.contains(QDir::toNativeSeparators(m_env->databaseFile())));
-    QVERIFY2(m_prompter->last().text.contains(reasonWords), qPrintable(m_prompter->last().text));
+    const Shown told = m_prompter->last();
+    QCOMPARE(told.kind, Shown::Error);
+    QCOMPARE(told.title, applicationTitle);
+    QVERIFY2(told.text.startsWith(QLatin1String("Tavlo! cannot open its statistics database\n")
+                                  + QDir::toNativeSeparators(fileName) + QLatin1Char('\n')),
+             qPrintable(told.text));
+    for (const QString& word : reasonWords)
+        QVERIFY2(told.text.contains(word, Qt::CaseInsensitive), qPrintable(told.text));
+    QVERIFY2(told.text.endsWith(QLatin1String("The file has not been changed.")), qPrintable(told.text));
     QVERIFY(!m_app->mainWindow());
-    QFile f(m_env->databaseFile());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), before);
+    QCOMPARE(checksum(guarded), before);
+    QVERIFY(!QFileInfo::exists(fileName + QStringLiteral("-journal")));
+    if (kind == QLatin1String("no folder"))
+        QVERIFY(QFileInfo(guarded).isFile());
 }
 
 void TestStartup::startUpTellsAFailureFromACancel_data()

@@ -13,6 +13,7 @@
 #include "net/opponentdialog.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
+#include "support/writetrouble.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -84,6 +85,9 @@ private slots:
     void corkDistancesAreShownAndComparedInTheUnit();
     void theShownSummaryLabelsReadTheBoardBeneathThem();
     void keepTargetStatsRecordsThePlayersDartsWithTheirTargets();
+    void aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts();
+    void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce_data();
+    void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce();
 
 private:
     PlayPanel* panel() { return m_w.main->playPanel(); }
@@ -681,6 +685,79 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
     QVERIFY(q->next());
     QCOMPARE(q->value(6).toInt(), 0); // the miss
     QVERIFY(!q->next());
+}
+
+void TestPlay::aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts()
+{
+    choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox());
+    startAgainst("Bob");
+    cork({0, 30}, {0, 5});
+    press();
+    QCOMPARE(value("select count(*) from gamesdarts"), 1); // the cork dart
+    {
+        OtherConnection other(m_w.db->fileName());
+        QVERIFY(other.exec(QStringLiteral("create trigger refuse before insert on gamesdarts when new.dartseq = 2 "
+                                          "begin select raise(abort, 'no room for the third dart'); end")));
+    }
+    m_w.prompter->clear();
+    turn({T20, S20, Miss});
+
+    QCOMPARE(value("select count(*) from gamesdarts"), 1);
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QVERIFY2(m_w.prompter->last().text.contains(QLatin1String("no room for the third dart")),
+             qPrintable(m_w.prompter->last().text));
+}
+
+void TestPlay::aGameEndThatCannotBeStoredIsRetriedAndStoredOnce_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::newRow("a full disk at the end of a game") << int(WriteTrouble::FullDisk);
+    QTest::newRow("a file locked by another program at the end of a game") << int(WriteTrouble::Lock);
+}
+
+void TestPlay::aGameEndThatCannotBeStoredIsRetriedAndStoredOnce()
+{
+    QFETCH(int, trouble);
+    const int ann = m_w.state->currentPlayerId;
+    playTo32(false);
+    WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
+    QVERIFY(failing.begin(QStringLiteral("games")));
+    m_w.prompter->clear();
+    // While the question is open the trouble is still there: nothing of the
+    // game's end is stored yet. Then the room or the lock comes back.
+    QString resultWhileAsked = QStringLiteral("?");
+    m_w.prompter->answers = {true};
+    m_w.prompter->onShow = [&](const Shown& shown) {
+        if (shown.kind != Shown::Question)
+            return;
+        auto q = m_w.db->run(QStringLiteral("select result from games where players_id = ?"), {ann});
+        resultWhileAsked = q && q->next() ? q->value(0).toString() : QStringLiteral("?");
+        failing.end();
+    };
+    turn({S16, S16, S1});
+
+    QCOMPARE(m_w.prompter->shown.size(), 3);
+    QCOMPARE(m_w.prompter->shown[0].text, QStringLiteral("Ann won!"));
+    const Shown told = m_w.prompter->shown[1];
+    QCOMPARE(told.kind, Shown::Error);
+    QVERIFY2(told.text.contains(failing.reasonWords()), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QLatin1String("Nothing of this request was stored.")), qPrintable(told.text));
+    QCOMPARE(m_w.prompter->shown[2].kind, Shown::Question);
+    QCOMPARE(m_w.prompter->shown[2].text,
+             QStringLiteral("The result of this game could not be stored.\n\nTry again?"));
+    QCOMPARE(resultWhileAsked, QString());
+
+    QCOMPARE(value("select count(*) from games where players_id = ?", {ann}), 1);
+    auto row = m_w.db->run("select result, throws, points, outset from games where players_id = ?", {ann});
+    QVERIFY(row && row->next());
+    QCOMPARE(row->value(0).toString(), QStringLiteral("W"));
+    QCOMPARE(row->value(1).toInt(), 11);
+    QCOMPARE(row->value(2).toInt(), 501);
+    QCOMPARE(row->value(3).toInt(), 32);
+    QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Play Again"));
 }
 
 QTEST_MAIN(TestPlay)

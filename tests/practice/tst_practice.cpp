@@ -12,6 +12,7 @@
 #include "store/playerdialogs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
+#include "support/writetrouble.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,6 +72,8 @@ private slots:
     void figuresFollowTheUnitAfterTheNextModeSwitch();
     void resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget();
     void changingPlayerStartsThePanelAfreshForTheNewPlayer();
+    void aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data();
+    void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
 
 private:
     PracticePanel* panel() { return m_w.main->practicePanel(); }
@@ -608,6 +611,65 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
         QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);
+}
+
+void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<bool>("atGo"); // else at "Confirm Darts"
+    QTest::newRow("a full disk at Go") << int(WriteTrouble::FullDisk) << true;
+    QTest::newRow("a file locked by another program at Go") << int(WriteTrouble::Lock) << true;
+    QTest::newRow("a full disk at Confirm Darts") << int(WriteTrouble::FullDisk) << false;
+    QTest::newRow("a file locked by another program at Confirm Darts") << int(WriteTrouble::Lock) << false;
+}
+
+void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
+{
+    QFETCH(int, trouble);
+    QFETCH(bool, atGo);
+    const int ann = m_w.state->currentPlayerId;
+    const QString targetsOfAnn = QStringLiteral("select count(*) from statstargets where players_id = %1").arg(ann);
+    const QString dartsOfAnn = QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(ann);
+    WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
+    choose("Triple", "20");
+    if (!atGo) {
+        pressGo();
+        throwSet({{{0, 118}, {10, 148}, {0, -200}}});
+    }
+    QVERIFY(failing.begin(atGo ? QStringLiteral("statstargets") : QStringLiteral("statsthrows")));
+    m_w.prompter->clear();
+    pressGo();
+
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    const Shown told = m_w.prompter->last();
+    QCOMPARE(told.kind, Shown::Error);
+    QVERIFY2(told.text.contains(failing.reasonWords()), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QLatin1String("Nothing of this request was stored.")), qPrintable(told.text));
+    QCOMPARE(rows(targetsOfAnn), atGo ? 0 : 1);
+    QCOMPARE(rows(dartsOfAnn), 0);
+    if (atGo) {
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+        QVERIFY(!board()->takesClicks());
+    } else {
+        // The set waits, darts and all, to be confirmed again.
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+        for (const Marker& m : m_w.main->markers().pips)
+            QVERIFY(m.visible);
+    }
+
+    failing.end();
+    m_w.prompter->clear();
+    pressGo();
+    if (atGo) {
+        QVERIFY(m_w.prompter->shown.isEmpty());
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+        throwSet({{{0, 118}, {10, 148}, {0, -200}}});
+        pressGo();
+    }
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Darts Confirmed."));
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(rows(targetsOfAnn), 1);
+    QCOMPARE(rows(dartsOfAnn), 3);
 }
 
 QTEST_MAIN(TestPractice)

@@ -19,56 +19,10 @@
 
 #include <memory>
 
-#include <unistd.h>
-
 using namespace tavlo;
 using namespace tavlo::test;
 
 namespace {
-
-QByteArray fileBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& fileName, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A second connection to a file, beside the program's own.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString& fileName, const QString& options = {})
-        : m_name(QStringLiteral("other-%1").arg(++s_count))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(fileName);
-        db.setConnectOptions(options);
-        db.open();
-    }
-    ~OtherConnection()
-    {
-        connection().close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
-    bool exec(const QString& sql) const
-    {
-        QSqlQuery query(connection());
-        if (query.exec(sql))
-            return true;
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-
-private:
-    static inline int s_count = 0;
-    QString m_name;
-};
 
 // Two players with games, game darts, practice targets and practice darts,
 // and one checkout chart row.
@@ -138,14 +92,9 @@ private slots:
     void aFailureMidwayDeletesNothingAndIsReportedOnce_data();
     void aFailureMidwayDeletesNothingAndIsReportedOnce();
 
-    void unusableFilesAreRefusedAndLeftUnchanged_data();
-    void unusableFilesAreRefusedAndLeftUnchanged();
-    void emptyFilesAreGivenTheSchema_data();
-    void emptyFilesAreGivenTheSchema();
     void aVersionOneFileIsStampedAndUpgradedKeepingItsRows();
     void failuresDuringARunAreToldInTheProgramsOwnWords_data();
     void failuresDuringARunAreToldInTheProgramsOwnWords();
-    void aReadOnlyFileIsRefusedAndLeftUnchanged();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
 
     void theProfileCountsEveryRecordedDartOfOnePlayerOnce();
@@ -650,132 +599,6 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
     QCOMPARE(PlayerStore(*m_db).countPlayers(), std::optional<int>(3));
 }
 
-void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("reasonWords");
-    const QStringList foreign{"not a Tavlo! statistics database"};
-    QTest::newRow("not a database") << "garbage" << QStringList{"not a database"};
-    QTest::newRow("another program's database") << "foreign" << foreign;
-    QTest::newRow("another program's database holding only a view") << "foreign view" << foreign;
-    QTest::newRow("another program's database with our tables and its own mark")
-        << "foreign mark" << foreign;
-    QTest::newRow("newer version") << "newer" << QStringList{"newer version of Tavlo!"};
-    QTest::newRow("our file lacking a column") << "missing column" << QStringList{"statsthrows", "seq"};
-    QTest::newRow("an older file of ours lacking a column")
-        << "old missing column" << QStringList{"games", "outset"};
-    QTest::newRow("our file lacking a table") << "missing table" << QStringList{"outchart"};
-    QTest::newRow("locked by another connection") << "locked" << QStringList{"locked"};
-    QTest::newRow("folder cannot be created") << "no folder" << QStringList{"folder"};
-}
-
-void TestDatabase::unusableFilesAreRefusedAndLeftUnchanged()
-{
-    QFETCH(QString, kind);
-    QFETCH(QStringList, reasonWords);
-    const QString fileName = m_env->databaseFile();
-    QString guarded = fileName; // the file whose bytes must survive
-    std::unique_ptr<OtherConnection> locker;
-
-    if (kind == QLatin1String("garbage")) {
-        m_db->close();
-        m_env->wipe();
-        QVERIFY(writeFile(fileName, QByteArray("Darts scores, not a database.\n").repeated(200)));
-    } else if (kind == QLatin1String("foreign")) {
-        m_db->close();
-        m_env->wipe();
-        QVERIFY(QDir().mkpath(m_env->dataFolder()));
-        OtherConnection other(fileName);
-        QVERIFY(other.exec(QStringLiteral("create table notes (id integer primary key, body text)")));
-        QVERIFY(other.exec(QStringLiteral("insert into notes (body) values ('keep me')")));
-    } else if (kind == QLatin1String("foreign view")) {
-        m_db->close();
-        m_env->wipe();
-        QVERIFY(QDir().mkpath(m_env->dataFolder()));
-        OtherConnection other(fileName);
-        QVERIFY(other.exec(QStringLiteral("create view answer as select 42 as value")));
-    } else if (kind == QLatin1String("foreign mark")) {
-        runFixture(*m_db, QStringLiteral("pragma application_id = 305419896"));
-        runFixture(*m_db, QStringLiteral("pragma user_version = 7"));
-        m_db->close();
-    } else if (kind == QLatin1String("missing column")) {
-        seed();
-        runFixture(*m_db, QStringLiteral("alter table statsthrows drop column seq"));
-        m_db->close();
-    } else if (kind == QLatin1String("old missing column")) {
-        seed();
-        runFixture(*m_db, QStringLiteral("alter table games drop column outset"));
-        runFixture(*m_db, QStringLiteral("pragma application_id = 0"));
-        runFixture(*m_db, QStringLiteral("pragma user_version = 1"));
-        m_db->close();
-    } else if (kind == QLatin1String("missing table")) {
-        seed();
-        runFixture(*m_db, QStringLiteral("drop table outchart"));
-        m_db->close();
-    } else if (kind == QLatin1String("newer")) {
-        seed();
-        QVERIFY(QSqlQuery(m_db->connection()).exec(QStringLiteral("pragma user_version = 99")));
-        m_db->close();
-    } else if (kind == QLatin1String("locked")) {
-        seed();
-        m_db->close();
-        locker = std::make_unique<OtherConnection>(fileName);
-        QVERIFY(locker->exec(QStringLiteral("begin exclusive")));
-    } else if (kind == QLatin1String("no folder")) {
-        m_db->close();
-        m_env->wipe();
-        guarded = m_env->dataFolder();
-        QVERIFY(writeFile(guarded, "a file where the folder belongs\n"));
-    }
-    const QByteArray before = fileBytes(guarded);
-    QVERIFY(!before.isEmpty());
-
-    Database db;
-    db.setPrompter(m_prompter.get());
-    QString reason;
-    QVERIFY(!db.open(fileName, &reason));
-    QVERIFY(!db.isOpen());
-    for (const QString& word : reasonWords)
-        QVERIFY2(reason.contains(word, Qt::CaseInsensitive), qPrintable(reason));
-
-    locker.reset();
-    QCOMPARE(fileBytes(guarded), before);
-    QVERIFY(!QFileInfo::exists(fileName + QStringLiteral("-journal")));
-    if (kind == QLatin1String("no folder"))
-        QVERIFY(QFileInfo(guarded).isFile());
-}
-
-void TestDatabase::emptyFilesAreGivenTheSchema_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a zero-length file") << "zero length";
-    QTest::newRow("a database whose only table was dropped") << "no tables";
-}
-
-void TestDatabase::emptyFilesAreGivenTheSchema()
-{
-    QFETCH(QString, kind);
-    m_db->close();
-    m_env->wipe();
-    const QString fileName = m_env->databaseFile();
-    if (kind == QLatin1String("zero length")) {
-        QVERIFY(writeFile(fileName, QByteArray()));
-    } else {
-        QVERIFY(QDir().mkpath(m_env->dataFolder()));
-        OtherConnection other(fileName);
-        QVERIFY(other.exec(QStringLiteral("create table scratch (id integer)")));
-        QVERIFY(other.exec(QStringLiteral("drop table scratch")));
-    }
-    QString reason;
-    QVERIFY2(m_db->open(fileName, &reason), qPrintable(reason));
-    QCOMPARE(scalar(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name in "
-                                   "('players', 'games', 'gamesdarts', 'statstargets', 'statsthrows', 'outchart')"))
-                 .toInt(),
-             6);
-    QCOMPARE(scalar(QStringLiteral("pragma application_id")).toInt(), 0x5441564C);
-    QCOMPARE(scalar(QStringLiteral("pragma user_version")).toInt(), Database::schemaVersion);
-}
-
 void TestDatabase::aVersionOneFileIsStampedAndUpgradedKeepingItsRows()
 {
     seed();
@@ -853,28 +676,6 @@ void TestDatabase::failuresDuringARunAreToldInTheProgramsOwnWords()
     QVERIFY2(!text.contains(QLatin1String("Unable to")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("database is locked")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("database or disk is full")), qPrintable(text));
-}
-
-void TestDatabase::aReadOnlyFileIsRefusedAndLeftUnchanged()
-{
-    if (geteuid() == 0)
-        QSKIP("the superuser may write any file");
-    seed();
-    m_db->close();
-    const QString fileName = m_env->databaseFile();
-    const QFileDevice::Permissions writable = QFile::permissions(fileName);
-    QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const QByteArray before = fileBytes(fileName);
-
-    Database db;
-    QString reason;
-    const bool opened = db.open(fileName, &reason);
-    db.close();
-    QFile::setPermissions(fileName, writable);
-
-    QVERIFY(!opened);
-    QVERIFY2(reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive), qPrintable(reason));
-    QCOMPARE(fileBytes(fileName), before);
 }
 
 void TestDatabase::aFailingStatementIsReportedOnceAndTheConnectionStaysUsable()

@@ -16,6 +16,7 @@
 #include "support/windowundertest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,26 @@
 
 using namespace tavlo;
 using namespace tavlo::test;
+
+namespace {
+
+// What a window may take for one step, with a name of any length: well
+// under a second, even in the sanitizers' slower build.
+constexpr qint64 responsiveMs = 500;
+
+// Every label on screen that shows `text` shows it as plain characters.
+QStringList labelsReadingMarkup(const QString& text)
+{
+    QStringList found;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->text().contains(text) && label->textFormat() != Qt::PlainText)
+            found << label->objectName() + QLatin1Char(':') + label->text().left(80);
+    }
+    return found;
+}
+
+} // namespace
 
 class TestPlayerDialogs : public QObject {
     Q_OBJECT
@@ -59,6 +80,10 @@ private slots:
     void changeNameToTheSameNameIsRefused();
     void changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure();
     void manageKeepsItsOperationAndTextsBetweenShowings();
+    void storedNamesOfAnyLengthAreShownPlainlyAndQuickly_data();
+    void storedNamesOfAnyLengthAreShownPlainlyAndQuickly();
+    void typedAndPastedNamesAreTakenPlainlyAndQuickly_data();
+    void typedAndPastedNamesAreTakenPlainlyAndQuickly();
 
 private:
     int addPlayer(const QString& name);
@@ -513,6 +538,124 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
         d->accept();
     });
     m_w.main->addEditPlayers();
+}
+
+// ---- Names of any length or content ----------------------------------------
+
+void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QString(QChar(0x2026));
+    QTest::newRow("a name of exactly fifty characters is shown whole") << QString(50, 'n') << QString(50, 'n');
+    QTest::newRow("a name of a million characters is shown cut")
+        << QString(1000000, 'm') << QString(50, 'm') + cut;
+    QTest::newRow("a name holding markup is shown as its characters")
+        << "<b>Ann</b> &amp; <img src=x>" << "<b>Ann</b> &amp; <img src=x>";
+    QTest::newRow("a name of a million characters of markup is shown cut")
+        << QStringLiteral("<b>x</b>").repeated(125000) << QStringLiteral("<b>x</b>").repeated(6) + "<b" + cut;
+    QTest::newRow("a name holding quotes is shown as its characters")
+        << "Mary \"Bull's-eye\" O'Hara" << "Mary \"Bull's-eye\" O'Hara";
+}
+
+void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const int other = addPlayer("Ann");
+    const int id = addPlayer(name);
+    QVERIFY(id != 0);
+    QElapsedTimer clock;
+
+    clock.start();
+    makeCurrent(id, name);
+    QCoreApplication::processEvents();
+    QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), shown);
+    QCOMPARE(labelsReadingMarkup(shown), QStringList());
+
+    QStringList listed;
+    whenModal<UserSelectDialog>([&](UserSelectDialog* d) {
+        for (int i = 0; i < d->playerList()->count(); ++i)
+            listed << d->playerList()->itemText(i);
+        d->reject();
+    });
+    clock.start();
+    m_w.main->changePlayer();
+    QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(listed, (QStringList{"Ann", shown}));
+
+    QString currentName;
+    QStringList deletable;
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        currentName = d->currentNameEdit()->text();
+        for (int i = 0; i < d->deleteList()->count(); ++i)
+            deletable << d->deleteList()->itemText(i);
+        d->accept();
+    });
+    clock.start();
+    m_w.main->addEditPlayers();
+    QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(deletable, QStringList{"Ann"});
+    QVERIFY(currentName.size() <= maxNameLength);
+    QVERIFY(name.startsWith(currentName));
+
+    m_w.prompter->answers = {false};
+    clock.start();
+    m_w.main->resetStatsAction()->trigger();
+    QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
+
+    // The name is kept whole in the file, whatever is shown of it.
+    QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {id, name}), 1);
+    QCOMPARE(rows("select count(*) from players where id = ?", {other}), 1);
+}
+
+void TestPlayerDialogs::typedAndPastedNamesAreTakenPlainlyAndQuickly_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored"); // empty: refused with `message`
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fifty characters pasted are taken whole") << QString(50, 'f') << QString(50, 'f') << QString();
+    QTest::newRow("a million characters pasted are cut to fifty")
+        << QString(1000000, 'p') << QString(50, 'p') << QString();
+    QTest::newRow("markup pasted is stored as typed") << "<b>Ann</b> &lt;" << "<b>Ann</b> &lt;" << QString();
+    QTest::newRow("quotes pasted are stored as typed")
+        << "Mary \"Bull's-eye\" O'Hara" << "Mary \"Bull's-eye\" O'Hara" << QString();
+    QTest::newRow("a pasted line feed is refused") << "Mary\nO'Hara" << QString() << nameControlCharactersMessage();
+    QTest::newRow("a pasted carriage return and line feed is refused")
+        << "Mary\r\nO'Hara" << QString() << nameControlCharactersMessage();
+}
+
+void TestPlayerDialogs::typedAndPastedNamesAreTakenPlainlyAndQuickly()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    qint64 took = -1;
+    whenModal<NewUserDialog>([&](NewUserDialog* d) {
+        QElapsedTimer clock;
+        clock.start();
+        d->nameEdit()->insert(pasted);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        took = clock.elapsed();
+        if (d->isVisible())
+            d->reject();
+    });
+    m_w.main->newUserDialog()->dockShow();
+    QVERIFY2(took >= 0 && took < responsiveMs, qPrintable(QString::number(took)));
+    if (stored.isEmpty()) {
+        QCOMPARE(m_w.prompter->texts(), QStringList{message});
+        QCOMPARE(rows("select count(*) from players"), 0);
+        return;
+    }
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QCOMPARE(m_w.state->currentPlayerName, stored);
+    QCOMPARE(rows("select count(*) from players where name = ?", {stored}), 1);
+    m_w.main->setPlayerName();
+    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), stored);
+    QCOMPARE(labelsReadingMarkup(stored), QStringList());
 }
 
 QTEST_MAIN(TestPlayerDialogs)

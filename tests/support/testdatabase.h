@@ -7,6 +7,7 @@
 #include "store/database.h"
 #include "support/testenv.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -42,6 +43,39 @@ inline QSqlQuery runFixture(Database& db, const QString& sql, const QVariantList
         qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
     return query;
 }
+
+// A second connection to a file, beside the program's own.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& fileName, const QString& options = {})
+        : m_name(QStringLiteral("other-%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(fileName);
+        db.setConnectOptions(options);
+        db.open();
+    }
+    ~OtherConnection()
+    {
+        connection().close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    QSqlDatabase connection() const { return QSqlDatabase::database(m_name, false); }
+    bool exec(const QString& sql) const
+    {
+        QSqlQuery query(connection());
+        if (query.exec(sql))
+            return true;
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        return false;
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+};
 
 // Rows that point at nothing: practice darts of a target that is gone, game
 // darts of a game that is gone, and rows of any table recorded for a player
