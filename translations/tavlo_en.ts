@@ -2,6 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>Coach</name>
+    <message>
+        <location filename="../src/review/coach.cpp" line="435"/>
+        <source>%1 high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="436"/>
+        <source>%1 low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="439"/>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="440"/>
+        <source>%1 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="443"/>
+        <source>On the aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="444"/>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="445"/>
+        <source>%1 of the aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="451"/>
+        <source>Too few darts for a drift: %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coach.cpp" line="455"/>
+        <source>From %1 darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="27"/>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="40"/>
+        <source>Tavlo! is a darts trainer: throw real darts, mark where they landed on the board, and let Tavlo! score them and keep every dart&apos;s record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="43"/>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="45"/>
+        <source>Shows the version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="68"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CorkThrow</name>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="34"/>
@@ -132,48 +208,48 @@ No file was written.</source>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../src/store/database.cpp" line="114"/>
+        <location filename="../src/store/database.cpp" line="116"/>
         <source>The file is not a Tavlo! statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="115"/>
+        <location filename="../src/store/database.cpp" line="117"/>
         <source>The file was written by a newer version of Tavlo!.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="124"/>
+        <location filename="../src/store/database.cpp" line="126"/>
         <source>The file is locked by another program. Close that program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="127"/>
-        <location filename="../src/store/database.cpp" line="376"/>
+        <location filename="../src/store/database.cpp" line="129"/>
+        <location filename="../src/store/database.cpp" line="588"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="129"/>
+        <location filename="../src/store/database.cpp" line="131"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="133"/>
+        <location filename="../src/store/database.cpp" line="135"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="135"/>
+        <location filename="../src/store/database.cpp" line="137"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="138"/>
+        <location filename="../src/store/database.cpp" line="140"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="339"/>
+        <location filename="../src/store/database.cpp" line="551"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -183,37 +259,42 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="367"/>
+        <location filename="../src/store/database.cpp" line="579"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="371"/>
+        <location filename="../src/store/database.cpp" line="583"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="380"/>
+        <location filename="../src/store/database.cpp" line="592"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="482"/>
+        <location filename="../src/store/database.cpp" line="694"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="484"/>
+        <location filename="../src/store/database.cpp" line="696"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="485"/>
+        <location filename="../src/store/database.cpp" line="697"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="594"/>
+        <location filename="../src/store/database.cpp" line="709"/>
+        <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="813"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -222,7 +303,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="598"/>
+        <location filename="../src/store/database.cpp" line="817"/>
         <source>
 
 Nothing of this request was stored.</source>
@@ -232,7 +313,7 @@ Nothing of this request was stored.</source>
 <context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="82"/>
+        <location filename="../src/match/gamerecorder.cpp" line="100"/>
         <source>Virtual </source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,27 +415,27 @@ Best out: %2</source>
 <context>
     <name>PlayerStore</name>
     <message>
-        <location filename="../src/store/playerstore.h" line="29"/>
+        <location filename="../src/store/playerstore.h" line="30"/>
         <source>Please enter at least one letter in the &quot;Name&quot; field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="33"/>
+        <location filename="../src/store/playerstore.h" line="34"/>
         <source>Sorry.  That name is already in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="38"/>
+        <location filename="../src/store/playerstore.h" line="39"/>
         <source>The name was not changed: this player is no longer in the statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="48"/>
+        <location filename="../src/store/playerstore.h" line="49"/>
         <source>Please use at most 50 characters for a name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="52"/>
+        <location filename="../src/store/playerstore.h" line="53"/>
         <source>Please use no line breaks, tabs or other control characters in a name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -554,7 +635,7 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="98"/>
+        <location filename="../src/review/reviewfigures.cpp" line="109"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -563,8 +644,9 @@ Up</source>
     <name>RunningTotals</name>
     <message>
         <location filename="../src/practice/runningtotals.cpp" line="56"/>
-        <location filename="../src/practice/runningtotals.cpp" line="65"/>
-        <location filename="../src/practice/runningtotals.cpp" line="124"/>
+        <location filename="../src/practice/runningtotals.cpp" line="83"/>
+        <location filename="../src/practice/runningtotals.cpp" line="96"/>
+        <location filename="../src/practice/runningtotals.cpp" line="176"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,42 +890,42 @@ Winner!</source>
 <context>
     <name>tavlo::BoardInteraction</name>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="142"/>
+        <location filename="../src/board/boardinteraction.cpp" line="148"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <location filename="../src/board/boardinteraction.cpp" line="155"/>
         <source>Single/Any </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <location filename="../src/board/boardinteraction.cpp" line="155"/>
         <source>Double </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="149"/>
+        <location filename="../src/board/boardinteraction.cpp" line="155"/>
         <source>Triple </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="157"/>
+        <location filename="../src/board/boardinteraction.cpp" line="163"/>
         <source>%1 -- %2 darts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="157"/>
+        <location filename="../src/board/boardinteraction.cpp" line="163"/>
         <source>%1 -- %2 dart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="193"/>
+        <location filename="../src/board/boardinteraction.cpp" line="199"/>
         <source>Dart %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="197"/>
+        <location filename="../src/board/boardinteraction.cpp" line="203"/>
         <source>Target: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -872,14 +954,108 @@ Winner!</source>
     </message>
 </context>
 <context>
+    <name>tavlo::CoachPanel</name>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="175"/>
+        <location filename="../src/review/coachpanel.cpp" line="24"/>
+        <source>%1 per 3 darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="61"/>
+        <source>Where to aim with the spread you have, from every dart you recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="76"/>
+        <source>Where to Aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="83"/>
+        <source>Best aim:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="85"/>
+        <source>Expected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="87"/>
+        <source>At treble 20:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="93"/>
+        <source>per 3 darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="101"/>
+        <source>Your Drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="111"/>
+        <source>Spread:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="113"/>
+        <source>Wild darts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="119"/>
+        <source>The marked point scores most. Aimed there, half your darts land inside the inner ellipse and 19 in 20 inside the outer one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <source>The coach needs 1 more dart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <source>The coach needs %1 more darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="138"/>
+        <source>Reading your darts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="153"/>
+        <source>Nowhere scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="159"/>
+        <source>%1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <source>From 1 dart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <source>From %1 darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::HelpWindow</name>
     <message>
-        <location filename="../src/app/helpwindow.cpp" line="21"/>
+        <location filename="../src/app/helpwindow.cpp" line="24"/>
         <source>Tavlo! Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/helpwindow.cpp" line="40"/>
+        <location filename="../src/app/helpwindow.cpp" line="43"/>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be found. Reinstall Tavlo! to restore it.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -887,148 +1063,158 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="180"/>
+        <location filename="../src/app/mainwindow.cpp" line="110"/>
+        <source>Deleting statistics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="209"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="183"/>
+        <location filename="../src/app/mainwindow.cpp" line="212"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="185"/>
+        <location filename="../src/app/mainwindow.cpp" line="214"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="189"/>
+        <location filename="../src/app/mainwindow.cpp" line="218"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="191"/>
+        <location filename="../src/app/mainwindow.cpp" line="220"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="192"/>
+        <location filename="../src/app/mainwindow.cpp" line="221"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="193"/>
+        <location filename="../src/app/mainwindow.cpp" line="222"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="206"/>
+        <location filename="../src/app/mainwindow.cpp" line="235"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="208"/>
+        <location filename="../src/app/mainwindow.cpp" line="237"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="211"/>
+        <location filename="../src/app/mainwindow.cpp" line="240"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="212"/>
+        <location filename="../src/app/mainwindow.cpp" line="241"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="215"/>
+        <location filename="../src/app/mainwindow.cpp" line="244"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="217"/>
+        <location filename="../src/app/mainwindow.cpp" line="246"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="222"/>
+        <location filename="../src/app/mainwindow.cpp" line="251"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="224"/>
+        <location filename="../src/app/mainwindow.cpp" line="253"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="226"/>
+        <location filename="../src/app/mainwindow.cpp" line="255"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="233"/>
+        <location filename="../src/app/mainwindow.cpp" line="262"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="236"/>
+        <location filename="../src/app/mainwindow.cpp" line="265"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="238"/>
+        <location filename="../src/app/mainwindow.cpp" line="267"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="277"/>
+        <location filename="../src/app/mainwindow.cpp" line="306"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="292"/>
+        <location filename="../src/app/mainwindow.cpp" line="321"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="425"/>
+        <location filename="../src/app/mainwindow.cpp" line="454"/>
+        <source>%1 (reading...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="626"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="425"/>
+        <location filename="../src/app/mainwindow.cpp" line="626"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="492"/>
+        <location filename="../src/app/mainwindow.cpp" line="693"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="493"/>
+        <location filename="../src/app/mainwindow.cpp" line="694"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="511"/>
+        <location filename="../src/app/mainwindow.cpp" line="712"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="589"/>
+        <location filename="../src/app/mainwindow.cpp" line="790"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="593"/>
+        <location filename="../src/app/mainwindow.cpp" line="794"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="593"/>
+        <location filename="../src/app/mainwindow.cpp" line="794"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1076,12 +1262,12 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="631"/>
+        <location filename="../src/match/matchflow.cpp" line="632"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="631"/>
+        <location filename="../src/match/matchflow.cpp" line="632"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1093,7 +1279,7 @@ Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="636"/>
+        <location filename="../src/match/matchflow.cpp" line="643"/>
         <source>
 %1 won that one.
 
@@ -1101,12 +1287,12 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="686"/>
+        <location filename="../src/match/matchflow.cpp" line="700"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="730"/>
+        <location filename="../src/match/matchflow.cpp" line="744"/>
         <source>
 Stand By...
 
@@ -1114,7 +1300,7 @@ Waiting for %1 to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="809"/>
+        <location filename="../src/match/matchflow.cpp" line="652"/>
         <source>
 %1 wants to play again.
 
@@ -1122,7 +1308,7 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="816"/>
+        <location filename="../src/match/matchflow.cpp" line="834"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1130,18 +1316,18 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="817"/>
+        <location filename="../src/match/matchflow.cpp" line="835"/>
         <source>Set up another game, or use chat to sync up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="818"/>
+        <location filename="../src/match/matchflow.cpp" line="836"/>
         <source>Click &quot;OK&quot; and stand by...
 (you may use chat)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="822"/>
+        <location filename="../src/match/matchflow.cpp" line="840"/>
         <source> quit!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1678,103 +1864,119 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewPanel</name>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="41"/>
+        <location filename="../src/review/reviewpanel.cpp" line="44"/>
         <source>Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="48"/>
+        <location filename="../src/review/reviewpanel.cpp" line="63"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="57"/>
-        <location filename="../src/review/reviewpanel.cpp" line="175"/>
+        <location filename="../src/review/reviewpanel.cpp" line="72"/>
+        <location filename="../src/review/reviewpanel.cpp" line="216"/>
         <source>Scoring Area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="66"/>
+        <location filename="../src/review/reviewpanel.cpp" line="81"/>
         <source># darts thrown:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="67"/>
+        <location filename="../src/review/reviewpanel.cpp" line="82"/>
         <source># Hits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="68"/>
+        <location filename="../src/review/reviewpanel.cpp" line="83"/>
         <source>Hit Pctg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="69"/>
+        <location filename="../src/review/reviewpanel.cpp" line="84"/>
         <source>Avg. Dist to Target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="80"/>
+        <location filename="../src/review/reviewpanel.cpp" line="95"/>
         <source>More Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="92"/>
+        <location filename="../src/review/reviewpanel.cpp" line="107"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="93"/>
+        <location filename="../src/review/reviewpanel.cpp" line="108"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="95"/>
+        <location filename="../src/review/reviewpanel.cpp" line="110"/>
         <source>Your Skill factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="99"/>
+        <location filename="../src/review/reviewpanel.cpp" line="114"/>
         <source>(nnnnn samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="111"/>
+        <location filename="../src/review/reviewpanel.cpp" line="126"/>
         <source>r%1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="115"/>
+        <location filename="../src/review/reviewpanel.cpp" line="130"/>
         <source>Wildness: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="126"/>
+        <location filename="../src/review/reviewpanel.cpp" line="141"/>
         <source>Insufficent to create profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="146"/>
-        <source>(%1 samples)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/review/reviewpanel.cpp" line="158"/>
-        <source>Practice: </source>
+        <location filename="../src/review/reviewpanel.cpp" line="150"/>
+        <source>Drift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="159"/>
+        <location filename="../src/review/reviewpanel.cpp" line="170"/>
+        <source>Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="170"/>
+        <source>Scoring Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="187"/>
+        <source>(%1 samples)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="199"/>
+        <source>Practice: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="200"/>
         <source>Play: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="160"/>
+        <location filename="../src/review/reviewpanel.cpp" line="201"/>
         <source>Totals: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="182"/>
+        <location filename="../src/review/reviewpanel.cpp" line="224"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1928,53 +2130,58 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::net::NetConnection</name>
     <message>
-        <location filename="../src/net/connection.cpp" line="52"/>
+        <location filename="../src/net/connection.cpp" line="71"/>
         <source>Establishing Network Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="55"/>
+        <location filename="../src/net/connection.cpp" line="74"/>
         <source>Connecting....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="57"/>
-        <location filename="../src/net/connection.cpp" line="72"/>
+        <location filename="../src/net/connection.cpp" line="76"/>
+        <location filename="../src/net/connection.cpp" line="91"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="84"/>
+        <location filename="../src/net/connection.cpp" line="103"/>
         <source>The server port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="96"/>
+        <location filename="../src/net/connection.cpp" line="115"/>
         <source>Cannot listen on port %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="111"/>
+        <location filename="../src/net/connection.cpp" line="130"/>
         <source>Waiting for connection from %1 on port %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="120"/>
+        <location filename="../src/net/connection.cpp" line="139"/>
         <source>The client port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="135"/>
+        <location filename="../src/net/connection.cpp" line="145"/>
+        <source>The host &quot;%1&quot; is neither a host name nor an address: give a name such as &quot;darts-pc&quot; or an address such as &quot;192.168.1.20&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/connection.cpp" line="161"/>
         <source>Connecting to %1 at host %2 on port %3 (attempt #%4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="184"/>
+        <location filename="../src/net/connection.cpp" line="210"/>
         <source>Connection attempt timed out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="185"/>
+        <location filename="../src/net/connection.cpp" line="211"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>

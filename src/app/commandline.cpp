@@ -20,16 +20,11 @@ const char* const qtValueOptions[] = {"platform", "platformpluginpath", "platfor
                                       "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
 const char* const qtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 CommandLine refuse(const QString& program, const QString& reason)
 {
     return {CommandLine::Action::Fail,
             program + QStringLiteral(": ") + reason + QLatin1Char('\n')
-                + tr("Try '%1 --help' for the options.").arg(program) + QLatin1Char('\n'),
+                + QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.").arg(program) + QLatin1Char('\n'),
             2};
 }
 
@@ -42,12 +37,12 @@ CommandLine readCommandLine(const QStringList& arguments)
     // is one option, not a row of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        tr("Tavlo! is a darts trainer: throw real darts, mark where they landed on the board, and "
+        QCoreApplication::translate("CommandLine", "Tavlo! is a darts trainer: throw real darts, mark where they landed on the board, and "
            "let Tavlo! score them and keep every dart's record."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Shows this help and ends."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help and ends."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Shows the version and ends."));
+                                     QCoreApplication::translate("CommandLine", "Shows the version and ends."));
     // Where the help page and the sounds were found, for checking an
     // installation.
     QCommandLineOption resourcePaths(QStringLiteral("print-resource-paths"));
@@ -70,7 +65,7 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments))
         return refuse(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse(program, tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return refuse(program, QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     if (parser.isSet(help))
         return {CommandLine::Action::Print, parser.helpText(), 0};
     if (parser.isSet(version))
