@@ -183,7 +183,17 @@ void NetConnection::adopt(QTcpSocket* socket)
                 emit connected();
         }, Qt::QueuedConnection);
     } else {
-        connect(socket, &QTcpSocket::connected, this, &NetConnection::connected);
+        connect(socket, &QTcpSocket::connected, this, [this, socket] {
+            if (m_socket != socket)
+                return;
+            // A call that went through is not repeated: a new attempt would
+            // drop the connection while the server is still answering. The
+            // server's answer is awaited as long as a server awaits a caller.
+            m_attempts = maxRetries;
+            m_timer.setInterval(m_serverTimeout);
+            m_timer.start();
+            emit connected();
+        });
     }
 }
 

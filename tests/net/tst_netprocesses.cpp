@@ -66,7 +66,7 @@ public:
         test::whenModal<NewUserDialog>([name](NewUserDialog* d) {
             d->nameEdit()->setText(name);
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        });
+        }, 40000);
         if (!m_app->start(QSize(1280, 1024)))
             return fail(QStringLiteral("start-up failed"));
         main()->matchFlow()->setThrowInterval(1);
@@ -90,7 +90,9 @@ public:
                      m_app && main() ? qPrintable(text()) : "", m_app && main() ? qPrintable(button()) : "");
         return false;
     }
-    bool waitFor(const std::function<bool()>& condition, const QString& what, int timeoutMs = 10000)
+    // Generous: under the sanitizers on a busy two-core machine a copy
+    // starts and answers several times slower than here.
+    bool waitFor(const std::function<bool()>& condition, const QString& what, int timeoutMs = 40000)
     {
         return QTest::qWaitFor(condition, timeoutMs) || fail(QStringLiteral("waited for ") + what);
     }
@@ -121,7 +123,7 @@ public:
             d->clientHostEdit()->setText(QStringLiteral("127.0.0.1"));
             d->clientPortEdit()->setText(QString::number(port));
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        });
+        }, 40000);
         press();
         return waitFor([&] { return button() == QLatin1String("Confirm Dart"); }, QStringLiteral("the cork throw"))
             && waitFor([&] { return main()->netConnection()->isConnected(); }, QStringLiteral("the connection"));
@@ -368,7 +370,7 @@ struct Process {
     }
     bool finish()
     {
-        const bool done = process.waitForFinished(60000);
+        const bool done = process.waitForFinished(150000);
         if (!done)
             process.kill();
         process.waitForFinished(5000);

@@ -95,6 +95,7 @@ private slots:
     void serverTimesOut();
     void clientRetriesThenTimesOut();
     void clientReachesAServer();
+    void aClientWhoseCallWentThroughWaitsForTheAnswer();
     void cancelEndsTheAttempt();
     void escapeOnTheProgressWindowEndsTheAttempt_data();
     void escapeOnTheProgressWindowEndsTheAttempt();
@@ -317,6 +318,31 @@ void TestNetwork::clientReachesAServer()
     net.established();
     QVERIFY(!net.progressWindow()->isVisible());
     QVERIFY(server.waitForNewConnection(1000) || server.hasPendingConnections());
+}
+
+void TestNetwork::aClientWhoseCallWentThroughWaitsForTheAnswer()
+{
+    // A server slow to answer the greeting: the call is not made again.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    int calls = 0;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            ++calls;
+            s->setParent(&server);
+        }
+    });
+    test::FakePrompter prompter;
+    NetConnection net(prompter, nullptr);
+    net.setRetryInterval(20);
+    QSignalSpy closedSpy(&net, &NetConnection::closed);
+    QVERIFY(net.call(QStringLiteral("Computer"), QStringLiteral("127.0.0.1"), QString::number(server.serverPort())));
+    QTRY_VERIFY(net.isConnected());
+    QTest::qWait(300);
+    QCOMPARE(calls, 1);
+    QVERIFY(net.isConnected());
+    QCOMPARE(closedSpy.size(), 0);
+    QVERIFY(net.progressLabel()->text().endsWith(QStringLiteral("(attempt #1)")));
 }
 
 void TestNetwork::cancelEndsTheAttempt()
