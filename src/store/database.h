@@ -25,7 +25,10 @@ public:
     // after the first schema. 2: the same tables, the file marked with
     // applicationId, and the checkout chart rewritten by the caller. 3: sums
     // of the darts per player, kept by triggers, and indexes on distances.
-    static constexpr int schemaVersion = 3;
+    // 5: what a Review plot shows per player and area, kept the same way.
+    // The steps are applied in the order of their numbers, which need not
+    // follow one another.
+    static constexpr int schemaVersion = 5;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

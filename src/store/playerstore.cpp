@@ -43,6 +43,9 @@ Forgetting forgetSums(Database& db, int id)
         && db.run(QStringLiteral("delete from practicetotals where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from gametotals where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from areaspots where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from areacells where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from gameareatotals where players_id = ?"), {id})
         && (!f.rebuildIndexes
             || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
                 && db.run(QStringLiteral("drop index gamesdarts_player_dist"))));
@@ -71,6 +74,24 @@ bool rebuildSums(Database& db, int id, const Forgetting& f)
                                  " join statstargets t on t.id = d.statstargets_id where d.players_id = ?)"
                                  " group by 2"),
                   {id, id, id})
+        // The file's triggers mark the pixels of the squares.
+        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
+                                 " select t.players_id, t.targetValue, t.targetRing, 0,"
+                                 " min(max(cast(d.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
+                                 " + min(max(cast(d.y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
+                                 " from statstargets t join statsthrows d on d.statstargets_id = t.id"
+                                 " and d.players_id = t.players_id where t.players_id = ? group by 1, 2, 3, 5"),
+                  {id})
+        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
+                                 " select players_id, targetscore, targetring, 1,"
+                                 " min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
+                                 " + min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
+                                 " from gamesdarts where players_id = ? group by 1, 2, 3, 5"),
+                  {id})
+        && db.run(QStringLiteral("insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits,"
+                                 " distsum) select players_id, targetscore, targetring, count(*), sum(hit), sum(dist)"
+                                 " from gamedartfigures where players_id = ? group by 1, 2, 3"),
+                  {id})
         && db.run(QStringLiteral("delete from summarypause where players_id = ?"), {id});
 }
 

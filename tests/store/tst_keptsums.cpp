@@ -7,6 +7,7 @@
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
 #include "practice/runningtotals.h"
+#include "review/reviewfigures.h"
 #include "store/database.h"
 #include "store/gamestore.h"
 #include "store/playerstore.h"
@@ -22,7 +23,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -191,6 +194,42 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
                                            + afresh->avgDistAny.toUtf8());
         }
     }
+    for (const ReviewArea area : {ReviewArea{TargetRing::Triple, 20}, ReviewArea{TargetRing::Single, 20},
+                                  ReviewArea{TargetRing::Single, bullNumber}, ReviewArea{TargetRing::Double, 16},
+                                  ReviewArea{TargetRing::Triple, 3}, ReviewArea{TargetRing::Single, 11}}) {
+        const auto kept = ReviewStore(*m_db).keptAreaPlot(playerId, area);
+        const auto record = ReviewStore(*m_db).areaRecord(playerId, area);
+        QVERIFY2(kept && record, where);
+        for (const bool cm : {false, true}) {
+            QVERIFY2(areaFigureTexts(areaFigures(kept->practice), cm)
+                         == areaFigureTexts(areaFigures(area, record->practice), cm),
+                     where + ": practice figures of " + reviewAreaName(area).toUtf8());
+            QVERIFY2(areaFigureTexts(areaFigures(kept->game), cm) == areaFigureTexts(areaFigures(area, record->game), cm),
+                     where + ": game figures of " + reviewAreaName(area).toUtf8());
+        }
+        // The pixels and squares of 1/4 pixel darts landed in, as a plot
+        // draws them.
+        const auto pixels = [](const QList<RecordedDart>& darts) {
+            std::map<std::pair<int, int>, int> cells;
+            for (const RecordedDart& d : darts) {
+                const int x = std::clamp(int(std::floor(d.at.x * 4.0)), -4096, 4095);
+                const int y = std::clamp(int(std::floor(d.at.y * 4.0)), -4096, 4095);
+                cells[{x >> 2, y >> 2}] |= 1 << ((y & 3) * 4 + (x & 3));
+            }
+            return cells;
+        };
+        const auto keptPixels = [](const std::vector<KeptCell>& kept) {
+            std::map<std::pair<int, int>, int> cells;
+            for (const KeptCell& c : kept)
+                cells[{c.pixel.x(), c.pixel.y()}] = c.squares;
+            return cells;
+        };
+        QVERIFY2(keptPixels(kept->practice.cells) == pixels(record->practice),
+                 where + ": practice pixels of " + reviewAreaName(area).toUtf8());
+        QVERIFY2(keptPixels(kept->game.cells) == pixels(record->game),
+                 where + ": game pixels of " + reviewAreaName(area).toUtf8());
+    }
+
     const auto keptCounts = ReviewStore(*m_db).keptAreaCounts(playerId);
     const auto counts = ReviewStore(*m_db).areaCounts(playerId);
     QVERIFY2(keptCounts && counts && *keptCounts == *counts, where + ": area counts");
@@ -271,7 +310,11 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
 // none of the sums, the triggers or the distance indexes.
 void TestKeptSums::makeOlder()
 {
-    for (const char* sql : {"drop trigger statsthrows_added", "drop trigger statsthrows_removed",
+    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
+                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
+                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
+                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+                            "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
