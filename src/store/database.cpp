@@ -601,6 +601,20 @@ QAtomicInt connectionCounter;
 
 } // namespace
 
+QStringList keptSumTriggers()
+{
+    QStringList triggers;
+    for (const auto& statements :
+         {std::span<const char* const>(summaryStatements), std::span<const char* const>(plotStatements)}) {
+        for (const char* sql : statements) {
+            const QString statement = QString::fromLatin1(sql);
+            if (statement.startsWith(QLatin1String("create trigger ")))
+                triggers << statement;
+        }
+    }
+    return triggers;
+}
+
 Database::Database()
     : m_connectionName(QStringLiteral("tavlo-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {

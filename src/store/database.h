@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -95,6 +96,12 @@ private:
     std::optional<QString> m_heldFailure;
     QString m_lastFailureText;
 };
+
+// The statements that create the triggers keeping the sums of the darts on
+// statsthrows, statstargets and gamesdarts, each "create trigger <name> ...".
+// Work that replaces most of those rows at once drops them meanwhile and
+// builds the sums of the players it touched afresh.
+QStringList keptSumTriggers();
 
 // A column of the current row by name, whatever the letter case of the name.
 QVariant column(const QSqlQuery& query, const QString& name);

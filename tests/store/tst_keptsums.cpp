@@ -144,6 +144,8 @@ private slots:
 
     void everyFigureEqualsOneWorkedOutAfresh_data();
     void everyFigureEqualsOneWorkedOutAfresh();
+    void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data();
+    void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight();
     void anOlderFileGetsSumsOfTheDartsItHolds();
     void aMigrationThatFailsLeavesTheFileAsItWas();
     void killingTheProgramWhileItWritesLeavesTheSumsRight();
@@ -304,6 +306,50 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
         }
     }
     QVERIFY(m_profilesCompared > 0);
+}
+
+void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data()
+{
+    QTest::addColumn<bool>("deletes");
+    QTest::newRow("Reset Stats of the player with most darts") << false;
+    QTest::newRow("deleting the player with most darts") << true;
+}
+
+void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
+{
+    QFETCH(bool, deletes);
+    Thrower t(11);
+    runFixture(*m_db, "pragma synchronous = off");
+    PlayerStore players(*m_db);
+    const int ann = *players.addPlayer(QStringLiteral("Ann"));
+    const int bo = *players.addPlayer(QStringLiteral("Bo"));
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(i % 4 == 0 ? gameDarts(*m_db, t, ann) : practiceSet(*m_db, t, ann));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(i % 2 == 0 ? gameDarts(*m_db, t, bo) : practiceSet(*m_db, t, bo));
+    // Rows the program does not write but another writer might: Bo's darts
+    // at one of Ann's targets and in one of Ann's games.
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist,"
+                                             " score, ring) select ?, max(id), 0, 1, 2, 3.5, 20, 1 from statstargets"
+                                             " where players_id = ?"),
+                       {bo, ann})
+                .isActive());
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq,"
+                                             " dartseq, x, y, dist, score, ring, targetscore, targetring)"
+                                             " select '2026-01-01 10:00:00', max(id), ?, 1, 0, 3, 110, 7.25, 20, 3,"
+                                             " 20, 3 from games where players_id = ?"),
+                       {bo, ann})
+                .isActive());
+    compareFigures(bo, "before");
+    QVERIFY(deletes ? players.deletePlayer(ann) : players.resetStats(ann));
+    compareFigures(bo, deletes ? "Delete Player" : "Reset Stats");
+    compareFigures(ann, deletes ? "Delete Player" : "Reset Stats");
+    // The triggers are back: new darts are counted.
+    QVERIFY(practiceSet(*m_db, t, bo) && gameDarts(*m_db, t, bo));
+    compareFigures(bo, "new darts");
+    QSqlQuery triggers = runFixture(*m_db, "select count(*) from sqlite_master where type = 'trigger'");
+    QVERIFY(triggers.next());
+    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()) + 2);
 }
 
 // What the version before the kept sums left: the same tables and darts,
