@@ -703,6 +703,34 @@ bool Database::open(const QString& fileName, QString* reason)
     return true;
 }
 
+bool Database::isOlderVersion(const QString& fileName)
+{
+    if (!QFileInfo(fileName).isFile())
+        return false;
+    const QString name = QStringLiteral("tavlo-glance-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
+    bool older = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            int mark = -1;
+            int version = -1;
+            if (query.exec(QStringLiteral("pragma application_id")) && query.next())
+                mark = query.value(0).toInt();
+            if (query.exec(QStringLiteral("pragma user_version")) && query.next())
+                version = query.value(0).toInt();
+            query.finish();
+            older = (mark == applicationId && version >= 1 && version < schemaVersion)
+                || (mark == 0 && (version == 0 || version == 1));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return older;
+}
+
 bool Database::checkExisting(QString* reason)
 {
     QSqlDatabase db = connection();

@@ -48,13 +48,19 @@ public:
     // newer version, open() leaves it alone, returns false and says why in
     // reason. A file of an older version is upgraded in one transaction.
     bool open(const QString& fileName, QString* reason);
+    // Whether open() would bring the file up to date from an older version,
+    // as far as a glance at it tells; false for a missing or foreign file.
+    static bool isOlderVersion(const QString& fileName);
+    // Tells open() that another connection just brought the file up to date,
+    // so that upgradedFromOlderVersion() says so after it.
+    void noteUpgradedElsewhere() { m_upgradedElsewhere = true; }
     bool isOpen() const;
     void close();
     QString fileName() const { return m_fileName; }
     // True when open() found a file of an older version of Tavlo! and brought
     // it up to schemaVersion; what the older versions stored may need
     // rewriting.
-    bool upgradedFromOlderVersion() const { return m_upgraded; }
+    bool upgradedFromOlderVersion() const { return m_upgraded || m_upgradedElsewhere; }
 
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
@@ -91,6 +97,7 @@ private:
     QString m_fileName;
     Prompter* m_prompter = nullptr;
     bool m_upgraded = false;
+    bool m_upgradedElsewhere = false;
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
