@@ -10,6 +10,11 @@
 //
 //   build/bench/bench_lifetime --benchmark_repetitions=3 --benchmark_report_aggregates_only
 //
+// The run ends with a table of the steps: literal, before and after side
+// by side (medians when repeated) and the ratios literal / after and
+// before / after. TAVLO_BENCH_DB and TAVLO_BENCH_KEEP_DB (lifetimedb.h)
+// spare later runs the building of the file.
+//
 // peak_MB is the process's peak resident memory when the benchmark ended.
 
 #include "literalreview.h"
@@ -22,6 +27,7 @@
 #include "store/profilestore.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 
 #include <cstdio>
@@ -516,7 +522,60 @@ bool agrees()
 
 } // namespace
 
+// Shows the runs as usual and, at the end, one line per step with its
+// three times side by side: the median where the run was repeated, else
+// the time of the one run.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            QString name = QString::fromStdString(run.benchmark_name());
+            name = name.section(QLatin1Char('/'), 0, 1);
+            const QString way = name.section(QLatin1Char('/'), 0, 0);
+            QString step = name.section(QLatin1Char('/'), 1, 1);
+            step.remove(QStringLiteral("_median"));
+            const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond)
+                / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (!m_steps.contains(step))
+                m_order << step;
+            m_steps[step][way] = ms;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %12s %12s %12s %10s %10s\n", "step", "literal ms", "before ms", "after ms",
+                    "lit/after", "bef/after");
+        for (const QString& step : std::as_const(m_order)) {
+            const auto& t = m_steps[step];
+            const auto cell = [&](const char* way) {
+                return t.contains(QLatin1String(way)) ? QString::number(t[QLatin1String(way)], 'f', 3)
+                                                      : QStringLiteral("-");
+            };
+            const auto ratio = [&](const char* way) {
+                return t.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
+                    ? QString::number(t[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
+                    : QStringLiteral("-");
+            };
+            std::printf("%-22s %12s %12s %12s %10s %10s\n", qPrintable(step), qPrintable(cell("Literal")),
+                        qPrintable(cell("Before")), qPrintable(cell("After")), qPrintable(ratio("Literal")),
+                        qPrintable(ratio("Before")));
+        }
+    }
+
+private:
+    QStringList m_order;
+    QHash<QString, QHash<QString, double>> m_steps;
+};
+
 int main(int argc, char** argv)
 {
-    return runReviewBenchmarks(argc, argv, agrees);
+    TableReporter table;
+    return runReviewBenchmarks(argc, argv, agrees, &table);
 }

@@ -362,8 +362,10 @@ void MainWindow::enterReviewMode()
 
 namespace {
 
-// Areas with up to this many darts are read and drawn while the click
-// waits, well within a frame; busier ones in the background.
+// Areas with up to this many darts are read and drawn dart by dart while
+// the click waits, well within a frame; busier ones are drawn from what the
+// file keeps of them, and only their drift waits for the darts to be read
+// in the background.
 constexpr int plotReadAtOnce = 2000;
 // Players with up to this many darts are coached while the click waits.
 constexpr int coachReadAtOnce = 20000;
