@@ -7,6 +7,7 @@
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
+#include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "support/windowundertest.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <random>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -69,6 +72,7 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
+    void keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -498,6 +502,33 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Too few darts for a drift: 0 of 10."));
     QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
     QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestReview::keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe()
+{
+    // Pixels all over the picture and past its edges, each with some of its
+    // sixteen squares of 1/4 pixel.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> place(-265, 264);
+    std::uniform_int_distribution<int> squares(1, 0xffff);
+    std::vector<KeptCell> cells;
+    QList<RecordedDart> darts;
+    for (int i = 0; i < 400; ++i) {
+        const KeptCell cell{QPoint(place(random), place(random)), quint16(i < 16 ? 1 << i : squares(random))};
+        cells.push_back(cell);
+        for (int square = 0; square < 16; ++square) {
+            if (cell.squares & (1 << square))
+                darts.append({BoardPoint{cell.pixel.x() + ((square % 4) + 0.5) / 4.0,
+                                         cell.pixel.y() + ((square / 4) + 0.5) / 4.0},
+                              DartScore{}});
+        }
+    }
+    QImage kept(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QImage dots = kept;
+    paintAreaCells(kept, cells, QColor(240, 0, 0));
+    paintAreaDots(dots, darts, QColor(240, 0, 0));
+    QCOMPARE(kept, dots);
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()
