@@ -10,17 +10,25 @@
 //
 //   build/bench/bench_lifetime --benchmark_repetitions=3 --benchmark_report_aggregates_only
 //
+// The run ends with a table of the steps: literal, before and after side
+// by side (medians when repeated) and the ratios literal / after and
+// before / after. TAVLO_BENCH_DB and TAVLO_BENCH_KEEP_DB (lifetimedb.h)
+// spare later runs the building of the file.
+//
 // peak_MB is the process's peak resident memory when the benchmark ended.
 
 #include "literalreview.h"
 
 #include "practice/runningtotals.h"
+#include "review/reviewfigures.h"
 #include "store/playerrecord.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
 #include "store/profilestore.h"
 
 #include <QFile>
+#include <QHash>
+#include <QImage>
 
 #include <cstdio>
 
@@ -227,9 +235,11 @@ void afterEnterReview(benchmark::State& state)
 }
 BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillisecond);
 
-// A Review plot: the darts aimed at the area read and their figures added
-// up. An area of up to 2,000 darts is read while the click waits; a busier
-// one, like both of these, in the background.
+// A Review plot. Literal: the darts aimed at the area read and their
+// figures added up (no drawing). Before: the same read, the figures and
+// every dot drawn, as the window did in the background for a busy area.
+// After: the area's figures and the pixels its darts landed in, as the
+// file keeps them, and the dots drawn, while the click waits.
 void plot(benchmark::State& state, ReviewArea area, bool literal)
 {
     qsizetype darts = 0;
@@ -241,18 +251,52 @@ void plot(benchmark::State& state, ReviewArea area, bool literal)
             return;
         }
         benchmark::DoNotOptimize(plotFigures(*record, area));
+        if (!literal) {
+            QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            paintAreaDots(layer, record->practice, Qt::black);
+            paintAreaDots(layer, record->game, QColor(240, 0, 0));
+            benchmark::DoNotOptimize(layer.constBits());
+        }
         darts = record->practice.size() + record->game.size();
     }
     state.counters["darts"] = double(darts);
     countPeak(state);
 }
+
+void keptPlot(benchmark::State& state, ReviewArea area)
+{
+    qsizetype cells = 0;
+    for (auto _ : state) {
+        const std::optional<KeptAreaPlot> kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+        if (!kept) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        for (const bool cm : {false}) {
+            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), cm));
+            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), cm));
+            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), cm));
+        }
+        QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        paintAreaCells(layer, kept->practice.cells, Qt::black);
+        paintAreaCells(layer, kept->game.cells, QColor(240, 0, 0));
+        benchmark::DoNotOptimize(layer.constBits());
+        cells = qsizetype(kept->practice.cells.size() + kept->game.cells.size());
+    }
+    state.counters["cells"] = double(cells);
+    countPeak(state);
+}
 BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
     ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("After/PlotDouble7InBackground")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("Before/PlotDouble7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keptPlot, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(plot, literalTriple20, busyArea, true)
     ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
-    ->Name("After/PlotTriple20InBackground")->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Name("Before/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(keptPlot, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
 
 // The file as an older version left it: the same darts, no sums.
 QString olderCopy()
@@ -267,7 +311,11 @@ QString olderCopy()
     db.setDatabaseName(name);
     db.open();
     QSqlQuery q(db);
-    for (const char* sql : {"drop trigger statsthrows_added", "drop trigger statsthrows_removed",
+    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
+                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
+                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
+                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+                            "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
@@ -390,6 +438,56 @@ bool agrees()
             ok = false;
         }
     }
+    // Every area's figures as the panels show them, kept and read afresh;
+    // the busiest and a quiet area drawn both ways, pixel by pixel.
+    for (int number = 1; number <= 21; ++number) {
+        for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
+            if (number == 21 && ring != TargetRing::Single)
+                continue;
+            const ReviewArea area{ring, number == 21 ? bullNumber : number};
+            const auto kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+            const auto record = ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
+            if (!kept || !record) {
+                ok = false;
+                continue;
+            }
+            for (const bool cm : {false, true}) {
+                const AreaFigures practice = areaFigures(area, record->practice);
+                const AreaFigures game = areaFigures(area, record->game);
+                if (areaFigureTexts(areaFigures(kept->practice), cm) != areaFigureTexts(practice, cm)
+                    || areaFigureTexts(areaFigures(kept->game), cm) != areaFigureTexts(game, cm)
+                    || areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), cm)
+                           != areaFigureTexts(practice + game, cm)) {
+                    std::fprintf(stderr, "plot figures differ for %s\n", qPrintable(reviewAreaName(area)));
+                    ok = false;
+                }
+            }
+            if (area != busyArea && area != quietArea)
+                continue;
+            QImage full(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+            full.fill(Qt::transparent);
+            QImage cells = full;
+            paintAreaDots(full, record->practice, Qt::black);
+            paintAreaDots(full, record->game, QColor(240, 0, 0));
+            paintAreaCells(cells, kept->practice.cells, Qt::black);
+            paintAreaCells(cells, kept->game.cells, QColor(240, 0, 0));
+            long long differ = 0;
+            long long painted = 0;
+            for (int y = 0; y < boardPictureSize; ++y) {
+                for (int x = 0; x < boardPictureSize; ++x) {
+                    differ += full.pixel(x, y) != cells.pixel(x, y);
+                    painted += qAlpha(full.pixel(x, y)) != 0;
+                }
+            }
+            std::fprintf(stderr,
+                         "%s: %lld of %d pixels differ between every dot and the kept cells"
+                         " (%.3f%%; %lld pixels painted, %zu cells for %lld darts)\n",
+                         qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize,
+                         100.0 * double(differ) / double(boardPictureSize * boardPictureSize), painted,
+                         kept->practice.cells.size() + kept->game.cells.size(),
+                         (long long)(record->practice.size() + record->game.size()));
+        }
+    }
     const auto keptCounts = ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer);
     const auto counts = ReviewStore(lifetime()).areaCounts(lifetimePlayer);
     if (!keptCounts || !counts || *keptCounts != *counts) {
@@ -424,7 +522,60 @@ bool agrees()
 
 } // namespace
 
+// Shows the runs as usual and, at the end, one line per step with its
+// three times side by side: the median where the run was repeated, else
+// the time of the one run.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            QString name = QString::fromStdString(run.benchmark_name());
+            name = name.section(QLatin1Char('/'), 0, 1);
+            const QString way = name.section(QLatin1Char('/'), 0, 0);
+            QString step = name.section(QLatin1Char('/'), 1, 1);
+            step.remove(QStringLiteral("_median"));
+            const double ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond)
+                / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (!m_steps.contains(step))
+                m_order << step;
+            m_steps[step][way] = ms;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %12s %12s %12s %10s %10s\n", "step", "literal ms", "before ms", "after ms",
+                    "lit/after", "bef/after");
+        for (const QString& step : std::as_const(m_order)) {
+            const auto& t = m_steps[step];
+            const auto cell = [&](const char* way) {
+                return t.contains(QLatin1String(way)) ? QString::number(t[QLatin1String(way)], 'f', 3)
+                                                      : QStringLiteral("-");
+            };
+            const auto ratio = [&](const char* way) {
+                return t.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
+                    ? QString::number(t[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
+                    : QStringLiteral("-");
+            };
+            std::printf("%-22s %12s %12s %12s %10s %10s\n", qPrintable(step), qPrintable(cell("Literal")),
+                        qPrintable(cell("Before")), qPrintable(cell("After")), qPrintable(ratio("Literal")),
+                        qPrintable(ratio("Before")));
+        }
+    }
+
+private:
+    QStringList m_order;
+    QHash<QString, QHash<QString, double>> m_steps;
+};
+
 int main(int argc, char** argv)
 {
-    return runReviewBenchmarks(argc, argv, agrees);
+    TableReporter table;
+    return runReviewBenchmarks(argc, argv, agrees, &table);
 }

@@ -239,7 +239,8 @@ inline void countPeak(benchmark::State& state)
 // The SQLite driver is a Qt plugin, which wants an application object; the
 // database is built before the first benchmark and closed before the
 // application object goes.
-inline int runReviewBenchmarks(int argc, char** argv, bool (*check)() = nullptr)
+inline int runReviewBenchmarks(int argc, char** argv, bool (*check)() = nullptr,
+                               benchmark::BenchmarkReporter* reporter = nullptr)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -255,7 +256,10 @@ inline int runReviewBenchmarks(int argc, char** argv, bool (*check)() = nullptr)
         std::fprintf(stderr, "peak memory: %.1f MB before building, %.1f MB after\n", before, peakMegabytes());
         if (check && !check())
             status = 1;
-        benchmark::RunSpecifiedBenchmarks();
+        if (reporter)
+            benchmark::RunSpecifiedBenchmarks(reporter);
+        else
+            benchmark::RunSpecifiedBenchmarks();
         LifetimeDatabase::shared() = nullptr;
     }
     benchmark::Shutdown();

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    qt6-multimedia-dev libqt6sql6-sqlite
+    qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev
     qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-l10n-tools
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "board/boardimage.h"
 #include "sound/qtsoundbackend.h"
+#include "store/backgroundwork.h"
 #include "store/playerdialogs.h"
 
 #include <QApplication>
@@ -91,6 +92,24 @@ bool Application::start(QSize screenSize)
 
     // Start-up ends if the statistics database cannot be used.
     QString reason;
+    // Bringing a lifetime of darts up to date takes seconds: it runs in a
+    // thread of its own, with a progress box, and the window opens the file
+    // once it is done. A failure leaves the file as it was and is told as
+    // any other reason the file cannot be used.
+    const QString fileName = Database::defaultFileName();
+    if (Database::isOlderVersion(fileName)) {
+        bool upgraded = false;
+        waitWithProgress(nullptr, tr("Bringing the statistics up to date for this version of Tavlo!..."), [&] {
+            Database upgrading;
+            upgraded = upgrading.open(fileName, &reason);
+            upgrading.close();
+        });
+        if (!upgraded) {
+            m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason));
+            return false;
+        }
+        m_db.noteUpgradedElsewhere();
+    }
     if (!m_db.open(Database::defaultFileName(), &reason)) {
         m_prompter.error(applicationTitle, Database::openFailureText(Database::defaultFileName(), reason));
         return false;

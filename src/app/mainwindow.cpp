@@ -371,8 +371,10 @@ void MainWindow::enterReviewMode()
 
 namespace {
 
-// Areas with up to this many darts are read and drawn while the click
-// waits, well within a frame; busier ones in the background.
+// Areas with up to this many darts are read and drawn dart by dart while
+// the click waits, well within a frame; busier ones are drawn from what the
+// file keeps of them, and only their drift waits for the darts to be read
+// in the background.
 constexpr int plotReadAtOnce = 2000;
 // Players with up to this many darts are coached while the click waits.
 constexpr int coachReadAtOnce = 20000;
@@ -406,23 +408,29 @@ struct MainWindow::Plot {
 MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
 {
     Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
-              areaFigures(area, record.game)};
+              areaFigures(area, record.game), {}, 0};
     plot.layer.fill(Qt::transparent);
-    QPainter painter(&plot.layer);
-    painter.setPen(Qt::NoPen);
-    auto dots = [&](const QList<RecordedDart>& darts, const QColor& colour) {
-        painter.setBrush(colour);
-        for (const RecordedDart& d : darts)
-            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
-    };
-    dots(record.practice, Qt::black);
-    dots(record.game, QColor(240, 0, 0));
+    paintAreaDots(plot.layer, record.practice, Qt::black);
+    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
     const std::vector<BoardPoint> misses = areaMisses(area, record);
     plot.misses = int(misses.size());
     if (misses.size() >= std::size_t(driftDartsNeeded))
         plot.drift = fitScatter(misses);
-    if (plot.drift)
+    if (plot.drift) {
+        QPainter painter(&plot.layer);
         paintDrift(painter, reviewAimPoint(area), *plot.drift);
+    }
+    return plot;
+}
+
+MainWindow::Plot MainWindow::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
+{
+    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
+              areaFigures(kept.game), {}, 0};
+    plot.layer.fill(Qt::transparent);
+    paintAreaCells(plot.layer, kept.practice.cells, Qt::black);
+    paintAreaCells(plot.layer, kept.game.cells, QColor(240, 0, 0));
+    plot.misses = kept.practice.darts + kept.game.darts;
     return plot;
 }
 
@@ -445,31 +453,44 @@ void MainWindow::reviewPlot(Ring ring, int number)
             showPlot(*area, makePlot(*area, *record, layerSize));
         return;
     }
-    // A busy area is read and drawn on a connection and in a thread of its
-    // own while the window answers; its name shows meanwhile, and a later
-    // click wins.
-    m_board->clearDrawings();
-    m_board->update();
-    m_review->clearPlot();
-    m_review->showArea(tr("%1 (reading...)").arg(reviewAreaName(*area)));
-    auto plot = std::make_shared<Plot>();
+    // A busy area is drawn at once from what the file keeps of it; its
+    // drift needs every miss, which are read on a connection and in a thread
+    // of their own while the window answers, and a later click wins.
+    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
+    if (!kept)
+        return;
+    const Plot plot = makeKeptPlot(*kept, layerSize);
+    showPlot(*area, plot);
+    m_review->areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
+    auto drift = std::make_shared<std::optional<Scatter>>();
+    auto misses = std::make_shared<int>(0);
     startInBackground(
         m_db, this,
-        [player, area = *area, plot, layerSize](Database& db) {
+        [player, area = *area, drift, misses](Database& db) {
             const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
-            if (record)
-                *plot = makePlot(area, *record, layerSize);
-            return record.has_value();
+            if (!record)
+                return false;
+            const std::vector<BoardPoint> all = areaMisses(area, *record);
+            *misses = int(all.size());
+            if (all.size() >= std::size_t(driftDartsNeeded))
+                *drift = fitScatter(all);
+            return true;
         },
-        [this, asked, player, area = *area, plot](bool done, const QString& failure) {
+        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
             if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
                 return;
             if (!done) {
-                m_review->clearPlot();
+                m_review->areaDriftLabel()->setText(QStringLiteral("??"));
                 m_db.reportFailureText(failure);
                 return;
             }
-            showPlot(area, *plot);
+            if (*drift) {
+                QPainter painter(&m_board->drawingLayer());
+                paintDrift(painter, reviewAimPoint(area), **drift);
+                m_board->update();
+            }
+            m_review->areaDriftLabel()->setText(
+                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
         });
 }
 

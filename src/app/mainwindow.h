@@ -148,6 +148,7 @@ private:
     void reviewPlot(Ring ring, int number);
     struct Plot;
     static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
+    static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.
     void showPlot(ReviewArea area, const Plot& plot);
     void showReviewProfile();

@@ -3,6 +3,8 @@
 #include "board/geometry.h"
 #include "store/reviewstore.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -40,6 +42,16 @@ AreaFigures areaFigures(ReviewArea area, const QList<RecordedDart>& darts);
 // practice darts, then game darts.
 std::vector<BoardPoint> areaMisses(ReviewArea area, const AreaRecord& record);
 AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
+
+// The figures of a column the file keeps.
+AreaFigures areaFigures(const KeptAreaColumn& kept);
+
+// Each dart as a filled disc of radius 2 pixels on the layer (which has the
+// size of the board picture), centred where it landed.
+void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour);
+// The same for kept cells: one disc centred in each square of 1/4 pixel
+// that darts landed in, as painting a dart there would draw it.
+void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour);
 
 // One column as the panel shows it.
 struct AreaFigureTexts {

@@ -73,15 +73,9 @@ void waitForBackgroundWork()
     }
 }
 
-bool runInBackground(Database& db, QWidget* parent, const QString& label,
-                     const std::function<bool(Database&)>& work)
+void waitWithProgress(QWidget* parent, const QString& label, const std::function<void()>& work)
 {
-    bool done = false;
-    QString failure;
-    const QString fileName = db.fileName();
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { onSecondConnection(fileName, work, done, failure); }));
-
+    std::unique_ptr<QThread> thread(QThread::create(work));
     QProgressDialog progress(label, QString(), 0, 0, parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setCancelButton(nullptr);
@@ -101,6 +95,15 @@ bool runInBackground(Database& db, QWidget* parent, const QString& label,
     thread->wait();
     show.stop();
     progress.hide();
+}
+
+bool runInBackground(Database& db, QWidget* parent, const QString& label,
+                     const std::function<bool(Database&)>& work)
+{
+    bool done = false;
+    QString failure;
+    const QString fileName = db.fileName();
+    waitWithProgress(parent, label, [&] { onSecondConnection(fileName, work, done, failure); });
     if (!done && !failure.isEmpty())
         db.reportFailureText(failure);
     return done;

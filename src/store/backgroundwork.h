@@ -19,6 +19,11 @@ class Database;
 bool runInBackground(Database& db, QWidget* parent, const QString& label,
                      const std::function<bool(Database&)>& work);
 
+// Runs work in a thread of its own while the windows keep painting; when it
+// takes longer than a moment a progress box over parent (or on its own)
+// shows label. Input waits until the work is done.
+void waitWithProgress(QWidget* parent, const QString& label, const std::function<void()>& work);
+
 // Starts work on a connection of its own to db's file in another thread and
 // returns at once; done then runs on context's thread with whether work
 // succeeded and, if not, what went wrong as the text to tell the user. When

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -26,8 +27,9 @@ public:
     // applicationId, and the checkout chart rewritten by the caller. 3: sums
     // of the darts per player, kept by triggers, and indexes on distances.
     // 4: games.marks, and the weekly sums and indexes of the figures over
-    // time.
-    static constexpr int schemaVersion = 4;
+    // time. 5: what a Review plot shows per player and area, kept the same
+    // way as the sums of 3.
+    static constexpr int schemaVersion = 5;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 
@@ -46,13 +48,19 @@ public:
     // newer version, open() leaves it alone, returns false and says why in
     // reason. A file of an older version is upgraded in one transaction.
     bool open(const QString& fileName, QString* reason);
+    // Whether open() would bring the file up to date from an older version,
+    // as far as a glance at it tells; false for a missing or foreign file.
+    static bool isOlderVersion(const QString& fileName);
+    // Tells open() that another connection just brought the file up to date,
+    // so that upgradedFromOlderVersion() says so after it.
+    void noteUpgradedElsewhere() { m_upgradedElsewhere = true; }
     bool isOpen() const;
     void close();
     QString fileName() const { return m_fileName; }
     // True when open() found a file of an older version of Tavlo! and brought
     // it up to schemaVersion; what the older versions stored may need
     // rewriting.
-    bool upgradedFromOlderVersion() const { return m_upgraded; }
+    bool upgradedFromOlderVersion() const { return m_upgraded || m_upgradedElsewhere; }
 
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
@@ -89,11 +97,21 @@ private:
     QString m_fileName;
     Prompter* m_prompter = nullptr;
     bool m_upgraded = false;
+    bool m_upgradedElsewhere = false;
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
     QString m_lastFailureText;
 };
+
+// The statements that create the triggers keeping the sums of the darts on
+// statsthrows, statstargets and gamesdarts, each "create trigger <name> ...".
+// Work that replaces most of those rows at once drops them meanwhile and
+// builds the sums of the players it touched afresh.
+QStringList keptSumTriggers();
+// The statement that builds one player's weekly practice sums (the player's
+// id bound) from the darts at the player's targets.
+QString practiceWeeksOfPlayerStatement();
 
 // A column of the current row by name, whatever the letter case of the name.
 QVariant column(const QSqlQuery& query, const QString& name);

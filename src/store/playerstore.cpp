@@ -43,18 +43,18 @@ Forgetting forgetSums(Database& db, int id)
         && db.run(QStringLiteral("delete from practicetotals where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from gametotals where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from areaspots where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from areacells where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from gameareatotals where players_id = ?"), {id})
         && (!f.rebuildIndexes
             || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
                 && db.run(QStringLiteral("drop index gamesdarts_player_dist"))));
     return f;
 }
 
-bool rebuildSums(Database& db, int id, const Forgetting& f)
+// The sums of one player built from the player's rows in the file.
+bool buildSums(Database& db, int id)
 {
-    if (f.rebuildIndexes
-        && !(db.run(QStringLiteral("create index statsthrows_player_dist on statsthrows (players_id, dist)"))
-             && db.run(QStringLiteral("create index gamesdarts_player_dist on gamesdarts (players_id, dist)"))))
-        return false;
     return db.run(QStringLiteral("insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits,"
                                  " distsum) select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist)"
                                  " from practicedartfigures where players_id = ?"
@@ -71,8 +71,138 @@ bool rebuildSums(Database& db, int id, const Forgetting& f)
                                  " join statstargets t on t.id = d.statstargets_id where d.players_id = ?)"
                                  " group by 2"),
                   {id, id, id})
+        // The file's triggers mark the pixels of the squares.
+        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
+                                 " select t.players_id, t.targetValue, t.targetRing, 0,"
+                                 " min(max(cast(d.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
+                                 " + min(max(cast(d.y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
+                                 " from statstargets t join statsthrows d on d.statstargets_id = t.id"
+                                 " and d.players_id = t.players_id where t.players_id = ? group by 1, 2, 3, 5"),
+                  {id})
+        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
+                                 " select players_id, targetscore, targetring, 1,"
+                                 " min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
+                                 " + min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
+                                 " from gamesdarts where players_id = ? group by 1, 2, 3, 5"),
+                  {id})
+        && db.run(QStringLiteral("insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits,"
+                                 " distsum) select players_id, targetscore, targetring, count(*), sum(hit), sum(dist)"
+                                 " from gamedartfigures where players_id = ? group by 1, 2, 3"),
+                  {id})
+        && db.run(QStringLiteral("delete from practiceweeks where players_id = ?"), {id})
+        && db.run(practiceWeeksOfPlayerStatement(), {id})
         && db.run(QStringLiteral("delete from summarypause where players_id = ?"), {id});
 }
+
+bool rebuildSums(Database& db, int id, const Forgetting& f)
+{
+    if (f.rebuildIndexes
+        && !(db.run(QStringLiteral("create index statsthrows_player_dist on statsthrows (players_id, dist)"))
+             && db.run(QStringLiteral("create index gamesdarts_player_dist on gamesdarts (players_id, dist)"))))
+        return false;
+    return buildSums(db, id);
+}
+
+bool dropSums(Database& db, int id)
+{
+    for (const char* table :
+         {"practicetotals", "gametotals", "distcounts", "areaspots", "areacells", "gameareatotals"}) {
+        if (!db.run(QStringLiteral("delete from %1 where players_id = ?").arg(QLatin1String(table)), {id}))
+            return false;
+    }
+    return true;
+}
+
+// Whether the player holds most of the darts in the file, when removing
+// all of them goes faster the other way round: the rows of everyone else
+// are set aside, the tables emptied at once and the set-aside rows put
+// back, with the triggers that keep the sums dropped meanwhile.
+std::optional<bool> holdsMostDarts(Database& db, int id)
+{
+    auto share = db.run(QStringLiteral("select coalesce(sum(case when players_id = ? then nsamp end), 0),"
+                                       " coalesce(sum(nsamp), 0) from distcounts"),
+                        {id});
+    if (!share || !share->next())
+        return std::nullopt;
+    return 2 * share->value(0).toLongLong() > share->value(1).toLongLong();
+}
+
+// Everyone else whose sums count rows that go with the player's: darts at
+// the player's practice targets or in the player's games. Anyone with such
+// darts has kept distances.
+std::optional<QList<int>> othersTouched(Database& db, int id)
+{
+    auto candidates = db.run(QStringLiteral("select distinct players_id from distcounts where players_id <> ?"), {id});
+    if (!candidates)
+        return std::nullopt;
+    QList<int> others;
+    while (candidates->next())
+        others << candidates->value(0).toInt();
+    candidates.reset();
+    QList<int> touched;
+    for (const int other : others) {
+        auto query = db.run(QStringLiteral("select exists (select 1 from statsthrows d join statstargets t"
+                                           " on t.id = d.statstargets_id where d.players_id = ? and t.players_id = ?)"
+                                           " or exists (select 1 from gamesdarts g join games on games.id = g.games_id"
+                                           " where g.players_id = ? and games.players_id = ?)"),
+                            {other, id, other, id});
+        if (!query || !query->next())
+            return std::nullopt;
+        if (query->value(0).toBool())
+            touched << other;
+    }
+    return touched;
+}
+
+// Removes the rows of the table that `kept` does not select by setting the
+// others aside: a table emptied with no condition and no triggers is freed
+// page by page instead of row by row and index entry by index entry.
+bool keepOnly(Database& db, const QString& table, const QString& kept, int id)
+{
+    return db.run(QStringLiteral("create temp table keptrows as select * from %1 where 0").arg(table))
+        && db.run(QStringLiteral("insert into keptrows select * from %1 where %2").arg(table, kept), {id})
+        && db.run(QStringLiteral("delete from %1").arg(table))
+        && db.run(QStringLiteral("insert into %1 select * from keptrows").arg(table))
+        && db.run(QStringLiteral("drop table temp.keptrows"));
+}
+
+bool clearMostOfTheFile(Database& db, int id, bool alsoThePlayer)
+{
+    const std::optional<QList<int>> touched = othersTouched(db, id);
+    if (!touched)
+        return false;
+    const QStringList triggers = keptSumTriggers();
+    for (const QString& trigger : triggers) {
+        if (!db.run(QStringLiteral("drop trigger ") + trigger.section(QLatin1Char(' '), 2, 2)))
+            return false;
+    }
+    const bool cleared
+        = keepOnly(db, QStringLiteral("statstargets"), QStringLiteral("players_id <> ?"), id)
+        && keepOnly(db, QStringLiteral("statsthrows"), QStringLiteral("players_id <> ?"), id)
+        && keepOnly(db, QStringLiteral("gamesdarts"),
+                    QStringLiteral("games_id not in (select id from games where players_id = ?)"), id)
+        && keepOnly(db, QStringLiteral("games"), QStringLiteral("players_id <> ?"), id)
+        && (!alsoThePlayer || db.run(QStringLiteral("delete from players where id = ?"), {id}));
+    if (!cleared)
+        return false;
+    for (const QString& trigger : triggers) {
+        if (!db.run(trigger))
+            return false;
+    }
+    // The player's pixel sums are most of theirs too. (Putting back the
+    // squares of the others marks again pixels they already mark.)
+    if (!keepOnly(db, QStringLiteral("areacells"), QStringLiteral("players_id <> ?"), id)
+        || !keepOnly(db, QStringLiteral("areaspots"), QStringLiteral("players_id <> ?"), id))
+        return false;
+    QList<int> rebuilt = *touched;
+    rebuilt.prepend(id);
+    for (const int player : std::as_const(rebuilt)) {
+        if (!dropSums(db, player) || !buildSums(db, player))
+            return false;
+    }
+    return true;
+}
+
 
 } // namespace
 
@@ -195,6 +325,11 @@ bool PlayerStore::deletePlayer(int id)
 {
     return run([id](Database& db) {
         return db.inTransaction([&] {
+            const std::optional<bool> most = holdsMostDarts(db, id);
+            if (!most)
+                return false;
+            if (*most)
+                return clearMostOfTheFile(db, id, true);
             const Forgetting f = forgetSums(db, id);
             return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
                 && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
@@ -209,6 +344,11 @@ bool PlayerStore::resetStats(int id)
 {
     return run([id](Database& db) {
         return db.inTransaction([&] {
+            const std::optional<bool> most = holdsMostDarts(db, id);
+            if (!most)
+                return false;
+            if (*most)
+                return clearMostOfTheFile(db, id, false);
             const Forgetting f = forgetSums(db, id);
             return f.ok && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
                 && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})

@@ -3,8 +3,11 @@
 #include "store/database.h"
 #include "store/storedvalues.h"
 
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace tavlo {
 
@@ -43,6 +46,15 @@ QList<RecordedDart> readDarts(QSqlQuery& query, ScoreOf scoreOf)
                       scoreOf(query.value(ringColumn).toInt(), query.value(scoreColumn).toInt())});
     }
     return darts;
+}
+
+// The engine's own connection behind the driver's, if it is SQLite's.
+sqlite3* engineHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 } // namespace
@@ -84,6 +96,68 @@ std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
     if (!game || !addCounts(*game, counts))
         return std::nullopt;
     return counts;
+}
+
+std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
+{
+    const int ring = stored::targetRingNumber(area.ring);
+    KeptAreaPlot plot;
+    const auto figures = [&](const QString& sql, KeptAreaColumn& into) {
+        auto query = m_db.run(sql, {playerId, area.number, ring});
+        if (!query)
+            return false;
+        if (query->next()) {
+            into.darts = query->value(0).toInt();
+            into.hits = query->value(1).toInt();
+            into.distanceSum = query->value(2).toDouble();
+        }
+        return true;
+    };
+    // A busy area has tens of thousands of cells: they are stepped through
+    // by the engine's own interface where the driver hands it out, which
+    // spares a value object per column and row.
+    const QString cellsSql = QStringLiteral("select cell, mask from areacells where players_id = ?"
+                                            " and targetValue = ? and targetRing = ? and game = ? and mask <> 0");
+    const auto add = [](KeptAreaColumn& into, qint64 cell, qint64 mask) {
+        into.cells.push_back({QPoint(int(cell / 2048) - 1024, int(cell % 2048) - 1024), quint16(mask)});
+    };
+    const auto cells = [&](int game, KeptAreaColumn& into) {
+        if (sqlite3* handle = engineHandle(m_db.connection())) {
+            const QByteArray sql = cellsSql.toUtf8();
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) == SQLITE_OK) {
+                const int values[] = {playerId, area.number, ring, game};
+                for (int i = 0; i < 4; ++i)
+                    sqlite3_bind_int(statement, i + 1, values[i]);
+                int step = SQLITE_ROW;
+                while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+                    add(into, sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1));
+                sqlite3_finalize(statement);
+                if (step == SQLITE_DONE)
+                    return true;
+            }
+            into.cells.clear();
+        }
+        // Otherwise, or after a failure, through the driver, which tells
+        // what went wrong.
+        auto query = m_db.run(cellsSql, {playerId, area.number, ring, game});
+        if (!query)
+            return false;
+        while (query->next())
+            add(into, query->value(0).toLongLong(), query->value(1).toLongLong());
+        return true;
+    };
+    const bool ok
+        = figures(QStringLiteral("select nthrows, nhits, distsum from practicetotals"
+                                 " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"),
+                  plot.practice)
+        && figures(QStringLiteral("select nthrows, nhits, distsum from gameareatotals"
+                                  " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"),
+                   plot.game)
+        && cells(0, plot.practice) && cells(1, plot.game);
+    if (!ok)
+        return std::nullopt;
+    return plot;
 }
 
 std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)

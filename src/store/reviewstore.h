@@ -3,9 +3,11 @@
 #include "board/geometry.h"
 
 #include <QList>
+#include <QPoint>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tavlo {
 
@@ -33,6 +35,30 @@ struct AreaRecord {
     QList<RecordedDart> game;
 };
 
+// One column of a plot as the file keeps it: the darts, their hits and the
+// sum of their distances from the area's aim point, and the board pixels
+// that darts landed in. A dart at (x, y) lies in the pixel (floor x,
+// floor y), in its square of 1/4 pixel (floor 4x mod 4, floor 4y mod 4),
+// given as bit 4 * row + column of squares; darts far off the picture are
+// put in pixels at its edge.
+struct KeptCell {
+    QPoint pixel;
+    quint16 squares = 0;
+    friend bool operator==(const KeptCell&, const KeptCell&) = default;
+};
+
+struct KeptAreaColumn {
+    int darts = 0;
+    int hits = 0;
+    double distanceSum = 0.0;
+    std::vector<KeptCell> cells;
+};
+
+struct KeptAreaPlot {
+    KeptAreaColumn practice;
+    KeptAreaColumn game;
+};
+
 // Darts aimed at each target: [number index][ring index], number index 0 the
 // bull and i = 1 to 20 the number 21 - i; ring index 0 Any (and the bull),
 // 1 Double, 2 Triple.
@@ -58,6 +84,8 @@ public:
     std::optional<AreaCounts> areaCounts(int playerId);
     // The same counts from the sums the file keeps beside the darts.
     std::optional<AreaCounts> keptAreaCounts(int playerId);
+    // The area's plot from the sums the file keeps beside the darts.
+    std::optional<KeptAreaPlot> keptAreaPlot(int playerId, ReviewArea area);
     // Every dart of the player aimed at the area.
     std::optional<AreaRecord> areaRecord(int playerId, ReviewArea area);
 

@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -81,6 +82,7 @@ private slots:
     void startUpTellsAFailureFromACancel();
     void anUpgradedFileGetsTheSolversCheckoutChart_data();
     void anUpgradedFileGetsTheSolversCheckoutChart();
+    void anOlderFileIsBroughtUpToDateWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
 
@@ -511,6 +513,42 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
         QCOMPARE(q.value(0).toString(), QStringLiteral("S1"));
     }
     QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestStartup::anOlderFileIsBroughtUpToDateWhileEventsAreHandled()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    {
+        Database db;
+        QVERIFY(db.open(m_env->databaseFile(), nullptr));
+        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("pragma user_version = 2")));
+    }
+    // Another connection holds the file for longer than an open waits for
+    // it, and lets go only when a timer of this thread fires: the upgrade
+    // gets the file only if events are handled while it waits.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(m_env->databaseFile());
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
+    bool released = false;
+    QTimer::singleShot(500, [&] {
+        QSqlQuery(holder).exec(QStringLiteral("rollback"));
+        released = true;
+    });
+
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(released);
+    QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->shown.isEmpty() ? QString() : m_prompter->last().text));
+    QSqlQuery q(m_app->database().connection());
+    QVERIFY(q.exec(QStringLiteral("pragma user_version")) && q.next());
+    QCOMPARE(q.value(0).toInt(), Database::schemaVersion);
+    // The upgrade is told: the file gets this version's checkout chart.
+    QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 180);
+    q.finish();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 void TestStartup::closingTheMainWindowShutsDownOnce()

@@ -7,6 +7,7 @@
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
+#include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "support/windowundertest.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <random>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -68,7 +71,8 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples_data();
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
-    void aBusyAreaIsReadWhileTheWindowAnswers();
+    void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
+    void keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -463,7 +467,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(!board()->hoverLabel()->isVisible());
 }
 
-void TestReview::aBusyAreaIsReadWhileTheWindowAnswers()
+void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
 {
     // More darts at the single 20 than are read while the click waits.
     QVERIFY(m_w.db->inTransaction([&] {
@@ -474,25 +478,57 @@ void TestReview::aBusyAreaIsReadWhileTheWindowAnswers()
     addGameDart(m_ann, {20, 1, {20, 100}});
     enterReview();
 
-    // (The dots at (0, 150) lie under the drift's arrow; those at (60, 0) lie
-    // on a cream bed of the 6, far from it.)
+    // The plot and its figures show at once; the drift, which needs every
+    // miss, follows when the darts are read. (The dots at (0, 150) lie under
+    // the drift's arrow; those at (60, 0) lie on a cream bed of the 6, far
+    // from it.)
     click(0, 150);
-    QVERIFY(panel()->areaGroup(0)->title().contains("reading"));
-    QVERIFY(pixel(60, 0) != QColor(0, 0, 0));
-    QTRY_COMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
+    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
     QCOMPARE(column(0).first(), QStringLiteral("10200"));
     QCOMPARE(column(1).first(), QStringLiteral("1"));
+    QCOMPARE(column(2).first(), QStringLiteral("10201"));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
     QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
+    QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Reading the drift of 10201 darts..."));
+    QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
+    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
 
     // A plot asked for meanwhile is the one that stays.
     click(0, 150);
     click(0, 118);
-    QTRY_COMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
     QTest::qWait(300);
     QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Too few darts for a drift: 0 of 10."));
     QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
     QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestReview::keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe()
+{
+    // Pixels all over the picture and past its edges, each with some of its
+    // sixteen squares of 1/4 pixel.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> place(-265, 264);
+    std::uniform_int_distribution<int> squares(1, 0xffff);
+    std::vector<KeptCell> cells;
+    QList<RecordedDart> darts;
+    for (int i = 0; i < 400; ++i) {
+        const KeptCell cell{QPoint(place(random), place(random)), quint16(i < 16 ? 1 << i : squares(random))};
+        cells.push_back(cell);
+        for (int square = 0; square < 16; ++square) {
+            if (cell.squares & (1 << square))
+                darts.append({BoardPoint{cell.pixel.x() + ((square % 4) + 0.5) / 4.0,
+                                         cell.pixel.y() + ((square / 4) + 0.5) / 4.0},
+                              DartScore{}});
+        }
+    }
+    QImage kept(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QImage dots = kept;
+    paintAreaCells(kept, cells, QColor(240, 0, 0));
+    paintAreaDots(dots, darts, QColor(240, 0, 0));
+    QCOMPARE(kept, dots);
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()

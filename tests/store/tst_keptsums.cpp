@@ -7,6 +7,7 @@
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
 #include "practice/runningtotals.h"
+#include "review/reviewfigures.h"
 #include "store/database.h"
 #include "store/gamestore.h"
 #include "store/playerstore.h"
@@ -22,7 +23,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -141,6 +144,8 @@ private slots:
 
     void everyFigureEqualsOneWorkedOutAfresh_data();
     void everyFigureEqualsOneWorkedOutAfresh();
+    void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data();
+    void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight();
     void anOlderFileGetsSumsOfTheDartsItHolds();
     void aMigrationThatFailsLeavesTheFileAsItWas();
     void killingTheProgramWhileItWritesLeavesTheSumsRight();
@@ -191,6 +196,42 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
                                            + afresh->avgDistAny.toUtf8());
         }
     }
+    for (const ReviewArea area : {ReviewArea{TargetRing::Triple, 20}, ReviewArea{TargetRing::Single, 20},
+                                  ReviewArea{TargetRing::Single, bullNumber}, ReviewArea{TargetRing::Double, 16},
+                                  ReviewArea{TargetRing::Triple, 3}, ReviewArea{TargetRing::Single, 11}}) {
+        const auto kept = ReviewStore(*m_db).keptAreaPlot(playerId, area);
+        const auto record = ReviewStore(*m_db).areaRecord(playerId, area);
+        QVERIFY2(kept && record, where);
+        for (const bool cm : {false, true}) {
+            QVERIFY2(areaFigureTexts(areaFigures(kept->practice), cm)
+                         == areaFigureTexts(areaFigures(area, record->practice), cm),
+                     where + ": practice figures of " + reviewAreaName(area).toUtf8());
+            QVERIFY2(areaFigureTexts(areaFigures(kept->game), cm) == areaFigureTexts(areaFigures(area, record->game), cm),
+                     where + ": game figures of " + reviewAreaName(area).toUtf8());
+        }
+        // The pixels and squares of 1/4 pixel darts landed in, as a plot
+        // draws them.
+        const auto pixels = [](const QList<RecordedDart>& darts) {
+            std::map<std::pair<int, int>, int> cells;
+            for (const RecordedDart& d : darts) {
+                const int x = std::clamp(int(std::floor(d.at.x * 4.0)), -4096, 4095);
+                const int y = std::clamp(int(std::floor(d.at.y * 4.0)), -4096, 4095);
+                cells[{x >> 2, y >> 2}] |= 1 << ((y & 3) * 4 + (x & 3));
+            }
+            return cells;
+        };
+        const auto keptPixels = [](const std::vector<KeptCell>& kept) {
+            std::map<std::pair<int, int>, int> cells;
+            for (const KeptCell& c : kept)
+                cells[{c.pixel.x(), c.pixel.y()}] = c.squares;
+            return cells;
+        };
+        QVERIFY2(keptPixels(kept->practice.cells) == pixels(record->practice),
+                 where + ": practice pixels of " + reviewAreaName(area).toUtf8());
+        QVERIFY2(keptPixels(kept->game.cells) == pixels(record->game),
+                 where + ": game pixels of " + reviewAreaName(area).toUtf8());
+    }
+
     const auto keptCounts = ReviewStore(*m_db).keptAreaCounts(playerId);
     const auto counts = ReviewStore(*m_db).areaCounts(playerId);
     QVERIFY2(keptCounts && counts && *keptCounts == *counts, where + ": area counts");
@@ -267,11 +308,78 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
     QVERIFY(m_profilesCompared > 0);
 }
 
+void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data()
+{
+    QTest::addColumn<bool>("deletes");
+    QTest::newRow("Reset Stats of the player with most darts") << false;
+    QTest::newRow("deleting the player with most darts") << true;
+}
+
+void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
+{
+    QFETCH(bool, deletes);
+    Thrower t(11);
+    runFixture(*m_db, "pragma synchronous = off");
+    PlayerStore players(*m_db);
+    const int ann = *players.addPlayer(QStringLiteral("Ann"));
+    const int bo = *players.addPlayer(QStringLiteral("Bo"));
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(i % 4 == 0 ? gameDarts(*m_db, t, ann) : practiceSet(*m_db, t, ann));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(i % 2 == 0 ? gameDarts(*m_db, t, bo) : practiceSet(*m_db, t, bo));
+    // Rows the program does not write but another writer might: Bo's darts
+    // at one of Ann's targets and in one of Ann's games.
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist,"
+                                             " score, ring) select ?, max(id), 0, 1, 2, 3.5, 20, 1 from statstargets"
+                                             " where players_id = ?"),
+                       {bo, ann})
+                .isActive());
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq,"
+                                             " dartseq, x, y, dist, score, ring, targetscore, targetring)"
+                                             " select '2026-01-01 10:00:00', max(id), ?, 1, 0, 3, 110, 7.25, 20, 3,"
+                                             " 20, 3 from games where players_id = ?"),
+                       {bo, ann})
+                .isActive());
+    compareFigures(bo, "before");
+    QVERIFY(deletes ? players.deletePlayer(ann) : players.resetStats(ann));
+    compareFigures(bo, deletes ? "Delete Player" : "Reset Stats");
+    compareFigures(ann, deletes ? "Delete Player" : "Reset Stats");
+    // The weekly sums too equal those built afresh from the darts left.
+    const auto weeks = [&] {
+        QStringList rows;
+        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, weekstart, darts, hits,"
+                                        " round(distsum, 6) from practiceweeks order by 1, 2, 3, 4");
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < 7; ++i)
+                fields << q.value(i).toString();
+            rows << fields.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    const QStringList kept = weeks();
+    QVERIFY(!kept.isEmpty());
+    runFixture(*m_db, "delete from practiceweeks");
+    for (const int id : {ann, bo})
+        QVERIFY(runFixture(*m_db, practiceWeeksOfPlayerStatement(), {id}).isActive());
+    QCOMPARE(kept, weeks());
+    // The triggers are back: new darts are counted.
+    QVERIFY(practiceSet(*m_db, t, bo) && gameDarts(*m_db, t, bo));
+    compareFigures(bo, "new darts");
+    QSqlQuery triggers = runFixture(*m_db, "select count(*) from sqlite_master where type = 'trigger'");
+    QVERIFY(triggers.next());
+    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()) + 2);
+}
+
 // What the version before the kept sums left: the same tables and darts,
 // none of the sums, the triggers or the distance indexes.
 void TestKeptSums::makeOlder()
 {
-    for (const char* sql : {"drop trigger statsthrows_added", "drop trigger statsthrows_removed",
+    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
+                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
+                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
+                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+                            "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
