@@ -208,48 +208,48 @@ No file was written.</source>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../src/store/database.cpp" line="116"/>
+        <location filename="../src/store/database.cpp" line="117"/>
         <source>The file is not a Tavlo! statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="117"/>
+        <location filename="../src/store/database.cpp" line="118"/>
         <source>The file was written by a newer version of Tavlo!.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="126"/>
+        <location filename="../src/store/database.cpp" line="127"/>
         <source>The file is locked by another program. Close that program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="129"/>
-        <location filename="../src/store/database.cpp" line="588"/>
+        <location filename="../src/store/database.cpp" line="130"/>
+        <location filename="../src/store/database.cpp" line="789"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="131"/>
+        <location filename="../src/store/database.cpp" line="132"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="135"/>
+        <location filename="../src/store/database.cpp" line="136"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="137"/>
+        <location filename="../src/store/database.cpp" line="138"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="140"/>
+        <location filename="../src/store/database.cpp" line="141"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="551"/>
+        <location filename="../src/store/database.cpp" line="752"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -259,42 +259,42 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="579"/>
+        <location filename="../src/store/database.cpp" line="780"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="583"/>
+        <location filename="../src/store/database.cpp" line="784"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="592"/>
+        <location filename="../src/store/database.cpp" line="793"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="694"/>
+        <location filename="../src/store/database.cpp" line="923"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="696"/>
+        <location filename="../src/store/database.cpp" line="925"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="697"/>
+        <location filename="../src/store/database.cpp" line="926"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="709"/>
+        <location filename="../src/store/database.cpp" line="938"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="813"/>
+        <location filename="../src/store/database.cpp" line="1042"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -303,7 +303,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="817"/>
+        <location filename="../src/store/database.cpp" line="1046"/>
         <source>
 
 Nothing of this request was stored.</source>
@@ -615,27 +615,27 @@ Up</source>
 <context>
     <name>ReviewFigures</name>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="57"/>
+        <location filename="../src/review/reviewfigures.cpp" line="60"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="61"/>
+        <location filename="../src/review/reviewfigures.cpp" line="64"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="64"/>
+        <location filename="../src/review/reviewfigures.cpp" line="67"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="67"/>
+        <location filename="../src/review/reviewfigures.cpp" line="70"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="109"/>
+        <location filename="../src/review/reviewfigures.cpp" line="191"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -884,6 +884,14 @@ Winner!</source>
     <message>
         <location filename="../src/app/alertbox.cpp" line="37"/>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::Application</name>
+    <message>
+        <location filename="../src/app/application.cpp" line="102"/>
+        <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1173,48 +1181,48 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="454"/>
-        <source>%1 (reading...)</source>
+        <location filename="../src/app/mainwindow.cpp" line="464"/>
+        <source>Reading the drift of %1 darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="626"/>
+        <location filename="../src/app/mainwindow.cpp" line="647"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="626"/>
+        <location filename="../src/app/mainwindow.cpp" line="647"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="693"/>
+        <location filename="../src/app/mainwindow.cpp" line="714"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="694"/>
+        <location filename="../src/app/mainwindow.cpp" line="715"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="712"/>
+        <location filename="../src/app/mainwindow.cpp" line="733"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="790"/>
+        <location filename="../src/app/mainwindow.cpp" line="811"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="794"/>
+        <location filename="../src/app/mainwindow.cpp" line="815"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="794"/>
+        <location filename="../src/app/mainwindow.cpp" line="815"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2176,12 +2184,12 @@ Change to a different player first, and then delete this one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="210"/>
+        <location filename="../src/net/connection.cpp" line="220"/>
         <source>Connection attempt timed out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="211"/>
+        <location filename="../src/net/connection.cpp" line="221"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
