@@ -203,6 +203,25 @@ bool clearMostOfTheFile(Database& db, int id, bool alsoThePlayer)
     return true;
 }
 
+// Everything recorded for the player, and with alsoThePlayer the player too,
+// removed in one transaction; the kept sums follow.
+bool clearPlayer(Database& db, int id, bool alsoThePlayer)
+{
+    return db.inTransaction([&] {
+        const std::optional<bool> most = holdsMostDarts(db, id);
+        if (!most)
+            return false;
+        if (*most)
+            return clearMostOfTheFile(db, id, alsoThePlayer);
+        const Forgetting f = forgetSums(db, id);
+        return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
+            && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
+            && db.run(deleteGameDartsOfPlayer, {id})
+            && db.run(QStringLiteral("delete from games where players_id = ?"), {id})
+            && (!alsoThePlayer || db.run(QStringLiteral("delete from players where id = ?"), {id}))
+            && rebuildSums(db, id, f);
+    });
+}
 
 } // namespace
 
@@ -323,39 +342,12 @@ bool PlayerStore::run(const std::function<bool(Database&)>& work)
 
 bool PlayerStore::deletePlayer(int id)
 {
-    return run([id](Database& db) {
-        return db.inTransaction([&] {
-            const std::optional<bool> most = holdsMostDarts(db, id);
-            if (!most)
-                return false;
-            if (*most)
-                return clearMostOfTheFile(db, id, true);
-            const Forgetting f = forgetSums(db, id);
-            return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
-                && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
-                && db.run(deleteGameDartsOfPlayer, {id})
-                && db.run(QStringLiteral("delete from games where players_id = ?"), {id})
-                && db.run(QStringLiteral("delete from players where id = ?"), {id}) && rebuildSums(db, id, f);
-        });
-    });
+    return run([id](Database& db) { return clearPlayer(db, id, true); });
 }
 
 bool PlayerStore::resetStats(int id)
 {
-    return run([id](Database& db) {
-        return db.inTransaction([&] {
-            const std::optional<bool> most = holdsMostDarts(db, id);
-            if (!most)
-                return false;
-            if (*most)
-                return clearMostOfTheFile(db, id, false);
-            const Forgetting f = forgetSums(db, id);
-            return f.ok && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
-                && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
-                && db.run(deleteGameDartsOfPlayer, {id})
-                && db.run(QStringLiteral("delete from games where players_id = ?"), {id}) && rebuildSums(db, id, f);
-        });
-    });
+    return run([id](Database& db) { return clearPlayer(db, id, false); });
 }
 
 } // namespace tavlo
