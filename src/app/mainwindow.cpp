@@ -24,7 +24,6 @@
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
-#include "store/playerrecord.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
@@ -517,11 +516,11 @@ struct MainWindow::Coaching {
 
 std::optional<MainWindow::Coaching> MainWindow::makeCoaching(Database& db, int player)
 {
-    PlayerRecord record;
-    if (!record.refresh(db, player))
+    const std::optional<std::vector<BoardPoint>> read = ReviewStore(db).misses(player);
+    if (!read)
         return std::nullopt;
     Coaching coaching;
-    const std::vector<BoardPoint>& misses = record.misses();
+    const std::vector<BoardPoint>& misses = *read;
     coaching.darts = int(misses.size());
     if (misses.size() < std::size_t(coachDartsNeeded))
         return coaching;

@@ -185,4 +185,33 @@ std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
     return record;
 }
 
+std::optional<std::vector<BoardPoint>> ReviewStore::misses(int playerId)
+{
+    std::vector<BoardPoint> misses;
+    auto game = m_db.run(QStringLiteral("select x, y, targetscore, targetring from gamesdarts"
+                                        " where players_id = ? order by id"),
+                         {playerId});
+    if (!game)
+        return std::nullopt;
+    game->setForwardOnly(true);
+    while (game->next()) {
+        const BoardPoint aim = aimPoint(DartScore{game->value(3).toInt(), game->value(2).toInt()});
+        misses.push_back({game->value(0).toDouble() - aim.x, game->value(1).toDouble() - aim.y});
+    }
+    game.reset();
+    auto practice = m_db.run(QStringLiteral("select d.x, d.y, t.targetValue, t.targetRing from statsthrows d"
+                                            " join statstargets t on t.id = d.statstargets_id"
+                                            " where d.players_id = ? order by d.id"),
+                             {playerId});
+    if (!practice)
+        return std::nullopt;
+    practice->setForwardOnly(true);
+    while (practice->next()) {
+        const auto ring = stored::targetRingOfNumber(practice->value(3).toInt());
+        const BoardPoint aim = ring ? aimPoint(*ring, practice->value(2).toInt()) : BoardPoint{};
+        misses.push_back({practice->value(0).toDouble() - aim.x, practice->value(1).toDouble() - aim.y});
+    }
+    return misses;
+}
+
 } // namespace tavlo

@@ -88,6 +88,11 @@ public:
     std::optional<KeptAreaPlot> keptAreaPlot(int playerId, ReviewArea area);
     // Every dart of the player aimed at the area.
     std::optional<AreaRecord> areaRecord(int playerId, ReviewArea area);
+    // Where each of the player's darts landed against where it was aimed
+    // (landing point less aim point), for the darts the profile counts: game
+    // darts, then practice darts whose target exists, each in the order of
+    // its table.
+    std::optional<std::vector<BoardPoint>> misses(int playerId);
 
 private:
     Database& m_db;

@@ -339,6 +339,12 @@ void TestPlayerRecord::everyDartsMissIsItsLandingLessItsAimPoint()
     QVERIFY(near(record.misses()[0], {-1.0, 4.0}));
     QVERIFY(near(record.misses()[1], {5.0, -6.0}));
     QVERIFY(near(record.misses()[2], {2.0, -3.0}));
+    // The store reads the same misses in the same order.
+    const auto read = ReviewStore(*m_db).misses(ann);
+    QVERIFY(read);
+    QCOMPARE(read->size(), record.misses().size());
+    for (std::size_t i = 0; i < read->size(); ++i)
+        QVERIFY(near((*read)[i], record.misses()[i]));
 
     // Topped up with what is recorded since, like the distances.
     practiceDart(ann, annT20, t20.x, t20.y + 1.0, 1.0, 3, 20);
