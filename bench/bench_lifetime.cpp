@@ -376,16 +376,23 @@ bool literalDeletes(const QString& fileName, bool deletePlayer)
     return ok;
 }
 
-bool keptDeletes(const QString& fileName, bool deletePlayer)
+// What the player waits for: the player's rows retired, every figure
+// without them. Their rows are removed afterwards in the background; with
+// thenPurge that is timed too, as the background connection does it.
+bool keptDeletes(const QString& fileName, bool deletePlayer, bool thenPurge = false)
 {
     Database db;
     QString reason;
     if (!db.open(fileName, &reason))
         return false;
-    // As the window's background connection has it.
-    db.run(QStringLiteral("pragma cache_size = -65536"));
     PlayerStore players(db);
-    return deletePlayer ? players.deletePlayer(lifetimePlayer) : players.resetStats(lifetimePlayer);
+    players.setPurgeStarter([] {});
+    const bool cleared = deletePlayer ? players.deletePlayer(lifetimePlayer)
+                                      : players.resetStats(lifetimePlayer).has_value();
+    if (!cleared || !thenPurge)
+        return cleared;
+    db.run(QStringLiteral("pragma cache_size = -65536"));
+    return purgeRetiredPlayers(db) == PurgeOutcome::Finished;
 }
 
 void literalReset(benchmark::State& state)
@@ -411,6 +418,14 @@ void afterDelete(benchmark::State& state)
     onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true); });
 }
 BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Not waited for: Delete Player's rows removed in the background,
+// 2,000 rows per transaction.
+void backgroundPurge(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });
+}
+BENCHMARK(backgroundPurge)->Name("Background/PurgeDeletedPlayer")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first open of an older file by this version: the sums built.
 void migration(benchmark::State& state)

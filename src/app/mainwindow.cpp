@@ -24,6 +24,7 @@
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
+#include "store/retiredpurge.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -108,6 +110,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_players.setRunner([this](const std::function<bool(Database&)>& work) {
         return runInBackground(m_db, this, tr("Deleting statistics..."), work);
     });
+    // The rows of a cleared player are removed while the window goes on;
+    // what a purge that ended with the program left is removed now.
+    m_purge = new RetiredRowsPurge(m_db, this);
+    m_players.setPurgeStarter([this] { m_purge->start(); });
+    QTimer::singleShot(0, m_purge, &RetiredRowsPurge::resume);
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -193,6 +200,8 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
 MainWindow::~MainWindow()
 {
     m_players.setRunner({});
+    m_players.setPurgeStarter({});
+    m_purge->stop();
     waitForBackgroundWork();
 }
 
@@ -715,17 +724,18 @@ void MainWindow::resetStats()
                                 "for %1 and cannot be undone.  Are you sure you want to do this?")
                                  .arg(name)))
         return;
-    if (!m_players.resetStats(m_state.currentPlayerId))
+    const bool gameWasUnderWay = m_state.currentMode == Mode::Play && m_match.gameUnderWay();
+    const std::optional<int> kept = m_players.resetStats(m_state.currentPlayerId);
+    if (!kept)
         return; // the database has said what went wrong; nothing was deleted
-    // What is under way was recorded against rows that are now gone: an open
-    // practice set is dropped and a game is left, so that no dart is later
-    // stored against a target or game that no longer exists.
-    if (m_state.currentMode == Mode::Practice)
-        practiceAfresh();
-    else if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()) {
-        resetGame();
+    // The player goes on under a new id, with nothing recorded. What is
+    // under way was recorded against rows that are now gone: as for another
+    // player, an open practice set is dropped and a game is left, so that
+    // no dart is later stored against a target or game that no longer
+    // exists.
+    m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
+    if (gameWasUnderWay)
         m_board->setTakesClicks(false);
-    }
     // "You" is offered by the record that is left: none.
     refreshProfile();
     m_play->showYouAvailability(m_profile.samples);

@@ -35,6 +35,7 @@ class NetConnection;
 } // namespace net
 class Prompter;
 class RandomSource;
+class RetiredRowsPurge;
 class ReviewPanel;
 class Sounds;
 class UserEditDialog;
@@ -123,6 +124,7 @@ public:
     QAction* useInchesAction() const { return m_useInchesAction; }
     QAction* useCentimetersAction() const { return m_useCentimetersAction; }
     QAction* resetStatsAction() const { return m_resetStatsAction; }
+    RetiredRowsPurge* retiredRowsPurge() const { return m_purge; }
     QAction* closeNetAction() const { return m_closeNetAction; }
     QAction* showChatAction() const { return m_showChatAction; }
     QAction* helpContentsAction() const { return m_helpContentsAction; }
@@ -219,6 +221,7 @@ private:
     QAction* m_useInchesAction = nullptr;
     QAction* m_useCentimetersAction = nullptr;
     QAction* m_resetStatsAction = nullptr;
+    RetiredRowsPurge* m_purge = nullptr;
     QAction* m_closeNetAction = nullptr;
     QAction* m_showChatAction = nullptr;
     QAction* m_helpContentsAction = nullptr;

@@ -655,11 +655,19 @@ bool addPlotSums(QSqlQuery& query, QString*)
     return true;
 }
 
+// 7: the ids of players cleared by Reset Stats or Delete Player whose rows
+// are still being removed (see PlayerStore).
+bool addRetiredPlayers(QSqlQuery& query, QString*)
+{
+    return query.exec(QStringLiteral("create table if not exists retiredplayers (players_id integer primary key)"));
+}
+
 constexpr SchemaStep schemaSteps[] = {
     {2, markOnly},
     {3, addSummaries},
     {4, addMarksAndPracticeWeeks},
     {5, addPlotSums},
+    {7, addRetiredPlayers},
 };
 
 constexpr int lastStepVersion()

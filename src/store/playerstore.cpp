@@ -6,224 +6,195 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tavlo {
 
 namespace {
 
-// The darts of the player's games: those whose game belongs to the player.
-// Asked as a list of the player's games, so that the file is searched by game
-// rather than every game dart tested.
-const QString deleteGameDartsOfPlayer = QStringLiteral(
-    "delete from gamesdarts where games_id in (select id from games where players_id = ?)");
-
-// Removing all of a player's rows: the kept sums of the player are dropped
-// first and not counted down row by row, then built again from whatever of
-// the player's darts is left (nothing, unless another player's rows point
-// at them).
+// Clearing a player comes in two parts.
 //
-// When the player holds most of the darts, the indexes on distances are
-// dropped meanwhile and built again from the darts that are left: taking
-// most of a million entries out of an index one by one costs more.
-struct Forgetting {
-    bool ok = false;
-    bool rebuildIndexes = false;
+// At once, in one transaction (retirePlayer): the player's id is retired.
+// Every figure is read by player, so every row recorded under that id drops
+// out of them all at that moment, however many there are. Reset Stats gives
+// the player a new id with the same name and creation date; Delete Player
+// gives none. The rows of other players that go with the player's (their
+// darts in the player's games or at the player's targets, the player's darts
+// at their targets) go at once as well, with their sums. The player's darts
+// in other players' games stay with those games: under the new id after
+// Reset Stats, recorded for no one after Delete Player. All these are found
+// from the other players' rows, which are few beside a lifetime of the
+// player's own.
+//
+// Afterwards, in small transactions (purgeRetiredPlayers): the rows under
+// retired ids are removed, sums first. The ids stand in retiredplayers (and
+// in summarypause, so that no sum is counted down row by row) until their
+// last row is gone; a purge that is stopped goes on where it was at the next
+// start.
+
+// Rows that move to the new id or leave with the retired one, in a table of
+// their own meanwhile.
+bool collect(Database& db, const QString& select, const QVariantList& values)
+{
+    return db.run(QStringLiteral("create temp table if not exists goingrows (id integer primary key)"))
+        && db.run(QStringLiteral("delete from temp.goingrows"))
+        && db.run(QStringLiteral("insert into temp.goingrows (id) ") + select, values);
+}
+
+// Another player's rows are reached from that player's darts: the cross
+// joins keep that order.
+const QString othersDartsInGames = QStringLiteral(
+    "select d.id from players o cross join gamesdarts d on d.players_id = o.id"
+    " cross join games g on g.id = d.games_id where o.id <> ? and g.players_id = ?");
+const QString othersThrowsAtTargets = QStringLiteral(
+    "select d.id from players o cross join statsthrows d on d.players_id = o.id"
+    " cross join statstargets t on t.id = d.statstargets_id where o.id <> ? and t.players_id = ?");
+const QString throwsAtOthersTargets = QStringLiteral(
+    "select d.id from players o cross join statstargets t on t.players_id = o.id"
+    " cross join statsthrows d on d.statstargets_id = t.id where o.id <> ? and d.players_id = ?");
+const QString dartsInOthersGames = QStringLiteral(
+    "select d.id from players o cross join games g on g.players_id = o.id"
+    " cross join gamesdarts d on d.games_id = g.id where o.id <> ? and d.players_id = ?");
+
+const QString gameDartColumns = QStringLiteral(
+    "creationDate, games_id, players_id, setseq, dartseq, x, y, dist, score, ring, targetscore, targetring");
+
+// The collected game darts recorded under the new id, as the same rows.
+bool moveDarts(Database& db, int newId)
+{
+    return db.run(QStringLiteral("create temp table movingdarts as select * from gamesdarts"
+                                 " where id in (select id from temp.goingrows)"))
+        && db.run(QStringLiteral("delete from gamesdarts where id in (select id from temp.goingrows)"))
+        && db.run(QStringLiteral("update temp.movingdarts set players_id = ?"), {newId})
+        && db.run(QStringLiteral("insert into gamesdarts (id, %1) select id, %1 from temp.movingdarts order by id")
+                      .arg(gameDartColumns))
+        && db.run(QStringLiteral("drop table temp.movingdarts"));
+}
+
+// The player's id retired; with keepPlayer the player goes on under a new
+// id, which is returned (0 otherwise).
+std::optional<int> retirePlayer(Database& db, int id, bool keepPlayer)
+{
+    int newId = 0;
+    const bool done = db.inTransaction([&] {
+        if (keepPlayer) {
+            auto added = db.run(QStringLiteral("insert into players (creationdate, name)"
+                                               " select creationdate, name from players where id = ?"),
+                                {id});
+            if (!added || added->numRowsAffected() != 1)
+                return false;
+            newId = added->lastInsertId().toInt();
+        }
+        const QVariantList pair{id, id};
+        return db.run(QStringLiteral("insert or ignore into retiredplayers (players_id) values (?)"), {id})
+            && db.run(QStringLiteral("insert or ignore into summarypause (players_id) values (?)"), {id})
+            && collect(db, othersDartsInGames, pair)
+            && db.run(QStringLiteral("delete from gamesdarts where id in (select id from temp.goingrows)"))
+            && collect(db, othersThrowsAtTargets + QStringLiteral(" union ") + throwsAtOthersTargets,
+                       {id, id, id, id})
+            && db.run(QStringLiteral("delete from statsthrows where id in (select id from temp.goingrows)"))
+            && (!keepPlayer || (collect(db, dartsInOthersGames, pair) && moveDarts(db, newId)))
+            && db.run(QStringLiteral("delete from temp.goingrows"))
+            && db.run(QStringLiteral("delete from players where id = ?"), {id});
+    });
+    if (!done)
+        return std::nullopt;
+    return newId;
+}
+
+// One purge step: with `batched`, its statements take at most `batch` rows
+// of the retired id (the same rows, chosen in the same order) and it is
+// repeated until the last statement finds fewer.
+struct PurgeStep {
+    QStringList sql;
+    bool batched;
+    // How many rows one of the step's rows stands for.
+    int weight = 1;
 };
 
-Forgetting forgetSums(Database& db, int id)
+const QList<PurgeStep>& purgeSteps()
 {
-    Forgetting f;
-    auto share = db.run(QStringLiteral("select coalesce(sum(case when players_id = ? then nsamp end), 0),"
-                                       " coalesce(sum(nsamp), 0) from distcounts"),
-                        {id});
-    if (!share || !share->next())
-        return f;
-    f.rebuildIndexes = 2 * share->value(0).toLongLong() > share->value(1).toLongLong();
-    share.reset();
-    f.ok = db.run(QStringLiteral("insert into summarypause (players_id) values (?)"), {id})
-        && db.run(QStringLiteral("delete from practicetotals where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from gametotals where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from areaspots where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from areacells where players_id = ?"), {id})
-        && db.run(QStringLiteral("delete from gameareatotals where players_id = ?"), {id})
-        && (!f.rebuildIndexes
-            || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
-                && db.run(QStringLiteral("drop index gamesdarts_player_dist"))));
-    return f;
-}
-
-// The sums of one player built from the player's rows in the file.
-bool buildSums(Database& db, int id)
-{
-    return db.run(QStringLiteral("insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits,"
-                                 " distsum) select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist)"
-                                 " from practicedartfigures where players_id = ?"
-                                 " group by players_id, targetValue, targetRing"),
-                  {id})
-        && db.run(QStringLiteral("insert into gametotals (players_id, targetscore, targetring, nthrows)"
-                                 " select players_id, targetscore, targetring, count(*) from gamesdarts"
-                                 " where players_id = ? group by players_id, targetscore, targetring"),
-                  {id})
-        && db.run(QStringLiteral("insert into distcounts (players_id, bucket, nsamp, distsum)"
-                                 " select ?, cast(dist * 16 as integer), count(*), sum(dist) from"
-                                 " (select dist from gamesdarts where players_id = ?"
-                                 " union all select d.dist from statsthrows d"
-                                 " join statstargets t on t.id = d.statstargets_id where d.players_id = ?)"
-                                 " group by 2"),
-                  {id, id, id})
-        // The file's triggers mark the pixels of the squares.
-        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
-                                 " select t.players_id, t.targetValue, t.targetRing, 0,"
-                                 " min(max(cast(d.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
-                                 " + min(max(cast(d.y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
-                                 " from statstargets t join statsthrows d on d.statstargets_id = t.id"
-                                 " and d.players_id = t.players_id where t.players_id = ? group by 1, 2, 3, 5"),
-                  {id})
-        && db.run(QStringLiteral("insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
-                                 " select players_id, targetscore, targetring, 1,"
-                                 " min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192"
-                                 " + min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191), count(*)"
-                                 " from gamesdarts where players_id = ? group by 1, 2, 3, 5"),
-                  {id})
-        && db.run(QStringLiteral("insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits,"
-                                 " distsum) select players_id, targetscore, targetring, count(*), sum(hit), sum(dist)"
-                                 " from gamedartfigures where players_id = ? group by 1, 2, 3"),
-                  {id})
-        && db.run(QStringLiteral("delete from practiceweeks where players_id = ?"), {id})
-        && db.run(practiceWeeksOfPlayerStatement(), {id})
-        && db.run(QStringLiteral("delete from summarypause where players_id = ?"), {id});
-}
-
-bool rebuildSums(Database& db, int id, const Forgetting& f)
-{
-    if (f.rebuildIndexes
-        && !(db.run(QStringLiteral("create index statsthrows_player_dist on statsthrows (players_id, dist)"))
-             && db.run(QStringLiteral("create index gamesdarts_player_dist on gamesdarts (players_id, dist)"))))
-        return false;
-    return buildSums(db, id);
-}
-
-bool dropSums(Database& db, int id)
-{
-    for (const char* table :
-         {"practicetotals", "gametotals", "distcounts", "areaspots", "areacells", "gameareatotals"}) {
-        if (!db.run(QStringLiteral("delete from %1 where players_id = ?").arg(QLatin1String(table)), {id}))
-            return false;
-    }
-    return true;
-}
-
-// Whether the player holds most of the darts in the file, when removing
-// all of them goes faster the other way round: the rows of everyone else
-// are set aside, the tables emptied at once and the set-aside rows put
-// back, with the triggers that keep the sums dropped meanwhile.
-std::optional<bool> holdsMostDarts(Database& db, int id)
-{
-    auto share = db.run(QStringLiteral("select coalesce(sum(case when players_id = ? then nsamp end), 0),"
-                                       " coalesce(sum(nsamp), 0) from distcounts"),
-                        {id});
-    if (!share || !share->next())
-        return std::nullopt;
-    return 2 * share->value(0).toLongLong() > share->value(1).toLongLong();
-}
-
-// Everyone else whose sums count rows that go with the player's: darts at
-// the player's practice targets or in the player's games. Anyone with such
-// darts has kept distances.
-std::optional<QList<int>> othersTouched(Database& db, int id)
-{
-    auto candidates = db.run(QStringLiteral("select distinct players_id from distcounts where players_id <> ?"), {id});
-    if (!candidates)
-        return std::nullopt;
-    QList<int> others;
-    while (candidates->next())
-        others << candidates->value(0).toInt();
-    candidates.reset();
-    QList<int> touched;
-    for (const int other : others) {
-        auto query = db.run(QStringLiteral("select exists (select 1 from statsthrows d join statstargets t"
-                                           " on t.id = d.statstargets_id where d.players_id = ? and t.players_id = ?)"
-                                           " or exists (select 1 from gamesdarts g join games on games.id = g.games_id"
-                                           " where g.players_id = ? and games.players_id = ?)"),
-                            {other, id, other, id});
-        if (!query || !query->next())
-            return std::nullopt;
-        if (query->value(0).toBool())
-            touched << other;
-    }
-    return touched;
-}
-
-// Removes the rows of the table that `kept` does not select by setting the
-// others aside: a table emptied with no condition and no triggers is freed
-// page by page instead of row by row and index entry by index entry.
-bool keepOnly(Database& db, const QString& table, const QString& kept, int id)
-{
-    return db.run(QStringLiteral("create temp table keptrows as select * from %1 where 0").arg(table))
-        && db.run(QStringLiteral("insert into keptrows select * from %1 where %2").arg(table, kept), {id})
-        && db.run(QStringLiteral("delete from %1").arg(table))
-        && db.run(QStringLiteral("insert into %1 select * from keptrows").arg(table))
-        && db.run(QStringLiteral("drop table temp.keptrows"));
-}
-
-bool clearMostOfTheFile(Database& db, int id, bool alsoThePlayer)
-{
-    const std::optional<QList<int>> touched = othersTouched(db, id);
-    if (!touched)
-        return false;
-    const QStringList triggers = keptSumTriggers();
-    for (const QString& trigger : triggers) {
-        if (!db.run(QStringLiteral("drop trigger ") + trigger.section(QLatin1Char(' '), 2, 2)))
-            return false;
-    }
-    const bool cleared
-        = keepOnly(db, QStringLiteral("statstargets"), QStringLiteral("players_id <> ?"), id)
-        && keepOnly(db, QStringLiteral("statsthrows"), QStringLiteral("players_id <> ?"), id)
-        && keepOnly(db, QStringLiteral("gamesdarts"),
-                    QStringLiteral("games_id not in (select id from games where players_id = ?)"), id)
-        && keepOnly(db, QStringLiteral("games"), QStringLiteral("players_id <> ?"), id)
-        && (!alsoThePlayer || db.run(QStringLiteral("delete from players where id = ?"), {id}));
-    if (!cleared)
-        return false;
-    for (const QString& trigger : triggers) {
-        if (!db.run(trigger))
-            return false;
-    }
-    // The player's pixel sums are most of theirs too. (Putting back the
-    // squares of the others marks again pixels they already mark.)
-    if (!keepOnly(db, QStringLiteral("areacells"), QStringLiteral("players_id <> ?"), id)
-        || !keepOnly(db, QStringLiteral("areaspots"), QStringLiteral("players_id <> ?"), id))
-        return false;
-    QList<int> rebuilt = *touched;
-    rebuilt.prepend(id);
-    for (const int player : std::as_const(rebuilt)) {
-        if (!dropSums(db, player) || !buildSums(db, player))
-            return false;
-    }
-    return true;
-}
-
-// Everything recorded for the player, and with alsoThePlayer the player too,
-// removed in one transaction; the kept sums follow.
-bool clearPlayer(Database& db, int id, bool alsoThePlayer)
-{
-    return db.inTransaction([&] {
-        const std::optional<bool> most = holdsMostDarts(db, id);
-        if (!most)
-            return false;
-        if (*most)
-            return clearMostOfTheFile(db, id, alsoThePlayer);
-        const Forgetting f = forgetSums(db, id);
-        return f.ok && db.run(QStringLiteral("delete from statsthrows where players_id = ?"), {id})
-            && db.run(QStringLiteral("delete from statstargets where players_id = ?"), {id})
-            && db.run(deleteGameDartsOfPlayer, {id})
-            && db.run(QStringLiteral("delete from games where players_id = ?"), {id})
-            && (!alsoThePlayer || db.run(QStringLiteral("delete from players where id = ?"), {id}))
-            && rebuildSums(db, id, f);
-    });
+    const auto limited = [](const char* table, const char* key) {
+        return QStringLiteral("delete from %1 where (%2) in (select %2 from %1 where players_id = ? limit ?)")
+            .arg(QLatin1String(table), QLatin1String(key));
+    };
+    const auto byId = [](const char* table) {
+        return QStringLiteral("delete from %1 where id in (select id from %1 where players_id = ? limit ?)")
+            .arg(QLatin1String(table));
+    };
+    const auto whole = [](const char* table) {
+        return PurgeStep{{QStringLiteral("delete from %1 where players_id = ?").arg(QLatin1String(table))}, false};
+    };
+    static const QList<PurgeStep> steps{
+        whole("practicetotals"),
+        whole("gametotals"),
+        whole("distcounts"),
+        whole("gameareatotals"),
+        whole("practiceweeks"),
+        {{limited("areacells", "players_id, targetValue, targetRing, game, cell")}, true},
+        {{limited("areaspots", "players_id, targetValue, targetRing, game, spot")}, true},
+        {{byId("statsthrows")}, true},
+        {{byId("statstargets")}, true},
+        // A game goes with every dart in it, a few dozen to a game. (The
+        // player's darts in other players' games stay with those games.)
+        {{QStringLiteral("delete from gamesdarts where games_id in"
+                         " (select id from games where players_id = ? order by id limit ?)"),
+          QStringLiteral("delete from games where id in"
+                         " (select id from games where players_id = ? order by id limit ?)")},
+         true, 40},
+        whole("summarypause"),
+        whole("retiredplayers"),
+    };
+    return steps;
 }
 
 } // namespace
+
+PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bool()>& goOn)
+{
+    for (;;) {
+        std::optional<int> retired;
+        {
+            auto next = db.run(QStringLiteral("select players_id from retiredplayers order by players_id limit 1"));
+            if (!next)
+                return PurgeOutcome::Failed;
+            if (next->next())
+                retired = next->value(0).toInt();
+        }
+        if (!retired)
+            return PurgeOutcome::Finished;
+        for (const PurgeStep& step : purgeSteps()) {
+            const int limit = std::max(1, batch / step.weight);
+            const QVariantList values = step.batched ? QVariantList{*retired, limit} : QVariantList{*retired};
+            for (;;) {
+                if (goOn && !goOn())
+                    return PurgeOutcome::Stopped;
+                int removed = 0;
+                const bool ok = db.inTransaction([&] {
+                    for (const QString& sql : step.sql) {
+                        auto gone = db.run(sql, values);
+                        if (!gone)
+                            return false;
+                        removed = gone->numRowsAffected();
+                    }
+                    return true;
+                });
+                if (!ok)
+                    return PurgeOutcome::Failed;
+                if (!step.batched || removed < limit)
+                    break;
+            }
+        }
+    }
+}
+
+std::optional<bool> hasRetiredPlayers(Database& db)
+{
+    auto query = db.run(QStringLiteral("select exists (select 1 from retiredplayers)"));
+    if (!query || !query->next())
+        return std::nullopt;
+    return query->value(0).toBool();
+}
 
 QString localTimestamp()
 {
@@ -240,7 +211,7 @@ std::optional<int> PlayerStore::countPlayers()
 
 std::optional<QList<Player>> PlayerStore::allPlayers()
 {
-    auto query = m_db.run(QStringLiteral("select * from players"));
+    auto query = m_db.run(QStringLiteral("select * from players order by creationdate, id"));
     if (!query)
         return std::nullopt;
     QList<Player> players;
@@ -251,7 +222,7 @@ std::optional<QList<Player>> PlayerStore::allPlayers()
 
 std::optional<Player> PlayerStore::firstPlayer()
 {
-    auto query = m_db.run(QStringLiteral("select id, name from players"));
+    auto query = m_db.run(QStringLiteral("select id, name from players order by creationdate, id"));
     if (!query || !query->next())
         return std::nullopt;
     return Player{column(*query, QStringLiteral("id")).toInt(), column(*query, QStringLiteral("name")).toString()};
@@ -337,17 +308,30 @@ RenameResult PlayerStore::renamePlayer(int id, const QString& typed)
 bool PlayerStore::run(const std::function<bool(Database&)>& work)
 {
     ++m_deletions;
-    return m_runner ? m_runner(work) : work(m_db);
+    if (!(m_runner ? m_runner(work) : work(m_db)))
+        return false;
+    if (m_purgeStarter)
+        m_purgeStarter();
+    else
+        purgeRetiredPlayers(m_db);
+    return true;
 }
 
 bool PlayerStore::deletePlayer(int id)
 {
-    return run([id](Database& db) { return clearPlayer(db, id, true); });
+    return run([id](Database& db) { return retirePlayer(db, id, false).has_value(); });
 }
 
-bool PlayerStore::resetStats(int id)
+std::optional<int> PlayerStore::resetStats(int id)
 {
-    return run([id](Database& db) { return clearPlayer(db, id, false); });
+    int newId = 0;
+    if (!run([id, &newId](Database& db) {
+            const std::optional<int> kept = retirePlayer(db, id, true);
+            newId = kept.value_or(0);
+            return kept.has_value();
+        }))
+        return std::nullopt;
+    return newId;
 }
 
 } // namespace tavlo

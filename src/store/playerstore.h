@@ -75,7 +75,7 @@ public:
 
     // Number of players, or nothing when the statement failed.
     std::optional<int> countPlayers();
-    // Every player, in the order the database returns them.
+    // Every player, in the order they were created.
     std::optional<QList<Player>> allPlayers();
     std::optional<Player> firstPlayer();
 
@@ -86,17 +86,22 @@ public:
     // Inserts a player named exactly as typed; returns its id.
     std::optional<int> addPlayer(const QString& typed);
     RenameResult renamePlayer(int id, const QString& typed);
-    // Removes the player's practice darts and targets, game darts, games and
-    // finally the player, in one transaction.
+    // Removes the player and everything recorded for them (practice darts
+    // and targets, games and their darts). Every figure loses them at once,
+    // in one transaction; the rows themselves are then removed by
+    // purgeRetiredPlayers(), started by the purge starter, or before this
+    // returns when there is none.
     bool deletePlayer(int id);
-    // Removes everything recorded for the player and keeps the player, in one
-    // transaction.
-    bool resetStats(int id);
+    // Removes everything recorded for the player in the same way and keeps
+    // the player, with the same name and creation date, under the id
+    // returned.
+    std::optional<int> resetStats(int id);
     // Where deletePlayer() and resetStats() run their transaction: work()
     // is given a connection to the same file and returns whether it was
     // done. Without a runner they run on this store's connection.
     using Runner = std::function<bool(const std::function<bool(Database&)>& work)>;
     void setRunner(Runner runner) { m_runner = std::move(runner); }
+    void setPurgeStarter(std::function<void()> start) { m_purgeStarter = std::move(start); }
     // How many times deletePlayer() or resetStats() has run: whoever holds
     // darts read from the file reads them afresh when it has changed.
     int deletions() const { return m_deletions; }
@@ -107,7 +112,18 @@ private:
     Database& m_db;
     int m_deletions = 0;
     Runner m_runner;
+    std::function<void()> m_purgeStarter;
 };
+
+enum class PurgeOutcome { Finished, Stopped, Failed };
+
+// Removes the rows recorded under retired player ids, a batch of rows per
+// transaction, for as long as goOn() says so (always, when it is empty).
+// The figures are the same before, during and after.
+PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000, const std::function<bool()>& goOn = {});
+// Whether rows of retired ids are left to remove, or nothing when the
+// statement failed.
+std::optional<bool> hasRetiredPlayers(Database& db);
 
 // "yyyy-MM-dd hh:mm:ss" of the local time now: the creation date of new rows.
 QString localTimestamp();

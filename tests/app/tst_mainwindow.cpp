@@ -83,6 +83,7 @@ private slots:
     void unitsChangeTheSettingAndTheNextModeSwitch();
     void resetStatsAnsweredNoDeletesNothing();
     void resetStatsDeletesOnlyTheCurrentPlayersRecords();
+    void rowsLeftByAPurgeThatEndedWithTheProgramGoAtTheNextStart();
     void theAlertBoxShowsItsMessageNearTheBottomLeft();
     void typedNamesAreShownAsPlainTextExactly_data();
     void typedNamesAreShownAsPlainTextExactly();
@@ -430,16 +431,41 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
 void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
 {
     const int bob = addPlayer("Bob");
-    addPracticeDistances(m_w.state->currentPlayerId, 3);
+    const int ann = m_w.state->currentPlayerId;
+    addPracticeDistances(ann, 3);
     addPracticeDistances(bob, 4);
     m_w.prompter->answers = {true};
     m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->last().kind, Shown::Message);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
-    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {m_w.state->currentPlayerId}), 0);
-    QCOMPARE(rows("select count(*) from statstargets where players_id = ?", {m_w.state->currentPlayerId}), 0);
+    // Ann goes on, under a new id with nothing recorded; the rows of her
+    // old one are removed while the window goes on.
+    const int annNow = m_w.state->currentPlayerId;
+    QVERIFY(annNow != ann && annNow != bob);
+    QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Ann"));
+    QCOMPARE(rows("select count(*) from players where id = ? and name = 'Ann'", {annNow}), 1);
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {annNow}), 0);
+    QTRY_COMPARE(rows("select count(*) from statsthrows where players_id = ?", {ann}), 0);
+    QTRY_COMPARE(rows("select count(*) from statstargets where players_id = ?", {ann}), 0);
+    QTRY_COMPARE(rows("select count(*) from retiredplayers"), 0);
     QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
     QCOMPARE(rows("select count(*) from players"), 2);
+}
+
+void TestMainWindow::rowsLeftByAPurgeThatEndedWithTheProgramGoAtTheNextStart()
+{
+    const int bob = addPlayer("Bob");
+    addPracticeDistances(bob, 4);
+    m_w.main.reset();
+    {
+        PlayerStore deferred(*m_w.db);
+        deferred.setPurgeStarter([] {});
+        QVERIFY(deferred.deletePlayer(bob));
+    }
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
+    m_w.showMainWindow();
+    QTRY_COMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 0);
+    QTRY_COMPARE(rows("select count(*) from retiredplayers"), 0);
 }
 
 void TestMainWindow::theAlertBoxShowsItsMessageNearTheBottomLeft()

@@ -395,8 +395,9 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     QVERIFY(!m_w.main->match().gameUnderWay());
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!board()->takesClicks());
-    QCOMPARE(value("select count(*) from games"), 0);
-    QCOMPARE(value("select count(*) from gamesdarts"), 0);
+    // The rows are removed while the window goes on.
+    QTRY_COMPARE(value("select count(*) from games"), 0);
+    QTRY_COMPARE(value("select count(*) from gamesdarts"), 0);
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();

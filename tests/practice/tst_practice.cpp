@@ -564,7 +564,8 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     m_w.prompter->answers = {true};
     m_w.main->resetStatsAction()->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
-    QCOMPARE(targets().size(), 0);
+    // The rows are removed while the window goes on.
+    QTRY_COMPARE(targets().size(), 0);
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     for (const Marker& m : m_w.main->markers().pips)
         QVERIFY(!m.visible);

@@ -535,9 +535,30 @@ void TestDatabase::clearingAPlayerRemovesOnlyThatPlayersRecords()
     expected["statsthrows"] = rows("statsthrows", "where players_id = ?", {f.bob});
     expected["outchart"] = rows("outchart");
     QCOMPARE(expected["gamesdarts"].size(), 2);
+    const QStringList annRow = rows("players", "where id = ?", {f.ann});
 
     PlayerStore players(*m_db);
-    QVERIFY(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann));
+    if (deletesPlayer) {
+        QVERIFY(players.deletePlayer(f.ann));
+    } else {
+        // Ann goes on under a new id, with her name, and keeps her dart in
+        // Bob's game.
+        const std::optional<int> kept = players.resetStats(f.ann);
+        QVERIFY(kept && *kept > f.bob);
+        const auto renumbered = [&](QStringList rows, int column) {
+            for (QString& row : rows) {
+                QStringList fields = row.split(QLatin1Char('|'));
+                if (fields[column] == QString::number(f.ann))
+                    fields[column] = QString::number(*kept);
+                row = fields.join(QLatin1Char('|'));
+            }
+            return rows;
+        };
+        // (The new id comes last in the file's own order.)
+        expected["players"] = rows("players", "where id = ?", {f.bob})
+            + renumbered(annRow, 0);
+        expected["gamesdarts"] = renumbered(expected["gamesdarts"], 3);
+    }
 
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(rows(it.key()), it.value());
@@ -550,8 +571,8 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce_data()
     QTest::addColumn<bool>("deletesPlayer");
     QTest::addColumn<QString>("failingTable");
     QTest::newRow("reset stats, game darts") << false << "gamesdarts";
-    QTest::newRow("reset stats, games") << false << "games";
-    QTest::newRow("delete player, games") << true << "games";
+    QTest::newRow("reset stats, players") << false << "players";
+    QTest::newRow("delete player, game darts") << true << "gamesdarts";
     QTest::newRow("delete player, players") << true << "players";
 }
 
@@ -580,7 +601,7 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
     };
 
     PlayerStore players(*m_db);
-    QVERIFY(!(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann)));
+    QVERIFY(!(deletesPlayer ? players.deletePlayer(f.ann) : players.resetStats(f.ann).has_value()));
 
     for (const QString& table : tables)
         QCOMPARE(rows(table), before[table]);

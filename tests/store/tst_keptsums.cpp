@@ -272,8 +272,12 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
     // the rows stay the same.
     runFixture(*m_db, "pragma synchronous = off");
     PlayerStore players(*m_db);
+    // The rows of a cleared player are removed a few at a time, as other
+    // steps come between.
+    players.setPurgeStarter([] {});
     QList<int> ids{*players.addPlayer(QStringLiteral("Ann")), *players.addPlayer(QStringLiteral("Bo"))};
     m_profilesCompared = 0;
+    int purgeSteps = 0;
     for (int step = 0; step < 200; ++step) {
         const int who = t.uniform(0, 1);
         const int roll = t.uniform(0, 99);
@@ -284,6 +288,11 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
         } else if (roll < 85) {
             what = "game darts";
             QVERIFY(gameDarts(*m_db, t, ids[who]));
+        } else if (roll < 88) {
+            what = "part of a purge";
+            int transactions = t.uniform(1, 12);
+            QVERIFY(purgeRetiredPlayers(*m_db, 5, [&] { return transactions-- > 0; }) != PurgeOutcome::Failed);
+            ++purgeSteps;
         } else if (roll < 90) {
             what = "a failed transaction";
             failedTransaction(*m_db, t, ids[who]);
@@ -293,7 +302,9 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
             if (step < 100)
                 continue;
             what = "Reset Stats";
-            QVERIFY(players.resetStats(ids[who]));
+            const std::optional<int> kept = players.resetStats(ids[who]);
+            QVERIFY(kept);
+            ids[who] = *kept;
         } else {
             what = "Delete Player";
             QVERIFY(players.deletePlayer(ids[who]));
@@ -306,6 +317,22 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
         }
     }
     QVERIFY(m_profilesCompared > 0);
+    QVERIFY(purgeSteps > 0);
+    QCOMPARE(purgeRetiredPlayers(*m_db), PurgeOutcome::Finished);
+    const auto scalarOf = [this](const QString& sql) {
+        QSqlQuery q = runFixture(*m_db, sql);
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    for (const int id : ids)
+        compareFigures(id, "the end of the purge");
+    // Nothing is left under an id that is no longer a player's.
+    for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts", "practicetotals", "gametotals",
+                              "distcounts", "areaspots", "areacells", "gameareatotals", "practiceweeks"})
+        QCOMPARE(scalarOf(QStringLiteral("select count(*) from %1 where players_id not in (select id from players)")
+                              .arg(QLatin1String(table))),
+                 0);
+    QCOMPARE(scalarOf(QStringLiteral("select count(*) from retiredplayers")), 0);
+    QCOMPARE(scalarOf(QStringLiteral("select count(*) from summarypause")), 0);
 }
 
 void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data()
@@ -340,29 +367,58 @@ void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
                                              " 20, 3 from games where players_id = ?"),
                        {bo, ann})
                 .isActive());
+    // And Ann's in one of Bo's games.
+    QVERIFY(runFixture(*m_db, QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq,"
+                                             " dartseq, x, y, dist, score, ring, targetscore, targetring)"
+                                             " select '2026-01-01 10:00:00', max(id), ?, 1, 0, -2, 100, 6.5, 20, 3,"
+                                             " 20, 3 from games where players_id = ?"),
+                       {ann, bo})
+                .isActive());
     compareFigures(bo, "before");
-    QVERIFY(deletes ? players.deletePlayer(ann) : players.resetStats(ann));
-    compareFigures(bo, deletes ? "Delete Player" : "Reset Stats");
-    compareFigures(ann, deletes ? "Delete Player" : "Reset Stats");
-    // The weekly sums too equal those built afresh from the darts left.
-    const auto weeks = [&] {
+    players.setPurgeStarter([] {});
+    std::optional<int> annAfter;
+    if (deletes) {
+        QVERIFY(players.deletePlayer(ann));
+    } else {
+        annAfter = players.resetStats(ann);
+        QVERIFY(annAfter && *annAfter != ann);
+    }
+    // The weekly sums of the players there are, as kept and as built afresh
+    // from the darts left.
+    const auto weeks = [&](bool afresh) {
+        if (afresh) {
+            runFixture(*m_db, "savepoint afresh");
+            runFixture(*m_db, "delete from practiceweeks");
+            for (const int id : {annAfter.value_or(ann), bo})
+                runFixture(*m_db, practiceWeeksOfPlayerStatement(), {id});
+        }
         QStringList rows;
         QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, weekstart, darts, hits,"
-                                        " round(distsum, 6) from practiceweeks order by 1, 2, 3, 4");
+                                        " round(distsum, 6) from practiceweeks"
+                                        " where players_id in (select id from players) order by 1, 2, 3, 4");
         while (q.next()) {
             QStringList fields;
             for (int i = 0; i < 7; ++i)
                 fields << q.value(i).toString();
             rows << fields.join(QLatin1Char(' '));
         }
+        q.finish();
+        if (afresh)
+            runFixture(*m_db, "rollback to afresh"), runFixture(*m_db, "release afresh");
         return rows;
     };
-    const QStringList kept = weeks();
-    QVERIFY(!kept.isEmpty());
-    runFixture(*m_db, "delete from practiceweeks");
-    for (const int id : {ann, bo})
-        QVERIFY(runFixture(*m_db, practiceWeeksOfPlayerStatement(), {id}).isActive());
-    QCOMPARE(kept, weeks());
+    for (const QString when : {"before the purge", "after the purge"}) {
+        const QByteArray where = (deletes ? "Delete Player, " : "Reset Stats, ") + when.toUtf8();
+        compareFigures(bo, where.constData());
+        if (annAfter)
+            compareFigures(*annAfter, where.constData());
+        const QStringList kept = weeks(false);
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(kept, weeks(true));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(purgeRetiredPlayers(*m_db, 7), PurgeOutcome::Finished);
+    }
     // The triggers are back: new darts are counted.
     QVERIFY(practiceSet(*m_db, t, bo) && gameDarts(*m_db, t, bo));
     compareFigures(bo, "new darts");
@@ -459,24 +515,33 @@ void TestKeptSums::killingTheProgramWhileItWritesLeavesTheSumsRight()
 
         QString reason;
         QVERIFY2(m_db->open(file, &reason), qPrintable(reason));
-        QVERIFY(runFixture(*m_db, "select count(*) from statsthrows").next());
-        compareFigures(ann, "a kill");
+        // Ann as Reset Stats last left her, and the rows of her earlier ids
+        // as far as their purge had gone.
+        QSqlQuery current = runFixture(*m_db, "select id from players where name = 'Ann'");
+        QVERIFY(current.next());
+        const int now = current.value(0).toInt();
+        current.finish();
+        compareFigures(now, "a kill");
+        QCOMPARE(purgeRetiredPlayers(*m_db), PurgeOutcome::Finished);
+        compareFigures(now, "the purge after a kill");
         m_db->close();
         if (QTest::currentTestFailed())
             return;
     }
 }
 
-// The writer the crash test kills: practice sets, game darts and now and
-// then a Reset Stats, for ever.
+// The writer the crash test kills: practice sets, game darts, now and then
+// a Reset Stats and the purge of the rows it leaves, for ever.
 static int writeForever()
 {
     Database db;
     QString reason;
     if (!db.open(qEnvironmentVariable("TAVLO_KEPT_SUMS_WRITER"), &reason))
         return 2;
-    const int player = qEnvironmentVariableIntValue("TAVLO_KEPT_SUMS_PLAYER");
+    int player = qEnvironmentVariableIntValue("TAVLO_KEPT_SUMS_PLAYER");
     Thrower t(unsigned(qEnvironmentVariableIntValue("TAVLO_KEPT_SUMS_SEED")));
+    PlayerStore players(db);
+    players.setPurgeStarter([] {});
     bool told = false;
     for (int i = 0;; ++i) {
         if (i % 3 == 0)
@@ -484,7 +549,10 @@ static int writeForever()
         else
             practiceSet(db, t, player);
         if (i % 97 == 96)
-            PlayerStore(db).resetStats(player);
+            player = players.resetStats(player).value_or(player);
+        // The rows of the earlier ids are removed meanwhile, a few at a time.
+        int transactions = 3;
+        purgeRetiredPlayers(db, 20, [&] { return transactions-- > 0; });
         if (!told) {
             std::fputs("writing\n", stdout);
             std::fflush(stdout);

@@ -438,8 +438,9 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     m_w.main->addEditPlayers();
     QCOMPARE(m_w.prompter->shown.size(), 1); // the question only; no message follows
     QCOMPARE(rows("select count(*) from players where id = ?", {bob}), 0);
+    // The rows are removed while the window goes on.
     for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts"}) {
-        QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {bob}), 0);
+        QTRY_COMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {bob}), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {ann}), 1);
     }
 }

@@ -251,20 +251,23 @@ void TestPlayerRecord::afterAResetAndInvalidateNothingIsLeft()
     QVERIFY(record.refresh(*m_db, ann));
     PlayerStore players(*m_db);
     const int before = players.deletions();
-    QVERIFY(players.resetStats(ann));
+    const std::optional<int> kept = players.resetStats(ann);
+    QVERIFY(kept);
+    // The player goes on under a new id.
+    const int annNow = *kept;
     QCOMPARE(players.deletions(), before + 1);
     record.invalidate();
     QVERIFY(!record.isLoaded());
-    QVERIFY(record.refresh(*m_db, ann));
-    compareWithStores(record, ann);
+    QVERIFY(record.refresh(*m_db, annNow));
+    compareWithStores(record, annNow);
     QVERIFY(record.distances().empty());
     QVERIFY(record.areaCounts() == AreaCounts{});
 
     // Darts recorded after the reset are read as usual.
-    const int annGame = game(ann);
-    gameDart(annGame, ann, 20, 3, 1.0, 1.0, 1.0, 3, 20);
-    QVERIFY(record.refresh(*m_db, ann));
-    compareWithStores(record, ann);
+    const int annGame = game(annNow);
+    gameDart(annGame, annNow, 20, 3, 1.0, 1.0, 1.0, 3, 20);
+    QVERIFY(record.refresh(*m_db, annNow));
+    compareWithStores(record, annNow);
     QCOMPARE(record.distances().size(), std::size_t(1));
 }
 

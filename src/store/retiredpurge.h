@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+namespace tavlo {
+
+class Database;
+
+// Removes the rows of cleared players (purgeRetiredPlayers) on a connection
+// of its own in a thread, a small transaction at a time, so that the
+// window's own statements wait at most for one of them.
+class RetiredRowsPurge : public QObject {
+    Q_OBJECT
+public:
+    explicit RetiredRowsPurge(Database& db, QObject* parent = nullptr);
+    ~RetiredRowsPurge() override;
+
+    // Starts, or goes on afterwards if one is under way.
+    void start();
+    // Starts when the file holds rows to remove.
+    void resume();
+    // Ends the purge after the transaction under way; the rest is removed
+    // at the next start.
+    void stop();
+    bool running() const { return m_running; }
+
+signals:
+    // Every row of a cleared player is gone.
+    void finished();
+
+private:
+    void launch();
+
+    Database& m_db;
+    bool m_running = false;
+    bool m_again = false;
+    std::shared_ptr<std::atomic_bool> m_stopping;
+    QTimer m_retry;
+};
+
+} // namespace tavlo
