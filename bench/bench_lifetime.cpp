@@ -26,6 +26,8 @@
 #include "store/practicestore.h"
 #include "store/profilestore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -392,7 +394,24 @@ bool keptDeletes(const QString& fileName, bool deletePlayer, bool thenPurge = fa
     if (!cleared || !thenPurge)
         return cleared;
     db.run(QStringLiteral("pragma cache_size = -65536"));
-    return purgeRetiredPlayers(db) == PurgeOutcome::Finished;
+    // The longest transaction is how long a statement of the window's may
+    // have to wait for the file.
+    auto last = std::chrono::steady_clock::now();
+    double longest = 0.0;
+    int transactions = 0;
+    const PurgeOutcome outcome = purgeRetiredPlayers(db, 4000, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+        ++transactions;
+        return true;
+    });
+    if (outcome == PurgeOutcome::Finished) {
+        std::fprintf(stderr, "purge: %d transactions, the longest %.1f ms\n", transactions, longest);
+        return true;
+    }
+    std::fprintf(stderr, "the purge failed: %s\n", qPrintable(db.lastFailureText()));
+    return false;
 }
 
 void literalReset(benchmark::State& state)
@@ -420,7 +439,7 @@ void afterDelete(benchmark::State& state)
 BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Not waited for: Delete Player's rows removed in the background,
-// 2,000 rows per transaction.
+// at most 4,000 rows and a few milliseconds per transaction.
 void backgroundPurge(benchmark::State& state)
 {
     onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });

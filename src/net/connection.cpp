@@ -17,12 +17,6 @@
 
 namespace tavlo::net {
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tavlo::net::NetConnection", text);
-}
-} // namespace
 
 NetConnection::NetConnection(Prompter& prompter, QWidget* window, QObject* parent)
     : QObject(parent), m_prompter(prompter), m_window(window)

@@ -3,6 +3,7 @@
 #include "store/database.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -42,7 +43,8 @@ bool collect(Database& db, const QString& select, const QVariantList& values)
 }
 
 // Another player's rows are reached from that player's darts: the cross
-// joins keep that order.
+// joins keep that order, and a unary plus keeps the search from going
+// through the player's own darts instead.
 const QString othersDartsInGames = QStringLiteral(
     "select d.id from players o cross join gamesdarts d on d.players_id = o.id"
     " cross join games g on g.id = d.games_id where o.id <> ? and g.players_id = ?");
@@ -51,10 +53,10 @@ const QString othersThrowsAtTargets = QStringLiteral(
     " cross join statstargets t on t.id = d.statstargets_id where o.id <> ? and t.players_id = ?");
 const QString throwsAtOthersTargets = QStringLiteral(
     "select d.id from players o cross join statstargets t on t.players_id = o.id"
-    " cross join statsthrows d on d.statstargets_id = t.id where o.id <> ? and d.players_id = ?");
+    " cross join statsthrows d on d.statstargets_id = t.id where o.id <> ? and +d.players_id = ?");
 const QString dartsInOthersGames = QStringLiteral(
     "select d.id from players o cross join games g on g.players_id = o.id"
-    " cross join gamesdarts d on d.games_id = g.id where o.id <> ? and d.players_id = ?");
+    " cross join gamesdarts d on d.games_id = g.id where o.id <> ? and +d.players_id = ?");
 
 const QString gameDartColumns = QStringLiteral(
     "creationDate, games_id, players_id, setseq, dartseq, x, y, dist, score, ring, targetscore, targetring");
@@ -102,9 +104,9 @@ std::optional<int> retirePlayer(Database& db, int id, bool keepPlayer)
     return newId;
 }
 
-// One purge step: with `batched`, its statements take at most `batch` rows
-// of the retired id (the same rows, chosen in the same order) and it is
-// repeated until the last statement finds fewer.
+// One purge step: with `batched`, its statements take a batch of rows of the
+// retired id (the same rows, chosen in the same order) and it is repeated
+// until the last statement finds fewer.
 struct PurgeStep {
     QStringList sql;
     bool batched;
@@ -115,12 +117,10 @@ struct PurgeStep {
 const QList<PurgeStep>& purgeSteps()
 {
     const auto limited = [](const char* table, const char* key) {
-        return QStringLiteral("delete from %1 where (%2) in (select %2 from %1 where players_id = ? limit ?)")
-            .arg(QLatin1String(table), QLatin1String(key));
-    };
-    const auto byId = [](const char* table) {
-        return QStringLiteral("delete from %1 where id in (select id from %1 where players_id = ? limit ?)")
-            .arg(QLatin1String(table));
+        return PurgeStep{
+            {QStringLiteral("delete from %1 where (%2) in (select %2 from %1 where players_id = ? limit ?)")
+                 .arg(QLatin1String(table), QLatin1String(key))},
+            true};
     };
     const auto whole = [](const char* table) {
         return PurgeStep{{QStringLiteral("delete from %1 where players_id = ?").arg(QLatin1String(table))}, false};
@@ -128,13 +128,15 @@ const QList<PurgeStep>& purgeSteps()
     static const QList<PurgeStep> steps{
         whole("practicetotals"),
         whole("gametotals"),
-        whole("distcounts"),
         whole("gameareatotals"),
-        whole("practiceweeks"),
-        {{limited("areacells", "players_id, targetValue, targetRing, game, cell")}, true},
-        {{limited("areaspots", "players_id, targetValue, targetRing, game, spot")}, true},
-        {{byId("statsthrows")}, true},
-        {{byId("statstargets")}, true},
+        limited("distcounts", "players_id, bucket"),
+        limited("practiceweeks", "rowid"),
+        limited("areacells", "players_id, targetValue, targetRing, game, cell"),
+        limited("areaspots", "players_id, targetValue, targetRing, game, spot"),
+        // Targets before their darts: a dart whose target is gone has no
+        // weekly sum to leave.
+        limited("statstargets", "id"),
+        limited("statsthrows", "id"),
         // A game goes with every dart in it, a few dozen to a game. (The
         // player's darts in other players' games stay with those games.)
         {{QStringLiteral("delete from gamesdarts where games_id in"
@@ -148,10 +150,18 @@ const QList<PurgeStep>& purgeSteps()
     return steps;
 }
 
+// How long one purge transaction may keep the file from the window's
+// statements; batches grow and shrink to fit.
+// Each commit waits for the disk, a few milliseconds whatever its size, so
+// batches stay above a floor.
+constexpr qint64 purgeTransactionMs = 12;
+constexpr int minimumPurgeRows = 200;
+
 } // namespace
 
 PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bool()>& goOn)
 {
+    int rows = batch;
     for (;;) {
         std::optional<int> retired;
         {
@@ -164,12 +174,14 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
         if (!retired)
             return PurgeOutcome::Finished;
         for (const PurgeStep& step : purgeSteps()) {
-            const int limit = std::max(1, batch / step.weight);
-            const QVariantList values = step.batched ? QVariantList{*retired, limit} : QVariantList{*retired};
             for (;;) {
                 if (goOn && !goOn())
                     return PurgeOutcome::Stopped;
+                const int limit = std::max(1, rows / step.weight);
+                const QVariantList values = step.batched ? QVariantList{*retired, limit} : QVariantList{*retired};
                 int removed = 0;
+                QElapsedTimer clock;
+                clock.start();
                 const bool ok = db.inTransaction([&] {
                     for (const QString& sql : step.sql) {
                         auto gone = db.run(sql, values);
@@ -183,6 +195,11 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
                     return PurgeOutcome::Failed;
                 if (!step.batched || removed < limit)
                     break;
+                // The next batch sized to take about the time allowed, going
+                // at most twice as far either way at a time.
+                const double took = std::max(0.5, double(clock.nsecsElapsed()) / 1e6);
+                const double scale = std::clamp(double(purgeTransactionMs) / took, 0.5, 2.0);
+                rows = std::clamp(int(rows * scale), std::min(batch, minimumPurgeRows), batch);
             }
         }
     }

@@ -117,9 +117,10 @@ private:
 
 enum class PurgeOutcome { Finished, Stopped, Failed };
 
-// Removes the rows recorded under retired player ids, a batch of rows per
-// transaction, for as long as goOn() says so (always, when it is empty).
-// The figures are the same before, during and after.
+// Removes the rows recorded under retired player ids, a batch of at most
+// `batch` rows per transaction (fewer where a transaction would take more
+// than a few milliseconds), for as long as goOn() says so (always, when it
+// is empty). The figures are the same before, during and after.
 PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000, const std::function<bool()>& goOn = {});
 // Whether rows of retired ids are left to remove, or nothing when the
 // statement failed.

@@ -10,8 +10,9 @@ namespace tavlo {
 
 namespace {
 
-// A batch of this many rows per transaction takes a few milliseconds.
-constexpr int purgeBatch = 2000;
+// The most rows one transaction removes (fewer where they take longer than
+// a few milliseconds).
+constexpr int purgeBatch = 4000;
 // Between transactions the file is left free for the window's statements.
 constexpr int pauseMs = 2;
 // After a failure (the file busy, say), the purge is tried again later.
