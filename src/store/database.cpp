@@ -12,6 +12,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <QSqlDriver>
+#include <QThread>
+
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -773,6 +778,25 @@ bool Database::isOpen() const
     return QSqlDatabase::contains(m_connectionName) && connection().isOpen();
 }
 
+namespace {
+
+// While another connection writes, a statement tries again every
+// millisecond, for up to 1.5 s as before. The background work writes in
+// transactions of a few milliseconds with short gaps between them: the
+// window's statements are then kept waiting about as long as one of them
+// lasts, where ever longer sleeps between tries could keep missing the gaps.
+constexpr int busyTries = 1500;
+
+int retryEveryMillisecond(void*, int tries)
+{
+    if (tries >= busyTries)
+        return 0;
+    QThread::usleep(1000);
+    return 1;
+}
+
+} // namespace
+
 bool Database::open(const QString& fileName, QString* reason)
 {
     QString ignored;
@@ -813,6 +837,8 @@ bool Database::open(const QString& fileName, QString* reason)
             QSqlDatabase::removeDatabase(m_connectionName);
             return false;
         }
+        if (sqlite3* handle = engineHandle(db))
+            sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
     }
     m_fileName = file.absoluteFilePath();
 
@@ -825,6 +851,14 @@ bool Database::open(const QString& fileName, QString* reason)
         return false;
     }
     return true;
+}
+
+sqlite3* engineHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 bool Database::isOlderVersion(const QString& fileName)

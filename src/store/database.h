@@ -10,7 +10,12 @@
 #include <functional>
 #include <optional>
 
+struct sqlite3;
+
 namespace tavlo {
+
+// The engine's own connection behind the driver's, if it is SQLite's.
+sqlite3* engineHandle(const QSqlDatabase& db);
 
 class Prompter;
 

@@ -48,15 +48,6 @@ QList<RecordedDart> readDarts(QSqlQuery& query, ScoreOf scoreOf)
     return darts;
 }
 
-// The engine's own connection behind the driver's, if it is SQLite's.
-sqlite3* engineHandle(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 } // namespace
 
 std::optional<AreaCounts> ReviewStore::areaCounts(int playerId)

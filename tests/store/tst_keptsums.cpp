@@ -13,6 +13,7 @@
 #include "store/playerstore.h"
 #include "store/practicestore.h"
 #include "store/profilestore.h"
+#include "store/retiredpurge.h"
 #include "store/reviewstore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -149,6 +151,7 @@ private slots:
     void anOlderFileGetsSumsOfTheDartsItHolds();
     void aMigrationThatFailsLeavesTheFileAsItWas();
     void killingTheProgramWhileItWritesLeavesTheSumsRight();
+    void dartsRecordedWhileAPurgeRunsAreAllKept();
 
 private:
     // Compares every figure kept for the player with the one worked out
@@ -527,6 +530,59 @@ void TestKeptSums::killingTheProgramWhileItWritesLeavesTheSumsRight()
         m_db->close();
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+void TestKeptSums::dartsRecordedWhileAPurgeRunsAreAllKept()
+{
+    Thrower t(21);
+    PlayerStore players(*m_db);
+    const int ann = *players.addPlayer(QStringLiteral("Ann"));
+    const int bo = *players.addPlayer(QStringLiteral("Bo"));
+    // Enough of Ann's darts that their purge takes many transactions.
+    runFixture(*m_db, "pragma synchronous = off");
+    QVERIFY(runFixture(*m_db, "with recursive n(i) as (select 1 union all select i + 1 from n where i < 8000)"
+                              " insert into statstargets (creationdate, players_id, targetValue, targetRing)"
+                              " select '2026-03-01 10:00:00', ?, 20, 3 from n",
+                       {ann})
+                .isActive());
+    QVERIFY(runFixture(*m_db, "insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring)"
+                              " select t.players_id, t.id, k.seq, k.seq * 2.5, 104.0 - t.id % 30, 3.5 + k.seq, 20, 3"
+                              " from statstargets t cross join (select 1 as seq union all select 2 union all select 3) k"
+                              " where t.players_id = ?",
+                       {ann})
+                .isActive());
+    m_prompter->clear();
+    players.setPurgeStarter([] {});
+    QVERIFY(players.deletePlayer(ann));
+
+    RetiredRowsPurge purge(*m_db);
+    QSignalSpy finished(&purge, &RetiredRowsPurge::finished);
+    purge.start();
+    int sets = 0;
+    int setsDuringThePurge = 0;
+    while (finished.isEmpty() && sets < 2000) {
+        QVERIFY(practiceSet(*m_db, t, bo));
+        ++sets;
+        QCoreApplication::processEvents();
+        if (finished.isEmpty())
+            ++setsDuringThePurge;
+    }
+    QVERIFY(!finished.isEmpty() || finished.wait(30000));
+    // The window's statements waited their turn; none failed.
+    QVERIFY2(setsDuringThePurge >= 3, qPrintable(QString::number(setsDuringThePurge)));
+    QVERIFY(m_prompter->shown.isEmpty());
+    QSqlQuery targets = runFixture(*m_db, "select count(*) from statstargets where players_id = ?", {bo});
+    QVERIFY(targets.next());
+    QCOMPARE(targets.value(0).toInt(), sets);
+    targets.finish();
+    compareFigures(bo, "the purge");
+    for (const char* table : {"statstargets", "statsthrows", "practicetotals", "distcounts", "areaspots"}) {
+        QSqlQuery left = runFixture(*m_db, QStringLiteral("select count(*) from %1 where players_id = ?")
+                                               .arg(QLatin1String(table)),
+                                    {ann});
+        QVERIFY(left.next());
+        QCOMPARE(left.value(0).toInt(), 0);
     }
 }
 
