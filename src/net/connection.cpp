@@ -17,7 +17,6 @@
 
 namespace tavlo::net {
 
-
 NetConnection::NetConnection(Prompter& prompter, QWidget* window, QObject* parent)
     : QObject(parent), m_prompter(prompter), m_window(window)
 {

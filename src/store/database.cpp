@@ -9,10 +9,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlDriver>
 #include <QStandardPaths>
 #include <QStringList>
-
-#include <QSqlDriver>
 #include <QThread>
 
 #include <sqlite3.h>
