@@ -11,6 +11,7 @@
 #include "sound/qtsoundbackend.h"
 #include "store/backgroundwork.h"
 #include "store/playerdialogs.h"
+#include "store/retiredpurge.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -174,6 +175,10 @@ void Application::shutDown()
         return;
     m_state.quitting = true;
     emit shuttingDown();
+    // What the purge of cleared players' rows has not reached yet is
+    // removed at the next start.
+    if (m_main)
+        m_main->retiredRowsPurge()->stop();
     m_db.close();
     m_sounds.close();
     // The main window first, then every dialog and window still open.
