@@ -29,7 +29,7 @@ public:
     // 4: games.marks, and the weekly sums and indexes of the figures over
     // time. 5: what a Review plot shows per player and area, kept the same
     // way as the sums of 3.
-    static constexpr int schemaVersion = 5;
+    static constexpr int schemaVersion = 6;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

@@ -45,6 +45,7 @@ Forgetting forgetSums(Database& db, int id)
         && db.run(QStringLiteral("delete from distcounts where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from areaspots where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from areacells where players_id = ?"), {id})
+        && db.run(QStringLiteral("delete from areatiles where players_id = ?"), {id})
         && db.run(QStringLiteral("delete from gameareatotals where players_id = ?"), {id})
         && (!f.rebuildIndexes
             || (db.run(QStringLiteral("drop index statsthrows_player_dist"))
@@ -106,7 +107,7 @@ bool rebuildSums(Database& db, int id, const Forgetting& f)
 bool dropSums(Database& db, int id)
 {
     for (const char* table :
-         {"practicetotals", "gametotals", "distcounts", "areaspots", "areacells", "gameareatotals"}) {
+         {"practicetotals", "gametotals", "distcounts", "areaspots", "areacells", "areatiles", "gameareatotals"}) {
         if (!db.run(QStringLiteral("delete from %1 where players_id = ?").arg(QLatin1String(table)), {id}))
             return false;
     }
@@ -191,7 +192,8 @@ bool clearMostOfTheFile(Database& db, int id, bool alsoThePlayer)
     }
     // The player's pixel sums are most of theirs too. (Putting back the
     // squares of the others marks again pixels they already mark.)
-    if (!keepOnly(db, QStringLiteral("areacells"), QStringLiteral("players_id <> ?"), id)
+    if (!keepOnly(db, QStringLiteral("areatiles"), QStringLiteral("players_id <> ?"), id)
+        || !keepOnly(db, QStringLiteral("areacells"), QStringLiteral("players_id <> ?"), id)
         || !keepOnly(db, QStringLiteral("areaspots"), QStringLiteral("players_id <> ?"), id))
         return false;
     QList<int> rebuilt = *touched;

@@ -98,6 +98,29 @@ std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
     return counts;
 }
 
+bool ReviewStore::keptRows(const QString& sql, const QVariantList& values,
+                           const std::function<void(qint64, qint64)>& row)
+{
+    // A busy area has thousands of rows: they are stepped through by the
+    // engine's own interface where the driver hands it out, which spares a
+    // value object per column and row.
+    if (sqlite3* handle = engineHandle(m_db.connection())) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK) {
+            for (int i = 0; i < values.size(); ++i)
+                sqlite3_bind_int64(statement, i + 1, values[i].toLongLong());
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+                row(sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1));
+            sqlite3_finalize(statement);
+            if (step == SQLITE_DONE)
+                return true;
+        }
+    }
+    return false;
+}
+
 std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
 {
     const int ring = stored::targetRingNumber(area.ring);
@@ -113,38 +136,21 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         }
         return true;
     };
-    // A busy area has tens of thousands of cells: they are stepped through
-    // by the engine's own interface where the driver hands it out, which
-    // spares a value object per column and row.
-    const QString cellsSql = QStringLiteral("select cell, mask from areacells where players_id = ?"
-                                            " and targetValue = ? and targetRing = ? and game = ? and mask <> 0");
-    const auto add = [](KeptAreaColumn& into, qint64 cell, qint64 mask) {
-        into.cells.push_back({QPoint(int(cell / 2048) - 1024, int(cell % 2048) - 1024), quint16(mask)});
-    };
-    const auto cells = [&](int game, KeptAreaColumn& into) {
-        if (sqlite3* handle = engineHandle(m_db.connection())) {
-            const QByteArray sql = cellsSql.toUtf8();
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) == SQLITE_OK) {
-                const int values[] = {playerId, area.number, ring, game};
-                for (int i = 0; i < 4; ++i)
-                    sqlite3_bind_int(statement, i + 1, values[i]);
-                int step = SQLITE_ROW;
-                while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-                    add(into, sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1));
-                sqlite3_finalize(statement);
-                if (step == SQLITE_DONE)
-                    return true;
-            }
-            into.cells.clear();
-        }
+    const QString tilesSql = QStringLiteral("select tile, mask from areatiles where players_id = ?"
+                                            " and targetValue = ? and targetRing = ? and game = ?");
+    const auto tiles = [&](int game, KeptAreaColumn& into) {
+        const QVariantList values{playerId, area.number, ring, game};
+        const auto add = [&into](qint64 tile, qint64 mask) { into.tiles.push_back({int(tile), quint64(mask)}); };
+        if (keptRows(tilesSql, values, add))
+            return true;
         // Otherwise, or after a failure, through the driver, which tells
         // what went wrong.
-        auto query = m_db.run(cellsSql, {playerId, area.number, ring, game});
+        into.tiles.clear();
+        auto query = m_db.run(tilesSql, values);
         if (!query)
             return false;
         while (query->next())
-            add(into, query->value(0).toLongLong(), query->value(1).toLongLong());
+            add(query->value(0).toLongLong(), query->value(1).toLongLong());
         return true;
     };
     const bool ok
@@ -154,10 +160,30 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         && figures(QStringLiteral("select nthrows, nhits, distsum from gameareatotals"
                                   " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"),
                    plot.game)
-        && cells(0, plot.practice) && cells(1, plot.game);
+        && tiles(0, plot.practice) && tiles(1, plot.game);
     if (!ok)
         return std::nullopt;
     return plot;
+}
+
+std::optional<KeptAreaCells> ReviewStore::keptAreaCells(int playerId, ReviewArea area)
+{
+    const int ring = stored::targetRingNumber(area.ring);
+    KeptAreaCells cells;
+    for (const int game : {0, 1}) {
+        std::vector<KeptCell>& into = game == 0 ? cells.practice : cells.game;
+        auto query = m_db.run(QStringLiteral("select cell, mask from areacells where players_id = ?"
+                                             " and targetValue = ? and targetRing = ? and game = ? and mask <> 0"),
+                              {playerId, area.number, ring, game});
+        if (!query)
+            return std::nullopt;
+        while (query->next()) {
+            const qint64 cell = query->value(0).toLongLong();
+            into.push_back({QPoint(int(cell / 2048) - keptCellOffset, int(cell % 2048) - keptCellOffset),
+                            quint16(query->value(1).toInt())});
+        }
+    }
+    return cells;
 }
 
 std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)

@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QPoint>
+#include <QVariantList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,11 +49,31 @@ struct KeptCell {
     friend bool operator==(const KeptCell&, const KeptCell&) = default;
 };
 
+// The numbered x and y of a kept cell are its pixel's plus this.
+inline constexpr int keptCellOffset = 1024;
+
+// The plot picture in tiles of 8 x 8 pixels, numbered 65 * row + column
+// from its top left; `pixels` are the painted ones, bit 8 * row + column.
+inline constexpr int plotTileSize = 8;
+inline constexpr int plotTilesAcross = boardPictureSize / plotTileSize;
+static_assert(boardPictureSize % plotTileSize == 0, "the tiles cover the picture exactly");
+struct KeptTile {
+    int tile = 0;
+    quint64 pixels = 0;
+    friend bool operator==(const KeptTile&, const KeptTile&) = default;
+};
+
 struct KeptAreaColumn {
     int darts = 0;
     int hits = 0;
     double distanceSum = 0.0;
-    std::vector<KeptCell> cells;
+    std::vector<KeptTile> tiles;
+};
+
+// The kept cells of an area, practice then game.
+struct KeptAreaCells {
+    std::vector<KeptCell> practice;
+    std::vector<KeptCell> game;
 };
 
 struct KeptAreaPlot {
@@ -86,6 +108,9 @@ public:
     std::optional<AreaCounts> keptAreaCounts(int playerId);
     // The area's plot from the sums the file keeps beside the darts.
     std::optional<KeptAreaPlot> keptAreaPlot(int playerId, ReviewArea area);
+    // The squares of 1/4 pixel the area's darts landed in, as the file
+    // keeps them.
+    std::optional<KeptAreaCells> keptAreaCells(int playerId, ReviewArea area);
     // Every dart of the player aimed at the area.
     std::optional<AreaRecord> areaRecord(int playerId, ReviewArea area);
     // Where each of the player's darts landed against where it was aimed
@@ -95,6 +120,11 @@ public:
     std::optional<std::vector<BoardPoint>> misses(int playerId);
 
 private:
+    // Steps through the two integer columns of each row the statement
+    // reads, by the engine's own interface; false when that failed or the
+    // driver does not hand it out.
+    bool keptRows(const QString& sql, const QVariantList& values, const std::function<void(qint64, qint64)>& row);
+
     Database& m_db;
 };
 
