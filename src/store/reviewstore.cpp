@@ -98,10 +98,32 @@ std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
     return counts;
 }
 
-bool ReviewStore::keptRows(const QString& sql, const QVariantList& values,
-                           const std::function<void(qint64, qint64)>& row)
+std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
 {
-    // A busy area has thousands of rows: they are stepped through by the
+    const int ring = stored::targetRingNumber(area.ring);
+    // One statement, so that the file is locked and read once: the figures
+    // of the practice column (part 0) and of the game column (1), then the
+    // tiles of both (2 practice, 3 game).
+    const QString sql = QStringLiteral(
+        "select 0, nthrows, nhits, distsum from practicetotals"
+        " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"
+        " union all select 1, nthrows, nhits, distsum from gameareatotals"
+        " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
+        " union all select 2 + game, tile, mask, 0 from areatiles"
+        " where players_id = ? and targetValue = ? and targetRing = ?");
+    const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
+    KeptAreaPlot plot;
+    const auto add = [&plot](int part, qint64 first, qint64 second, double sum) {
+        if (part >= 2) {
+            (part == 2 ? plot.practice : plot.game).tiles.push_back({int(first), quint64(second)});
+            return;
+        }
+        KeptAreaColumn& column = part == 0 ? plot.practice : plot.game;
+        column.darts = int(first);
+        column.hits = int(second);
+        column.distanceSum = sum;
+    };
+    // A busy area has a few thousand tiles: they are stepped through by the
     // engine's own interface where the driver hands it out, which spares a
     // value object per column and row.
     if (sqlite3* handle = engineHandle(m_db.connection())) {
@@ -112,57 +134,22 @@ bool ReviewStore::keptRows(const QString& sql, const QVariantList& values,
                 sqlite3_bind_int64(statement, i + 1, values[i].toLongLong());
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-                row(sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1));
+                add(sqlite3_column_int(statement, 0), sqlite3_column_int64(statement, 1),
+                    sqlite3_column_int64(statement, 2), sqlite3_column_double(statement, 3));
             sqlite3_finalize(statement);
             if (step == SQLITE_DONE)
-                return true;
+                return plot;
         }
+        plot = KeptAreaPlot{};
     }
-    return false;
-}
-
-std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
-{
-    const int ring = stored::targetRingNumber(area.ring);
-    KeptAreaPlot plot;
-    const auto figures = [&](const QString& sql, KeptAreaColumn& into) {
-        auto query = m_db.run(sql, {playerId, area.number, ring});
-        if (!query)
-            return false;
-        if (query->next()) {
-            into.darts = query->value(0).toInt();
-            into.hits = query->value(1).toInt();
-            into.distanceSum = query->value(2).toDouble();
-        }
-        return true;
-    };
-    const QString tilesSql = QStringLiteral("select tile, mask from areatiles where players_id = ?"
-                                            " and targetValue = ? and targetRing = ? and game = ?");
-    const auto tiles = [&](int game, KeptAreaColumn& into) {
-        const QVariantList values{playerId, area.number, ring, game};
-        const auto add = [&into](qint64 tile, qint64 mask) { into.tiles.push_back({int(tile), quint64(mask)}); };
-        if (keptRows(tilesSql, values, add))
-            return true;
-        // Otherwise, or after a failure, through the driver, which tells
-        // what went wrong.
-        into.tiles.clear();
-        auto query = m_db.run(tilesSql, values);
-        if (!query)
-            return false;
-        while (query->next())
-            add(query->value(0).toLongLong(), query->value(1).toLongLong());
-        return true;
-    };
-    const bool ok
-        = figures(QStringLiteral("select nthrows, nhits, distsum from practicetotals"
-                                 " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"),
-                  plot.practice)
-        && figures(QStringLiteral("select nthrows, nhits, distsum from gameareatotals"
-                                  " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"),
-                   plot.game)
-        && tiles(0, plot.practice) && tiles(1, plot.game);
-    if (!ok)
+    // Otherwise, or after a failure, through the driver, which tells what
+    // went wrong.
+    auto query = m_db.run(sql, values);
+    if (!query)
         return std::nullopt;
+    while (query->next())
+        add(query->value(0).toInt(), query->value(1).toLongLong(), query->value(2).toLongLong(),
+            query->value(3).toDouble());
     return plot;
 }
 

@@ -4,10 +4,8 @@
 
 #include <QList>
 #include <QPoint>
-#include <QVariantList>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -120,11 +118,6 @@ public:
     std::optional<std::vector<BoardPoint>> misses(int playerId);
 
 private:
-    // Steps through the two integer columns of each row the statement
-    // reads, by the engine's own interface; false when that failed or the
-    // driver does not hand it out.
-    bool keptRows(const QString& sql, const QVariantList& values, const std::function<void(qint64, qint64)>& row);
-
     Database& m_db;
 };
 
