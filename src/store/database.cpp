@@ -660,23 +660,26 @@ bool addPlotSums(QSqlQuery& query, QString*)
 // per 8 x 8 pixels it paints instead of one per board pixel darts landed
 // in.
 //
-// areatiles: per player, target and kind the tiles of the picture (see
-// KeptTile) that the dots of the area's cells paint, and which of their
-// pixels. tilestamps: what a dot in one square of a cell paints of each
-// tile it reaches, for each place of the cell among the tiles (see
-// TileStamp); filled here.
+// areatiles: per player, target and kind the tiles of 8 x 8 pixels that
+// the dots of the area's cells paint, and which of their pixels (see
+// KeptTile). A tile is numbered (row + 256) * 1024 + column + 256 in tiles
+// of the picture from its top left, so that the tiles of cells far off the
+// picture have numbers of their own; readers skip them.
+// tilestamps: what a dot in one square of a cell paints of each tile it
+// reaches, for each place of the cell among the tiles (see TileStamp),
+// with the number that tile would have for the cell numbered 0; tileplaces
+// holds the places. Both are filled here.
 //
 // Triggers on areacells keep the tiles in the statement that changes the
 // cells: squares gained add their dots to the tiles; squares lost have the
 // tiles they reached painted afresh from every cell that reaches them.
 // Cells are kept because a tile alone cannot tell which darts painted it.
-#define TAVLO_PHASE_OF(cell) "((" cell " / 2048) % 8 * 8 + (" cell " % 2048) % 8)"
-#define TAVLO_ACROSS_OF(cell) "(" cell " / 2048 / 8 + s.across)"
-#define TAVLO_DOWN_OF(cell) "(s.down - " cell " % 2048 / 8)"
-#define TAVLO_TILE_OF(cell) "(" TAVLO_DOWN_OF(cell) " * 65 + " TAVLO_ACROSS_OF(cell) ")"
+// The statements are kept short: every statement that adds darts compiles
+// them.
+#define TAVLO_PHASE_OF(cell) "(" cell " / 2048 % 8 * 8 + " cell " % 8)"
+#define TAVLO_TILE_OF(cell) "(s.tile - " cell " % 2048 / 8 * 1024 + " cell " / 16384)"
 #define TAVLO_STAMPS_OF(cell, squares)                                                                       \
-    " from tilestamps s where s.phase = " TAVLO_PHASE_OF(cell) " and ((" squares ") >> s.square) & 1 = 1"     \
-    " and " TAVLO_ACROSS_OF(cell) " between 0 and 64 and " TAVLO_DOWN_OF(cell) " between 0 and 64"
+    " from tilestamps s where s.phase = " TAVLO_PHASE_OF(cell) " and ((" squares ") >> s.square) & 1 = 1"
 #define TAVLO_ADD_TILES_OF(squares)                                                                          \
     " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"                        \
     "  select new.players_id, new.targetValue, new.targetRing, new.game, " TAVLO_TILE_OF("new.cell")          \
@@ -688,8 +691,14 @@ const char* const tileStatements[] = {
     " square integer not null,"
     " across integer not null,"
     " down integer not null,"
+    " tile integer not null,"
     " mask integer not null,"
     " primary key (phase, across, down, square)) without rowid",
+    "create table tileplaces ("
+    " phase integer not null,"
+    " across integer not null,"
+    " down integer not null,"
+    " primary key (phase, across, down)) without rowid",
     "create table areatiles ("
     " players_id integer not null,"
     " targetValue integer not null,"
@@ -704,41 +713,38 @@ const char* const tileStatements[] = {
     "create trigger areacells_gained after update of mask on areacells when new.mask & ~old.mask <> 0 begin"
     TAVLO_ADD_TILES_OF("new.mask & ~old.mask")
     " end",
-    // Each tile a lost square reached, from the cells at each place that
-    // reaches it: the cell whose numbered x is 8 * (across of the tile -
-    // across of the stamp) + phase / 8, and y alike.
+    // Each tile a lost square reached, from the cell at each place that
+    // reaches it: the cell whose numbered x is 8 * (column of the tile -
+    // across) + phase / 8, and y alike. A numbered x out of range names no
+    // cell; a numbered y out of range would name a cell of another x.
     "create trigger areacells_lost after update of mask on areacells when old.mask & ~new.mask <> 0 begin"
     " delete from areatiles where players_id = new.players_id and targetValue = new.targetValue"
     "  and targetRing = new.targetRing and game = new.game"
     "  and tile in (select " TAVLO_TILE_OF("new.cell") TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ");"
     " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"
-    "  select c.players_id, c.targetValue, c.targetRing, c.game, t.tile, s.mask"
-    "  from (select distinct " TAVLO_TILE_OF("new.cell") " as tile, " TAVLO_ACROSS_OF("new.cell") " as across, "
-    TAVLO_DOWN_OF("new.cell") " as down" TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ") t"
-    "  cross join (select distinct phase, across, down from tilestamps) p"
+    "  select new.players_id, new.targetValue, new.targetRing, new.game, t.tile, s.mask"
+    "  from (select s.across + new.cell / 16384 as across, s.down - new.cell % 2048 / 8 as down, "
+    TAVLO_TILE_OF("new.cell") " as tile" TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ") t"
+    "  cross join tileplaces p"
     "  cross join areacells c on c.players_id = new.players_id and c.targetValue = new.targetValue"
     "  and c.targetRing = new.targetRing and c.game = new.game"
     "  and c.cell = ((t.across - p.across) * 8 + p.phase / 8) * 2048 + (p.down - t.down) * 8 + p.phase % 8"
     "  cross join tilestamps s on s.phase = p.phase and s.across = p.across and s.down = p.down"
-    "  where (t.across - p.across) * 8 + p.phase / 8 between 0 and 2047"
-    "  and (p.down - t.down) * 8 + p.phase % 8 between 0 and 2047 and (c.mask >> s.square) & 1 = 1"
+    "  where (p.down - t.down) * 8 + p.phase % 8 between 0 and 2047 and (c.mask >> s.square) & 1 = 1"
     "  on conflict (players_id, targetValue, targetRing, game, tile) do update set mask = mask | excluded.mask;"
     " end",
 };
 
 // The tiles of the cells already in the file, once tilestamps is filled.
 const char* const tileBuildStatements[] = {
+    "insert into tileplaces (phase, across, down) select distinct phase, across, down from tilestamps",
     "insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"
-    " select c.players_id, c.targetValue, c.targetRing, c.game, (s.down - c.cell % 2048 / 8) * 65"
-    " + c.cell / 2048 / 8 + s.across, s.mask"
+    " select c.players_id, c.targetValue, c.targetRing, c.game, " TAVLO_TILE_OF("c.cell") ", s.mask"
     " from areacells c join tilestamps s on s.phase = " TAVLO_PHASE_OF("c.cell")
     " where (c.mask >> s.square) & 1 = 1"
-    " and c.cell / 2048 / 8 + s.across between 0 and 64 and s.down - c.cell % 2048 / 8 between 0 and 64"
     " on conflict (players_id, targetValue, targetRing, game, tile) do update set mask = mask | excluded.mask",
 };
 #undef TAVLO_PHASE_OF
-#undef TAVLO_ACROSS_OF
-#undef TAVLO_DOWN_OF
 #undef TAVLO_TILE_OF
 #undef TAVLO_STAMPS_OF
 #undef TAVLO_ADD_TILES_OF
@@ -748,6 +754,7 @@ const char* const tileDropStatements[] = {
     "drop trigger if exists areacells_gained",
     "drop trigger if exists areacells_lost",
     "drop table if exists areatiles",
+    "drop table if exists tileplaces",
     "drop table if exists tilestamps",
 };
 
@@ -760,14 +767,15 @@ bool addPlotTiles(QSqlQuery& query, QString*)
                 return false;
         }
     }
-    if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, mask)"
-                                      " values (?, ?, ?, ?, ?)")))
+    if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask)"
+                                      " values (?, ?, ?, ?, ?, ?)")))
         return false;
     for (const TileStamp& stamp : tileStamps()) {
         query.addBindValue(stamp.phase);
         query.addBindValue(stamp.square);
         query.addBindValue(stamp.across);
         query.addBindValue(stamp.down);
+        query.addBindValue(keptTileNumber(stamp.across, stamp.down));
         query.addBindValue(qint64(stamp.pixels));
         if (!query.exec())
             return false;

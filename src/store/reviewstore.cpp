@@ -110,12 +110,20 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         " union all select 1, nthrows, nhits, distsum from gameareatotals"
         " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
         " union all select 2 + game, tile, mask, 0 from areatiles"
-        " where players_id = ? and targetValue = ? and targetRing = ?");
-    const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
+        " where players_id = ? and targetValue = ? and targetRing = ? and tile between ? and ?");
+    const QVariantList values{playerId,    area.number, ring, playerId,
+                              area.number, ring,        playerId, area.number,
+                              ring,        keptTileNumber(0, 0), keptTileNumber(plotTilesAcross - 1, plotTilesAcross - 1)};
     KeptAreaPlot plot;
     const auto add = [&plot](int part, qint64 first, qint64 second, double sum) {
         if (part >= 2) {
-            (part == 2 ? plot.practice : plot.game).tiles.push_back({int(first), quint64(second)});
+            // Rows of tiles of the picture, each with tiles on either side
+            // of it.
+            const int column = int(first - keptTileNumber(0, 0)) % 1024;
+            const int row = int(first - keptTileNumber(0, 0)) / 1024;
+            if (column < plotTilesAcross)
+                (part == 2 ? plot.practice : plot.game).tiles.push_back({row * plotTilesAcross + column,
+                                                                          quint64(second)});
             return;
         }
         KeptAreaColumn& column = part == 0 ? plot.practice : plot.game;

@@ -55,6 +55,13 @@ inline constexpr int keptCellOffset = 1024;
 inline constexpr int plotTileSize = 8;
 inline constexpr int plotTilesAcross = boardPictureSize / plotTileSize;
 static_assert(boardPictureSize % plotTileSize == 0, "the tiles cover the picture exactly");
+
+// The number the file gives the tile in the column and row, which may lie
+// off the picture.
+constexpr int keptTileNumber(int column, int row)
+{
+    return (row + 256) * 1024 + column + 256;
+}
 struct KeptTile {
     int tile = 0;
     quint64 pixels = 0;
