@@ -111,16 +111,17 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
         " union all select 2 + game, tile, mask, 0 from areatiles"
         " where players_id = ? and targetValue = ? and targetRing = ? and tile between ? and ?");
-    const QVariantList values{playerId,    area.number, ring, playerId,
-                              area.number, ring,        playerId, area.number,
-                              ring,        keptTileNumber(0, 0), keptTileNumber(plotTilesAcross - 1, plotTilesAcross - 1)};
+    const int firstTile = keptTileNumber(0, 0);
+    const int lastTile = keptTileNumber(plotTilesAcross - 1, plotTilesAcross - 1);
+    const QVariantList values{playerId, area.number, ring,     playerId, area.number, ring,
+                              playerId, area.number, ring,     firstTile, lastTile};
     KeptAreaPlot plot;
-    const auto add = [&plot](int part, qint64 first, qint64 second, double sum) {
+    const auto add = [&plot, firstTile](int part, qint64 first, qint64 second, double sum) {
         if (part >= 2) {
-            // Rows of tiles of the picture, each with tiles on either side
-            // of it.
-            const int column = int(first - keptTileNumber(0, 0)) % 1024;
-            const int row = int(first - keptTileNumber(0, 0)) / 1024;
+            // Between the picture's first and last tiles are also numbers of
+            // tiles left and right of the picture; those are skipped.
+            const int column = int(first - firstTile) % 1024;
+            const int row = int(first - firstTile) / 1024;
             if (column < plotTilesAcross)
                 (part == 2 ? plot.practice : plot.game).tiles.push_back({row * plotTilesAcross + column,
                                                                           quint64(second)});

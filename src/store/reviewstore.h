@@ -50,18 +50,20 @@ struct KeptCell {
 // The numbered x and y of a kept cell are its pixel's plus this.
 inline constexpr int keptCellOffset = 1024;
 
-// The plot picture in tiles of 8 x 8 pixels, numbered 65 * row + column
-// from its top left; `pixels` are the painted ones, bit 8 * row + column.
+// The plot picture in tiles of 8 x 8 pixels.
 inline constexpr int plotTileSize = 8;
 inline constexpr int plotTilesAcross = boardPictureSize / plotTileSize;
 static_assert(boardPictureSize % plotTileSize == 0, "the tiles cover the picture exactly");
 
-// The number the file gives the tile in the column and row, which may lie
-// off the picture.
+// The number the file gives the tile in a column and row of tiles counted
+// from the picture's top left, which may lie off the picture.
 constexpr int keptTileNumber(int column, int row)
 {
     return (row + 256) * 1024 + column + 256;
 }
+
+// One tile of the picture that a plot paints: numbered 65 * row + column,
+// and its painted pixels, bit 8 * row + column.
 struct KeptTile {
     int tile = 0;
     quint64 pixels = 0;

@@ -1,8 +1,9 @@
-// The sums the file keeps beside the darts always give the figures that
-// working them out afresh from every dart gives: after any sequence of
-// practice sets, game darts, Reset Stats, Delete Player and transactions
-// that fail; after an older file is brought up to date; and after the
-// program is killed while it writes.
+// The sums the file keeps beside the darts always give the figures and
+// plot pictures that working them out afresh from every dart gives: after
+// any sequence of practice sets, game darts, Reset Stats, Delete Player,
+// transactions that fail and darts taken out by another writer; after an
+// older file is brought up to date; and after the program is killed while
+// it writes.
 
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
@@ -495,8 +496,8 @@ void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
     QVERIFY(kept.size() > 100);
     // The file as the version before the tiles left it.
     for (const char* sql : {"drop trigger areacells_filled", "drop trigger areacells_gained",
-                            "drop trigger areacells_lost", "drop table areatiles", "drop table tilestamps",
-                            "pragma user_version = 5"})
+                            "drop trigger areacells_lost", "drop table areatiles", "drop table tileplaces",
+                            "drop table tilestamps", "pragma user_version = 5"})
         QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
     m_db->close();
 
