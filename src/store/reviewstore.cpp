@@ -110,19 +110,15 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         " union all select 1, nthrows, nhits, distsum from gameareatotals"
         " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
         " union all select 2 + game, tile, mask, 0 from areatiles"
-        " where players_id = ? and targetValue = ? and targetRing = ? and tile between ? and ?");
-    const int firstTile = keptTileNumber(0, 0);
-    const int lastTile = keptTileNumber(plotTilesAcross - 1, plotTilesAcross - 1);
-    const QVariantList values{playerId, area.number, ring,     playerId, area.number, ring,
-                              playerId, area.number, ring,     firstTile, lastTile};
+        " where players_id = ? and targetValue = ? and targetRing = ?");
+    const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
     KeptAreaPlot plot;
-    const auto add = [&plot, firstTile](int part, qint64 first, qint64 second, double sum) {
+    const auto add = [&plot](int part, qint64 first, qint64 second, double sum) {
         if (part >= 2) {
-            // Between the picture's first and last tiles are also numbers of
-            // tiles left and right of the picture; those are skipped.
-            const int column = int(first - firstTile) % 1024;
-            const int row = int(first - firstTile) / 1024;
-            if (column < plotTilesAcross)
+            // Tiles off the picture, of darts far off it, are skipped.
+            const int column = int(first - keptTileNumber(0, 0)) % 1024;
+            const int row = int(first - keptTileNumber(0, 0)) / 1024;
+            if (first >= keptTileNumber(0, 0) && column < plotTilesAcross && row < plotTilesAcross)
                 (part == 2 ? plot.practice : plot.game).tiles.push_back({row * plotTilesAcross + column,
                                                                           quint64(second)});
             return;
