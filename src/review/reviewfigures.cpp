@@ -169,11 +169,11 @@ std::vector<TileStamp> tileStamps()
 {
     const DotStamps& dots = dotStamps();
     std::vector<TileStamp> stamps;
-    for (int phase = 0; phase < 64; ++phase) {
-        // Picture x of the stamp's left column less 8 x (numbered x / 8),
-        // and picture y of its top row plus 8 x (numbered y / 8).
-        const int left = dots.left - keptCellOffset + phase / 8;
-        const int top = dots.top + keptCellOffset - phase % 8;
+    for (int phase = 0; phase < plotTileSize * plotTileSize; ++phase) {
+        // Picture x of the stamp's left column less 16 x (numbered x / 16),
+        // and picture y of its top row plus 16 x (numbered y / 16).
+        const int left = dots.left - keptCellOffset + phase / plotTileSize;
+        const int top = dots.top + keptCellOffset - phase % plotTileSize;
         for (int square = 0; square < 16; ++square) {
             const std::size_t first = stamps.size();
             for (quint64 covered = dots.covers[std::size_t(square)]; covered != 0; covered &= covered - 1) {
@@ -182,14 +182,15 @@ std::vector<TileStamp> tileStamps()
                 const int y = top + at / 8;
                 const int across = floorDiv(x, plotTileSize);
                 const int down = floorDiv(y, plotTileSize);
-                const quint64 bit = quint64(1) << ((y - down * plotTileSize) * 8 + (x - across * plotTileSize));
+                const int row = y - down * plotTileSize;
                 auto same = std::find_if(stamps.begin() + qsizetype(first), stamps.end(), [&](const TileStamp& s) {
                     return s.across == across && s.down == down;
                 });
-                if (same == stamps.end())
-                    stamps.push_back({phase, square, across, down, bit});
-                else
-                    same->pixels |= bit;
+                if (same == stamps.end()) {
+                    stamps.push_back({phase, square, across, down, {}});
+                    same = stamps.end() - 1;
+                }
+                same->pixels[std::size_t(row / 4)] |= quint64(1) << ((row % 4) * 16 + (x - across * plotTileSize));
             }
         }
     }
@@ -239,16 +240,13 @@ void paintAreaTiles(QImage& layer, const std::vector<KeptTile>& tiles, const QCo
     for (const KeptTile& tile : tiles) {
         const int left = (tile.tile % plotTilesAcross) * plotTileSize;
         const int top = (tile.tile / plotTilesAcross) * plotTileSize;
-        for (int row = 0; row < plotTileSize; ++row) {
-            unsigned line = unsigned(tile.pixels >> (row * 8)) & 0xffu;
-            const int y = top + row;
-            if (line == 0 || y >= height)
-                continue;
-            QRgb* const pixels = reinterpret_cast<QRgb*>(bits + y * stride);
-            for (; line != 0; line &= line - 1) {
-                const int x = left + std::countr_zero(line);
-                if (x < width)
-                    pixels[x] = pixel;
+        for (int quarter = 0; quarter < plotTileQuarters; ++quarter) {
+            for (quint64 painted = tile.pixels[std::size_t(quarter)]; painted != 0; painted &= painted - 1) {
+                const int at = std::countr_zero(painted);
+                const int x = left + at % 16;
+                const int y = top + quarter * 4 + at / 16;
+                if (x < width && y < height)
+                    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
             }
         }
     }

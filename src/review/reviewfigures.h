@@ -66,16 +66,17 @@ struct DotStamps {
 };
 const DotStamps& dotStamps();
 
-// The same cut along the tiles of the picture, for the cells as the file
-// numbers them (see KeptCell): for a cell whose numbered x and y are u and
-// v, phase 8 * (u mod 8) + v mod 8, a square of it covers `pixels` of the
-// tile (u / 8 + across, down - v / 8), for each tile it reaches.
+// The same cut along the tiles of the picture (see KeptTile), for the
+// cells as the file numbers them (see KeptCell): for a cell whose numbered
+// x and y are u and v, phase 16 * (u mod 16) + v mod 16, a square of it
+// covers `pixels` of the tile (u / 16 + across, down - v / 16), for each
+// tile it reaches.
 struct TileStamp {
     int phase = 0;
     int square = 0;
     int across = 0;
     int down = 0;
-    quint64 pixels = 0;
+    std::array<quint64, plotTileQuarters> pixels{};
 };
 std::vector<TileStamp> tileStamps();
 

@@ -657,14 +657,15 @@ bool addPlotSums(QSqlQuery& query, QString*)
 }
 
 // 6: the painted picture of each kept plot, so that a plot reads one row
-// per 8 x 8 pixels it paints instead of one per board pixel darts landed
-// in.
+// per 16 x 16 pixels it paints instead of one per board pixel darts
+// landed in.
 //
-// areatiles: per player, target and kind the tiles of 8 x 8 pixels that
-// the dots of the area's cells paint, and which of their pixels (see
-// KeptTile). A tile is numbered (row + 256) * 1024 + column + 256 in tiles
-// of the picture from its top left, so that the tiles of cells far off the
-// picture have numbers of their own; readers skip them.
+// areatiles: per player, target and kind the tiles of 16 x 16 pixels that
+// the dots of the area's cells paint, and which of their pixels, in four
+// masks of 4 rows each (see KeptTile). A tile is numbered (row + 256) *
+// 1024 + column + 256 in tiles of the picture from its top left, so that
+// the tiles of cells far off the picture have numbers of their own;
+// readers skip them.
 // tilestamps: what a dot in one square of a cell paints of each tile it
 // reaches, for each place of the cell among the tiles (see TileStamp),
 // with the number that tile would have for the cell numbered 0; tileplaces
@@ -676,15 +677,18 @@ bool addPlotSums(QSqlQuery& query, QString*)
 // Cells are kept because a tile alone cannot tell which darts painted it.
 // The statements are kept short: every statement that adds darts compiles
 // them.
-#define TAVLO_PHASE_OF(cell) "(" cell " / 2048 % 8 * 8 + " cell " % 8)"
-#define TAVLO_TILE_OF(cell) "(s.tile - " cell " % 2048 / 8 * 1024 + " cell " / 16384)"
+#define TAVLO_PHASE_OF(cell) "(" cell " / 2048 % 16 * 16 + " cell " % 16)"
+#define TAVLO_TILE_OF(cell) "(s.tile - " cell " % 2048 / 16 * 1024 + " cell " / 32768)"
 #define TAVLO_STAMPS_OF(cell, squares)                                                                       \
     " from tilestamps s where s.phase = " TAVLO_PHASE_OF(cell) " and ((" squares ") >> s.square) & 1 = 1"
+#define TAVLO_OR_TILES                                                                                       \
+    "  on conflict (players_id, targetValue, targetRing, game, tile) do update set"                          \
+    "  mask0 = mask0 | excluded.mask0, mask1 = mask1 | excluded.mask1,"                                      \
+    "  mask2 = mask2 | excluded.mask2, mask3 = mask3 | excluded.mask3"
 #define TAVLO_ADD_TILES_OF(squares)                                                                          \
-    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"                        \
+    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"  \
     "  select new.players_id, new.targetValue, new.targetRing, new.game, " TAVLO_TILE_OF("new.cell")          \
-    ", s.mask" TAVLO_STAMPS_OF("new.cell", squares)                                                          \
-    "  on conflict (players_id, targetValue, targetRing, game, tile) do update set mask = mask | excluded.mask;"
+    ", s.mask0, s.mask1, s.mask2, s.mask3" TAVLO_STAMPS_OF("new.cell", squares) TAVLO_OR_TILES ";"
 const char* const tileStatements[] = {
     "create table tilestamps ("
     " phase integer not null,"
@@ -692,7 +696,10 @@ const char* const tileStatements[] = {
     " across integer not null,"
     " down integer not null,"
     " tile integer not null,"
-    " mask integer not null,"
+    " mask0 integer not null,"
+    " mask1 integer not null,"
+    " mask2 integer not null,"
+    " mask3 integer not null,"
     " primary key (phase, across, down, square)) without rowid",
     "create table tileplaces ("
     " phase integer not null,"
@@ -705,7 +712,10 @@ const char* const tileStatements[] = {
     " targetRing integer not null,"
     " game integer not null,"
     " tile integer not null,"
-    " mask integer not null,"
+    " mask0 integer not null,"
+    " mask1 integer not null,"
+    " mask2 integer not null,"
+    " mask3 integer not null,"
     " primary key (players_id, targetValue, targetRing, game, tile)) without rowid",
     "create trigger areacells_filled after insert on areacells when new.mask <> 0 begin"
     TAVLO_ADD_TILES_OF("new.mask")
@@ -714,39 +724,40 @@ const char* const tileStatements[] = {
     TAVLO_ADD_TILES_OF("new.mask & ~old.mask")
     " end",
     // Each tile a lost square reached, from the cell at each place that
-    // reaches it: the cell whose numbered x is 8 * (column of the tile -
-    // across) + phase / 8, and y alike. A numbered x out of range names no
+    // reaches it: the cell whose numbered x is 16 * (column of the tile -
+    // across) + phase / 16, and y alike. A numbered x out of range names no
     // cell; a numbered y out of range would name a cell of another x.
     "create trigger areacells_lost after update of mask on areacells when old.mask & ~new.mask <> 0 begin"
     " delete from areatiles where players_id = new.players_id and targetValue = new.targetValue"
     "  and targetRing = new.targetRing and game = new.game"
     "  and tile in (select " TAVLO_TILE_OF("new.cell") TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ");"
-    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"
-    "  select new.players_id, new.targetValue, new.targetRing, new.game, t.tile, s.mask"
-    "  from (select s.across + new.cell / 16384 as across, s.down - new.cell % 2048 / 8 as down, "
+    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"
+    "  select new.players_id, new.targetValue, new.targetRing, new.game, t.tile, s.mask0, s.mask1, s.mask2, s.mask3"
+    "  from (select s.across + new.cell / 32768 as across, s.down - new.cell % 2048 / 16 as down, "
     TAVLO_TILE_OF("new.cell") " as tile" TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ") t"
     "  cross join tileplaces p"
     "  cross join areacells c on c.players_id = new.players_id and c.targetValue = new.targetValue"
     "  and c.targetRing = new.targetRing and c.game = new.game"
-    "  and c.cell = ((t.across - p.across) * 8 + p.phase / 8) * 2048 + (p.down - t.down) * 8 + p.phase % 8"
+    "  and c.cell = ((t.across - p.across) * 16 + p.phase / 16) * 2048 + (p.down - t.down) * 16 + p.phase % 16"
     "  cross join tilestamps s on s.phase = p.phase and s.across = p.across and s.down = p.down"
-    "  where (p.down - t.down) * 8 + p.phase % 8 between 0 and 2047 and (c.mask >> s.square) & 1 = 1"
-    "  on conflict (players_id, targetValue, targetRing, game, tile) do update set mask = mask | excluded.mask;"
+    "  where (p.down - t.down) * 16 + p.phase % 16 between 0 and 2047 and (c.mask >> s.square) & 1 = 1"
+    TAVLO_OR_TILES ";"
     " end",
 };
 
 // The tiles of the cells already in the file, once tilestamps is filled.
 const char* const tileBuildStatements[] = {
     "insert into tileplaces (phase, across, down) select distinct phase, across, down from tilestamps",
-    "insert into areatiles (players_id, targetValue, targetRing, game, tile, mask)"
-    " select c.players_id, c.targetValue, c.targetRing, c.game, " TAVLO_TILE_OF("c.cell") ", s.mask"
+    "insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"
+    " select c.players_id, c.targetValue, c.targetRing, c.game, " TAVLO_TILE_OF("c.cell")
+    ", s.mask0, s.mask1, s.mask2, s.mask3"
     " from areacells c join tilestamps s on s.phase = " TAVLO_PHASE_OF("c.cell")
-    " where (c.mask >> s.square) & 1 = 1"
-    " on conflict (players_id, targetValue, targetRing, game, tile) do update set mask = mask | excluded.mask",
+    " where (c.mask >> s.square) & 1 = 1" TAVLO_OR_TILES,
 };
 #undef TAVLO_PHASE_OF
 #undef TAVLO_TILE_OF
 #undef TAVLO_STAMPS_OF
+#undef TAVLO_OR_TILES
 #undef TAVLO_ADD_TILES_OF
 
 const char* const tileDropStatements[] = {
@@ -767,8 +778,8 @@ bool addPlotTiles(QSqlQuery& query, QString*)
                 return false;
         }
     }
-    if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask)"
-                                      " values (?, ?, ?, ?, ?, ?)")))
+    if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask0, mask1,"
+                                      " mask2, mask3) values (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return false;
     for (const TileStamp& stamp : tileStamps()) {
         query.addBindValue(stamp.phase);
@@ -776,7 +787,8 @@ bool addPlotTiles(QSqlQuery& query, QString*)
         query.addBindValue(stamp.across);
         query.addBindValue(stamp.down);
         query.addBindValue(keptTileNumber(stamp.across, stamp.down));
-        query.addBindValue(qint64(stamp.pixels));
+        for (const quint64 pixels : stamp.pixels)
+            query.addBindValue(qint64(pixels));
         if (!query.exec())
             return false;
     }

@@ -105,27 +105,32 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
     // of the practice column (part 0) and of the game column (1), then the
     // tiles of both (2 practice, 3 game).
     const QString sql = QStringLiteral(
-        "select 0, nthrows, nhits, distsum from practicetotals"
+        "select 0, nthrows, nhits, distsum, 0, 0 from practicetotals"
         " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"
-        " union all select 1, nthrows, nhits, distsum from gameareatotals"
+        " union all select 1, nthrows, nhits, distsum, 0, 0 from gameareatotals"
         " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
-        " union all select 2 + game, tile, mask, 0 from areatiles"
+        " union all select 2 + game, tile, mask0, mask1, mask2, mask3 from areatiles"
         " where players_id = ? and targetValue = ? and targetRing = ?");
     const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
     KeptAreaPlot plot;
-    const auto add = [&plot](int part, qint64 first, qint64 second, double sum) {
+    // The columns after the part: darts, hits and the distance sum, or a
+    // tile and its masks.
+    const auto add = [&plot](int part, const std::array<qint64, 5>& numbers, double sum) {
         if (part >= 2) {
             // Tiles off the picture, of darts far off it, are skipped.
+            const qint64 first = numbers[0];
             const int column = int(first - keptTileNumber(0, 0)) % 1024;
             const int row = int(first - keptTileNumber(0, 0)) / 1024;
-            if (first >= keptTileNumber(0, 0) && column < plotTilesAcross && row < plotTilesAcross)
-                (part == 2 ? plot.practice : plot.game).tiles.push_back({row * plotTilesAcross + column,
-                                                                          quint64(second)});
+            if (first < keptTileNumber(0, 0) || column >= plotTilesAcross || row >= plotTilesAcross)
+                return;
+            (part == 2 ? plot.practice : plot.game)
+                .tiles.push_back({row * plotTilesAcross + column,
+                                  {quint64(numbers[1]), quint64(numbers[2]), quint64(numbers[3]), quint64(numbers[4])}});
             return;
         }
         KeptAreaColumn& column = part == 0 ? plot.practice : plot.game;
-        column.darts = int(first);
-        column.hits = int(second);
+        column.darts = int(numbers[0]);
+        column.hits = int(numbers[1]);
         column.distanceSum = sum;
     };
     // A busy area has a few thousand tiles: they are stepped through by the
@@ -138,9 +143,14 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
             for (int i = 0; i < values.size(); ++i)
                 sqlite3_bind_int64(statement, i + 1, values[i].toLongLong());
             int step = SQLITE_ROW;
-            while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-                add(sqlite3_column_int(statement, 0), sqlite3_column_int64(statement, 1),
-                    sqlite3_column_int64(statement, 2), sqlite3_column_double(statement, 3));
+            while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+                const int part = sqlite3_column_int(statement, 0);
+                add(part,
+                    {sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
+                     part >= 2 ? sqlite3_column_int64(statement, 3) : 0, sqlite3_column_int64(statement, 4),
+                     sqlite3_column_int64(statement, 5)},
+                    part < 2 ? sqlite3_column_double(statement, 3) : 0.0);
+            }
             sqlite3_finalize(statement);
             if (step == SQLITE_DONE)
                 return plot;
@@ -152,9 +162,13 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
     auto query = m_db.run(sql, values);
     if (!query)
         return std::nullopt;
-    while (query->next())
-        add(query->value(0).toInt(), query->value(1).toLongLong(), query->value(2).toLongLong(),
-            query->value(3).toDouble());
+    while (query->next()) {
+        const int part = query->value(0).toInt();
+        add(part,
+            {query->value(1).toLongLong(), query->value(2).toLongLong(),
+             part >= 2 ? query->value(3).toLongLong() : 0, query->value(4).toLongLong(), query->value(5).toLongLong()},
+            part < 2 ? query->value(3).toDouble() : 0.0);
+    }
     return plot;
 }
 

@@ -50,10 +50,12 @@ struct KeptCell {
 // The numbered x and y of a kept cell are its pixel's plus this.
 inline constexpr int keptCellOffset = 1024;
 
-// The plot picture in tiles of 8 x 8 pixels.
-inline constexpr int plotTileSize = 8;
-inline constexpr int plotTilesAcross = boardPictureSize / plotTileSize;
-static_assert(boardPictureSize % plotTileSize == 0, "the tiles cover the picture exactly");
+// The plot picture in tiles of 16 x 16 pixels; the last column and row of
+// tiles reach past its edges.
+inline constexpr int plotTileSize = 16;
+inline constexpr int plotTilesAcross = (boardPictureSize + plotTileSize - 1) / plotTileSize;
+// A tile's pixels in quarters of 4 rows, as 64-bit masks.
+inline constexpr int plotTileQuarters = 4;
 
 // The number the file gives the tile in a column and row of tiles counted
 // from the picture's top left, which may lie off the picture.
@@ -62,11 +64,12 @@ constexpr int keptTileNumber(int column, int row)
     return (row + 256) * 1024 + column + 256;
 }
 
-// One tile of the picture that a plot paints: numbered 65 * row + column,
-// and its painted pixels, bit 8 * row + column.
+// One tile of the picture that a plot paints: numbered plotTilesAcross *
+// row + column, and its painted pixels: in quarter k, bit 16 * r + c is
+// the pixel of row 4k + r and column c.
 struct KeptTile {
     int tile = 0;
-    quint64 pixels = 0;
+    std::array<quint64, plotTileQuarters> pixels{};
     friend bool operator==(const KeptTile&, const KeptTile&) = default;
 };
 

@@ -482,18 +482,18 @@ void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
     takeOut(*m_db, t, ids[0]);
     const auto tileRows = [&] {
         QStringList rows;
-        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, game, tile, mask"
-                                        " from areatiles order by 1, 2, 3, 4, 5");
+        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, game, tile, mask0, mask1,"
+                                        " mask2, mask3 from areatiles order by 1, 2, 3, 4, 5");
         while (q.next()) {
             QStringList fields;
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < 9; ++i)
                 fields << q.value(i).toString();
             rows << fields.join(QLatin1Char(' '));
         }
         return rows;
     };
     const QStringList kept = tileRows();
-    QVERIFY(kept.size() > 100);
+    QVERIFY(kept.size() > 50);
     // The file as the version before the tiles left it.
     for (const char* sql : {"drop trigger areacells_filled", "drop trigger areacells_gained",
                             "drop trigger areacells_lost", "drop table areatiles", "drop table tileplaces",
