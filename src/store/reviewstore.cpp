@@ -101,9 +101,9 @@ std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
 std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
 {
     const int ring = stored::targetRingNumber(area.ring);
-    // One statement, so that the file is locked and read once: the figures
-    // of the practice column (part 0) and of the game column (1), then the
-    // tiles of both (2 practice, 3 game).
+    // One statement, so that the file is locked and read once. Its first
+    // column tells what a row holds: 0 the figures of the practice column,
+    // 1 those of the game column, 2 a practice tile, 3 a game tile.
     const QString sql = QStringLiteral(
         "select 0, nthrows, nhits, distsum, 0, 0 from practicetotals"
         " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"
@@ -113,22 +113,22 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
         " where players_id = ? and targetValue = ? and targetRing = ?");
     const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
     KeptAreaPlot plot;
-    // The columns after the part: darts, hits and the distance sum, or a
+    // The columns after the first: darts, hits and the distance sum, or a
     // tile and its masks.
-    const auto add = [&plot](int part, const std::array<qint64, 5>& numbers, double sum) {
-        if (part >= 2) {
+    const auto add = [&plot](int holds, const std::array<qint64, 5>& numbers, double sum) {
+        if (holds >= 2) {
             // Tiles off the picture, of darts far off it, are skipped.
             const qint64 first = numbers[0];
             const int column = int(first - keptTileNumber(0, 0)) % 1024;
             const int row = int(first - keptTileNumber(0, 0)) / 1024;
             if (first < keptTileNumber(0, 0) || column >= plotTilesAcross || row >= plotTilesAcross)
                 return;
-            (part == 2 ? plot.practice : plot.game)
+            (holds == 2 ? plot.practice : plot.game)
                 .tiles.push_back({row * plotTilesAcross + column,
                                   {quint64(numbers[1]), quint64(numbers[2]), quint64(numbers[3]), quint64(numbers[4])}});
             return;
         }
-        KeptAreaColumn& column = part == 0 ? plot.practice : plot.game;
+        KeptAreaColumn& column = holds == 0 ? plot.practice : plot.game;
         column.darts = int(numbers[0]);
         column.hits = int(numbers[1]);
         column.distanceSum = sum;
@@ -144,12 +144,12 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
                 sqlite3_bind_int64(statement, i + 1, values[i].toLongLong());
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-                const int part = sqlite3_column_int(statement, 0);
-                add(part,
+                const int holds = sqlite3_column_int(statement, 0);
+                add(holds,
                     {sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
-                     part >= 2 ? sqlite3_column_int64(statement, 3) : 0, sqlite3_column_int64(statement, 4),
+                     holds >= 2 ? sqlite3_column_int64(statement, 3) : 0, sqlite3_column_int64(statement, 4),
                      sqlite3_column_int64(statement, 5)},
-                    part < 2 ? sqlite3_column_double(statement, 3) : 0.0);
+                    holds < 2 ? sqlite3_column_double(statement, 3) : 0.0);
             }
             sqlite3_finalize(statement);
             if (step == SQLITE_DONE)
@@ -163,11 +163,11 @@ std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea a
     if (!query)
         return std::nullopt;
     while (query->next()) {
-        const int part = query->value(0).toInt();
-        add(part,
+        const int holds = query->value(0).toInt();
+        add(holds,
             {query->value(1).toLongLong(), query->value(2).toLongLong(),
-             part >= 2 ? query->value(3).toLongLong() : 0, query->value(4).toLongLong(), query->value(5).toLongLong()},
-            part < 2 ? query->value(3).toDouble() : 0.0);
+             holds >= 2 ? query->value(3).toLongLong() : 0, query->value(4).toLongLong(), query->value(5).toLongLong()},
+            holds < 2 ? query->value(3).toDouble() : 0.0);
     }
     return plot;
 }
