@@ -240,8 +240,8 @@ BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillise
 // A Review plot. Literal: the darts aimed at the area read and their
 // figures added up (no drawing). Before: the same read, the figures and
 // every dot drawn, as the window did in the background for a busy area.
-// After: the area's figures and the pixels its darts landed in, as the
-// file keeps them, and the dots drawn, while the click waits.
+// After: the area's figures and the tiles of the picture its dots paint,
+// as the file keeps them, and the tiles painted, while the click waits.
 void plot(benchmark::State& state, ReviewArea area, bool literal)
 {
     qsizetype darts = 0;
@@ -268,7 +268,7 @@ void plot(benchmark::State& state, ReviewArea area, bool literal)
 
 void keptPlot(benchmark::State& state, ReviewArea area)
 {
-    qsizetype cells = 0;
+    qsizetype tiles = 0;
     for (auto _ : state) {
         const std::optional<KeptAreaPlot> kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
         if (!kept) {
@@ -282,12 +282,12 @@ void keptPlot(benchmark::State& state, ReviewArea area)
         }
         QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
-        paintAreaCells(layer, kept->practice.cells, Qt::black);
-        paintAreaCells(layer, kept->game.cells, QColor(240, 0, 0));
+        paintAreaTiles(layer, kept->practice.tiles, Qt::black);
+        paintAreaTiles(layer, kept->game.tiles, QColor(240, 0, 0));
         benchmark::DoNotOptimize(layer.constBits());
-        cells = qsizetype(kept->practice.cells.size() + kept->game.cells.size());
+        tiles = qsizetype(kept->practice.tiles.size() + kept->game.tiles.size());
     }
-    state.counters["cells"] = double(cells);
+    state.counters["tiles"] = double(tiles);
     countPeak(state);
 }
 BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
@@ -498,13 +498,26 @@ bool agrees()
             }
             if (area != busyArea && area != quietArea)
                 continue;
+            const auto keptCells = ReviewStore(lifetime()).keptAreaCells(lifetimePlayer, area);
+            if (!keptCells) {
+                ok = false;
+                continue;
+            }
             QImage full(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
             full.fill(Qt::transparent);
             QImage cells = full;
+            QImage tiles = full;
             paintAreaDots(full, record->practice, Qt::black);
             paintAreaDots(full, record->game, QColor(240, 0, 0));
-            paintAreaCells(cells, kept->practice.cells, Qt::black);
-            paintAreaCells(cells, kept->game.cells, QColor(240, 0, 0));
+            paintAreaCells(cells, keptCells->practice, Qt::black);
+            paintAreaCells(cells, keptCells->game, QColor(240, 0, 0));
+            paintAreaTiles(tiles, kept->practice.tiles, Qt::black);
+            paintAreaTiles(tiles, kept->game.tiles, QColor(240, 0, 0));
+            if (tiles != cells) {
+                std::fprintf(stderr, "the kept tiles of %s paint another picture than its cells\n",
+                             qPrintable(reviewAreaName(area)));
+                ok = false;
+            }
             long long differ = 0;
             long long painted = 0;
             for (int y = 0; y < boardPictureSize; ++y) {
@@ -515,10 +528,11 @@ bool agrees()
             }
             std::fprintf(stderr,
                          "%s: %lld of %d pixels differ between every dot and the kept cells"
-                         " (%.3f%%; %lld pixels painted, %zu cells for %lld darts)\n",
+                         " (%.3f%%; %lld pixels painted, %zu cells and %zu tiles for %lld darts)\n",
                          qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize,
                          100.0 * double(differ) / double(boardPictureSize * boardPictureSize), painted,
-                         kept->practice.cells.size() + kept->game.cells.size(),
+                         keptCells->practice.size() + keptCells->game.size(),
+                         kept->practice.tiles.size() + kept->game.tiles.size(),
                          (long long)(record->practice.size() + record->game.size()));
         }
     }

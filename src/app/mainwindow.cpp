@@ -436,8 +436,8 @@ MainWindow::Plot MainWindow::makeKeptPlot(const KeptAreaPlot& kept, QSize layerS
     Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
               areaFigures(kept.game), {}, 0};
     plot.layer.fill(Qt::transparent);
-    paintAreaCells(plot.layer, kept.practice.cells, Qt::black);
-    paintAreaCells(plot.layer, kept.game.cells, QColor(240, 0, 0));
+    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
+    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
     plot.misses = kept.practice.darts + kept.game.darts;
     return plot;
 }

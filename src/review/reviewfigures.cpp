@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -122,19 +123,19 @@ void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor
         paintDot(painter, d.at);
 }
 
-void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour)
+const DotStamps& dotStamps()
 {
-    if (cells.empty() || layer.isNull())
-        return;
     // A disc centred in one of a pixel's 16 squares covers the same pixels
     // about that pixel wherever the pixel lies: what each of them covers is
-    // painted once, as bits of the 8 x 8 pixels from 3 up and left of it.
+    // worked out once, as bits of the 8 x 8 pixels from 3 up and left of it.
     constexpr int reach = 3;
-    const QPointF middle = boardToPicture({0.5, 0.5});
-    const int originX = int(std::floor(middle.x()));
-    const int originY = int(std::floor(middle.y()));
-    static const std::array<quint64, 16> covers = [originX, originY] {
-        std::array<quint64, 16> masks{};
+    static const DotStamps stamps = [] {
+        DotStamps made;
+        const QPointF middle = boardToPicture({0.5, 0.5});
+        const int originX = int(std::floor(middle.x()));
+        const int originY = int(std::floor(middle.y()));
+        made.left = originX - reach;
+        made.top = originY - reach;
         for (int square = 0; square < 16; ++square) {
             QImage stamp(8, 8, QImage::Format_ARGB32_Premultiplied);
             stamp.fill(Qt::transparent);
@@ -148,10 +149,59 @@ void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QCo
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x)
                     if (qAlpha(stamp.pixel(x, y)) != 0)
-                        masks[std::size_t(square)] |= quint64(1) << (y * 8 + x);
+                        made.covers[std::size_t(square)] |= quint64(1) << (y * 8 + x);
         }
-        return masks;
+        return made;
     }();
+    return stamps;
+}
+
+namespace {
+
+constexpr int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+} // namespace
+
+std::vector<TileStamp> tileStamps()
+{
+    const DotStamps& dots = dotStamps();
+    std::vector<TileStamp> stamps;
+    for (int phase = 0; phase < plotTileSize * plotTileSize; ++phase) {
+        // Picture x of the stamp's left column less 16 x (numbered x / 16),
+        // and picture y of its top row plus 16 x (numbered y / 16).
+        const int left = dots.left - keptCellOffset + phase / plotTileSize;
+        const int top = dots.top + keptCellOffset - phase % plotTileSize;
+        for (int square = 0; square < 16; ++square) {
+            const std::size_t first = stamps.size();
+            for (quint64 covered = dots.covers[std::size_t(square)]; covered != 0; covered &= covered - 1) {
+                const int at = std::countr_zero(covered);
+                const int x = left + at % 8;
+                const int y = top + at / 8;
+                const int across = floorDiv(x, plotTileSize);
+                const int down = floorDiv(y, plotTileSize);
+                const int row = y - down * plotTileSize;
+                auto same = std::find_if(stamps.begin() + qsizetype(first), stamps.end(), [&](const TileStamp& s) {
+                    return s.across == across && s.down == down;
+                });
+                if (same == stamps.end()) {
+                    stamps.push_back({phase, square, across, down, {}});
+                    same = stamps.end() - 1;
+                }
+                same->pixels[std::size_t(row / 4)] |= quint64(1) << ((row % 4) * 16 + (x - across * plotTileSize));
+            }
+        }
+    }
+    return stamps;
+}
+
+void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour)
+{
+    if (cells.empty() || layer.isNull())
+        return;
+    const DotStamps& dots = dotStamps();
     if (layer.format() != QImage::Format_ARGB32_Premultiplied)
         layer.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRgb pixel = qPremultiply(colour.rgba());
@@ -162,16 +212,42 @@ void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QCo
     for (const KeptCell& cell : cells) {
         quint64 covered = 0;
         for (unsigned squares = cell.squares; squares != 0; squares &= squares - 1)
-            covered |= covers[std::size_t(std::countr_zero(squares))];
+            covered |= dots.covers[std::size_t(std::countr_zero(squares))];
         // Board y runs upwards, picture y downwards.
-        const int left = originX + cell.pixel.x() - reach;
-        const int top = originY - cell.pixel.y() - reach;
+        const int left = dots.left + cell.pixel.x();
+        const int top = dots.top - cell.pixel.y();
         for (; covered != 0; covered &= covered - 1) {
             const int at = std::countr_zero(covered);
             const int x = left + at % 8;
             const int y = top + at / 8;
             if (x >= 0 && y >= 0 && x < width && y < height)
                 reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+        }
+    }
+}
+
+void paintAreaTiles(QImage& layer, const std::vector<KeptTile>& tiles, const QColor& colour)
+{
+    if (tiles.empty() || layer.isNull())
+        return;
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRgb pixel = qPremultiply(colour.rgba());
+    const int width = layer.width();
+    const int height = layer.height();
+    uchar* const bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
+    for (const KeptTile& tile : tiles) {
+        const int left = (tile.tile % plotTilesAcross) * plotTileSize;
+        const int top = (tile.tile / plotTilesAcross) * plotTileSize;
+        for (int quarter = 0; quarter < plotTileQuarters; ++quarter) {
+            for (quint64 painted = tile.pixels[std::size_t(quarter)]; painted != 0; painted &= painted - 1) {
+                const int at = std::countr_zero(painted);
+                const int x = left + at % 16;
+                const int y = top + quarter * 4 + at / 16;
+                if (x < width && y < height)
+                    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+            }
         }
     }
 }

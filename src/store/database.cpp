@@ -2,6 +2,7 @@
 
 #include "app/prompter.h"
 #include "board/geometry.h"
+#include "review/reviewfigures.h"
 #include "store/storedvalues.h"
 
 #include <QAtomicInt>
@@ -659,6 +660,149 @@ bool addPlotSums(QSqlQuery& query, QString*)
     return true;
 }
 
+// 6: the painted picture of each kept plot, so that a plot reads one row
+// per 16 x 16 pixels it paints instead of one per board pixel darts
+// landed in.
+//
+// areatiles: per player, target and kind the tiles of 16 x 16 pixels that
+// the dots of the area's cells paint, and which of their pixels, in four
+// masks of 4 rows each (see KeptTile). A tile is numbered (row + 256) *
+// 1024 + column + 256 in tiles of the picture from its top left, so that
+// the tiles of cells far off the picture have numbers of their own;
+// readers skip them.
+// tilestamps: what a dot in one square of a cell paints of each tile it
+// reaches, for each place of the cell among the tiles (see TileStamp),
+// with the number that tile would have for the cell numbered 0; tileplaces
+// holds the places. Both are filled here.
+//
+// Triggers on areacells keep the tiles in the statement that changes the
+// cells: squares gained add their dots to the tiles; squares lost have the
+// tiles they reached painted afresh from every cell that reaches them.
+// Cells are kept because a tile alone cannot tell which darts painted it.
+// The statements are kept short: every statement that adds darts compiles
+// them.
+#define TAVLO_PHASE_OF(cell) "(" cell " / 2048 % 16 * 16 + " cell " % 16)"
+#define TAVLO_TILE_OF(cell) "(s.tile - " cell " % 2048 / 16 * 1024 + " cell " / 32768)"
+#define TAVLO_STAMPS_OF(cell, squares)                                                                       \
+    " from tilestamps s where s.phase = " TAVLO_PHASE_OF(cell) " and ((" squares ") >> s.square) & 1 = 1"
+#define TAVLO_OR_TILES                                                                                       \
+    "  on conflict (players_id, targetValue, targetRing, game, tile) do update set"                          \
+    "  mask0 = mask0 | excluded.mask0, mask1 = mask1 | excluded.mask1,"                                      \
+    "  mask2 = mask2 | excluded.mask2, mask3 = mask3 | excluded.mask3"
+#define TAVLO_ADD_TILES_OF(squares)                                                                          \
+    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"  \
+    "  select new.players_id, new.targetValue, new.targetRing, new.game, " TAVLO_TILE_OF("new.cell")          \
+    ", s.mask0, s.mask1, s.mask2, s.mask3" TAVLO_STAMPS_OF("new.cell", squares) TAVLO_OR_TILES ";"
+const char* const tileStatements[] = {
+    "create table tilestamps ("
+    " phase integer not null,"
+    " square integer not null,"
+    " across integer not null,"
+    " down integer not null,"
+    " tile integer not null,"
+    " mask0 integer not null,"
+    " mask1 integer not null,"
+    " mask2 integer not null,"
+    " mask3 integer not null,"
+    " primary key (phase, across, down, square)) without rowid",
+    "create table tileplaces ("
+    " phase integer not null,"
+    " across integer not null,"
+    " down integer not null,"
+    " primary key (phase, across, down)) without rowid",
+    "create table areatiles ("
+    " players_id integer not null,"
+    " targetValue integer not null,"
+    " targetRing integer not null,"
+    " game integer not null,"
+    " tile integer not null,"
+    " mask0 integer not null,"
+    " mask1 integer not null,"
+    " mask2 integer not null,"
+    " mask3 integer not null,"
+    " primary key (players_id, targetValue, targetRing, game, tile)) without rowid",
+    "create trigger areacells_filled after insert on areacells when new.mask <> 0 begin"
+    TAVLO_ADD_TILES_OF("new.mask")
+    " end",
+    "create trigger areacells_gained after update of mask on areacells when new.mask & ~old.mask <> 0 begin"
+    TAVLO_ADD_TILES_OF("new.mask & ~old.mask")
+    " end",
+    // Each tile a lost square reached, from the cell at each place that
+    // reaches it: the cell whose numbered x is 16 * (column of the tile -
+    // across) + phase / 16, and y alike. A numbered x out of range names no
+    // cell; a numbered y out of range would name a cell of another x.
+    "create trigger areacells_lost after update of mask on areacells when old.mask & ~new.mask <> 0 begin"
+    " delete from areatiles where players_id = new.players_id and targetValue = new.targetValue"
+    "  and targetRing = new.targetRing and game = new.game"
+    "  and tile in (select " TAVLO_TILE_OF("new.cell") TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ");"
+    " insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"
+    "  select new.players_id, new.targetValue, new.targetRing, new.game, t.tile, s.mask0, s.mask1, s.mask2, s.mask3"
+    "  from (select s.across + new.cell / 32768 as across, s.down - new.cell % 2048 / 16 as down, "
+    TAVLO_TILE_OF("new.cell") " as tile" TAVLO_STAMPS_OF("new.cell", "old.mask & ~new.mask") ") t"
+    "  cross join tileplaces p"
+    "  cross join areacells c on c.players_id = new.players_id and c.targetValue = new.targetValue"
+    "  and c.targetRing = new.targetRing and c.game = new.game"
+    "  and c.cell = ((t.across - p.across) * 16 + p.phase / 16) * 2048 + (p.down - t.down) * 16 + p.phase % 16"
+    "  cross join tilestamps s on s.phase = p.phase and s.across = p.across and s.down = p.down"
+    "  where (p.down - t.down) * 16 + p.phase % 16 between 0 and 2047 and (c.mask >> s.square) & 1 = 1"
+    TAVLO_OR_TILES ";"
+    " end",
+};
+
+// The tiles of the cells already in the file, once tilestamps is filled.
+const char* const tileBuildStatements[] = {
+    "insert into tileplaces (phase, across, down) select distinct phase, across, down from tilestamps",
+    "insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)"
+    " select c.players_id, c.targetValue, c.targetRing, c.game, " TAVLO_TILE_OF("c.cell")
+    ", s.mask0, s.mask1, s.mask2, s.mask3"
+    " from areacells c join tilestamps s on s.phase = " TAVLO_PHASE_OF("c.cell")
+    " where (c.mask >> s.square) & 1 = 1" TAVLO_OR_TILES,
+};
+#undef TAVLO_PHASE_OF
+#undef TAVLO_TILE_OF
+#undef TAVLO_STAMPS_OF
+#undef TAVLO_OR_TILES
+#undef TAVLO_ADD_TILES_OF
+
+const char* const tileDropStatements[] = {
+    "drop trigger if exists areacells_filled",
+    "drop trigger if exists areacells_gained",
+    "drop trigger if exists areacells_lost",
+    "drop table if exists areatiles",
+    "drop table if exists tileplaces",
+    "drop table if exists tilestamps",
+};
+
+bool addPlotTiles(QSqlQuery& query, QString*)
+{
+    for (const auto& statements :
+         {std::span<const char* const>(tileDropStatements), std::span<const char* const>(tileStatements)}) {
+        for (const char* sql : statements) {
+            if (!query.exec(QString::fromLatin1(sql)))
+                return false;
+        }
+    }
+    if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask0, mask1,"
+                                      " mask2, mask3) values (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+        return false;
+    for (const TileStamp& stamp : tileStamps()) {
+        query.addBindValue(stamp.phase);
+        query.addBindValue(stamp.square);
+        query.addBindValue(stamp.across);
+        query.addBindValue(stamp.down);
+        query.addBindValue(keptTileNumber(stamp.across, stamp.down));
+        for (const quint64 pixels : stamp.pixels)
+            query.addBindValue(qint64(pixels));
+        if (!query.exec())
+            return false;
+    }
+    for (const char* sql : tileBuildStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    return true;
+}
+
 // 7: the ids of players cleared by Reset Stats or Delete Player whose rows
 // are still being removed (see PlayerStore).
 bool addRetiredPlayers(QSqlQuery& query, QString*)
@@ -671,6 +815,7 @@ constexpr SchemaStep schemaSteps[] = {
     {3, addSummaries},
     {4, addMarksAndPracticeWeeks},
     {5, addPlotSums},
+    {6, addPlotTiles},
     {7, addRetiredPlayers},
 };
 

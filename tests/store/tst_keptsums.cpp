@@ -1,8 +1,9 @@
-// The sums the file keeps beside the darts always give the figures that
-// working them out afresh from every dart gives: after any sequence of
-// practice sets, game darts, Reset Stats, Delete Player and transactions
-// that fail; after an older file is brought up to date; and after the
-// program is killed while it writes.
+// The sums the file keeps beside the darts always give the figures and
+// plot pictures that working them out afresh from every dart gives: after
+// any sequence of practice sets, game darts, Reset Stats, Delete Player,
+// transactions that fail and darts taken out by another writer; after an
+// older file is brought up to date; and after the program is killed while
+// it writes.
 
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
@@ -20,6 +21,7 @@
 #include "support/testenv.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -135,6 +137,52 @@ void failedTransaction(Database& db, Thrower& t, int playerId)
     });
 }
 
+// Some darts or targets of the player taken out by another writer, one
+// statement each, as with the sqlite3 shell.
+void takeOut(Database& db, Thrower& t, int playerId)
+{
+    static const char* const tables[] = {"statsthrows", "statstargets", "gamesdarts"};
+    for (int i = t.uniform(1, 4); i > 0; --i) {
+        const QString table = QLatin1String(tables[t.uniform(0, 2)]);
+        QSqlQuery ids = runFixture(db, QStringLiteral("select id from %1 where players_id = ?").arg(table),
+                                   {playerId});
+        QList<int> found;
+        while (ids.next())
+            found << ids.value(0).toInt();
+        ids.finish();
+        if (found.isEmpty())
+            continue;
+        runFixture(db, QStringLiteral("delete from %1 where id = ?").arg(table),
+                   {found[t.uniform(0, int(found.size()) - 1)]});
+    }
+}
+
+// One column's dots on a picture of their own, from kept tiles and from
+// the pixels and squares darts landed in.
+QImage blankPicture()
+{
+    QImage picture(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+QImage tilesPicture(const std::vector<KeptTile>& tiles)
+{
+    QImage picture = blankPicture();
+    paintAreaTiles(picture, tiles, Qt::black);
+    return picture;
+}
+
+QImage cellsPicture(const std::map<std::pair<int, int>, int>& squares)
+{
+    std::vector<KeptCell> cells;
+    for (const auto& [pixel, mask] : squares)
+        cells.push_back({QPoint(pixel.first, pixel.second), quint16(mask)});
+    QImage picture = blankPicture();
+    paintAreaCells(picture, cells, Qt::black);
+    return picture;
+}
+
 } // namespace
 
 class TestKeptSums : public QObject {
@@ -149,6 +197,7 @@ private slots:
     void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data();
     void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight();
     void anOlderFileGetsSumsOfTheDartsItHolds();
+    void aFileWithoutTilesGetsTheTilesItsCellsPaint();
     void aMigrationThatFailsLeavesTheFileAsItWas();
     void killingTheProgramWhileItWritesLeavesTheSumsRight();
     void dartsRecordedWhileAPurgeRunsAreAllKept();
@@ -203,8 +252,9 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
                                   ReviewArea{TargetRing::Single, bullNumber}, ReviewArea{TargetRing::Double, 16},
                                   ReviewArea{TargetRing::Triple, 3}, ReviewArea{TargetRing::Single, 11}}) {
         const auto kept = ReviewStore(*m_db).keptAreaPlot(playerId, area);
+        const auto keptCells = ReviewStore(*m_db).keptAreaCells(playerId, area);
         const auto record = ReviewStore(*m_db).areaRecord(playerId, area);
-        QVERIFY2(kept && record, where);
+        QVERIFY2(kept && keptCells && record, where);
         for (const bool cm : {false, true}) {
             QVERIFY2(areaFigureTexts(areaFigures(kept->practice), cm)
                          == areaFigureTexts(areaFigures(area, record->practice), cm),
@@ -229,10 +279,15 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
                 cells[{c.pixel.x(), c.pixel.y()}] = c.squares;
             return cells;
         };
-        QVERIFY2(keptPixels(kept->practice.cells) == pixels(record->practice),
+        QVERIFY2(keptPixels(keptCells->practice) == pixels(record->practice),
                  where + ": practice pixels of " + reviewAreaName(area).toUtf8());
-        QVERIFY2(keptPixels(kept->game.cells) == pixels(record->game),
+        QVERIFY2(keptPixels(keptCells->game) == pixels(record->game),
                  where + ": game pixels of " + reviewAreaName(area).toUtf8());
+        // The kept tiles paint what the darts' squares paint.
+        QVERIFY2(tilesPicture(kept->practice.tiles) == cellsPicture(pixels(record->practice)),
+                 where + ": practice picture of " + reviewAreaName(area).toUtf8());
+        QVERIFY2(tilesPicture(kept->game.tiles) == cellsPicture(pixels(record->game)),
+                 where + ": game picture of " + reviewAreaName(area).toUtf8());
     }
 
     const auto keptCounts = ReviewStore(*m_db).keptAreaCounts(playerId);
@@ -283,9 +338,12 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
     int purgeSteps = 0;
     for (int step = 0; step < 200; ++step) {
         const int who = t.uniform(0, 1);
-        const int roll = t.uniform(0, 99);
+        const int roll = t.uniform(0, 109);
         const char* what = "";
-        if (roll < 55) {
+        if (roll >= 100) {
+            what = "darts taken out";
+            takeOut(*m_db, t, ids[who]);
+        } else if (roll < 55) {
             what = "a practice set";
             QVERIFY(practiceSet(*m_db, t, ids[who]));
         } else if (roll < 85) {
@@ -330,7 +388,8 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
         compareFigures(id, "the end of the purge");
     // Nothing is left under an id that is no longer a player's.
     for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts", "practicetotals", "gametotals",
-                              "distcounts", "areaspots", "areacells", "gameareatotals", "practiceweeks"})
+                              "distcounts", "areaspots", "areacells", "areatiles", "gameareatotals",
+                              "practiceweeks"})
         QCOMPARE(scalarOf(QStringLiteral("select count(*) from %1 where players_id not in (select id from players)")
                               .arg(QLatin1String(table))),
                  0);
@@ -427,7 +486,8 @@ void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
     compareFigures(bo, "new darts");
     QSqlQuery triggers = runFixture(*m_db, "select count(*) from sqlite_master where type = 'trigger'");
     QVERIFY(triggers.next());
-    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()) + 2);
+    // Besides them, those that keep the cells and the tiles of the squares.
+    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()) + 5);
 }
 
 // What the version before the kept sums left: the same tables and darts,
@@ -469,6 +529,61 @@ void TestKeptSums::anOlderFileGetsSumsOfTheDartsItHolds()
     for (const int id : ids)
         compareFigures(id, "the first open by this version");
     QVERIFY(ProfileStore(*m_db).profile(ids[0])->model.has_value());
+}
+
+void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
+{
+    Thrower t(9);
+    runFixture(*m_db, "pragma synchronous = off");
+    PlayerStore players(*m_db);
+    const QList<int> ids{*players.addPlayer(QStringLiteral("Ann")), *players.addPlayer(QStringLiteral("Bo"))};
+    for (int i = 0; i < 120; ++i)
+        QVERIFY(i % 3 == 0 ? gameDarts(*m_db, t, ids[i % 2]) : practiceSet(*m_db, t, ids[i % 2]));
+    takeOut(*m_db, t, ids[0]);
+    const auto tileRows = [&] {
+        QStringList rows;
+        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, game, tile, mask0, mask1,"
+                                        " mask2, mask3 from areatiles order by 1, 2, 3, 4, 5");
+        while (q.next()) {
+            QStringList fields;
+            for (int i = 0; i < 9; ++i)
+                fields << q.value(i).toString();
+            rows << fields.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    const QStringList kept = tileRows();
+    QVERIFY(kept.size() > 50);
+    // The file as the version before the tiles left it.
+    for (const char* sql : {"drop trigger areacells_filled", "drop trigger areacells_gained",
+                            "drop trigger areacells_lost", "drop table areatiles", "drop table tileplaces",
+                            "drop table tilestamps", "pragma user_version = 5"})
+        QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
+    m_db->close();
+
+    QString reason;
+    QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QVERIFY(m_db->upgradedFromOlderVersion());
+    // Built at once from the cells, the tiles are those the triggers kept
+    // dart by dart, and paint what the cells paint.
+    QCOMPARE(tileRows(), kept);
+    for (const int id : ids) {
+        for (int number = 1; number <= 21; ++number) {
+            for (const TargetRing ring : targetRings) {
+                const ReviewArea area{number == 21 ? TargetRing::Single : ring, number == 21 ? bullNumber : number};
+                const auto plot = ReviewStore(*m_db).keptAreaPlot(id, area);
+                const auto cells = ReviewStore(*m_db).keptAreaCells(id, area);
+                QVERIFY(plot && cells);
+                for (const auto& [tiles, squares] :
+                     {std::pair{&plot->practice.tiles, &cells->practice}, std::pair{&plot->game.tiles, &cells->game}}) {
+                    QImage painted = blankPicture();
+                    paintAreaCells(painted, *squares, Qt::black);
+                    QVERIFY2(tilesPicture(*tiles) == painted, qPrintable(reviewAreaName(area)));
+                }
+            }
+        }
+    }
+    QVERIFY(m_prompter->shown.isEmpty());
 }
 
 void TestKeptSums::aMigrationThatFailsLeavesTheFileAsItWas()
