@@ -163,7 +163,7 @@ constexpr int minimumPurgeRows = 200;
 
 PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bool()>& goOn)
 {
-    int rows = batch;
+    const int floor = std::min(batch, minimumPurgeRows);
     for (;;) {
         std::optional<int> retired;
         {
@@ -176,6 +176,9 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
         if (!retired)
             return PurgeOutcome::Finished;
         for (const PurgeStep& step : purgeSteps()) {
+            // Rows of one table may cost many times those of the last, so
+            // each table begins at the floor and grows from there.
+            int rows = floor;
             for (;;) {
                 if (goOn && !goOn())
                     return PurgeOutcome::Stopped;
@@ -197,11 +200,11 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
                     return PurgeOutcome::Failed;
                 if (!step.batched || removed < limit)
                     break;
-                // The next batch sized to take about the time allowed, going
-                // at most twice as far either way at a time.
+                // The next batch sized to take about the time allowed: it
+                // grows at most twofold at a time and shrinks at once.
                 const double took = std::max(0.5, double(clock.nsecsElapsed()) / 1e6);
-                const double scale = std::clamp(double(purgeTransactionMs) / took, 0.5, 2.0);
-                rows = std::clamp(int(rows * scale), std::min(batch, minimumPurgeRows), batch);
+                const double scale = std::min(double(purgeTransactionMs) / took, 2.0);
+                rows = std::clamp(int(rows * scale), floor, batch);
             }
         }
     }
