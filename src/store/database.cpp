@@ -994,6 +994,15 @@ bool Database::open(const QString& fileName, QString* reason)
             QFile::remove(file.absoluteFilePath());
         return false;
     }
+    // With a write-ahead log, the window's statements and those of the
+    // connections working in the background never wait for each other's
+    // reads: a Coach or drift reading a lifetime of darts does not hold up
+    // a practice set being stored, nor a purge a figure being read. A file
+    // system that cannot share the log's index keeps the rollback journal.
+    QSqlQuery(connection()).exec(QStringLiteral("pragma journal_mode = wal"));
+    // The log is used again from its start after each checkpoint; one that a
+    // large transaction (an upgrade, a purge) made long is cut back.
+    QSqlQuery(connection()).exec(QStringLiteral("pragma journal_size_limit = 8388608"));
     return true;
 }
 

@@ -580,6 +580,8 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
     QCOMPARE(shutdowns.count(), 1);
     QVERIFY(!m_app->database().isOpen());
     QVERIFY(!m_app->mainWindow()->isVisible());
+    // Everything recorded is in the file itself, which can be copied alone.
+    QVERIFY(!QFileInfo::exists(m_env->databaseFile() + QStringLiteral("-wal")));
 }
 
 QTEST_MAIN(TestStartup)

@@ -3,6 +3,7 @@
 #include "app/prompter.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/practicestore.h"
 #include "store/profilestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
@@ -96,6 +97,7 @@ private slots:
     void failuresDuringARunAreToldInTheProgramsOwnWords_data();
     void failuresDuringARunAreToldInTheProgramsOwnWords();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
+    void aSetIsStoredAtOnceWhileAnotherConnectionReadsEveryDart();
 
     void theProfileCountsEveryRecordedDartOfOnePlayerOnce();
 
@@ -661,8 +663,6 @@ void TestDatabase::failuresDuringARunAreToldInTheProgramsOwnWords_data()
     QTest::addColumn<QString>("reasonWords");
     const QString insert = QStringLiteral(
         "insert into players (creationdate, name) values ('2026-12-18 10:00:00', hex(randomblob(100000)))");
-    QTest::newRow("a read while another program holds the file")
-        << "lock" << "select count(*) as nplayers from players" << false << "locked by another program";
     QTest::newRow("a write while another program holds the file")
         << "lock" << insert << true << "locked by another program";
     QTest::newRow("a write to a full disk") << "full" << insert << true << "disk is full";
@@ -712,6 +712,50 @@ void TestDatabase::aFailingStatementIsReportedOnceAndTheConnectionStaysUsable()
     QVERIFY(players.addPlayer(QStringLiteral("Ann")));
     QCOMPARE(players.countPlayers(), std::optional<int>(1));
     QCOMPARE(m_prompter->shown.size(), 1);
+}
+
+void TestDatabase::aSetIsStoredAtOnceWhileAnotherConnectionReadsEveryDart()
+{
+    const Fixture f = seed();
+    // A connection of the kind the Coach, a drift or the export reads a
+    // lifetime of darts on, stopped between two rows of its reading.
+    Database reader;
+    reader.setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY2(reader.open(m_env->databaseFile(), &reason), qPrintable(reason));
+    std::optional<QSqlQuery> reading = reader.run(QStringLiteral("select dist from statsthrows order by id"));
+    QVERIFY(reading);
+    reading->setForwardOnly(true);
+    QVERIFY(reading->next());
+
+    PracticeStore practice(*m_db);
+    const std::optional<int> target = practice.insertTarget(f.ann, 20, TargetRing::Triple);
+    QVERIFY(target);
+    const QList<PracticeDart> darts{{{259.5, 49.5}, 1.5, {}}, {{262.0, 48.0}, 3.0, {}}, {{255.0, 47.0}, 4.5, {}}};
+    QVERIFY(practice.insertDarts(f.ann, *target, darts));
+    QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->last().text));
+
+    // The reading goes on with the darts it began with, and the next one
+    // finds the set.
+    int read = 1;
+    while (reading->next())
+        ++read;
+    QCOMPARE(read, 3);
+    reading.reset();
+    std::optional<QSqlQuery> count = reader.run(QStringLiteral("select count(*) from statsthrows"));
+    QVERIFY(count && count->next());
+    QCOMPARE(count->value(0).toInt(), 6);
+    count.reset();
+
+    // And the other way round: the window reads while another connection
+    // holds the file to write, as a purge does, and sees what was committed.
+    QVERIFY(reader.run(QStringLiteral("begin exclusive")));
+    QVERIFY(reader.run(QStringLiteral("delete from statsthrows where players_id = ?"), {f.ann}));
+    const std::optional<SkillProfile> profile = ProfileStore(*m_db).profile(f.ann);
+    QVERIFY(profile);
+    QCOMPARE(profile->samples, 8); // three game darts, two practice darts and the set
+    QVERIFY(reader.run(QStringLiteral("commit")));
+    QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->last().text));
 }
 
 void TestDatabase::theProfileCountsEveryRecordedDartOfOnePlayerOnce()
