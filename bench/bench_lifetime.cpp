@@ -27,12 +27,15 @@
 #include "store/profilestore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QThread>
 
 #include <cstdio>
+#include <thread>
 
 using namespace tavlo;
 using namespace tavlo::bench;
@@ -300,6 +303,13 @@ BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
     ->Name("Before/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(keptPlot, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
 
+// The shared file's log moved into the file itself, so that a copy of the
+// file alone holds everything written to it.
+void settleShared()
+{
+    lifetime().run(QStringLiteral("pragma wal_checkpoint(truncate)"));
+}
+
 // The file as an older version left it: the same darts, no sums.
 QString olderCopy()
 {
@@ -307,6 +317,7 @@ QString olderCopy()
     if (!name.isEmpty())
         return name;
     name = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v2");
+    settleShared();
     QFile::remove(name);
     QFile::copy(LifetimeDatabase::shared()->fileName(), name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
@@ -341,6 +352,7 @@ void onCopy(benchmark::State& state, const QString& from, Work work)
     const QString copy = from + QStringLiteral(".copy");
     for (auto _ : state) {
         state.PauseTiming();
+        settleShared();
         QFile::remove(copy);
         QFile::copy(from, copy);
         state.ResumeTiming();
@@ -445,6 +457,78 @@ void backgroundPurge(benchmark::State& state)
     onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });
 }
 BENCHMARK(backgroundPurge)->Name("Background/PurgeDeletedPlayer")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the window waits for while a purge runs: the other player's
+// practice sets stored and totalled on the window's connection, one every
+// 10 ms, while Delete Player's rows are removed on a connection of its own
+// in a thread, in batches and with pauses as RetiredRowsPurge takes them.
+// The time is the whole purge; set_ms is the median set, set_max_ms the
+// longest one.
+void practiceDuringPurge(benchmark::State& state)
+{
+    const QString copy = LifetimeDatabase::shared()->fileName() + QStringLiteral(".copy");
+    std::vector<double> sets;
+    for (auto _ : state) {
+        state.PauseTiming();
+        settleShared();
+        QFile::remove(copy);
+        QFile::copy(LifetimeDatabase::shared()->fileName(), copy);
+        Database window;
+        QString reason;
+        PlayerStore players(window);
+        players.setPurgeStarter([] {});
+        if (!window.open(copy, &reason) || !players.deletePlayer(lifetimePlayer)) {
+            state.SkipWithError("the player could not be deleted");
+            return;
+        }
+        state.ResumeTiming();
+        std::atomic_bool purged = false;
+        std::atomic_bool failed = false;
+        std::thread purge([&] {
+            {
+                Database db;
+                QString why;
+                const bool ok = db.open(copy, &why)
+                    && purgeRetiredPlayers(db, 4000, [first = true]() mutable {
+                           if (!first)
+                               QThread::msleep(2);
+                           first = false;
+                           return true;
+                       }) == PurgeOutcome::Finished;
+                failed = !ok;
+            }
+            purged = true;
+        });
+        PracticeStore store(window);
+        const QList<PracticeDart> darts{{{3.0, 115.0}, 3.2, {Ring::Triple, 20}},
+                                        {{-10.0, 140.0}, 24.0, {Ring::Single, 20}},
+                                        {{30.0, 60.0}, 66.0, {Ring::Single, 1}}};
+        while (!purged) {
+            const auto started = std::chrono::steady_clock::now();
+            const std::optional<int> target = store.insertTarget(otherPlayer, 20, TargetRing::Triple);
+            const bool stored = target && computeRunningTotals(store, otherPlayer, 20, TargetRing::Triple, false)
+                && store.insertDarts(otherPlayer, *target, darts)
+                && computeRunningTotals(store, otherPlayer, 20, TargetRing::Triple, false);
+            if (!stored)
+                failed = true;
+            sets.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+            QThread::msleep(10);
+        }
+        purge.join();
+        if (failed) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+    }
+    QFile::remove(copy);
+    std::sort(sets.begin(), sets.end());
+    state.counters["sets"] = double(sets.size());
+    state.counters["set_ms"] = sets.empty() ? 0.0 : sets[sets.size() / 2];
+    state.counters["set_p99_ms"] = sets.empty() ? 0.0 : sets[sets.size() * 99 / 100];
+    state.counters["set_max_ms"] = sets.empty() ? 0.0 : sets.back();
+    countPeak(state);
+}
+BENCHMARK(practiceDuringPurge)->Name("Background/PracticeDuringPurge")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The first open of an older file by this version: the sums built.
 void migration(benchmark::State& state)

@@ -156,7 +156,7 @@ const QList<PurgeStep>& purgeSteps()
 // statements; batches grow and shrink to fit.
 // Each commit waits for the disk, a few milliseconds whatever its size, so
 // batches stay above a floor.
-constexpr qint64 purgeTransactionMs = 12;
+constexpr qint64 purgeTransactionMs = 6;
 constexpr int minimumPurgeRows = 200;
 
 } // namespace
@@ -198,11 +198,15 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
                 });
                 if (!ok)
                     return PurgeOutcome::Failed;
+                const double took = std::max(0.5, double(clock.nsecsElapsed()) / 1e6);
+                // The transaction's pages go from the log into the file
+                // here, where no one waits for them, rather than in a
+                // statement of the window's that finds the log grown long.
+                db.run(QStringLiteral("pragma wal_checkpoint(passive)"));
                 if (!step.batched || removed < limit)
                     break;
                 // The next batch sized to take about the time allowed: it
                 // grows at most twofold at a time and shrinks at once.
-                const double took = std::max(0.5, double(clock.nsecsElapsed()) / 1e6);
                 const double scale = std::min(double(purgeTransactionMs) / took, 2.0);
                 rows = std::clamp(int(rows * scale), floor, batch);
             }
