@@ -997,8 +997,9 @@ bool Database::open(const QString& fileName, QString* reason)
     // With a write-ahead log, the window's statements and those of the
     // connections working in the background never wait for each other's
     // reads: a Coach or drift reading a lifetime of darts does not hold up
-    // a practice set being stored, nor a purge a figure being read. A file
-    // system that cannot share the log's index keeps the rollback journal.
+    // a practice set being stored, nor a purge a figure being read. Where
+    // the log cannot be kept, the file keeps its rollback journal and the
+    // connections take turns as before.
     QSqlQuery(connection()).exec(QStringLiteral("pragma journal_mode = wal"));
     // The log is used again from its start after each checkpoint; one that a
     // large transaction (an upgrade, a purge) made long is cut back.

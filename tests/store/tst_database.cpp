@@ -97,7 +97,7 @@ private slots:
     void failuresDuringARunAreToldInTheProgramsOwnWords_data();
     void failuresDuringARunAreToldInTheProgramsOwnWords();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
-    void aSetIsStoredAtOnceWhileAnotherConnectionReadsEveryDart();
+    void aSetIsStoredAndFiguresReadWhileAnotherConnectionReadsOrWrites();
 
     void theProfileCountsEveryRecordedDartOfOnePlayerOnce();
 
@@ -714,7 +714,7 @@ void TestDatabase::aFailingStatementIsReportedOnceAndTheConnectionStaysUsable()
     QCOMPARE(m_prompter->shown.size(), 1);
 }
 
-void TestDatabase::aSetIsStoredAtOnceWhileAnotherConnectionReadsEveryDart()
+void TestDatabase::aSetIsStoredAndFiguresReadWhileAnotherConnectionReadsOrWrites()
 {
     const Fixture f = seed();
     // A connection of the kind the Coach, a drift or the export reads a
