@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <QCoreApplication>
@@ -168,6 +169,18 @@ struct SchemaStep {
     int version;
     bool (*apply)(QSqlQuery& query, QString* reason);
 };
+
+// Runs the statements of each list in turn; false at the first that fails.
+bool execAll(QSqlQuery& query, std::initializer_list<std::span<const char* const>> lists)
+{
+    for (const auto& statements : lists) {
+        for (const char* sql : statements) {
+            if (!query.exec(QString::fromLatin1(sql)))
+                return false;
+        }
+    }
+    return true;
+}
 
 // 2: the file is marked with applicationId (done for every step below) and
 // the caller rewrites the checkout chart.
@@ -357,14 +370,8 @@ const char* const summaryDropStatements[] = {
 
 bool addSummaries(QSqlQuery& query, QString*)
 {
-    for (const char* sql : summaryDropStatements) {
-        if (!query.exec(QString::fromLatin1(sql)))
-            return false;
-    }
-    for (const char* sql : summaryStatements) {
-        if (!query.exec(QString::fromLatin1(sql)))
-            return false;
-    }
+    if (!execAll(query, {summaryDropStatements, summaryStatements}))
+        return false;
     if (!query.prepare(QStringLiteral("insert into aimpoints (targetValue, targetRing, x, y) values (?, ?, ?, ?)")))
         return false;
     for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
@@ -378,11 +385,7 @@ bool addSummaries(QSqlQuery& query, QString*)
                 return false;
         }
     }
-    for (const char* sql : summaryBuildStatements) {
-        if (!query.exec(QString::fromLatin1(sql)))
-            return false;
-    }
-    return true;
+    return execAll(query, {summaryBuildStatements});
 }
 
 // The Monday of the week of a stored date and time, as "yyyy-MM-dd"; '' for a
@@ -485,11 +488,7 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
     query.finish();
     if (!hasMarks && !query.exec(QStringLiteral("alter table games add column marks integer")))
         return false;
-    for (const char* sql : practiceWeeksStatements) {
-        if (!query.exec(QString::fromLatin1(sql)))
-            return false;
-    }
-    return true;
+    return execAll(query, {practiceWeeksStatements});
 }
 
 // 5: what a Review plot shows, kept beside the darts like the sums of
@@ -649,15 +648,7 @@ const char* const plotDropStatements[] = {
 
 bool addPlotSums(QSqlQuery& query, QString*)
 {
-    for (const auto& statements : {std::span<const char* const>(plotDropStatements),
-                                   std::span<const char* const>(plotStatements),
-                                   std::span<const char* const>(plotBuildStatements)}) {
-        for (const char* sql : statements) {
-            if (!query.exec(QString::fromLatin1(sql)))
-                return false;
-        }
-    }
-    return true;
+    return execAll(query, {plotDropStatements, plotStatements, plotBuildStatements});
 }
 
 // 6: the painted picture of each kept plot, so that a plot reads one row
@@ -775,13 +766,8 @@ const char* const tileDropStatements[] = {
 
 bool addPlotTiles(QSqlQuery& query, QString*)
 {
-    for (const auto& statements :
-         {std::span<const char* const>(tileDropStatements), std::span<const char* const>(tileStatements)}) {
-        for (const char* sql : statements) {
-            if (!query.exec(QString::fromLatin1(sql)))
-                return false;
-        }
-    }
+    if (!execAll(query, {tileDropStatements, tileStatements}))
+        return false;
     if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask0, mask1,"
                                       " mask2, mask3) values (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return false;
@@ -796,11 +782,7 @@ bool addPlotTiles(QSqlQuery& query, QString*)
         if (!query.exec())
             return false;
     }
-    for (const char* sql : tileBuildStatements) {
-        if (!query.exec(QString::fromLatin1(sql)))
-            return false;
-    }
-    return true;
+    return execAll(query, {tileBuildStatements});
 }
 
 // 7: the ids of players cleared by Reset Stats or Delete Player whose rows
