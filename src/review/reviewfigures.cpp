@@ -197,18 +197,44 @@ std::vector<TileStamp> tileStamps()
     return stamps;
 }
 
+namespace {
+
+// One colour written straight into the pixels of a layer, leaving those off
+// it alone.
+class LayerPixels {
+public:
+    LayerPixels(QImage& layer, const QColor& colour)
+    {
+        if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+            layer.convertTo(QImage::Format_ARGB32_Premultiplied);
+        m_pixel = qPremultiply(colour.rgba());
+        m_width = layer.width();
+        m_height = layer.height();
+        m_bits = layer.bits();
+        m_stride = layer.bytesPerLine();
+    }
+    void set(int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = m_pixel;
+    }
+
+private:
+    QRgb m_pixel = 0;
+    int m_width = 0;
+    int m_height = 0;
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
+};
+
+} // namespace
+
 void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour)
 {
     if (cells.empty() || layer.isNull())
         return;
     const DotStamps& dots = dotStamps();
-    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
-        layer.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRgb pixel = qPremultiply(colour.rgba());
-    const int width = layer.width();
-    const int height = layer.height();
-    uchar* const bits = layer.bits();
-    const qsizetype stride = layer.bytesPerLine();
+    LayerPixels pixels(layer, colour);
     for (const KeptCell& cell : cells) {
         quint64 covered = 0;
         for (unsigned squares = cell.squares; squares != 0; squares &= squares - 1)
@@ -218,10 +244,7 @@ void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QCo
         const int top = dots.top - cell.pixel.y();
         for (; covered != 0; covered &= covered - 1) {
             const int at = std::countr_zero(covered);
-            const int x = left + at % 8;
-            const int y = top + at / 8;
-            if (x >= 0 && y >= 0 && x < width && y < height)
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+            pixels.set(left + at % 8, top + at / 8);
         }
     }
 }
@@ -230,23 +253,14 @@ void paintAreaTiles(QImage& layer, const std::vector<KeptTile>& tiles, const QCo
 {
     if (tiles.empty() || layer.isNull())
         return;
-    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
-        layer.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRgb pixel = qPremultiply(colour.rgba());
-    const int width = layer.width();
-    const int height = layer.height();
-    uchar* const bits = layer.bits();
-    const qsizetype stride = layer.bytesPerLine();
+    LayerPixels pixels(layer, colour);
     for (const KeptTile& tile : tiles) {
         const int left = (tile.tile % plotTilesAcross) * plotTileSize;
         const int top = (tile.tile / plotTilesAcross) * plotTileSize;
         for (int quarter = 0; quarter < plotTileQuarters; ++quarter) {
             for (quint64 painted = tile.pixels[std::size_t(quarter)]; painted != 0; painted &= painted - 1) {
                 const int at = std::countr_zero(painted);
-                const int x = left + at % 16;
-                const int y = top + quarter * 4 + at / 16;
-                if (x < width && y < height)
-                    reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+                pixels.set(left + at % 16, top + quarter * 4 + at / 16);
             }
         }
     }
