@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <algorithm>
@@ -155,6 +156,20 @@ void takeOut(Database& db, Thrower& t, int playerId)
         runFixture(db, QStringLiteral("delete from %1 where id = ?").arg(table),
                    {found[t.uniform(0, int(found.size()) - 1)]});
     }
+}
+
+// Every row the statement gives, its columns joined by blanks.
+QStringList rowsOf(Database& db, const char* sql)
+{
+    QStringList rows;
+    QSqlQuery q = runFixture(db, QString::fromLatin1(sql));
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < q.record().count(); ++i)
+            fields << q.value(i).toString();
+        rows << fields.join(QLatin1Char(' '));
+    }
+    return rows;
 }
 
 // One column's dots on a picture of their own, from kept tiles and from
@@ -454,17 +469,9 @@ void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
             for (const int id : {annAfter.value_or(ann), bo})
                 runFixture(*m_db, practiceWeeksOfPlayerStatement(), {id});
         }
-        QStringList rows;
-        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, weekstart, darts, hits,"
-                                        " round(distsum, 6) from practiceweeks"
-                                        " where players_id in (select id from players) order by 1, 2, 3, 4");
-        while (q.next()) {
-            QStringList fields;
-            for (int i = 0; i < 7; ++i)
-                fields << q.value(i).toString();
-            rows << fields.join(QLatin1Char(' '));
-        }
-        q.finish();
+        const QStringList rows = rowsOf(*m_db, "select players_id, targetValue, targetRing, weekstart, darts, hits,"
+                                               " round(distsum, 6) from practiceweeks"
+                                               " where players_id in (select id from players) order by 1, 2, 3, 4");
         if (afresh)
             runFixture(*m_db, "rollback to afresh"), runFixture(*m_db, "release afresh");
         return rows;
@@ -541,16 +548,8 @@ void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
         QVERIFY(i % 3 == 0 ? gameDarts(*m_db, t, ids[i % 2]) : practiceSet(*m_db, t, ids[i % 2]));
     takeOut(*m_db, t, ids[0]);
     const auto tileRows = [&] {
-        QStringList rows;
-        QSqlQuery q = runFixture(*m_db, "select players_id, targetValue, targetRing, game, tile, mask0, mask1,"
-                                        " mask2, mask3 from areatiles order by 1, 2, 3, 4, 5");
-        while (q.next()) {
-            QStringList fields;
-            for (int i = 0; i < 9; ++i)
-                fields << q.value(i).toString();
-            rows << fields.join(QLatin1Char(' '));
-        }
-        return rows;
+        return rowsOf(*m_db, "select players_id, targetValue, targetRing, game, tile, mask0, mask1,"
+                             " mask2, mask3 from areatiles order by 1, 2, 3, 4, 5");
     };
     const QStringList kept = tileRows();
     QVERIFY(kept.size() > 50);
