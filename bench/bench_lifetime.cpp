@@ -154,23 +154,27 @@ BENCHMARK(afterTotals)->Name("After/RunningTotals")->Unit(benchmark::kMillisecon
 
 // A whole practice set as the drill stores it: the target at "Go", the
 // totals, three darts at "Confirm Darts", the totals again.
+bool practiceSet(PracticeStore& store, int playerId)
+{
+    static const QList<PracticeDart> darts{{{3.0, 115.0}, 3.2, {Ring::Triple, 20}},
+                                           {{-10.0, 140.0}, 24.0, {Ring::Single, 20}},
+                                           {{30.0, 60.0}, 66.0, {Ring::Single, 1}}};
+    const std::optional<int> target = store.insertTarget(playerId, 20, TargetRing::Triple);
+    auto first = target ? computeRunningTotals(store, playerId, 20, TargetRing::Triple, false) : std::nullopt;
+    const bool stored = first && store.insertDarts(playerId, *target, darts);
+    auto second = stored ? computeRunningTotals(store, playerId, 20, TargetRing::Triple, false) : std::nullopt;
+    benchmark::DoNotOptimize(second);
+    return second.has_value();
+}
+
 void afterPracticeSet(benchmark::State& state)
 {
     PracticeStore store(lifetime());
-    const QList<PracticeDart> darts{{{3.0, 115.0}, 3.2, {Ring::Triple, 20}},
-                                    {{-10.0, 140.0}, 24.0, {Ring::Single, 20}},
-                                    {{30.0, 60.0}, 66.0, {Ring::Single, 1}}};
     for (auto _ : state) {
-        const std::optional<int> target = store.insertTarget(lifetimePlayer, 20, TargetRing::Triple);
-        auto first = target ? computeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false) : std::nullopt;
-        const bool stored = first && store.insertDarts(lifetimePlayer, *target, darts);
-        auto second = stored ? computeRunningTotals(store, lifetimePlayer, 20, TargetRing::Triple, false)
-                             : std::nullopt;
-        if (!second) {
+        if (!practiceSet(store, lifetimePlayer)) {
             state.SkipWithError("a statement failed");
             return;
         }
-        benchmark::DoNotOptimize(second);
     }
     countPeak(state);
 }
@@ -500,16 +504,9 @@ void practiceDuringPurge(benchmark::State& state)
             purged = true;
         });
         PracticeStore store(window);
-        const QList<PracticeDart> darts{{{3.0, 115.0}, 3.2, {Ring::Triple, 20}},
-                                        {{-10.0, 140.0}, 24.0, {Ring::Single, 20}},
-                                        {{30.0, 60.0}, 66.0, {Ring::Single, 1}}};
         while (!purged) {
             const auto started = std::chrono::steady_clock::now();
-            const std::optional<int> target = store.insertTarget(otherPlayer, 20, TargetRing::Triple);
-            const bool stored = target && computeRunningTotals(store, otherPlayer, 20, TargetRing::Triple, false)
-                && store.insertDarts(otherPlayer, *target, darts)
-                && computeRunningTotals(store, otherPlayer, 20, TargetRing::Triple, false);
-            if (!stored)
+            if (!practiceSet(store, otherPlayer))
                 failed = true;
             sets.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             QThread::msleep(10);
