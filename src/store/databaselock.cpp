@@ -47,8 +47,9 @@ QString DatabaseLock::heldElsewhereText(const QString& databaseFile)
 {
     return QCoreApplication::translate("DatabaseLock",
                                        "Tavlo! is already running with the statistics database\n%1\n\n"
-                                       "Please go on in the window that is open, or end it first. "
-                                       "Only one copy of Tavlo! at a time can keep the statistics of one file.")
+                                       "Please use the Tavlo! window that is open, or close it before you "
+                                       "start Tavlo! again: one copy of Tavlo! at a time keeps a statistics "
+                                       "database.")
         .arg(QDir::toNativeSeparators(databaseFile));
 }
 
