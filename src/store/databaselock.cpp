@@ -28,16 +28,6 @@ DatabaseLock::Outcome DatabaseLock::take()
     return m_lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnotherCopy : Outcome::Unavailable;
 }
 
-void DatabaseLock::release()
-{
-    m_lock->unlock();
-}
-
-bool DatabaseLock::isHeld() const
-{
-    return m_lock->isLocked();
-}
-
 QString DatabaseLock::lockFileName(const QString& databaseFile)
 {
     return databaseFile + QStringLiteral(".lock");

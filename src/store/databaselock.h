@@ -28,10 +28,8 @@ public:
     DatabaseLock& operator=(const DatabaseLock&) = delete;
 
     // Creates the file's folder when needed and tries once, without waiting.
+    // A lock taken is given up when this object goes.
     Outcome take();
-    // Gives the file up; nothing happens when it is not held.
-    void release();
-    bool isHeld() const;
 
     static QString lockFileName(const QString& databaseFile);
     // What a second copy says before it ends.
