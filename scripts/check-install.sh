@@ -60,6 +60,8 @@ for size in "${icon_sizes[@]}"; do
         fail "the ${size} pixel icon is not a ${size} x ${size} PNG"
 done
 zcat "$prefix/share/man/man6/tavlo.6.gz" | groff -man -ww -z 2>&1 | grep . && fail "the manual page has errors"
+zcat "$prefix/share/man/man6/tavlo.6.gz" | grep -qF "$prefix/share/tavlo/" ||
+    fail "the manual page installed in $prefix does not name $prefix/share/tavlo/"
 
 step "the installed tavlo answers on the command line without a display"
 [[ $(headless "$prefix/bin/tavlo" --version) == "Tavlo! $version" ]] || fail "tavlo --version does not say Tavlo! $version"
@@ -106,6 +108,12 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 
     libqt6multimedia6 libqt6sql6-sqlite qt6-qpa-plugins; do
     [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
 done
+
+step "the package's manual page names the folders under /usr"
+dpkg-deb -x "$deb" "$work/unpacked"
+page=$(zcat "$work/unpacked/usr/share/man/man6/tavlo.6.gz")
+grep -qF "/usr/share/tavlo/" <<<"$page" || fail "the package's manual page does not name /usr/share/tavlo/"
+grep -q "/usr/local" <<<"$page" && fail "the package's manual page names /usr/local"
 
 step "the package's files"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./usr/||' | sort >"$work/packaged"

@@ -10,6 +10,7 @@
 #include "board/boardimage.h"
 #include "sound/qtsoundbackend.h"
 #include "store/backgroundwork.h"
+#include "store/databaselock.h"
 #include "store/playerdialogs.h"
 #include "store/retiredpurge.h"
 
@@ -18,6 +19,8 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace tavlo {
 
@@ -85,6 +88,19 @@ bool Application::start(QSize screenSize)
         return false;
     }
 
+    // One copy of Tavlo! per statistics file, claimed before the file is
+    // read. Where no lock can be written, the database's own checks say why
+    // the file cannot be used.
+    const QString fileName = Database::defaultFileName();
+    m_lock = std::make_unique<DatabaseLock>(fileName);
+    if (m_lock->take() == DatabaseLock::Outcome::HeldByAnotherCopy) {
+        const QString text = DatabaseLock::heldElsewhereText(fileName);
+        // Also told where it was started from, for a start from a terminal.
+        std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stderr);
+        m_prompter.error(applicationTitle, text);
+        return false;
+    }
+
     // First start on this machine: the settings store with its default.
     if (!settings::settingsKeyExists())
         settings::createSettingsKey();
@@ -97,7 +113,6 @@ bool Application::start(QSize screenSize)
     // thread of its own, with a progress box, and the window opens the file
     // once it is done. A failure leaves the file as it was and is told as
     // any other reason the file cannot be used.
-    const QString fileName = Database::defaultFileName();
     if (Database::isOlderVersion(fileName)) {
         bool upgraded = false;
         waitWithProgress(nullptr, tr("Bringing the statistics up to date for this version of Tavlo!..."), [&] {
@@ -111,8 +126,8 @@ bool Application::start(QSize screenSize)
         }
         m_db.noteUpgradedElsewhere();
     }
-    if (!m_db.open(Database::defaultFileName(), &reason)) {
-        m_prompter.error(applicationTitle, Database::openFailureText(Database::defaultFileName(), reason));
+    if (!m_db.open(fileName, &reason)) {
+        m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason));
         return false;
     }
     m_db.setPrompter(&m_prompter);

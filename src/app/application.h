@@ -16,6 +16,7 @@ class QApplication;
 
 namespace tavlo {
 
+class DatabaseLock;
 class MainWindow;
 class Prompter;
 
@@ -39,7 +40,8 @@ public:
 
     // Runs start-up on a screen of the given size. True when a player was
     // chosen and the program runs on; false when it has already ended (screen
-    // too small, database unusable, no player chosen).
+    // too small, statistics file in use by another running copy, database
+    // unusable, no player chosen).
     bool start(QSize screenSize);
     StartOutcome startOutcome() const { return m_outcome; }
     // The process's exit status after a start-up that did not run on: 1 when
@@ -70,6 +72,9 @@ private:
     Database m_db;
     CheckoutChart m_chart;
     PlayerStore m_players{m_db};
+    // Keeps the statistics file to this copy until the program ends: given
+    // up after the main window, whose end waits for every background write.
+    std::unique_ptr<DatabaseLock> m_lock;
     // Declared after everything the main window refers to, so it goes first.
     std::unique_ptr<MainWindow> m_main;
     StartOutcome m_outcome = StartOutcome::Failed;

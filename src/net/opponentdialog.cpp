@@ -205,9 +205,9 @@ void OpponentNameDialog::showRoleSettings()
 void OpponentNameDialog::ok()
 {
     // A blank name is left to the game start, which then goes back to the
-    // options; a name too long or with control characters is refused here.
+    // options; every other name a player could not have is refused here.
     const NameCheck check = checkNameText(m_nameEdit->text());
-    if (check == NameCheck::TooLong || check == NameCheck::ControlCharacters) {
+    if (check != NameCheck::Accepted && check != NameCheck::Blank) {
         m_prompter.message(applicationTitle, nameCheckMessage(check));
         return;
     }

@@ -1,5 +1,7 @@
 #include "net/protocol.h"
 
+#include "store/namerules.h"
+
 #include <QLocale>
 #include <QRectF>
 
@@ -269,13 +271,8 @@ QByteArray encodeMessage(const Message& message)
 
 QString cleanName(QStringView name)
 {
-    QString cleaned;
-    cleaned.reserve(name.size());
-    for (QChar c : name) {
-        if (c.category() != QChar::Other_Control)
-            cleaned.append(c);
-    }
-    cleaned = cleaned.trimmed();
+    // The same characters a player's own name may not hold are dropped.
+    QString cleaned = withoutUnshownCharacters(name).trimmed();
     if (cleaned.size() > maxNameLength) {
         qsizetype length = maxNameLength;
         if (cleaned[length - 1].isHighSurrogate())
@@ -283,6 +280,9 @@ QString cleanName(QStringView name)
         cleaned.truncate(length);
         cleaned = cleaned.trimmed();
     }
+    // A name with nothing that shows is no name.
+    if (!hasVisibleCharacter(cleaned))
+        return {};
     return cleaned;
 }
 

@@ -126,9 +126,10 @@ bool isValid(const Message& message);
 // very same double on any locale.
 QByteArray encodeMessage(const Message& message);
 
-// A peer's name as shown: control characters removed, surrounding blanks
-// trimmed, at most maxNameLength UTF-16 units without splitting a
-// surrogate pair.
+// A peer's name as shown: control characters, line and paragraph separators
+// and hidden format characters removed (see store/namerules.h), surrounding
+// blanks trimmed, at most maxNameLength UTF-16 units without splitting a
+// surrogate pair; empty when nothing that shows is left.
 QString cleanName(QStringView name);
 
 // A coordinate as written on the wire.

@@ -1,6 +1,7 @@
 #include "store/playerstore.h"
 
 #include "store/database.h"
+#include "store/namerules.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -260,12 +261,12 @@ NameCheck checkNameText(const QString& typed)
         return NameCheck::Blank;
     if (typed.size() > maxNameLength)
         return NameCheck::TooLong;
-    for (const QChar c : typed) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph)
-            return NameCheck::ControlCharacters;
-    }
+    if (holdsLineOrControlCharacter(typed))
+        return NameCheck::ControlCharacters;
+    if (holdsHiddenFormatCharacter(typed))
+        return NameCheck::HiddenCharacters;
+    if (!hasVisibleCharacter(typed))
+        return NameCheck::NothingVisible;
     return NameCheck::Accepted;
 }
 
@@ -274,10 +275,14 @@ QString nameCheckMessage(NameCheck check)
     switch (check) {
     case NameCheck::Blank:
         return blankNameMessage();
+    case NameCheck::NothingVisible:
+        return nameNothingVisibleMessage();
     case NameCheck::TooLong:
         return nameTooLongMessage();
     case NameCheck::ControlCharacters:
         return nameControlCharactersMessage();
+    case NameCheck::HiddenCharacters:
+        return nameHiddenCharactersMessage();
     case NameCheck::InUse:
         return nameInUseMessage();
     case NameCheck::Accepted:

@@ -18,7 +18,9 @@ struct Player {
 
 // Outcome of checking a name typed for a new player, a new name or an
 // opponent.
-enum class NameCheck { Accepted, Blank, TooLong, ControlCharacters, InUse, Failed };
+// NothingVisible: no character that shows, as in a name of fillers only;
+// HiddenCharacters: zero-width or direction-changing characters.
+enum class NameCheck { Accepted, Blank, TooLong, ControlCharacters, HiddenCharacters, NothingVisible, InUse, Failed };
 
 // The longest name that can be typed, counted as the text boxes count it
 // (UTF-16 units, so a character outside the Basic Multilingual Plane counts
@@ -54,10 +56,23 @@ inline QString nameControlCharactersMessage()
                                        "Please use no line breaks, tabs or other control characters in a name.");
 }
 
+inline QString nameHiddenCharactersMessage()
+{
+    return QCoreApplication::translate("PlayerStore",
+                                       "Please use no invisible characters in a name: no zero-width spaces or "
+                                       "joiners, and no marks that change the direction of writing.");
+}
+inline QString nameNothingVisibleMessage()
+{
+    return QCoreApplication::translate("PlayerStore",
+                                       "Please use at least one letter, digit or sign that can be seen in a name.");
+}
+
 // The checks that need no database: a name is blank when nothing but blanks
 // remain once its surrounding blanks are removed; it may be at most
-// maxNameLength long and hold no control characters (line and paragraph
-// separators included).
+// maxNameLength long, hold no control characters (line and paragraph
+// separators included) and no hidden format characters, and must hold at
+// least one character that shows (see store/namerules.h).
 NameCheck checkNameText(const QString& typed);
 // What the user is told when a name is refused; empty when there is nothing
 // to say (Accepted, or Failed, where the database has said it).

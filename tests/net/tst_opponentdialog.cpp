@@ -80,8 +80,8 @@ private slots:
     void okTakesTheTypedName_data();
     void okTakesTheTypedName();
     void theNameStopsAtFiftyCharacters();
-    void okRefusesANameWithControlCharacters_data();
-    void okRefusesANameWithControlCharacters();
+    void okRefusesANameWithControlOrHiddenCharacters_data();
+    void okRefusesANameWithControlOrHiddenCharacters();
     void cancelAndEscapeGiveAnEmptyName_data();
     void cancelAndEscapeGiveAnEmptyName();
     void theBoxesKeepTheirTextsBetweenShowings();
@@ -305,16 +305,21 @@ void TestOpponentDialog::theNameStopsAtFiftyCharacters()
     QCOMPARE(m_dialog->nameEdit()->text(), QString(50, 'a'));
 }
 
-void TestOpponentDialog::okRefusesANameWithControlCharacters_data()
+void TestOpponentDialog::okRefusesANameWithControlOrHiddenCharacters_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("a pasted line feed") << "Mary\nO'Hara";
-    QTest::newRow("a tab inside") << "Mary\tO'Hara";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a pasted line feed") << "Mary\nO'Hara" << nameControlCharactersMessage();
+    QTest::newRow("a tab inside") << "Mary\tO'Hara" << nameControlCharactersMessage();
+    QTest::newRow("a right-to-left override inside") << QStringLiteral("Mary\u202EaraH'O")
+                                                     << nameHiddenCharactersMessage();
+    QTest::newRow("filler letters only") << QStringLiteral("\u3164\u3164") << nameNothingVisibleMessage();
 }
 
-void TestOpponentDialog::okRefusesANameWithControlCharacters()
+void TestOpponentDialog::okRefusesANameWithControlOrHiddenCharacters()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, message);
     bool stillOpen = false;
     const Shown s = show([&](OpponentNameDialog* d) {
         d->nameEdit()->setText(typed);
@@ -322,7 +327,7 @@ void TestOpponentDialog::okRefusesANameWithControlCharacters()
         stillOpen = d->isVisible();
     });
     QVERIFY(stillOpen);
-    QCOMPARE(m_prompter->shown, QStringList{"Quorvane Tavlo!: " + nameControlCharactersMessage()});
+    QCOMPARE(m_prompter->shown, QStringList{"Quorvane Tavlo!: " + message});
     QVERIFY(s.cancelled);
     QCOMPARE(s.displayName, QStringLiteral("Computer"));
     QVERIFY(s.humanName.isEmpty());

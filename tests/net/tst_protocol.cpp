@@ -97,6 +97,8 @@ void TestProtocol::parsesEachWireForm_data()
     QTest::newRow("a greeting with a long name arrives cut to fifty")
         << "HEL " + repeated('n', 60) << Message(Hello{repeated('n', 50)});
     QTest::newRow("a greeting's name ends at a bar") << "HEL Anna|x" << Message(Hello{"Anna"});
+    QTest::newRow("a greeting's name loses a right-to-left override and a line separator")
+        << QStringLiteral("HEL \u202EAnna\u2028") << Message(Hello{"Anna"});
     QTest::newRow("a simple cricket game") << "GAM CRI|True" << Message(GameSettings{GameType::Cricket, true, false, false});
     QTest::newRow("a standard cricket game")
         << "GAM CRI|False" << Message(GameSettings{GameType::Cricket, false, false, false});
@@ -257,6 +259,7 @@ void TestProtocol::ignoresMalformedMessages_data()
 
     QTest::newRow("a greeting without a name") << "HEL";
     QTest::newRow("a greeting with only its blank") << "HEL ";
+    QTest::newRow("a greeting whose name is only zero-width spaces") << QStringLiteral("HEL \u200B\u200B");
     QTest::newRow("a greeting whose name is only blanks") << "HEL     ";
     QTest::newRow("a greeting whose name is only control characters") << QStringLiteral("HEL \t\x01\x7f");
     QTest::newRow("a greeting whose name is empty before its bar") << "HEL |Anna";
@@ -319,6 +322,13 @@ void TestProtocol::cleansNames_data()
     QTest::newRow("a blank left at the cut goes") << repeated('a', 49) + " bcd" << repeated('a', 49);
     QTest::newRow("the cut counts after the blanks are gone") << "   " + repeated('a', 50) << repeated('a', 50);
     QTest::newRow("a name of blanks and control characters becomes empty") << QStringLiteral(" \t \x05 ") << "";
+    QTest::newRow("line and paragraph separators go")
+        << QStringLiteral("An\u2028na\u2029") << "Anna";
+    QTest::newRow("zero-width and direction characters go wherever they are")
+        << QStringLiteral("\uFEFF\u202EAn\u200Bna\u2066\u2069\u200F") << "Anna";
+    QTest::newRow("blanks uncovered by a hidden character go too") << QStringLiteral("\u200B Anna \u2060") << "Anna";
+    QTest::newRow("a name of zero-width spaces becomes empty") << QStringLiteral("\u200B\u200C\u200D") << "";
+    QTest::newRow("a name of filler letters becomes empty") << QStringLiteral("\u3164 \u3164") << "";
 }
 
 void TestProtocol::cleansNames()

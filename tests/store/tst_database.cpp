@@ -45,6 +45,8 @@ char* toString(NameCheck check)
     case NameCheck::Blank: return qstrdup("Blank");
     case NameCheck::TooLong: return qstrdup("TooLong");
     case NameCheck::ControlCharacters: return qstrdup("ControlCharacters");
+    case NameCheck::HiddenCharacters: return qstrdup("HiddenCharacters");
+    case NameCheck::NothingVisible: return qstrdup("NothingVisible");
     case NameCheck::InUse: return qstrdup("InUse");
     case NameCheck::Failed: return qstrdup("Failed");
     }

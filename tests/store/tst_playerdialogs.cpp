@@ -157,6 +157,10 @@ void TestPlayerDialogs::newPlayerRefusesBadNames_data()
     QTest::newRow("same name with blanks") << "  ann " << nameInUseMessage();
     QTest::newRow("a pasted line feed") << "Mary\nO'Hara" << nameControlCharactersMessage();
     QTest::newRow("a tab inside") << "Mary\tO'Hara" << nameControlCharactersMessage();
+    QTest::newRow("a name of zero-width spaces only") << QStringLiteral("\u200B\u200B") << nameHiddenCharactersMessage();
+    QTest::newRow("a right-to-left override inside")
+        << QStringLiteral("Mary\u202EaraH'O") << nameHiddenCharactersMessage();
+    QTest::newRow("a name of filler letters only") << QStringLiteral("\u3164\u3164") << nameNothingVisibleMessage();
 }
 
 void TestPlayerDialogs::newPlayerRefusesBadNames()
