@@ -1,12 +1,28 @@
+#include "app/application.h"
+#include "app/mainwindow.h"
+#include "app/waitedinput.h"
+#include "board/boardpicture.h"
+#include "board/geometry.h"
+#include "match/playpanel.h"
+#include "net/chatwindow.h"
+#include "net/opponentdialog.h"
 #include "sound/qtsoundbackend.h"
 #include "sound/sounds.h"
+#include "support/modal.h"
+#include "support/windowundertest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QMouseEvent>
 #include <QTimerEvent>
+#include <QVBoxLayout>
 #include <QtEndian>
 
 #include <functional>
@@ -15,8 +31,32 @@
 #include <vector>
 
 using namespace tavlo;
+using namespace tavlo::test;
 
 namespace {
+
+const BoardPoint T20{0, 118};
+const BoardPoint S20{0, 150};
+
+QPoint picture(BoardPoint p)
+{
+    return boardToPicture(p).toPoint();
+}
+
+// A window of its own with a text box and a button, whose input waited
+// sounds hold.
+struct LoneWindow {
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Go"), &window);
+
+    LoneWindow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+    }
+};
 
 // Remembers what it was asked to play; a sound ends when the test says so.
 class RecordingBackend : public SoundBackend {
@@ -119,6 +159,12 @@ private slots:
     void aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded();
     void aWaitCutShortByAnotherSoundGoesOnJustAfter();
     void closingDropsAWaitAndItsContinuation();
+    void twoDartsClickedDuringAWaitedSplatAreBothPlaced();
+    void quitClickedDuringTheApplauseActsAfterIt();
+    void theChatWindowTakesTypingWhileASoundIsWaitedFor();
+    void keysPressedDuringAWaitArriveAfterItInTheirOrder();
+    void inputForAWidgetDeletedDuringTheWaitIsSkipped();
+    void aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound();
     void theDefaultResourceFolderIsBuiltIntoTheProgram();
     void everyShippedSoundIsAShortReadableWave_data();
     void everyShippedSoundIsAShortReadableWave();
@@ -130,9 +176,61 @@ private slots:
     void aSoundEndsWithinItsLength();
     void playingReturnsAtOnce();
 
+    void initTestCase();
+    void cleanup();
+
 private:
+    PlayPanel* panel() { return m_w.main->playPanel(); }
+    void click(BoardPoint p) { QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, picture(p)); }
+    void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
+    bool startGameAgainstBob();
+    int shownDarts();
+
     QTemporaryDir m_dir;
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
 };
+
+void TestSounds::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    Application::prepare(*qApp);
+}
+
+void TestSounds::cleanup()
+{
+    m_w.reset();
+}
+
+// The main window, with 501 against Bob, a person at this board, started and
+// the cork thrown: Ann is to mark her first turn. Every sound so far ended at
+// once.
+bool TestSounds::startGameAgainstBob()
+{
+    if (!m_w.showWindowWithPlayer(*m_env))
+        return false;
+    QTest::mouseClick(panel()->gameButton(2), Qt::LeftButton);
+    QTest::mouseClick(panel()->opponentButton(1), Qt::LeftButton);
+    whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
+        d->nameEdit()->setText(QStringLiteral("Bob"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    press();
+    click({0, 30});
+    press();
+    click({0, 5});
+    press();
+    press(); // "Ann goes first."
+    return panel()->gameText()->text().startsWith(QStringLiteral("\nAnn: Throw your darts"));
+}
+
+int TestSounds::shownDarts()
+{
+    int shown = 0;
+    for (const Marker& m : m_w.main->markers().pips)
+        shown += m.visible;
+    return shown;
+}
 
 void TestSounds::eachSoundPlaysItsOwnFileFromTheResourceFolder_data()
 {
@@ -167,15 +265,20 @@ void TestSounds::aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded()
 {
     RecordingBackend backend;
     Sounds player(backend, QStringLiteral("/r"));
+    EventCounter window;
+    player.holdInputWhere([&](QObject* receiver) { return receiver == &window; });
     QObject target;
     int wentOn = 0;
-    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    int pressesWhenWentOn = -1;
+    player.playAndWait(Sound::Splat, &target, [&] {
+        ++wentOn;
+        pressesWhenWentOn = window.presses;
+    });
     QVERIFY(player.waiting());
     QCOMPARE(wentOn, 0);
 
-    // Input meant for the program is held back until the sound is over;
-    // everything else goes on.
-    EventCounter window;
+    // Input meant for the window is held until the sound is over; everything
+    // else goes on.
     const auto press = [&] {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&window, &e);
@@ -186,13 +289,18 @@ void TestSounds::aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded()
     QCOMPARE(window.presses, 0);
     QCOMPARE(window.others, 1);
 
+    // Then the program goes on, and after it the press given meanwhile is
+    // acted on.
     backend.endLast();
     QCOMPARE(wentOn, 1);
+    QCOMPARE(pressesWhenWentOn, 0);
+    QCOMPARE(window.presses, 1);
     QVERIFY(!player.waiting());
     press();
-    QCOMPARE(window.presses, 1);
+    QCOMPARE(window.presses, 2);
     backend.endLast(); // a sound ends once
     QCOMPARE(wentOn, 1);
+    QCOMPARE(window.presses, 2);
 }
 
 void TestSounds::aWaitCutShortByAnotherSoundGoesOnJustAfter()
@@ -229,6 +337,123 @@ void TestSounds::closingDropsAWaitAndItsContinuation()
     backend.endLast();
     QTest::qWait(10);
     QCOMPARE(wentOn, 0);
+}
+
+void TestSounds::twoDartsClickedDuringAWaitedSplatAreBothPlaced()
+{
+    QVERIFY(startGameAgainstBob());
+    m_w.sound->endsLate = true;
+    click(T20);
+    click(S20); // while the first dart's splat plays
+    QCOMPARE(shownDarts(), 1);
+    QVERIFY(m_w.sound->endSound());
+    // The first dart is counted, then the second click lands.
+    QCOMPARE(shownDarts(), 2);
+    QVERIFY(m_w.sound->endSound());
+    QVERIFY(!m_w.sound->endPending());
+    const QString text = panel()->gameText()->text();
+    QVERIFY2(text.startsWith(QStringLiteral("\nAnn threw: Triple 20")) && text.contains(QStringLiteral("for 80 points")),
+             qPrintable(text));
+    QVERIFY(m_w.main->markers().pips[0].covers(picture(T20)));
+    QVERIFY(m_w.main->markers().pips[1].covers(picture(S20)));
+}
+
+void TestSounds::quitClickedDuringTheApplauseActsAfterIt()
+{
+    QVERIFY(startGameAgainstBob());
+    click(T20);
+    click(T20);
+    click(T20);
+    m_w.sound->endsLate = true;
+    press(); // "Ok": 180 points, and the players wait for the applause
+    QCOMPARE(m_w.sound->played.last().file, QStringLiteral("applause140.wav"));
+    m_w.prompter->answers = {true};
+    QString textWhenAsked;
+    m_w.prompter->onShow = [&](const Shown&) { textWhenAsked = panel()->gameText()->text(); };
+    QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QVERIFY(!panel()->gameChoiceGroup()->isVisible());
+
+    QVERIFY(m_w.sound->endSound());
+    // The turn passed to Bob when the applause ended; then the click asked to
+    // quit, and the game was left.
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QVERIFY2(textWhenAsked.startsWith(QStringLiteral("\nBob: Throw your darts")), qPrintable(textWhenAsked));
+    QVERIFY(panel()->gameChoiceGroup()->isVisible());
+    QCOMPARE(panel()->startButton()->text(), QStringLiteral("Start Game"));
+}
+
+void TestSounds::theChatWindowTakesTypingWhileASoundIsWaitedFor()
+{
+    QVERIFY(startGameAgainstBob());
+    m_w.sound->endsLate = true;
+    click(T20);
+    QVERIFY(m_w.sound->endPending());
+    net::ChatWindow* chat = m_w.main->chatWindow();
+    chat->setEnabled(true); // as a connection does
+    chat->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chat));
+    QTest::keyClicks(chat->messageBox(), QStringLiteral("nice one"));
+    QCOMPARE(chat->messageBox()->text(), QStringLiteral("nice one"));
+    QVERIFY(m_w.sound->endSound());
+    QCOMPARE(shownDarts(), 1);
+}
+
+void TestSounds::keysPressedDuringAWaitArriveAfterItInTheirOrder()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    LoneWindow lone;
+    player.holdInputWhere(inputHeldFor(&lone.window));
+    lone.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
+    QString textWhenWentOn = QStringLiteral("not yet");
+    player.playAndWait(Sound::Splat, &lone.window, [&] { textWhenWentOn = lone.edit->text(); });
+
+    QTest::keyClicks(lone.edit, QStringLiteral("treble"));
+    QTest::keyClick(lone.edit, Qt::Key_Home);
+    QTest::keyClicks(lone.edit, QStringLiteral("a "));
+    QCOMPARE(lone.edit->text(), QString());
+    backend.endLast();
+    QCOMPARE(textWhenWentOn, QString());
+    QCOMPARE(lone.edit->text(), QStringLiteral("a treble"));
+}
+
+void TestSounds::inputForAWidgetDeletedDuringTheWaitIsSkipped()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    LoneWindow lone;
+    player.holdInputWhere(inputHeldFor(&lone.window));
+    lone.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
+    player.playAndWait(Sound::Splat, &lone.window, [] {});
+
+    QTest::mouseClick(lone.button, Qt::LeftButton);
+    QTest::keyClicks(lone.edit, QStringLiteral("20"));
+    delete lone.button;
+    backend.endLast();
+    QCOMPARE(lone.edit->text(), QStringLiteral("20"));
+    QCOMPARE(player.heldInput().queued(), 0);
+}
+
+void TestSounds::aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    LoneWindow lone;
+    player.holdInputWhere(inputHeldFor(&lone.window));
+    lone.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
+    player.playAndWait(Sound::Splat, &lone.window, [] {});
+
+    for (int i = 0; i < 10 * HeldInput::capacity; ++i)
+        QTest::keyClick(lone.edit, Qt::Key_A, Qt::NoModifier);
+    QCOMPARE(player.heldInput().queued(), HeldInput::capacity);
+    backend.endLast();
+    QCOMPARE(lone.edit->text(), QString(HeldInput::capacity / 2, QLatin1Char('a')));
+    QTest::keyClick(lone.edit, Qt::Key_B);
+    QVERIFY(lone.edit->text().endsWith(QLatin1String("ab")));
 }
 
 void TestSounds::theDefaultResourceFolderIsBuiltIntoTheProgram()
