@@ -11,6 +11,7 @@
 #include "support/modal.h"
 #include "support/windowundertest.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -49,12 +50,20 @@ struct LoneWindow {
     QWidget window;
     QLineEdit* edit = new QLineEdit(&window);
     QPushButton* button = new QPushButton(QStringLiteral("Go"), &window);
+    // Ctrl+E: adds "!" at the end of the text.
+    QAction* exclaim = new QAction(&window);
 
     LoneWindow()
     {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(edit);
         layout->addWidget(button);
+        exclaim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        window.addAction(exclaim);
+        QObject::connect(exclaim, &QAction::triggered, edit, [this] {
+            edit->end(false);
+            edit->insert(QStringLiteral("!"));
+        });
     }
 };
 
@@ -159,9 +168,11 @@ private slots:
     void aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded();
     void aWaitCutShortByAnotherSoundGoesOnJustAfter();
     void closingDropsAWaitAndItsContinuation();
+    void twoDartsClickedDuringAWaitedSplatAreBothPlaced_data();
     void twoDartsClickedDuringAWaitedSplatAreBothPlaced();
     void quitClickedDuringTheApplauseActsAfterIt();
     void theChatWindowTakesTypingWhileASoundIsWaitedFor();
+    void keysPressedDuringAWaitArriveAfterItInTheirOrder_data();
     void keysPressedDuringAWaitArriveAfterItInTheirOrder();
     void inputForAWidgetDeletedDuringTheWaitIsSkipped();
     void aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound();
@@ -182,6 +193,12 @@ private slots:
 private:
     PlayPanel* panel() { return m_w.main->playPanel(); }
     void click(BoardPoint p) { QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, picture(p)); }
+    // As the mouse gives it: to the window, which passes it to the board.
+    void clickThroughWindow(BoardPoint p)
+    {
+        QWidget* board = m_w.main->board();
+        QTest::mouseClick(m_w.main->windowHandle(), Qt::LeftButton, {}, board->mapTo(m_w.main.get(), picture(p)));
+    }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     bool startGameAgainstBob();
     int shownDarts();
@@ -339,12 +356,21 @@ void TestSounds::closingDropsAWaitAndItsContinuation()
     QCOMPARE(wentOn, 0);
 }
 
+void TestSounds::twoDartsClickedDuringAWaitedSplatAreBothPlaced_data()
+{
+    QTest::addColumn<bool>("throughWindow");
+    QTest::newRow("clicks given to the board") << false;
+    QTest::newRow("clicks given to the window, as from the mouse") << true;
+}
+
 void TestSounds::twoDartsClickedDuringAWaitedSplatAreBothPlaced()
 {
+    QFETCH(bool, throughWindow);
     QVERIFY(startGameAgainstBob());
     m_w.sound->endsLate = true;
-    click(T20);
-    click(S20); // while the first dart's splat plays
+    const auto clickAt = [&](BoardPoint p) { throughWindow ? clickThroughWindow(p) : click(p); };
+    clickAt(T20);
+    clickAt(S20); // while the first dart's splat plays
     QCOMPARE(shownDarts(), 1);
     QVERIFY(m_w.sound->endSound());
     // The first dart is counted, then the second click lands.
@@ -399,24 +425,50 @@ void TestSounds::theChatWindowTakesTypingWhileASoundIsWaitedFor()
     QCOMPARE(shownDarts(), 1);
 }
 
+void TestSounds::keysPressedDuringAWaitArriveAfterItInTheirOrder_data()
+{
+    QTest::addColumn<bool>("throughWindow");
+    QTest::newRow("keys given to the text box") << false;
+    QTest::newRow("keys given to the window, as from the keyboard") << true;
+}
+
 void TestSounds::keysPressedDuringAWaitArriveAfterItInTheirOrder()
 {
+    QFETCH(bool, throughWindow);
     RecordingBackend backend;
     Sounds player(backend, QStringLiteral("/r"));
     LoneWindow lone;
     player.holdInputWhere(inputHeldFor(&lone.window));
     lone.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
+    lone.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&lone.window));
+    lone.edit->setFocus();
     QString textWhenWentOn = QStringLiteral("not yet");
     player.playAndWait(Sound::Splat, &lone.window, [&] { textWhenWentOn = lone.edit->text(); });
 
-    QTest::keyClicks(lone.edit, QStringLiteral("treble"));
-    QTest::keyClick(lone.edit, Qt::Key_Home);
-    QTest::keyClicks(lone.edit, QStringLiteral("a "));
+    const auto type = [&](const QString& keys) {
+        for (QChar key : keys) {
+            if (throughWindow)
+                QTest::keyClick(lone.window.windowHandle(), key.toLatin1());
+            else
+                QTest::keyClick(lone.edit, key.toLatin1());
+        }
+    };
+    type(QStringLiteral("treble"));
+    if (throughWindow)
+        QTest::keyClick(lone.window.windowHandle(), Qt::Key_Home);
+    else
+        QTest::keyClick(lone.edit, Qt::Key_Home);
+    type(QStringLiteral("a "));
+    // A shortcut of the window, in its place among the keys.
+    if (throughWindow)
+        QTest::keyClick(lone.window.windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    else
+        QTest::keyClick(lone.edit, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(lone.edit->text(), QString());
     backend.endLast();
     QCOMPARE(textWhenWentOn, QString());
-    QCOMPARE(lone.edit->text(), QStringLiteral("a treble"));
+    QCOMPARE(lone.edit->text(), QStringLiteral("a treble!"));
 }
 
 void TestSounds::inputForAWidgetDeletedDuringTheWaitIsSkipped()
