@@ -13,10 +13,12 @@ namespace tavlo {
 
 namespace {
 
-// What a person gives the program with mouse and keyboard. A shortcut arrives
-// as its own event, in place of the key press that typed it. The question a
-// key's shortcut asks its widget first (ShortcutOverride) acts on nothing and
-// is answered at once.
+// What a person gives the program with mouse and keyboard. The pointer coming
+// onto and leaving a widget is held with its moves, so that a widget the
+// pointer has left hears so after the moves it made over it. A shortcut
+// arrives as its own event, in place of the key press that typed it. The
+// question a key's shortcut asks its widget first (ShortcutOverride) acts on
+// nothing and is answered at once.
 bool isInput(QEvent::Type type)
 {
     switch (type) {
@@ -24,6 +26,8 @@ bool isInput(QEvent::Type type)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:

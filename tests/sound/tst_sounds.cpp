@@ -170,6 +170,7 @@ private slots:
     void closingDropsAWaitAndItsContinuation();
     void twoDartsClickedDuringAWaitedSplatAreBothPlaced_data();
     void twoDartsClickedDuringAWaitedSplatAreBothPlaced();
+    void thePointerLeavingTheBoardDuringAWaitLeavesNoReadOut();
     void quitClickedDuringTheApplauseActsAfterIt();
     void theChatWindowTakesTypingWhileASoundIsWaitedFor();
     void keysPressedDuringAWaitArriveAfterItInTheirOrder_data();
@@ -382,6 +383,22 @@ void TestSounds::twoDartsClickedDuringAWaitedSplatAreBothPlaced()
              qPrintable(text));
     QVERIFY(m_w.main->markers().pips[0].covers(picture(T20)));
     QVERIFY(m_w.main->markers().pips[1].covers(picture(S20)));
+}
+
+void TestSounds::thePointerLeavingTheBoardDuringAWaitLeavesNoReadOut()
+{
+    QVERIFY(startGameAgainstBob());
+    m_w.sound->endsLate = true;
+    clickThroughWindow(T20);
+    QWidget* board = m_w.main->board();
+    // Over the board, then off it onto the panel, while the splat plays.
+    QTest::mouseMove(m_w.main->windowHandle(), board->mapTo(m_w.main.get(), picture(S20)));
+    QTest::mouseMove(m_w.main->windowHandle(), panel()->mapTo(m_w.main.get(), QPoint(5, 5)));
+    QVERIFY(m_w.sound->endSound());
+    QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
+    // Back over the board, the read-out follows the pointer again.
+    QTest::mouseMove(m_w.main->windowHandle(), board->mapTo(m_w.main.get(), picture(S20)));
+    QVERIFY(m_w.main->board()->hoverLabel()->isVisible());
 }
 
 void TestSounds::quitClickedDuringTheApplauseActsAfterIt()
