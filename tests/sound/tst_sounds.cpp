@@ -12,6 +12,7 @@
 #include "support/windowundertest.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -176,6 +177,7 @@ private slots:
     void keysPressedDuringAWaitArriveAfterItInTheirOrder_data();
     void keysPressedDuringAWaitArriveAfterItInTheirOrder();
     void inputForAWidgetDeletedDuringTheWaitIsSkipped();
+    void inputHeldWhenAModalBoxOpensWaitsForItToClose();
     void aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound();
     void theDefaultResourceFolderIsBuiltIntoTheProgram();
     void everyShippedSoundIsAShortReadableWave_data();
@@ -504,6 +506,30 @@ void TestSounds::inputForAWidgetDeletedDuringTheWaitIsSkipped()
     backend.endLast();
     QCOMPARE(lone.edit->text(), QStringLiteral("20"));
     QCOMPARE(player.heldInput().queued(), 0);
+}
+
+void TestSounds::inputHeldWhenAModalBoxOpensWaitsForItToClose()
+{
+    RecordingBackend backend;
+    Sounds player(backend, QStringLiteral("/r"));
+    LoneWindow lone;
+    player.holdInputWhere(inputHeldFor(&lone.window));
+    lone.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
+    player.playAndWait(Sound::Splat, &lone.window, [] {});
+    QTest::keyClicks(lone.edit, QStringLiteral("bull"));
+
+    // A box that holds the window opens before the sound ends: the typing
+    // waits for the box, as typing given to the window then would.
+    QDialog box(&lone.window);
+    box.setModal(true);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    backend.endLast();
+    QCoreApplication::processEvents();
+    QCOMPARE(lone.edit->text(), QString());
+    box.accept();
+    QTRY_COMPARE(lone.edit->text(), QStringLiteral("bull"));
 }
 
 void TestSounds::aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound()
