@@ -63,19 +63,31 @@ void Sounds::close()
 }
 
 // A sound waited for and cut short by a new one is over for the waiting
-// player too; they go on once the current handler has finished.
+// player too; they go on once the current handler has finished, and the input
+// given until then waits for that.
 void Sounds::cutWaitShort()
 {
     if (!m_waiting)
         return;
     Pending pending = std::exchange(m_pending, {});
     m_waiting = false;
-    m_input.release();
+    ++m_continuationsDue;
     QTimer::singleShot(0, &m_input, [this, pending = std::move(pending)] {
+        --m_continuationsDue;
         if (pending.context && pending.then)
             pending.then();
-        m_input.deliver();
+        deliverHeldInput();
     });
+}
+
+// Once nothing is waited for and every continuation has run, the input held
+// meanwhile is acted on.
+void Sounds::deliverHeldInput()
+{
+    if (m_waiting || m_continuationsDue > 0)
+        return;
+    m_input.release();
+    m_input.deliver();
 }
 
 void Sounds::play(Sound sound)
@@ -102,10 +114,11 @@ void Sounds::endWait()
 {
     Pending pending = std::exchange(m_pending, {});
     m_waiting = false;
-    m_input.release();
+    if (m_continuationsDue == 0)
+        m_input.release();
     if (pending.context && pending.then)
         pending.then();
-    m_input.deliver();
+    deliverHeldInput();
 }
 
 int waveDurationMs(const QString& fileName)

@@ -52,7 +52,8 @@ public:
 
     // Readies every file of the folder.
     void open();
-    // Stops any sound, and with it any wait, whose callback then never runs.
+    // Stops any sound, and with it any wait, whose callback then never runs,
+    // and forgets the input held.
     void close();
 
     // Plays the sound; the caller goes on at once.
@@ -86,11 +87,14 @@ private:
 
     void endWait();
     void cutWaitShort();
+    void deliverHeldInput();
 
     SoundBackend& m_backend;
     QString m_folder;
     Pending m_pending;
     bool m_waiting = false;
+    // Continuations of waits cut short that are still to run.
+    int m_continuationsDue = 0;
     HeldInput m_input;
     // Tells the callback of a sound cut short from the one of the sound now
     // playing.

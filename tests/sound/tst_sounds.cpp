@@ -327,13 +327,25 @@ void TestSounds::aWaitCutShortByAnotherSoundGoesOnJustAfter()
 {
     RecordingBackend backend;
     Sounds player(backend, QStringLiteral("/r"));
+    EventCounter window;
+    player.holdInputWhere([&](QObject* receiver) { return receiver == &window; });
     QObject target;
     int wentOn = 0;
-    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    int pressesWhenWentOn = -1;
+    player.playAndWait(Sound::Splat, &target, [&] {
+        ++wentOn;
+        pressesWhenWentOn = window.presses;
+    });
     player.play(Sound::Harp);
     QVERIFY(!player.waiting());
     QCOMPARE(wentOn, 0); // not inside the handler that started the new sound
+    // A press given before the program has gone on waits for it.
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &e);
+    QCOMPARE(window.presses, 0);
     QTRY_COMPARE(wentOn, 1);
+    QCOMPARE(pressesWhenWentOn, 0);
+    QCOMPARE(window.presses, 1);
     backend.calls.front().ended = {};
 }
 
