@@ -106,6 +106,9 @@ void TestWaitedInput::cleanup()
     m_w.reset();
 }
 
+// The main window, with 501 against Bob, a person at this board, started and
+// the cork thrown: Ann is to mark her first turn. Every sound so far ended at
+// once.
 bool TestWaitedInput::startGameAgainstBob()
 {
     if (!m_w.showWindowWithPlayer(*m_env))
@@ -125,6 +128,7 @@ bool TestWaitedInput::startGameAgainstBob()
     return panel()->gameText()->text().startsWith(QStringLiteral("\nAnn: Throw your darts"));
 }
 
+// Ann's darts on the board.
 int TestWaitedInput::shownDarts()
 {
     int shown = 0;
