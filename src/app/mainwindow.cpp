@@ -8,6 +8,7 @@
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/sharedstate.h"
+#include "app/waitedinput.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
@@ -288,6 +289,7 @@ void MainWindow::load()
     m_practice->ringList()->setCurrentIndex(0);
     m_practice->numberList()->setCurrentIndex(0);
     m_sounds.open();
+    m_sounds.holdInputWhere(inputHeldFor(this));
     m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
     checkUnitItems();

@@ -3,7 +3,6 @@
 #include "app/datafolders.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QFile>
@@ -22,10 +21,7 @@ Sounds::Sounds(SoundBackend& backend, QString resourceFolder, QObject* parent)
 {
 }
 
-Sounds::~Sounds()
-{
-    holdInput(false);
-}
+Sounds::~Sounds() = default;
 
 QString Sounds::defaultResourceFolder()
 {
@@ -62,21 +58,36 @@ void Sounds::close()
     ++m_playCount;
     m_pending = {};
     m_waiting = false;
-    holdInput(false);
+    m_input.drop();
     m_backend.stop();
 }
 
 // A sound waited for and cut short by a new one is over for the waiting
-// player too; they go on once the current handler has finished.
+// player too; they go on once the current handler has finished, and the input
+// given until then waits for that.
 void Sounds::cutWaitShort()
 {
     if (!m_waiting)
         return;
     Pending pending = std::exchange(m_pending, {});
     m_waiting = false;
-    holdInput(false);
-    if (pending.context && pending.then)
-        QTimer::singleShot(0, pending.context, std::move(pending.then));
+    ++m_continuationsDue;
+    QTimer::singleShot(0, &m_input, [this, pending = std::move(pending)] {
+        --m_continuationsDue;
+        if (pending.context && pending.then)
+            pending.then();
+        deliverHeldInput();
+    });
+}
+
+// Once nothing is waited for and every continuation has run, the input held
+// meanwhile is acted on.
+void Sounds::deliverHeldInput()
+{
+    if (m_waiting || m_continuationsDue > 0)
+        return;
+    m_input.release();
+    m_input.deliver();
 }
 
 void Sounds::play(Sound sound)
@@ -92,7 +103,7 @@ void Sounds::playAndWait(Sound sound, QObject* context, std::function<void()> th
     cutWaitShort();
     m_pending = {QPointer<QObject>(context), std::move(then)};
     m_waiting = true;
-    holdInput(true);
+    m_input.hold();
     m_backend.play(filePath(sound), [this, ticket] {
         if (ticket == m_playCount)
             endWait();
@@ -103,41 +114,11 @@ void Sounds::endWait()
 {
     Pending pending = std::exchange(m_pending, {});
     m_waiting = false;
-    holdInput(false);
+    if (m_continuationsDue == 0)
+        m_input.release();
     if (pending.context && pending.then)
         pending.then();
-}
-
-void Sounds::holdInput(bool hold)
-{
-    if (hold == m_holding || !QCoreApplication::instance())
-        return;
-    m_holding = hold;
-    if (hold)
-        QCoreApplication::instance()->installEventFilter(this);
-    else
-        QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool Sounds::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::ContextMenu:
-        return true; // the player acts once the sound is over
-    default:
-        return QObject::eventFilter(watched, event);
-    }
+    deliverHeldInput();
 }
 
 int waveDurationMs(const QString& fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/heldinput.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,10 +34,10 @@ public:
 };
 
 // The program's sound effects: nine wave files, installed with the program and
-// built into it. Some
-// sounds are waited for: the player cannot act until they
-// are over. The wait blocks nothing else; user input is held back meanwhile
-// and the caller goes on from a callback when the sound has ended.
+// built into it. Some sounds are waited for: the player's input waits until
+// they are over. The wait blocks nothing else: the caller goes on from a
+// callback when the sound has ended, and the input given meanwhile is acted on
+// just after, in the order it was given.
 class Sounds : public QObject {
     Q_OBJECT
 public:
@@ -50,19 +52,29 @@ public:
 
     // Readies every file of the folder.
     void open();
-    // Stops any sound, and with it any wait, whose callback then never runs.
+    // Stops any sound, and with it any wait, whose callback then never runs,
+    // and forgets the input held.
     void close();
 
     // Plays the sound; the caller goes on at once.
     void play(Sound sound);
-    // Plays the sound while the player waits: user input is held back until
-    // the sound is over, then then() runs, unless context has gone meanwhile
-    // or close() stopped the sound. A later sound cuts the wait short, and
-    // then() runs just after. Without audio output then() runs before this
-    // returns.
+    // Plays the sound while the player waits: user input is held until the
+    // sound is over, then then() runs, unless context has gone meanwhile or
+    // close() stopped the sound, and after it the input held meanwhile.
+    // then() comes first because it brings the program to the state the
+    // sound was waiting for: a second dart clicked during the first one's
+    // sound lands after the first has been counted. A later sound cuts the
+    // wait short, and then() and the held input follow just after. Without
+    // audio output then() runs before this returns.
     void playAndWait(Sound sound, QObject* context, std::function<void()> then);
     // A sound is being waited for.
     bool waiting() const { return m_waiting; }
+
+    // Names the receivers whose input a waited sound holds (the main
+    // window's widgets); without it nothing is held.
+    void holdInputWhere(HeldInput::Rule rule) { m_input.setRule(std::move(rule)); }
+    // Input held by waited sounds, for tests.
+    const HeldInput& heldInput() const { return m_input; }
 
     QString resourceFolder() const { return m_folder; }
     QString filePath(Sound sound) const;
@@ -75,14 +87,15 @@ private:
 
     void endWait();
     void cutWaitShort();
-    void holdInput(bool hold);
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void deliverHeldInput();
 
     SoundBackend& m_backend;
     QString m_folder;
     Pending m_pending;
     bool m_waiting = false;
-    bool m_holding = false;
+    // Continuations of waits cut short that are still to run.
+    int m_continuationsDue = 0;
+    HeldInput m_input;
     // Tells the callback of a sound cut short from the one of the sound now
     // playing.
     quint64 m_playCount = 0;

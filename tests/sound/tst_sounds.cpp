@@ -167,15 +167,20 @@ void TestSounds::aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded()
 {
     RecordingBackend backend;
     Sounds player(backend, QStringLiteral("/r"));
+    EventCounter window;
+    player.holdInputWhere([&](QObject* receiver) { return receiver == &window; });
     QObject target;
     int wentOn = 0;
-    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    int pressesWhenWentOn = -1;
+    player.playAndWait(Sound::Splat, &target, [&] {
+        ++wentOn;
+        pressesWhenWentOn = window.presses;
+    });
     QVERIFY(player.waiting());
     QCOMPARE(wentOn, 0);
 
-    // Input meant for the program is held back until the sound is over;
-    // everything else goes on.
-    EventCounter window;
+    // Input meant for the window is held until the sound is over; everything
+    // else goes on.
     const auto press = [&] {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&window, &e);
@@ -186,26 +191,43 @@ void TestSounds::aWaitedSoundHoldsInputAndGoesOnOnlyOnceItHasEnded()
     QCOMPARE(window.presses, 0);
     QCOMPARE(window.others, 1);
 
+    // Then the program goes on, and after it the press given meanwhile is
+    // acted on.
     backend.endLast();
     QCOMPARE(wentOn, 1);
+    QCOMPARE(pressesWhenWentOn, 0);
+    QCOMPARE(window.presses, 1);
     QVERIFY(!player.waiting());
     press();
-    QCOMPARE(window.presses, 1);
+    QCOMPARE(window.presses, 2);
     backend.endLast(); // a sound ends once
     QCOMPARE(wentOn, 1);
+    QCOMPARE(window.presses, 2);
 }
 
 void TestSounds::aWaitCutShortByAnotherSoundGoesOnJustAfter()
 {
     RecordingBackend backend;
     Sounds player(backend, QStringLiteral("/r"));
+    EventCounter window;
+    player.holdInputWhere([&](QObject* receiver) { return receiver == &window; });
     QObject target;
     int wentOn = 0;
-    player.playAndWait(Sound::Splat, &target, [&] { ++wentOn; });
+    int pressesWhenWentOn = -1;
+    player.playAndWait(Sound::Splat, &target, [&] {
+        ++wentOn;
+        pressesWhenWentOn = window.presses;
+    });
     player.play(Sound::Harp);
     QVERIFY(!player.waiting());
     QCOMPARE(wentOn, 0); // not inside the handler that started the new sound
+    // A press given before the program has gone on waits for it.
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window, &e);
+    QCOMPARE(window.presses, 0);
     QTRY_COMPARE(wentOn, 1);
+    QCOMPARE(pressesWhenWentOn, 0);
+    QCOMPARE(window.presses, 1);
     backend.calls.front().ended = {};
 }
 
