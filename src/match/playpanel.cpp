@@ -458,6 +458,7 @@ void PlayPanel::setButtons(const QString& startCaption, bool startEnabled, bool 
     m_startButton->setText(startCaption);
     m_startButton->setEnabled(startEnabled);
     m_quitButton->setEnabled(quitEnabled);
+    emit buttonsShown();
 }
 
 void PlayPanel::setGameText(const QString& text)

@@ -97,6 +97,10 @@ public:
     QPushButton* startButton() const { return m_startButton; }
     QPushButton* quitButton() const { return m_quitButton; }
 
+signals:
+    // A step of the game is shown on the two buttons.
+    void buttonsShown();
+
 private:
     // The rules of the options follow the buttons' state, however an option
     // was chosen: a click, the keyboard or an accessibility tool.
