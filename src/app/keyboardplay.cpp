@@ -8,10 +8,41 @@
 #include "practice/practicepanel.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 namespace tavlo {
+
+namespace {
+
+// A dotted frame in the gap around the board picture, shown while the
+// board has the keyboard focus; the picture itself stays as painted.
+class BoardFocusFrame : public QWidget {
+public:
+    explicit BoardFocusFrame(QWidget& board)
+        : QWidget(board.parentWidget())
+    {
+        setObjectName(QStringLiteral("boardFocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(board.geometry().adjusted(-margin, -margin, margin, margin));
+        stackUnder(&board);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    static constexpr int margin = 3;
+};
+
+} // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const MatchState& match, PlayPanel& play,
                            PracticePanel& practice, const PracticeDrill& drill, BoardPicture& board)
@@ -28,6 +59,7 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
     // that Enter confirms what was just marked on it.
     m_board.setFocusPolicy(Qt::StrongFocus);
     m_board.installEventFilter(this);
+    m_boardFocusFrame = new BoardFocusFrame(m_board);
     // Enter presses the focused button that carries the game on, as Space
     // does; "Quit Game" answers Space only.
     m_play.startButton()->setAutoDefault(true);
@@ -94,6 +126,8 @@ QWidget* KeyboardPlay::confirmingButton() const
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &m_board && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_boardFocusFrame->setVisible(event->type() == QEvent::FocusIn);
     if (watched == &m_board && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

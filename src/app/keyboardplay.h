@@ -47,6 +47,7 @@ private:
     PracticePanel& m_practice;
     const PracticeDrill& m_drill;
     BoardPicture& m_board;
+    QWidget* m_boardFocusFrame = nullptr;
     bool m_settlePending = false;
 };
 
