@@ -64,8 +64,14 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
     // does; "Quit Game" answers Space only.
     m_play.startButton()->setAutoDefault(true);
     m_practice.goButton()->setAutoDefault(true);
-    connect(&m_play, &PlayPanel::buttonsShown, this, &KeyboardPlay::settleSoon);
-    connect(&m_practice, &PracticePanel::goButtonShown, this, &KeyboardPlay::settleSoon);
+    // At once, so that no key pressed next finds the focus where a disabled
+    // button left it, and again once the step is fully shown.
+    const auto stepShown = [this] {
+        settle();
+        settleSoon();
+    };
+    connect(&m_play, &PlayPanel::buttonsShown, this, stepShown);
+    connect(&m_practice, &PracticePanel::goButtonShown, this, stepShown);
 }
 
 QWidget* KeyboardPlay::carryOnWidget() const

@@ -102,8 +102,11 @@ void TestKeyboardPlay::startGameComputerFirst()
     key(Qt::Key_Space); // Start Game
     QCOMPARE(m_w.main->match().phase, MatchPhase::CorkAwaited);
     QCOMPARE(focused(), board());
+    auto* frame = m_w.main->findChild<QWidget*>(QStringLiteral("boardFocusFrame"));
+    QVERIFY(frame && frame->isVisible());
     click(Miss);
     QCOMPARE(focused(), play()->startButton()); // "Confirm Dart"
+    QVERIFY(!frame->isVisible());
     key(Qt::Key_Return);
     QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
     QCOMPARE(focused(), play()->startButton()); // "Ok": the computer begins
@@ -127,9 +130,12 @@ void TestKeyboardPlay::aGameIsPlayedOnFromTheKeyboard()
         click(S20);
     }
     QCOMPARE(focused(), play()->startButton()); // "Ok": three darts marked
-    key(Qt::Key_Return);
+    // Not even for the moment before the window next looks at its events
+    // does the focus rest on "Quit Game".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != play()->quitButton());
     QCOMPARE(play()->playerScoreColumn()->text(), QStringLiteral("501\n441"));
-    QVERIFY(focused() != play()->quitButton());
+    QCOMPARE(focused(), board());
     // Space while the computer throws asks nothing.
     key(Qt::Key_Space);
     QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
