@@ -60,7 +60,8 @@ QString styleSheet()
                "  border-radius: 2px; padding: 2px 6px; }"
                "QPushButton:pressed { background-color: #e0a060; }"
                "QPushButton:disabled { color: #808080; }"
-               "QPushButton:focus { border: 1px solid black; }"
+               // The focus thickens the border, taking its room from the padding.
+               "QPushButton:focus { border: 2px solid black; padding: 1px 5px; }"
                "QLineEdit, QComboBox, QTextEdit, QPlainTextEdit, QListView, QTextBrowser {"
                "  background-color: %6; color: black; }"
                "QLineEdit:disabled, QComboBox:disabled { background-color: #d8d8a8; color: #707070; }"

@@ -4,6 +4,7 @@
 
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
+#include "app/keyboardplay.h"
 #include "app/look.h"
 #include "app/prompter.h"
 #include "app/settings.h"
@@ -190,6 +191,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     });
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
+    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
 
     connect(&m_state, &SharedState::currentPlayerChanged, this, &MainWindow::playerChanged);
     connect(&m_state, &SharedState::unitsChanged, this, &MainWindow::checkUnitItems);
@@ -264,7 +266,8 @@ void MainWindow::buildMenus()
     m_showChatAction = options->addAction(tr("Show C&hat Window"));
     m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
     connect(m_showChatAction, &QAction::triggered, this, [this] { chatWindow()->show(); });
-    m_showChatAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Not Ctrl+C, which is Copy everywhere else.
+    m_showChatAction->setShortcut(QKeySequence(Qt::Key_F8));
     m_closeNetAction->setEnabled(false);
     m_showChatAction->setEnabled(false);
 

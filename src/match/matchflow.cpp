@@ -240,7 +240,16 @@ void MatchFlow::startGame()
         return;
     }
     ++m_generation;
-    const GameOptions options = m_view.gameOptions();
+    GameOptions options = m_view.gameOptions();
+    // "You" is the player's profile; without one the computer throws as an
+    // "A-Player", and the game is recorded and headed as one.
+    std::optional<SkillModel> profile;
+    if (options.opponent == OpponentKind::Computer && options.skill == SkillLevel::You) {
+        if (m_profileSource)
+            profile = m_profileSource().model;
+        if (!profile)
+            options.skill = SkillLevel::APlayer;
+    }
     m_markers.hideAll();
     emit markersChanged();
     moveTo(MatchPhase::Starting);
@@ -248,9 +257,6 @@ void MatchFlow::startGame()
 
     if (options.opponent == OpponentKind::Computer) {
         m_view.setOpponentName(tr("Computer"));
-        std::optional<SkillModel> profile;
-        if (options.skill == SkillLevel::You && m_profileSource)
-            profile = m_profileSource().model;
         auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random, profile);
         computer->setThrowInterval(m_throwInterval);
         m_opponent = std::move(computer);

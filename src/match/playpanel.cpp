@@ -291,11 +291,20 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_quitButton->setEnabled(false);
     box->addLayout(buttons);
 
-    connect(m_gameButtons, &QButtonGroup::idClicked, this, &PlayPanel::gameClicked);
-    connect(m_opponentButtons, &QButtonGroup::idClicked, this, &PlayPanel::opponentClicked);
-    connect(m_skillButtons, &QButtonGroup::idClicked, this, &PlayPanel::skillClicked);
-    connect(m_keepCricketStatsBox, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
-    connect(m_keepX01StatsBox, &QCheckBox::clicked, this, &PlayPanel::keepStatsClicked);
+    connect(m_gameButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            gameChosen(id);
+    });
+    connect(m_opponentButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            applySkillRule();
+    });
+    connect(m_skillButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            skillChosen(id);
+    });
+    connect(m_keepCricketStatsBox, &QCheckBox::toggled, this, &PlayPanel::keepStatsToggled);
+    connect(m_keepX01StatsBox, &QCheckBox::toggled, this, &PlayPanel::keepStatsToggled);
 }
 
 void PlayPanel::setGameOptFrames(GameType game)
@@ -318,41 +327,41 @@ void PlayPanel::setGameOptFrames(GameType game)
     m_playerScoreColumn->setText(score);
 }
 
-void PlayPanel::gameClicked(int id)
+void PlayPanel::gameChosen(int id)
 {
     setGameOptFrames(gameOf(id));
 }
 
-void PlayPanel::opponentClicked(int id)
+// Against a person no skill level applies; against the computer every level
+// does, "You" once the player's record holds enough samples.
+void PlayPanel::applySkillRule()
 {
-    if (opponentOf(id) == OpponentKind::Person) {
-        m_skillChoiceGroup->setEnabled(false);
-        for (QRadioButton* b : m_skillButton)
-            b->setEnabled(false);
-        m_moodGroup->hide();
-        m_moodGroup->setEnabled(false);
-        m_youSamplesNotice->hide();
-        return;
-    }
-    m_skillChoiceGroup->setEnabled(true);
-    for (QRadioButton* b : m_skillButton)
-        b->setEnabled(true);
-    if (skillOf(m_skillButtons->checkedId()) == SkillLevel::You) {
-        m_moodGroup->show();
-        m_moodGroup->setEnabled(true);
-    }
-    showYouAvailability(m_sampleCount);
+    const bool computer = opponentOf(m_opponentButtons->checkedId()) == OpponentKind::Computer;
+    const bool enough = m_sampleCount >= profileSamplesNeeded;
+    if (!enough && skillOf(m_skillButtons->checkedId()) == SkillLevel::You)
+        m_skillButton.at(m_lastLevel)->setChecked(true);
+    m_skillChoiceGroup->setEnabled(computer);
+    for (int i = 0; i < 3; ++i)
+        m_skillButton[i]->setEnabled(computer);
+    m_skillButton[3]->setEnabled(computer && enough);
+    if (!enough)
+        m_youSamplesLabel->setText(tr("%1 more samples needed.").arg(profileSamplesNeeded - m_sampleCount));
+    m_youSamplesNotice->setVisible(computer && !enough);
+    m_youSamplesNotice->setEnabled(computer && !enough);
+    const bool mood = computer && skillOf(m_skillButtons->checkedId()) == SkillLevel::You;
+    m_moodGroup->setVisible(mood);
+    m_moodGroup->setEnabled(mood);
 }
 
-void PlayPanel::skillClicked(int id)
+void PlayPanel::skillChosen(int id)
 {
-    const bool you = skillOf(id) == SkillLevel::You;
-    m_moodGroup->setVisible(you);
-    m_moodGroup->setEnabled(you);
+    if (skillOf(id) != SkillLevel::You)
+        m_lastLevel = id;
+    applySkillRule();
 }
 
 // The two "Keep Target Stats" boxes always agree.
-void PlayPanel::keepStatsClicked(bool keep)
+void PlayPanel::keepStatsToggled(bool keep)
 {
     m_keepCricketStatsBox->setChecked(keep);
     m_keepX01StatsBox->setChecked(keep);
@@ -449,6 +458,7 @@ void PlayPanel::setButtons(const QString& startCaption, bool startEnabled, bool 
     m_startButton->setText(startCaption);
     m_startButton->setEnabled(startEnabled);
     m_quitButton->setEnabled(quitEnabled);
+    emit buttonsShown();
 }
 
 void PlayPanel::setGameText(const QString& text)
@@ -515,6 +525,7 @@ void PlayPanel::showOptions(const QString& playerName)
         w->show();
         w->setEnabled(true);
     }
+    applySkillRule();
     for (QGroupBox* board : {m_cricketScoreGroup, m_x01ScoreGroup}) {
         board->hide();
         board->setEnabled(false);
@@ -538,12 +549,7 @@ void PlayPanel::showOptions(const QString& playerName)
 void PlayPanel::showYouAvailability(int sampleCount)
 {
     m_sampleCount = sampleCount;
-    const bool enough = sampleCount >= profileSamplesNeeded;
-    if (!enough)
-        m_youSamplesLabel->setText(tr("%1 more samples needed.").arg(profileSamplesNeeded - sampleCount));
-    m_youSamplesNotice->setVisible(!enough);
-    m_youSamplesNotice->setEnabled(!enough);
-    m_skillButton[3]->setEnabled(enough);
+    applySkillRule();
 }
 
 } // namespace tavlo

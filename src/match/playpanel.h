@@ -27,7 +27,8 @@ public:
     // Shows the player's name as the heading of side 2 on both score boards.
     void setPlayerName(const QString& name);
     // Shows the sample notice of the skill "You" and makes the option
-    // available once enough samples exist.
+    // available once enough samples exist. A "You" that is no longer
+    // available gives way to the level chosen before it (else "A-Player").
     void showYouAvailability(int sampleCount);
     // Shows a game's option frame and presets its boxes.
     void setGameOptFrames(GameType game);
@@ -96,13 +97,22 @@ public:
     QPushButton* startButton() const { return m_startButton; }
     QPushButton* quitButton() const { return m_quitButton; }
 
+signals:
+    // A step of the game is shown on the two buttons.
+    void buttonsShown();
+
 private:
-    void gameClicked(int game);
-    void opponentClicked(int opponent);
-    void skillClicked(int skill);
-    void keepStatsClicked(bool keep);
+    // The rules of the options follow the buttons' state, however an option
+    // was chosen: a click, the keyboard or an accessibility tool.
+    void gameChosen(int game);
+    void skillChosen(int skill);
+    void keepStatsToggled(bool keep);
+    // Which skill levels can be chosen, given the opponent and the samples.
+    void applySkillRule();
 
     int m_sampleCount = 0;
+    // The level "You" gives way to when it is no longer available.
+    int m_lastLevel = 1;
     std::array<QRadioButton*, 3> m_gameButton{};
     QGroupBox* m_cricketOptionsGroup = nullptr;
     std::array<QRadioButton*, 2> m_cricketFormButton{};

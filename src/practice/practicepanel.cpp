@@ -173,6 +173,7 @@ void PracticePanel::setGoButton(const QString& caption, bool enabled)
     m_goButton->setText(caption);
     m_goButton->setEnabled(enabled);
     m_goButton->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    emit goButtonShown();
 }
 
 void PracticePanel::setListsEnabled(bool enabled)

@@ -54,6 +54,8 @@ public:
 
 signals:
     void goPressed();
+    // A stage of the drill is shown on the button.
+    void goButtonShown();
 
 private:
     QLabel* m_practiceGreeting = nullptr;

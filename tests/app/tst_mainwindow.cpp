@@ -204,7 +204,8 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     QVERIFY(!m_w.main->practiceModeAction()->isChecked() && m_w.main->practiceModeAction()->isEnabled());
     QVERIFY(!m_w.main->closeNetAction()->isEnabled());
     QVERIFY(!m_w.main->showChatAction()->isEnabled());
-    QCOMPARE(m_w.main->showChatAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(m_w.main->showChatAction()->shortcut(), QKeySequence(Qt::Key_F8));
+    QVERIFY(!QKeySequence::keyBindings(QKeySequence::Copy).contains(m_w.main->showChatAction()->shortcut()));
     QVERIFY(m_w.main->useInchesAction()->isChecked() && !m_w.main->useCentimetersAction()->isChecked());
 }
 

@@ -46,6 +46,11 @@ private slots:
     void anotherPlayerIsOfferedYouByTheirOwnRecord();
     void resetStatsTakesYouAwayAtOnce();
     void theComputerAtYouThrowsWithThePlayersScatter();
+    void youGivesWayWhenItIsNoLongerAvailable_data();
+    void youGivesWayWhenItIsNoLongerAvailable();
+    void aGameAtYouWhoseProfileIsGoneIsAnAPlayersGame();
+    void youIsOfferedByTheSameRuleAsTheOtherLevels_data();
+    void youIsOfferedByTheSameRuleAsTheOtherLevels();
 
 private:
     // A new database with Ann as the current player and `darts` practice
@@ -192,6 +197,105 @@ void TestYouLevel::theComputerAtYouThrowsWithThePlayersScatter()
     }
     press();
     QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n321"));
+}
+
+void TestYouLevel::youGivesWayWhenItIsNoLongerAvailable_data()
+{
+    QTest::addColumn<int>("levelBefore"); // -1: "You" is the first level chosen
+    QTest::addColumn<bool>("resetStats"); // otherwise another player is chosen
+    QTest::addColumn<int>("levelAfter");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("recordedSkill");
+    QTest::newRow("Another player without a profile moves You to A-Player")
+        << -1 << false << 1 << QStringLiteral("vs Virtual Player\n") << 2;
+    QTest::newRow("Another player without a profile moves You back to Master, chosen before it")
+        << 2 << false << 2 << QStringLiteral("vs Virtual Pro\n") << 3;
+    QTest::newRow("Reset Stats moves You to A-Player") << -1 << true << 1 << QStringLiteral("vs Virtual Player\n") << 2;
+    QTest::newRow("Reset Stats moves You back to B-Player, chosen before it")
+        << 0 << true << 0 << QStringLiteral("vs Virtual Beginner\n") << 1;
+}
+
+// The checked level, the heading of the game and its record agree: no game
+// runs as "You" without a profile.
+void TestYouLevel::youGivesWayWhenItIsNoLongerAvailable()
+{
+    QFETCH(int, levelBefore);
+    QFETCH(bool, resetStats);
+    QFETCH(int, levelAfter);
+    QFETCH(QString, heading);
+    QFETCH(int, recordedSkill);
+    QVERIFY(openWithDarts(315, 2.0));
+    if (levelBefore >= 0)
+        QTest::mouseClick(panel()->skillButton(levelBefore), Qt::LeftButton);
+    QTest::mouseClick(panel()->skillButton(3), Qt::LeftButton);
+    QVERIFY(panel()->skillButton(3)->isChecked());
+    QVERIFY(panel()->moodGroup()->isVisible());
+
+    if (resetStats) {
+        m_w.prompter->answers = {true};
+        m_w.main->resetStatsAction()->trigger();
+    } else {
+        const int cy = m_w.store->addPlayer(QStringLiteral("Cy")).value_or(0);
+        m_w.state->setCurrentPlayer(cy, QStringLiteral("Cy"));
+    }
+    QVERIFY(!panel()->skillButton(3)->isEnabled());
+    QVERIFY(!panel()->skillButton(3)->isChecked());
+    QVERIFY(panel()->skillButton(levelAfter)->isChecked());
+    QVERIFY(!panel()->moodGroup()->isVisible());
+
+    QTest::mouseClick(panel()->gameButton(2), Qt::LeftButton);
+    press();
+    const QString round = m_w.main->board()->roundSummaryLabel()->text();
+    QVERIFY2(round.startsWith(heading), qPrintable(round));
+    QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), recordedSkill);
+}
+
+// The darts go behind the window's back, so the panel still offers "You":
+// the game then starts as the "A-Player" the computer throws as, on the
+// board and on record.
+void TestYouLevel::aGameAtYouWhoseProfileIsGoneIsAnAPlayersGame()
+{
+    QVERIFY(openWithDarts(200, 2.0));
+    QTest::mouseClick(panel()->gameButton(2), Qt::LeftButton);
+    QTest::mouseClick(panel()->skillButton(3), Qt::LeftButton);
+    QVERIFY(m_w.db->run("delete from statsthrows"));
+    press();
+    const QString round = m_w.main->board()->roundSummaryLabel()->text();
+    QVERIFY2(round.startsWith(QStringLiteral("vs Virtual Player\n")), qPrintable(round));
+    QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), 2);
+}
+
+void TestYouLevel::youIsOfferedByTheSameRuleAsTheOtherLevels_data()
+{
+    QTest::addColumn<int>("darts");
+    QTest::addColumn<bool>("againstPerson");
+    QTest::addColumn<bool>("youOffered");
+    QTest::addColumn<bool>("levelsOffered");
+    QTest::newRow("Against the computer with a profile every level is offered") << 200 << false << true << true;
+    QTest::newRow("Against the computer without a profile all but You are offered") << 10 << false << false << true;
+    QTest::newRow("Against a person with a profile no level is offered, You neither") << 200 << true << false << false;
+    QTest::newRow("Against a person without a profile no level is offered") << 10 << true << false << false;
+}
+
+// Play mode entered again, as after a mode switch, shows the options afresh
+// and asks the record for the samples again.
+void TestYouLevel::youIsOfferedByTheSameRuleAsTheOtherLevels()
+{
+    QFETCH(int, darts);
+    QFETCH(bool, againstPerson);
+    QFETCH(bool, youOffered);
+    QFETCH(bool, levelsOffered);
+    QVERIFY(openWithDarts(darts, 2.0));
+    QTest::mouseClick(panel()->opponentButton(againstPerson ? 1 : 0), Qt::LeftButton);
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(panel()->skillButton(3)->isEnabled(), youOffered);
+        for (int level = 0; level < 3; ++level)
+            QCOMPARE(panel()->skillButton(level)->isEnabled(), levelsOffered);
+        QCOMPARE(panel()->skillChoiceGroup()->isEnabled(), levelsOffered);
+        QCOMPARE(panel()->youSamplesNotice()->isVisible(), levelsOffered && !youOffered);
+        m_w.main->practiceModeAction()->trigger();
+        m_w.main->playModeAction()->trigger();
+    }
 }
 
 QTEST_MAIN(TestYouLevel)

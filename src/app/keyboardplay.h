@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace tavlo {
+
+class BoardPicture;
+class PlayPanel;
+class PracticeDrill;
+class PracticePanel;
+class SharedState;
+struct MatchState;
+
+// Play and Practice from the keyboard. Whenever a step of a game or a set
+// is shown, the keyboard focus goes to what carries it on: the board while
+// darts are to be marked there, then the button that confirms them ("Ok",
+// "Confirm Dart", "Confirm Darts") or starts the next game or set. It never
+// lands on "Quit Game" by itself, so Space cannot ask to quit by accident.
+// Enter on the board confirms the turn or the set, as the button does.
+class KeyboardPlay : public QObject {
+    Q_OBJECT
+public:
+    KeyboardPlay(QWidget* window, const SharedState& state, const MatchState& match, PlayPanel& play,
+                 PracticePanel& practice, const PracticeDrill& drill, BoardPicture& board);
+
+    // The widget that carries the game or the set on now; none outside
+    // Play and Practice.
+    QWidget* carryOnWidget() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Moves the focus once the step being shown is in place, unless the
+    // player is busy with another control.
+    void settleSoon();
+    void settle();
+    // The button that confirms darts now, if Enter is to press it.
+    QWidget* confirmingButton() const;
+
+    QWidget* m_window;
+    const SharedState& m_state;
+    const MatchState& m_match;
+    PlayPanel& m_play;
+    PracticePanel& m_practice;
+    const PracticeDrill& m_drill;
+    BoardPicture& m_board;
+    QWidget* m_boardFocusFrame = nullptr;
+    bool m_settlePending = false;
+};
+
+} // namespace tavlo
