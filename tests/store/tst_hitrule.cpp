@@ -62,7 +62,7 @@ void throwAt(Database& db, int player, ReviewArea area, const QList<BoardPoint>&
         turn.append({i, p, std::hypot(p.x - recorded.point.x, p.y - recorded.point.y), pointScore(p.x, p.y),
                      recorded.target});
     }
-    QVERIFY(games.insertTurnDarts(*game, player, 1, turn));
+    QCOMPARE(games.insertTurnDarts(*game, player, 1, turn), WriteResult::Stored);
 }
 
 int scalar(Database& db, const QString& sql, const QVariantList& values = {})
