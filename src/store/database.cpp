@@ -190,6 +190,21 @@ bool markOnly(QSqlQuery&, QString*)
     return true;
 }
 
+// The view of steps 3 and 8: each practice dart whose target is its
+// player's, whether it hits (by the rule of hits, so that a dart scoring
+// nothing never does) and its distance from the target's aim point,
+// recomputed from x and y.
+constexpr const char* practiceDartFiguresView =
+    "create view practicedartfigures as"
+    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
+    " t.targetRing as targetRing, d.id as dartId, "
+    TAVLO_SQL_PRACTICE_HIT("d.ring", "d.score", "t.targetValue", "t.targetRing") " as hit,"
+    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
+    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
+    " from statstargets t"
+    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
+    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing";
+
 // 3: running sums kept beside the darts, so that the running totals, the
 // area counts and the skill profile read a few hundred rows instead of a
 // lifetime of darts. Triggers keep them in the statement (and so the
@@ -208,20 +223,6 @@ bool markOnly(QSqlQuery&, QString*)
 //
 // aimpoints holds the aim point of each practice target, the bull and
 // targets without an aim point being at the centre.
-// Each practice dart whose target is its player's: whether it hits (by the
-// rule of hits, so that a dart scoring nothing never does) and its distance
-// from the target's aim point, recomputed from x and y.
-constexpr const char* practiceDartFiguresView =
-    "create view practicedartfigures as"
-    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
-    " t.targetRing as targetRing, d.id as dartId, "
-    TAVLO_SQL_PRACTICE_HIT("d.ring", "d.score", "t.targetValue", "t.targetRing") " as hit,"
-    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
-    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
-    " from statstargets t"
-    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
-    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing";
-
 const char* const summaryStatements[] = {
     "create table aimpoints ("
     " targetValue integer not null,"
@@ -515,8 +516,9 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
 #define TAVLO_SPOT_OF(x, y)                                                                                  \
     "(min(max(cast(" x " * 4.0 + 4096.0 as integer), 0), 8191) * 8192 + min(max(cast(" y                    \
     " * 4.0 + 4096.0 as integer), 0), 8191))"
-// Each game dart: whether it hits the target it was aimed at, by the rule
-// of hits, and its distance from the target's aim point.
+// The view of steps 5 and 8: each game dart, whether it hits the target it
+// was aimed at (by the rule of hits) and its distance from the target's aim
+// point.
 constexpr const char* gameDartFiguresView =
     "create view gamedartfigures as"
     " select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore, g.targetring as targetring, "
@@ -801,10 +803,9 @@ bool addRetiredPlayers(QSqlQuery& query, QString*)
 
 // 8: a dart that scores nothing, a miss or a bounce-out, is no hit by
 // whatever number it lies: the views and triggers that count hits are
-// replaced by ones that count by that rule, and the sums of hits are built
-// afresh from the darts (the counts of darts and distances stay as they
-// were). The sums of players whose rows are being removed are left to that
-// removal.
+// replaced by ones that count by that rule, and the rows of sums that hold
+// hits are built afresh from the darts. The sums of players whose rows are
+// being removed are left to that removal, which has taken them out or will.
 const char* const hitRuleDropStatements[] = {
     "drop trigger if exists practiceweeks_dart_added",
     "drop trigger if exists practiceweeks_dart_removed",
