@@ -15,7 +15,7 @@ QString playerGoneMessage()
         "PlayerWrites",
         "Nothing was stored: this player is no longer in the statistics database. Another copy of Tavlo! "
         "that uses the same file has cleared the player's statistics (Reset Stats) or deleted the player.\n\n"
-        "Choose the player again with Options > Change Player, then try again.");
+        "Choose a player with Options > Change Player, then try again.");
 }
 
 WriteResult writeForPlayer(Database& db, const QString& playerSql, const QVariantList& values,
