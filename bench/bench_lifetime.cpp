@@ -21,6 +21,7 @@
 
 #include "practice/runningtotals.h"
 #include "review/reviewfigures.h"
+#include "store/hitrule.h"
 #include "store/playerrecord.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
@@ -59,9 +60,8 @@ std::optional<RunningTotals> literalRunningTotals(int playerId, int targetValue,
     const QString na = QStringLiteral("N/A");
     if (any->toInt() == 0)
         return RunningTotals{na, na, na, na, na, na, na};
-    const QString hit = QStringLiteral(
-        "(case when t.targetValue = 25 then d.score in (25, 50) when t.targetRing = 1 then d.score = t.targetValue"
-        " else d.score = t.targetValue and d.ring = t.targetRing end)");
+    // Hits by the rule the file's own statements count them with.
+    const QString hit = QStringLiteral(TAVLO_SQL_PRACTICE_HIT("d.ring", "d.score", "t.targetValue", "t.targetRing"));
     const QString from = QStringLiteral(" from statsthrows d join statstargets t on t.id = d.statstargets_id"
                                         " and t.players_id = d.players_id where t.players_id = ?");
     long long throws[4] = {};
@@ -537,6 +537,32 @@ void migration(benchmark::State& state)
     });
 }
 BENCHMARK(migration)->Name("After/MigrateOlderFile")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The first open of a file of version 7, whose sums of hits counted darts
+// that score nothing: those sums built afresh from the darts.
+void hitMigration(benchmark::State& state)
+{
+    static QString name;
+    if (name.isEmpty()) {
+        name = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v7");
+        settleShared();
+        QFile::remove(name);
+        QFile::copy(LifetimeDatabase::shared()->fileName(), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version7"));
+        db.setDatabaseName(name);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("pragma user_version = 7"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("version7"));
+    }
+    onCopy(state, name, [](const QString& f) {
+        Database db;
+        QString reason;
+        return db.open(f, &reason);
+    });
+}
+BENCHMARK(hitMigration)->Name("After/MigrateVersion7File")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Before timing: the kept figures equal those worked out afresh.
 bool agrees()

@@ -196,8 +196,11 @@ struct PlotFigures {
     double distance[2] = {0.0, 0.0};
 };
 
+// A dart that scores nothing is no hit, whatever number it lies by.
 inline bool isHit(ReviewArea area, DartScore s)
 {
+    if (s.points() <= 0)
+        return false;
     if (area.number == bullNumber)
         return s.number == bullNumber;
     if (area.ring == TargetRing::Single)

@@ -240,6 +240,30 @@ RingAndNumber ringAndNumber(double r, double angle)
     return {ring, bullNumber};
 }
 
+DartScore scoreOf(RingAndNumber landed)
+{
+    if (landed.ring == Ring::OuterBull || landed.ring == Ring::InnerBull)
+        return {multiplierOf(landed.ring), bullNumber};
+    return {multiplierOf(landed.ring), landed.number};
+}
+
+bool hitsTarget(DartScore dart, TargetRing ring, int number)
+{
+    if (dart.points() <= 0 || dart.number != number)
+        return false;
+    if (number == bullNumber)
+        return true;
+    switch (ring) {
+    case TargetRing::Single:
+        return true;
+    case TargetRing::Double:
+        return dart.multiplier == 2;
+    case TargetRing::Triple:
+        return dart.multiplier == 3;
+    }
+    return false;
+}
+
 BoardPoint aimPoint(TargetRing ring, int number)
 {
     if (number < 1 || number > 20)

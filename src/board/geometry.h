@@ -118,6 +118,16 @@ QString pointText(double x, double y);
 // out ("Bounce-out").
 bool bouncesOut(BoardPoint p);
 RingAndNumber ringAndNumber(double r, double angle);
+// The DartScore of a practice dart's ring and number: a wire or a miss
+// scores nothing.
+DartScore scoreOf(RingAndNumber landed);
+// Whether a dart hits a target of that ring and number, wherever it was
+// thrown: a dart that scores nothing (a miss or a bounce-out) never does,
+// whatever number it lies by; the bull is hit by either bull, a single
+// target by every ring of its number, a double or triple only by its own
+// ring. Every figure of hits, and the sums the file keeps of them, count
+// by this rule.
+bool hitsTarget(DartScore dart, TargetRing ring, int number);
 // The board point in the middle of a target; the centre for 25 and for a
 // number outside 1 to 20.
 BoardPoint aimPoint(TargetRing ring, int number);

@@ -27,6 +27,7 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
     m_throws = 0;
     m_marks = 0;
     m_ending.reset();
+    m_playerGone = false;
     const std::optional<int> id = m_records.insertGame(playerId, options.game, options.skill, opponentName);
     if (!id)
         return false;
@@ -46,20 +47,32 @@ bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& dar
     }
     if (!m_options.keepStats || darts.isEmpty())
         return true;
+    if (m_playerGone)
+        return false;
     QList<StoredGameDart> stored;
     for (const TurnDart& d : darts) {
         const RecordedTarget target = recordedTarget(d.targetMarker);
         stored.append({d.index, d.at, std::hypot(d.at.x - target.point.x, d.at.y - target.point.y),
                        pointScore(d.at.x, d.at.y), target.target});
     }
-    return m_records.insertTurnDarts(m_gameId, playerId, turn, stored);
+    return noted(m_records.insertTurnDarts(m_gameId, playerId, turn, stored));
 }
 
-void GameRecorder::corkDart(int playerId, BoardPoint at)
+bool GameRecorder::corkDart(int playerId, BoardPoint at)
 {
-    if (m_options.keepStats)
-        m_records.insertGameDart(m_gameId, playerId, 0, 1, at, std::hypot(at.x, at.y), pointScore(at.x, at.y),
-                                 DartScore{1, bullNumber});
+    if (!m_options.keepStats)
+        return true;
+    if (m_playerGone)
+        return false;
+    return noted(m_records.insertGameDart(m_gameId, playerId, 0, 1, at, std::hypot(at.x, at.y),
+                                          pointScore(at.x, at.y), DartScore{1, bullNumber}));
+}
+
+bool GameRecorder::noted(WriteResult result)
+{
+    if (result == WriteResult::PlayerGone)
+        m_playerGone = true;
+    return result == WriteResult::Stored;
 }
 
 bool GameRecorder::finish(Side winner, int points, int bestSet, int outset)
@@ -84,9 +97,15 @@ bool GameRecorder::finishAgain()
 {
     if (!m_ending)
         return true;
-    if (!m_records.finishGame(m_gameId, m_ending->result, m_ending->throws, m_ending->points, m_ending->bestSet,
-                              m_ending->outset, m_ending->marks))
-        return false;
+    // Nothing of a game whose player is gone can be stored, and asking
+    // again would not change that.
+    if (!m_playerGone) {
+        const WriteResult result = m_records.finishGame(m_gameId, m_ending->result, m_ending->throws,
+                                                        m_ending->points, m_ending->bestSet, m_ending->outset,
+                                                        m_ending->marks);
+        if (!noted(result) && result == WriteResult::Failed)
+            return false;
+    }
     m_ending.reset();
     return true;
 }

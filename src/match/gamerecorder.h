@@ -23,8 +23,8 @@ public:
 
     // A game starts: its row is written. The round's figures start afresh
     // when the game differs from the one before in type, skill or opponent.
-    // False (the database has said why) when the row cannot be written.
-    bool begin(int playerId, const GameOptions& options, const QString& opponentName);
+    // False (the user has been told why) when the row cannot be written.
+    [[nodiscard]] bool begin(int playerId, const GameOptions& options, const QString& opponentName);
     // A counted dart of a confirmed turn: its number in the turn, where it
     // landed and the score of the target marker it was aimed by.
     struct TurnDart {
@@ -34,16 +34,24 @@ public:
     };
     // The counted darts of the player's confirmed turn: counted, and stored
     // together with the targets their markers stood for when the game keeps
-    // its darts. False (the database has said why) when they could not be
+    // its darts. False (the user has been told why) when they could not be
     // stored.
-    bool playerTurn(int playerId, int turn, const QList<TurnDart>& darts);
+    //
+    // Once a write of the game finds its player gone (cleared or deleted by
+    // another copy of Tavlo! on the same file), the game stores nothing more
+    // and says so no more: the user has been told once.
+    [[nodiscard]] bool playerTurn(int playerId, int turn, const QList<TurnDart>& darts);
     // The player's cork dart, aimed at the bull; stored when darts are kept.
-    void corkDart(int playerId, BoardPoint at);
+    // False when it was to be stored and could not be.
+    [[nodiscard]] bool corkDart(int playerId, BoardPoint at);
     // The game is over: the row is completed and the round's figures move.
-    // False (the database has said why) when the row could not be completed;
-    // the figures have moved all the same, and finishAgain() retries the row.
-    bool finish(Side winner, int points, int bestSet, int outset);
-    bool finishAgain();
+    // False (the user has been told why) when the row could not be
+    // completed; the figures have moved all the same, and finishAgain()
+    // retries the row. True when the player is gone: nothing can be stored.
+    [[nodiscard]] bool finish(Side winner, int points, int bestSet, int outset);
+    [[nodiscard]] bool finishAgain();
+    // Whether a write of this game found its player gone.
+    bool playerGone() const { return m_playerGone; }
 
     // "This Round" and "Overall" for the game's player, type and opponent.
     std::pair<QString, QString> summary(int playerId, const QString& playerName, const QString& opponentName);
@@ -53,12 +61,16 @@ public:
     const GameStats& stats() const { return m_stats; }
 
 private:
+    // Whether the write stored its rows; notes a player found gone.
+    bool noted(WriteResult result);
+
     GameStore m_records;
     GameStats m_stats;
     GameOptions m_options;
     std::optional<GameOptions> m_previous;
     int m_gameId = 0;
     int m_throws = 0;
+    bool m_playerGone = false;
     // Cricket: the player's darts' marks on the cricket numbers, counted
     // whether or not they still score.
     int m_marks = 0;

@@ -410,7 +410,9 @@ void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
     m_match.side = verdict.first;
     m_view.setGameText(verdict.text);
     moveTo(MatchPhase::CorkResult);
-    m_recorder.corkDart(m_state.currentPlayerId, playerDart);
+    // A cork dart that cannot be stored is let go: the game goes on, and
+    // the user has been told why.
+    static_cast<void>(m_recorder.corkDart(m_state.currentPlayerId, playerDart));
 }
 
 void MatchFlow::corkAccepted()
@@ -601,7 +603,9 @@ void MatchFlow::confirmTurn()
         QList<GameRecorder::TurnDart> counted;
         for (int i : outcome.countedDarts)
             counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
-        m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted);
+        // The turn counts in the game whether or not its darts could be
+        // stored; the user has been told why they were not.
+        static_cast<void>(m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted));
     }
     if (outcome.won) {
         gameEnd(outcome);

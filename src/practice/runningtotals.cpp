@@ -23,19 +23,7 @@ struct DistanceSum {
 
 bool isHit(int targetValue, TargetRing targetRing, RingAndNumber dart)
 {
-    if (targetValue == bullNumber)
-        return dart.ring == Ring::OuterBull || dart.ring == Ring::InnerBull;
-    if (dart.number != targetValue)
-        return false;
-    switch (targetRing) {
-    case TargetRing::Single:
-        return true;
-    case TargetRing::Double:
-        return dart.ring == Ring::Double;
-    case TargetRing::Triple:
-        return dart.ring == Ring::Triple;
-    }
-    return false;
+    return hitsTarget(scoreOf(dart), targetRing, targetValue);
 }
 
 std::size_t tallyIndex(TargetRing ring)

@@ -42,17 +42,7 @@ BoardPoint reviewAimPoint(ReviewArea area)
 
 bool reviewHit(ReviewArea area, DartScore dart)
 {
-    if (dart.number != area.number)
-        return false;
-    switch (area.ring) {
-    case TargetRing::Single:
-        return true;
-    case TargetRing::Double:
-        return dart.multiplier == 2;
-    case TargetRing::Triple:
-        return dart.multiplier == 3;
-    }
-    return false;
+    return hitsTarget(dart, area.ring, area.number);
 }
 
 QString reviewAreaName(ReviewArea area)

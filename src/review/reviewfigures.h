@@ -22,8 +22,9 @@ std::optional<ReviewArea> reviewAreaOfClick(Ring ring, int number);
 // of the number (the outer single bed for Any), the centre for the bull.
 BoardPoint reviewAimPoint(ReviewArea area);
 
-// Any is hit by every ring of its number, Double and Triple only by their own
-// ring, the bull by either bull.
+// Whether a dart aimed at the area hits it (see hitsTarget): Any is hit by
+// every ring of its number, Double and Triple only by their own ring, the
+// bull by either bull, and a dart that scores nothing by none.
 bool reviewHit(ReviewArea area, DartScore dart);
 
 // The ring word and the area text as the panel captions end: "Any 20",

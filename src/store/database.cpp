@@ -3,6 +3,7 @@
 #include "app/prompter.h"
 #include "board/geometry.h"
 #include "review/reviewfigures.h"
+#include "store/hitrule.h"
 #include "store/storedvalues.h"
 
 #include <QAtomicInt>
@@ -189,6 +190,21 @@ bool markOnly(QSqlQuery&, QString*)
     return true;
 }
 
+// The view of steps 3 and 8: each practice dart whose target is its
+// player's, whether it hits (by the rule of hits, so that a dart scoring
+// nothing never does) and its distance from the target's aim point,
+// recomputed from x and y.
+constexpr const char* practiceDartFiguresView =
+    "create view practicedartfigures as"
+    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
+    " t.targetRing as targetRing, d.id as dartId, "
+    TAVLO_SQL_PRACTICE_HIT("d.ring", "d.score", "t.targetValue", "t.targetRing") " as hit,"
+    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
+    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
+    " from statstargets t"
+    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
+    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing";
+
 // 3: running sums kept beside the darts, so that the running totals, the
 // area counts and the skill profile read a few hundred rows instead of a
 // lifetime of darts. Triggers keep them in the statement (and so the
@@ -242,18 +258,7 @@ const char* const summaryStatements[] = {
     "create index gamesdarts_player_dist on gamesdarts (players_id, dist)",
 
     // Practice darts, added or removed one by one, or with their target.
-    "create view practicedartfigures as"
-    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
-    " t.targetRing as targetRing, d.id as dartId,"
-    " case when t.targetValue = 25 then d.score in (25, 50)"
-    "  when t.targetRing = 1 then d.score = t.targetValue"
-    "  when t.targetRing in (2, 3) then d.score = t.targetValue and d.ring = t.targetRing"
-    "  else 0 end as hit,"
-    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
-    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
-    " from statstargets t"
-    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
-    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing",
+    practiceDartFiguresView,
 
     "create trigger statsthrows_added after insert on statsthrows begin"
     " insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
@@ -392,11 +397,9 @@ bool addSummaries(QSqlQuery& query, QString*)
 // date the engine cannot read.
 #define TAVLO_WEEK_OF(date) "coalesce(date(" date ", 'weekday 0', '-6 days'), '')"
 
-// 1 when a practice dart (score, ring) hits its target (value, ring): the bull
-// by either bull, "Any" by the number, a double or triple by number and ring.
-#define TAVLO_PRACTICE_HIT(score, ring, value, targetRing)                                                       \
-    "(case when " value " = 25 then " score " in (25, 50) when " targetRing " = 1 then " score " = " value          \
-    " else " score " = " value " and " ring " = " targetRing " end)"
+// 1 when a practice dart (score, ring) hits its target (value, ring), by the
+// rule of hits.
+#define TAVLO_PRACTICE_HIT(score, ring, value, targetRing) TAVLO_SQL_PRACTICE_HIT(ring, score, value, targetRing)
 
 // The practiceweeks row of the dart `old` of statsthrows, and of the target
 // `old` of statstargets.
@@ -433,6 +436,9 @@ const char* const practiceWeeksStatements[] = {
     "sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "t.targetValue", "t.targetRing") "), sum(d.dist) "
     "from statsthrows d join statstargets t on t.id = d.statstargets_id "
     "group by t.players_id, t.targetValue, t.targetRing, 4",
+};
+// The triggers of step 4, which count hits.
+const char* const practiceWeeksTriggerStatements[] = {
     "create trigger if not exists practiceweeks_dart_added after insert on statsthrows begin "
     "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
     "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", 1, "
@@ -472,8 +478,6 @@ const char* const practiceWeeksOfPlayer =
     "from statsthrows d join statstargets t on t.id = d.statstargets_id where t.players_id = ? "
     "group by t.players_id, t.targetValue, t.targetRing, 4";
 
-#undef TAVLO_WEEK_OF
-#undef TAVLO_PRACTICE_HIT
 #undef TAVLO_WEEK_ROW_OF_DART
 #undef TAVLO_WEEK_ROW_OF_TARGET
 
@@ -488,7 +492,7 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
     query.finish();
     if (!hasMarks && !query.exec(QStringLiteral("alter table games add column marks integer")))
         return false;
-    return execAll(query, {practiceWeeksStatements});
+    return execAll(query, {practiceWeeksStatements, practiceWeeksTriggerStatements});
 }
 
 // 5: what a Review plot shows, kept beside the darts like the sums of
@@ -512,6 +516,17 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
 #define TAVLO_SPOT_OF(x, y)                                                                                  \
     "(min(max(cast(" x " * 4.0 + 4096.0 as integer), 0), 8191) * 8192 + min(max(cast(" y                    \
     " * 4.0 + 4096.0 as integer), 0), 8191))"
+// The view of steps 5 and 8: each game dart, whether it hits the target it
+// was aimed at (by the rule of hits) and its distance from the target's aim
+// point.
+constexpr const char* gameDartFiguresView =
+    "create view gamedartfigures as"
+    " select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore, g.targetring as targetring, "
+    TAVLO_SQL_HIT("g.ring", "g.score", "g.targetscore", "g.targetring") " as hit,"
+    " sqrt((g.x - coalesce(a.x, 0.0)) * (g.x - coalesce(a.x, 0.0))"
+    "  + (g.y - coalesce(a.y, 0.0)) * (g.y - coalesce(a.y, 0.0))) as dist"
+    " from gamesdarts g"
+    " left join aimpoints a on a.targetValue = g.targetscore and a.targetRing = g.targetring";
 const char* const plotStatements[] = {
     "create table areaspots ("
     " players_id integer not null,"
@@ -537,13 +552,7 @@ const char* const plotStatements[] = {
     " nhits integer not null,"
     " distsum real not null,"
     " primary key (players_id, targetscore, targetring)) without rowid",
-    "create view gamedartfigures as"
-    " select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore, g.targetring as targetring,"
-    " (g.score = g.targetscore and (g.targetring = 1 or g.ring = g.targetring)) as hit,"
-    " sqrt((g.x - coalesce(a.x, 0.0)) * (g.x - coalesce(a.x, 0.0))"
-    "  + (g.y - coalesce(a.y, 0.0)) * (g.y - coalesce(a.y, 0.0))) as dist"
-    " from gamesdarts g"
-    " left join aimpoints a on a.targetValue = g.targetscore and a.targetRing = g.targetring",
+    gameDartFiguresView,
 
     "create trigger statsthrows_cells_added after insert on statsthrows begin"
     " insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"
@@ -792,6 +801,47 @@ bool addRetiredPlayers(QSqlQuery& query, QString*)
     return query.exec(QStringLiteral("create table if not exists retiredplayers (players_id integer primary key)"));
 }
 
+// 8: a dart that scores nothing, a miss or a bounce-out, is no hit by
+// whatever number it lies: the views and triggers that count hits are
+// replaced by ones that count by that rule, and the rows of sums that hold
+// hits are built afresh from the darts. The sums of players whose rows are
+// being removed are left to that removal, which has taken them out or will.
+const char* const hitRuleDropStatements[] = {
+    "drop trigger if exists practiceweeks_dart_added",
+    "drop trigger if exists practiceweeks_dart_removed",
+    "drop trigger if exists practiceweeks_target_removed",
+    "drop view if exists practicedartfigures",
+    "drop view if exists gamedartfigures",
+    "delete from practicetotals where players_id not in (select players_id from summarypause)",
+    "delete from gameareatotals where players_id not in (select players_id from summarypause)",
+    "delete from practiceweeks where players_id not in (select players_id from summarypause)",
+};
+const char* const hitRuleViewStatements[] = {practiceDartFiguresView, gameDartFiguresView};
+const char* const hitRuleBuildStatements[] = {
+    "insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
+    " select players_id, targetValue, targetRing, count(*), sum(hit), sum(dist) from practicedartfigures"
+    " where players_id not in (select players_id from summarypause)"
+    " group by players_id, targetValue, targetRing",
+    "insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits, distsum)"
+    " select players_id, targetscore, targetring, count(*), sum(hit), sum(dist) from gamedartfigures"
+    " where players_id not in (select players_id from summarypause)"
+    " group by 1, 2, 3",
+    "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
+    "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", count(*), "
+    "sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "t.targetValue", "t.targetRing") "), sum(d.dist) "
+    "from statsthrows d join statstargets t on t.id = d.statstargets_id "
+    "where t.players_id not in (select players_id from summarypause) "
+    "group by t.players_id, t.targetValue, t.targetRing, 4",
+};
+#undef TAVLO_WEEK_OF
+#undef TAVLO_PRACTICE_HIT
+
+bool countHitsByScore(QSqlQuery& query, QString*)
+{
+    return execAll(query,
+                   {hitRuleDropStatements, hitRuleViewStatements, practiceWeeksTriggerStatements, hitRuleBuildStatements});
+}
+
 constexpr SchemaStep schemaSteps[] = {
     {2, markOnly},
     {3, addSummaries},
@@ -799,6 +849,7 @@ constexpr SchemaStep schemaSteps[] = {
     {5, addPlotSums},
     {6, addPlotTiles},
     {7, addRetiredPlayers},
+    {8, countHitsByScore},
 };
 
 constexpr int lastStepVersion()
@@ -853,7 +904,7 @@ QStringList keptSumTriggers()
     QStringList triggers;
     for (const auto& statements :
          {std::span<const char* const>(summaryStatements), std::span<const char* const>(plotStatements),
-          std::span<const char* const>(practiceWeeksStatements)}) {
+          std::span<const char* const>(practiceWeeksTriggerStatements)}) {
         for (const char* sql : statements) {
             QString statement = QString::fromLatin1(sql);
             // Recreated after being dropped, a trigger never exists already.

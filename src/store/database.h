@@ -34,8 +34,9 @@ public:
     // 4: games.marks, and the weekly sums and indexes of the figures over
     // time. 5: what a Review plot shows per player and area, kept the same
     // way as the sums of 3. 6: the painted tiles of those plots. 7: the ids
-    // of cleared players whose rows are still being removed.
-    static constexpr int schemaVersion = 7;
+    // of cleared players whose rows are still being removed. 8: a dart that
+    // scores nothing is no hit in the kept sums of hits.
+    static constexpr int schemaVersion = 8;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

@@ -51,29 +51,38 @@ QString notNull(const QString& s)
 
 std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent)
 {
-    auto query = m_db.run(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent, "
-                                         "result, throws, points, bestset, outset) "
-                                         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
-                           QStringLiteral(""), 0, 0, 0, 0});
-    if (!query)
+    int id = 0;
+    const WriteResult written = writeForPlayer(m_db, playerId, [&] {
+        auto query = m_db.run(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent, "
+                                             "result, throws, points, bestset, outset) "
+                                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
+                               QStringLiteral(""), 0, 0, 0, 0});
+        if (!query)
+            return false;
+        id = query->lastInsertId().toInt();
+        return true;
+    });
+    if (written != WriteResult::Stored)
         return std::nullopt;
-    return query->lastInsertId().toInt();
+    return id;
 }
 
-bool GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset,
-                           std::optional<int> marks)
+WriteResult GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet,
+                                  int outset, std::optional<int> marks)
 {
-    return m_db
-        .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
-                            "marks = ? where id = ?"),
-             {notNull(result), throws, points, bestSet, outset,
-              marks ? QVariant(*marks) : QVariant(QMetaType::fromType<int>()), gameId})
-        .has_value();
+    return writeForPlayer(m_db, QStringLiteral("select players_id from games where id = ?"), {gameId}, [&] {
+        return m_db
+            .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
+                                "marks = ? where id = ?"),
+                 {notNull(result), throws, points, bestSet, outset,
+                  marks ? QVariant(*marks) : QVariant(QMetaType::fromType<int>()), gameId})
+            .has_value();
+    });
 }
 
-bool GameStore::insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
-                               DartScore score, DartScore target)
+bool GameStore::insertDartRow(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
+                              DartScore score, DartScore target)
 {
     return m_db
         .run(QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y, "
@@ -84,11 +93,19 @@ bool GameStore::insertGameDart(int gameId, int playerId, int turnNum, int dartNu
         .has_value();
 }
 
-bool GameStore::insertTurnDarts(int gameId, int playerId, int turnNum, const QList<StoredGameDart>& darts)
+WriteResult GameStore::insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart,
+                                      double dist, DartScore score, DartScore target)
 {
-    return m_db.inTransaction([&] {
+    return writeForPlayer(m_db, playerId, [&] {
+        return insertDartRow(gameId, playerId, turnNum, dartNum, dart, dist, score, target);
+    });
+}
+
+WriteResult GameStore::insertTurnDarts(int gameId, int playerId, int turnNum, const QList<StoredGameDart>& darts)
+{
+    return writeForPlayer(m_db, playerId, [&] {
         for (const StoredGameDart& d : darts) {
-            if (!insertGameDart(gameId, playerId, turnNum, d.dartNum, d.point, d.dist, d.score, d.target))
+            if (!insertDartRow(gameId, playerId, turnNum, d.dartNum, d.point, d.dist, d.score, d.target))
                 return false;
         }
         return true;

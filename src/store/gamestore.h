@@ -2,6 +2,7 @@
 
 #include "board/geometry.h"
 #include "match/gametypes.h"
+#include "store/playerwrites.h"
 
 #include <QList>
 #include <QString>
@@ -35,24 +36,32 @@ class GameStore {
 public:
     explicit GameStore(Database& db) : m_db(db) {}
 
+    // Each write stores everything or nothing in one transaction, and
+    // nothing for a player who is gone (see writeForPlayer); the user has
+    // been told why nothing was stored.
+    //
     // The row of a game that starts; returns its id.
-    std::optional<int> insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent);
+    [[nodiscard]] std::optional<int> insertGame(int playerId, GameType game, SkillLevel skill,
+                                                const QString& opponent);
     // Completes the row: result "W" or "L" and the figures; marks only for
-    // cricket.
-    bool finishGame(int gameId, const QString& result, int throws, int points, int bestSet, int outset,
-                    std::optional<int> marks = std::nullopt);
+    // cricket. PlayerGone also when the game's row is gone.
+    [[nodiscard]] WriteResult finishGame(int gameId, const QString& result, int throws, int points, int bestSet,
+                                         int outset, std::optional<int> marks = std::nullopt);
     // target is stored as given.
-    bool insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
-                        DartScore score, DartScore target);
-    // The darts of one confirmed turn, all of them or none, in one
-    // transaction.
-    bool insertTurnDarts(int gameId, int playerId, int turnNum, const QList<StoredGameDart>& darts);
+    [[nodiscard]] WriteResult insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart,
+                                             double dist, DartScore score, DartScore target);
+    // The darts of one confirmed turn, all of them or none.
+    [[nodiscard]] WriteResult insertTurnDarts(int gameId, int playerId, int turnNum,
+                                              const QList<StoredGameDart>& darts);
     // Wins and losses of the player's games of that type and skill, and for
     // '01 games the fewest throws of a win and the best out. Nothing when a
     // statement failed.
     std::optional<GameOverall> readOverall(int playerId, GameType game, SkillLevel skill);
 
 private:
+    bool insertDartRow(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart, double dist,
+                       DartScore score, DartScore target);
+
     Database& m_db;
 };
 

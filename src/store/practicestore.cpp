@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/playerwrites.h"
 #include "store/storedvalues.h"
 
 #include <QSqlRecord>
@@ -40,27 +41,35 @@ RingAndNumber landedOf(int ring, int score)
 
 std::optional<int> PracticeStore::insertTarget(int playerId, int targetValue, TargetRing targetRing)
 {
-    auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
-                                            "targetRing) values (?, ?, ?, ?)"),
-                             {localTimestamp(), playerId, targetValue, targetRingNumber(targetRing)});
-    if (!inserted)
+    int id = 0;
+    const WriteResult written = writeForPlayer(m_db, playerId, [&] {
+        auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
+                                                "targetRing) values (?, ?, ?, ?)"),
+                                 {localTimestamp(), playerId, targetValue, targetRingNumber(targetRing)});
+        if (!inserted)
+            return false;
+        id = inserted->lastInsertId().toInt();
+        return true;
+    });
+    if (written != WriteResult::Stored)
         return std::nullopt;
-    return inserted->lastInsertId().toInt();
+    return id;
 }
 
 bool PracticeStore::insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts)
 {
-    return m_db.inTransaction([&] {
-        for (int i = 0; i < darts.size(); ++i) {
-            const PracticeDart& d = darts[i];
-            const stored::RingAndScore stored = stored::practiceRingAndScore(d.landed);
-            if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, "
-                                         "score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {playerId, targetId, i, d.point.x, d.point.y, d.dist, stored.score, stored.ring}))
-                return false;
-        }
-        return true;
-    });
+    return writeForPlayer(m_db, playerId, [&] {
+               for (int i = 0; i < darts.size(); ++i) {
+                   const PracticeDart& d = darts[i];
+                   const stored::RingAndScore stored = stored::practiceRingAndScore(d.landed);
+                   if (!m_db.run(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, "
+                                                "dist, score, ring) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 {playerId, targetId, i, d.point.x, d.point.y, d.dist, stored.score, stored.ring}))
+                       return false;
+               }
+               return true;
+           })
+        == WriteResult::Stored;
 }
 
 std::optional<QList<PracticeRecordRow>> PracticeStore::record(int playerId)

@@ -55,11 +55,13 @@ class PracticeStore {
 public:
     explicit PracticeStore(Database& db) : m_db(db) {}
 
-    // The row of a target a set starts on; returns its id.
-    std::optional<int> insertTarget(int playerId, int targetValue, TargetRing targetRing);
+    // The row of a target a set starts on; returns its id. Nothing when it
+    // was not stored (see writeForPlayer: the user has been told why).
+    [[nodiscard]] std::optional<int> insertTarget(int playerId, int targetValue, TargetRing targetRing);
     // The darts of a set, numbered in order from 0, all of them or none, in
-    // one transaction.
-    bool insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts);
+    // one transaction; none for a player who is gone (see writeForPlayer).
+    // False when nothing was stored; the user has been told why.
+    [[nodiscard]] bool insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts);
     // Every target of the player with each of its darts: a target without
     // darts gives one row without a dart, so no rows means no target at all.
     // The rows of one target come one after another. Nothing when the

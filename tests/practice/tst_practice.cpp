@@ -10,6 +10,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "store/playerdialogs.h"
+#include "store/playerwrites.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
 #include "support/writetrouble.h"
@@ -72,6 +73,7 @@ private slots:
     void figuresFollowTheUnitAfterTheNextModeSwitch();
     void resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget();
     void changingPlayerStartsThePanelAfreshForTheNewPlayer();
+    void aSetWhosePlayerAnotherCopyClearedIsNotConfirmed();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
 
@@ -577,6 +579,38 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     QCOMPARE(darts().size(), 3);
     QCOMPARE(targets().size(), 1);
+    QCOMPARE(orphanDartRows(*m_w.db), 0);
+}
+
+void TestPractice::aSetWhosePlayerAnotherCopyClearedIsNotConfirmed()
+{
+    choose("Any", "20");
+    pressGo();
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    // Another copy of Tavlo! on the same file clears Ann's statistics while
+    // her set is open; her old rows are removed in the background.
+    Database other;
+    QVERIFY(other.open(m_env->databaseFile(), nullptr));
+    PlayerStore otherStore(other);
+    otherStore.setPurgeStarter([] {});
+    QVERIFY(otherStore.resetStats(m_w.state->currentPlayerId));
+    m_w.prompter->clear();
+
+    pressGo();
+    QCOMPARE(m_w.prompter->texts(), QStringList{playerGoneMessage()});
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QVERIFY(darts().isEmpty());
+    // The set stays, to be confirmed again.
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+    QVERIFY(panel()->goButton()->isEnabled());
+
+    // Once the old rows are gone the set is still refused, and nothing of
+    // it was stored to be removed.
+    QCOMPARE(purgeRetiredPlayers(other), PurgeOutcome::Finished);
+    pressGo();
+    QCOMPARE(m_w.prompter->texts(), (QStringList{playerGoneMessage(), playerGoneMessage()}));
+    QVERIFY(darts().isEmpty());
+    QCOMPARE(targets().size(), 0);
     QCOMPARE(orphanDartRows(*m_w.db), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "board/geometry.h"
 #include "match/gametypes.h"
 #include "store/database.h"
+#include "store/playerstore.h"
 #include "store/gamestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
@@ -72,6 +73,9 @@ void TestGameStore::init()
     m_db = freshDatabase(*m_env, *m_prompter);
     QVERIFY(m_db);
     m_store = std::make_unique<GameStore>(*m_db);
+    // Rows are recorded only for players in the file.
+    QCOMPARE(PlayerStore(*m_db).addPlayer(QStringLiteral("Ann")), std::optional<int>(ann));
+    QCOMPARE(PlayerStore(*m_db).addPlayer(QStringLiteral("Bob")), std::optional<int>(bob));
 }
 
 void TestGameStore::cleanup()
@@ -101,7 +105,7 @@ void TestGameStore::addGame(int player, GameType gameType, SkillLevel skill, con
     const auto id = m_store->insertGame(player, gameType, skill, QStringLiteral("Computer"));
     QVERIFY(id);
     if (!result.isEmpty())
-        QVERIFY(m_store->finishGame(*id, result, throws, 0, 0, outset));
+        QCOMPARE(m_store->finishGame(*id, result, throws, 0, 0, outset), WriteResult::Stored);
 }
 
 void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
@@ -124,7 +128,7 @@ void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
     for (const QString& f : figures)
         QCOMPARE(row.value(f).toInt(), 0);
 
-    QVERIFY(m_store->finishGame(*won, QStringLiteral("W"), 27, 501, 140, 81));
+    QCOMPARE(m_store->finishGame(*won, QStringLiteral("W"), 27, 501, 140, 81), WriteResult::Stored);
     row = gameRow(*won);
     QCOMPARE(row.value("result").toString(), QStringLiteral("W"));
     QCOMPARE(row.value("throws").toInt(), 27);
@@ -141,8 +145,9 @@ void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
 
 void TestGameStore::aGameDartWritesEveryColumn()
 {
-    QVERIFY(m_store->insertGameDart(7, ann, 3, 2, BoardPoint{-4.5, 112.25}, 7.125, DartScore{1, 20},
-                                      DartScore{3, 20}));
+    QCOMPARE(m_store->insertGameDart(7, ann, 3, 2, BoardPoint{-4.5, 112.25}, 7.125, DartScore{1, 20},
+                                     DartScore{3, 20}),
+             WriteResult::Stored);
     auto query = m_db->run(QStringLiteral("select * from gamesdarts"));
     QVERIFY(query && query->next());
     const QDateTime created =
@@ -231,7 +236,7 @@ void TestGameStore::typedValuesAreStoredAsTheirNumbers()
     QCOMPARE(row.value("skill").toInt(), skillNumber);
 
     // Read back by the same values.
-    QVERIFY(m_store->finishGame(*id, QStringLiteral("W"), 12, 0, 0, 32));
+    QCOMPARE(m_store->finishGame(*id, QStringLiteral("W"), 12, 0, 0, 32), WriteResult::Stored);
     const auto overall = m_store->readOverall(ann, gameType, skill);
     QVERIFY(overall);
     QCOMPARE(overall->wins, 1);

@@ -116,8 +116,9 @@ bool gameDarts(Database& db, Thrower& t, int playerId)
         const DartScore target = i == 0 ? DartScore{1, bullNumber} : DartScore{t.uniform(1, 3), t.uniform(1, 20)};
         const BoardPoint aim = i == 0 ? BoardPoint{} : aimPoint(target);
         const BoardPoint at = t.near(aim);
-        if (!store.insertGameDart(*gameId, playerId, (i + 2) / 3, i % 3, at, t.distance(at, aim),
-                                  pointScore(at.x, at.y), target))
+        if (store.insertGameDart(*gameId, playerId, (i + 2) / 3, i % 3, at, t.distance(at, aim),
+                                 pointScore(at.x, at.y), target)
+            != WriteResult::Stored)
             return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // reads back for one player.
 
 #include "store/database.h"
+#include "store/playerstore.h"
 #include "store/practicestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
@@ -101,6 +102,9 @@ void TestPracticeStore::init()
     m_db = freshDatabase(*m_env, *m_prompter);
     QVERIFY(m_db);
     m_store = std::make_unique<PracticeStore>(*m_db);
+    // Rows are recorded only for players in the file.
+    QCOMPARE(PlayerStore(*m_db).addPlayer(QStringLiteral("Ann")), std::optional<int>(ann));
+    QCOMPARE(PlayerStore(*m_db).addPlayer(QStringLiteral("Bob")), std::optional<int>(bob));
     m_expectedFailures = 0;
 }
 

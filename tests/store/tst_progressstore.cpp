@@ -273,12 +273,12 @@ void TestProgressStore::aCricketGameStoresThePlayersMarks()
     GameOptions options;
     options.game = GameType::Cricket;
     QVERIFY(recorder.begin(kim, options, QStringLiteral("Computer")));
-    recorder.playerTurn(kim, 1,
-                        {{0, aimPoint(TargetRing::Triple, 20), {}},   // 3 marks
-                         {1, aimPoint(TargetRing::Double, 15), {}},   // 2
-                         {2, aimPoint(TargetRing::Triple, 14), {}}}); // none on 14
-    recorder.playerTurn(kim, 2, {{0, BoardPoint{0, 0}, {}}});          // the inner bull: 2
-    recorder.finish(Side::Player, 0, 0, 0);
+    QVERIFY(recorder.playerTurn(kim, 1,
+                                {{0, aimPoint(TargetRing::Triple, 20), {}},    // 3 marks
+                                 {1, aimPoint(TargetRing::Double, 15), {}},    // 2
+                                 {2, aimPoint(TargetRing::Triple, 14), {}}})); // none on 14
+    QVERIFY(recorder.playerTurn(kim, 2, {{0, BoardPoint{0, 0}, {}}}));         // the inner bull: 2
+    QVERIFY(recorder.finish(Side::Player, 0, 0, 0));
     QSqlQuery row = runFixture(*m_db, QStringLiteral("select marks, throws from games where id = ?"),
                                {recorder.gameId()});
     QVERIFY(row.next());
@@ -287,8 +287,8 @@ void TestProgressStore::aCricketGameStoresThePlayersMarks()
 
     options.game = GameType::Game501;
     QVERIFY(recorder.begin(kim, options, QStringLiteral("Computer")));
-    recorder.playerTurn(kim, 1, {{0, aimPoint(TargetRing::Triple, 20), {}}});
-    recorder.finish(Side::Opponent, 60, 60, 0);
+    QVERIFY(recorder.playerTurn(kim, 1, {{0, aimPoint(TargetRing::Triple, 20), {}}}));
+    QVERIFY(recorder.finish(Side::Opponent, 60, 60, 0));
     row = runFixture(*m_db, QStringLiteral("select marks from games where id = ?"), {recorder.gameId()});
     QVERIFY(row.next());
     QVERIFY(row.value(0).isNull());
