@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "support/testenv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -94,6 +95,12 @@ void TestSettings::aStoreWrittenByAnEarlierRunIsRead()
         QFile file(m_env->configFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General]\nUnits=cm\n");
+        // Written an hour ago, as by an earlier run: Qt knows a settings file
+        // it has read before by its size and time, and an earlier test of this
+        // run wrote one of the same size within the same tick of the clock.
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
     }
     QVERIFY(settings::settingsKeyExists());
     QCOMPARE(settings::readSetting(QStringLiteral("Units")), QStringLiteral("cm"));
