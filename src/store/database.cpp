@@ -921,6 +921,27 @@ int retryEveryMillisecond(void*, int tries)
     return 1;
 }
 
+// The engine keeps whole paths in a buffer of its own size, the journal's
+// name ("-journal" added) included; a longer one it only reports as a file
+// that cannot be opened.
+QString pathTooLongText(const QString& absoluteFileName)
+{
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (!files)
+        return {};
+    const qsizetype longest = files->mxPathname - qsizetype(qstrlen("-journal"));
+    const qsizetype length = QFile::encodeName(absoluteFileName).size();
+    if (length <= longest)
+        return {};
+    return QCoreApplication::translate("Database",
+                                       "The path of the folder that holds the file is too long: the database "
+                                       "engine opens only files whose whole path has at most %1 bytes, and this "
+                                       "one has %2. Move the folder to a place with a shorter path.\n\nFolder: %3")
+        .arg(longest)
+        .arg(length)
+        .arg(QDir::toNativeSeparators(QFileInfo(absoluteFileName).absolutePath()));
+}
+
 } // namespace
 
 bool Database::open(const QString& fileName, QString* reason)
@@ -936,6 +957,10 @@ bool Database::open(const QString& fileName, QString* reason)
     const bool existed = file.exists();
     if (existed && !file.isFile()) {
         *reason = QCoreApplication::translate("Database", "That name belongs to a folder, not a database file.");
+        return false;
+    }
+    if (const QString tooLong = pathTooLongText(file.absoluteFilePath()); !tooLong.isEmpty()) {
+        *reason = tooLong;
         return false;
     }
     if (!existed && !QDir().mkpath(file.absolutePath())) {
