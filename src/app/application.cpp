@@ -93,12 +93,13 @@ bool Application::start(QSize screenSize)
 
     // Start-up ends if the statistics database cannot be used.
     QString reason;
-    // Bringing a lifetime of darts up to date takes seconds: it runs in a
-    // thread of its own, with a progress box, and the window opens the file
-    // once it is done. A failure leaves the file as it was and is told as
-    // any other reason the file cannot be used.
+    // Bringing a lifetime of darts up to date takes seconds, and so does
+    // building the sums of a file that lacks a trigger of its own afresh: it
+    // runs in a thread of its own, with a progress box, and the window opens
+    // the file once it is done. A failure leaves the file as it was and is
+    // told as any other reason the file cannot be used.
     const QString fileName = Database::defaultFileName();
-    if (Database::isOlderVersion(fileName)) {
+    if (const Database::Upgrade upgrade = Database::upgradeNeeded(fileName); upgrade != Database::Upgrade::None) {
         bool upgraded = false;
         waitWithProgress(nullptr, tr("Bringing the statistics up to date for this version of Tavlo!..."), [&] {
             Database upgrading;
@@ -109,7 +110,8 @@ bool Application::start(QSize screenSize)
             m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason));
             return false;
         }
-        m_db.noteUpgradedElsewhere();
+        if (upgrade == Database::Upgrade::OlderVersion)
+            m_db.noteUpgradedElsewhere();
     }
     if (!m_db.open(Database::defaultFileName(), &reason)) {
         m_prompter.error(applicationTitle, Database::openFailureText(Database::defaultFileName(), reason));

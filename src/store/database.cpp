@@ -3,6 +3,7 @@
 #include "app/prompter.h"
 #include "board/geometry.h"
 #include "review/reviewfigures.h"
+#include "store/schemacheck.h"
 #include "store/storedvalues.h"
 
 #include <QAtomicInt>
@@ -870,6 +871,22 @@ QString practiceWeeksOfPlayerStatement()
     return QString::fromLatin1(practiceWeeksOfPlayer);
 }
 
+bool writeSchemaStepByStep(QSqlQuery& query, const std::function<bool(int version)>& reached)
+{
+    for (const char* sql : schemaStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    if (!reached(1))
+        return false;
+    for (const SchemaStep& step : schemaSteps) {
+        QString reason;
+        if (!step.apply(query, &reason) || !reached(step.version))
+            return false;
+    }
+    return true;
+}
+
 Database::Database()
     : m_connectionName(QStringLiteral("tavlo-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
@@ -1022,12 +1039,12 @@ sqlite3* engineHandle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-bool Database::isOlderVersion(const QString& fileName)
+Database::Upgrade Database::upgradeNeeded(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
-        return false;
+        return Upgrade::None;
     const QString name = QStringLiteral("tavlo-glance-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-    bool older = false;
+    Upgrade needed = Upgrade::None;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(fileName);
@@ -1041,13 +1058,16 @@ bool Database::isOlderVersion(const QString& fileName)
             if (query.exec(QStringLiteral("pragma user_version")) && query.next())
                 version = query.value(0).toInt();
             query.finish();
-            older = (mark == applicationId && version >= 1 && version < schemaVersion)
-                || (mark == 0 && (version == 0 || version == 1));
+            if ((mark == applicationId && version >= 1 && version < schemaVersion)
+                || (mark == 0 && (version == 0 || version == 1)))
+                needed = Upgrade::OlderVersion;
+            else if (mark == applicationId && version == schemaVersion && lacksSchemaEntries(db, version))
+                needed = Upgrade::Repair;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return older;
+    return needed;
 }
 
 bool Database::checkExisting(QString* reason)
@@ -1130,14 +1150,29 @@ bool Database::checkExisting(QString* reason)
                         .arg(missing.join(QStringLiteral(", "))));
     }
 
-    if (mark == applicationId && version == schemaVersion) {
+    // The triggers, views and indexes, before anything is written: one that
+    // is not ours leaves the file refused as it is.
+    const int fileVersion = std::max(version, 1);
+    const SchemaFindings schema = inspectSchema(db, fileVersion);
+    if (!schema.refusal.isEmpty())
+        return fail(schema.refusal);
+    if (mark == applicationId && version == schemaVersion && schema.missing.isEmpty()) {
         query.exec(QStringLiteral("rollback"));
         return true;
     }
-    // An older Tavlo! file: marked and brought to this version in the one
+    // An older Tavlo! file, or one that lacks a trigger, view or index of
+    // ours: marked, given what it lacks with the sums that depends on built
+    // afresh from the darts, and brought to this version, in the one
     // transaction that also held the checks.
+    const int stepsAfter = std::min(fileVersion, schema.stepsAfter);
     QString why;
-    if (!applySchemaSteps(query, std::max(version, 1), &why))
+    for (const SchemaEntry& entry : schema.missingFromFirstSchema) {
+        if (why.isEmpty() && !query.exec(entry.sql))
+            why = reasonForSqliteError(query.lastError());
+    }
+    if (why.isEmpty() && applySchemaSteps(query, stepsAfter, &why))
+        why = differenceFromCurrentSchema(db);
+    if (!why.isEmpty())
         return fail(QCoreApplication::translate("Database",
                                                 "The file could not be brought up to date for this version of "
                                                 "Tavlo!: %1")

@@ -619,6 +619,8 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
     // are stored for good.
     QVERIFY(players.addPlayer(QStringLiteral("Cy")));
     m_db->close();
+    // A file holding a trigger of another's is not opened again.
+    QVERIFY(OtherConnection(m_env->databaseFile()).exec(QStringLiteral("drop trigger refuse")));
     QString reason;
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QCOMPARE(PlayerStore(*m_db).countPlayers(), std::optional<int>(3));
