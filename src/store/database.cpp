@@ -903,8 +903,11 @@ QString Database::defaultFileName()
         .filePath(QStringLiteral("tavlo.db"));
 }
 
-QString Database::openFailureText(const QString& fileName, const QString& reason)
+QString Database::openFailureText(const QString& fileName, const QString& reason, bool leftAsItWas)
 {
+    if (!leftAsItWas)
+        return QCoreApplication::translate("Database", "Tavlo! cannot open its statistics database\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), reason);
     return QCoreApplication::translate("Database",
                                        "Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
                                        "The file has not been changed.")
@@ -969,6 +972,8 @@ bool Database::open(const QString& fileName, QString* reason)
     if (isOpen())
         return true;
     m_upgraded = false;
+    m_leftAsItWas = true;
+    m_beforeWriting.reset();
 
     const QFileInfo file(fileName);
     const bool existed = file.exists();
@@ -1016,6 +1021,16 @@ bool Database::open(const QString& fileName, QString* reason)
         // A file this call created and could not fill is not left behind.
         if (!existed)
             QFile::remove(file.absoluteFilePath());
+        // What a failed write left (a journal, the room the file grew into)
+        // is put back before the failure is told, and the file compared with
+        // what it was.
+        if (existed && m_beforeWriting) {
+            const QString left = settleAfterFailedWrite(m_fileName, *m_beforeWriting);
+            if (!left.isEmpty()) {
+                *reason += QStringLiteral("\n\n") + left;
+                m_leftAsItWas = false;
+            }
+        }
         return false;
     }
     // With a write-ahead log, the window's statements and those of the
@@ -1104,6 +1119,7 @@ bool Database::checkExisting(QString* reason)
     // Only a file without any schema at all may be given ours.
     if (entries == 0 && version == 0 && (mark == 0 || mark == applicationId)) {
         QString why;
+        m_beforeWriting = fingerprintOf(m_fileName);
         if (!writeSchema(query, &why) || !query.exec(QStringLiteral("commit")))
             return fail(why.isEmpty() ? reasonForSqliteError(query.lastError()) : why);
         return true;
@@ -1163,8 +1179,15 @@ bool Database::checkExisting(QString* reason)
     // An older Tavlo! file, or one that lacks a trigger, view or index of
     // ours: marked, given what it lacks with the sums that depends on built
     // afresh from the darts, and brought to this version, in the one
-    // transaction that also held the checks.
+    // transaction that also held the checks; only when the disk has room.
     const int stepsAfter = std::min(fileVersion, schema.stepsAfter);
+    if (!query.exec(QStringLiteral("pragma journal_mode")) || !query.next())
+        return fail(reasonForSqliteError(query.lastError()));
+    const bool writeAheadLog = query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    query.finish();
+    if (const QString noRoom = lackOfRoomForUpgrade(m_fileName, stepsAfter, writeAheadLog); !noRoom.isEmpty())
+        return fail(noRoom);
+    m_beforeWriting = fingerprintOf(m_fileName);
     QString why;
     for (const SchemaEntry& entry : schema.missingFromFirstSchema) {
         if (why.isEmpty() && !query.exec(entry.sql))

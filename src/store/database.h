@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/upgradesafety.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,7 +58,9 @@ public:
     // the schema of its version does not (naming it), and before writing
     // anything. A file of an older version is upgraded in one transaction,
     // and one that lacks a trigger, view or index of ours gets it back with
-    // the sums it keeps built afresh.
+    // the sums it keeps built afresh, both only when the disk has room; after
+    // such a write failed, the file is put back as it was before open()
+    // returns (see fileLeftAsItWas()).
     bool open(const QString& fileName, QString* reason);
     // What open() would write into the file before it can be used, as far
     // as a glance at it tells: bring it up to date from an older version, or
@@ -97,8 +101,14 @@ public:
 
     QSqlDatabase connection() const;
 
-    // The message shown when the database cannot be opened.
-    static QString openFailureText(const QString& fileName, const QString& reason);
+    // After open() failed: false when it had begun to write into the file
+    // and could not bring it back as it was (the reason then says how the
+    // file stands).
+    bool fileLeftAsItWas() const { return m_leftAsItWas; }
+
+    // The message shown when the database cannot be opened; it says that
+    // the file has not been changed when it was left as it was.
+    static QString openFailureText(const QString& fileName, const QString& reason, bool leftAsItWas = true);
 
 private:
     bool createSchema(QString* reason);
@@ -111,6 +121,10 @@ private:
     Prompter* m_prompter = nullptr;
     bool m_upgraded = false;
     bool m_upgradedElsewhere = false;
+    bool m_leftAsItWas = true;
+    // Set by checkExisting() once it begins to write into the file, with
+    // the file's bytes as they were before.
+    std::optional<FileFingerprint> m_beforeWriting;
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;

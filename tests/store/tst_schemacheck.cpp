@@ -232,6 +232,7 @@ void TestSchemaCheck::aFileWithAnEntryNotOursIsRefusedUntouched()
     QVERIFY(!db.open(file, &reason));
     QVERIFY2(reason.contains(named), qPrintable(reason));
     QVERIFY2(reason.contains(QLatin1String("altered by another program")), qPrintable(reason));
+    QVERIFY(db.fileLeftAsItWas());
     QVERIFY(Database::openFailureText(file, reason).contains(QLatin1String("The file has not been changed.")));
     // Not one byte written, no log or journal left; and so on every try.
     QCOMPARE(hashOf(file), before);
