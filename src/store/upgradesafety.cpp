@@ -21,27 +21,29 @@ namespace tavlo {
 namespace {
 
 // What each schema step adds to a file, as a share of the size of the file
-// it is applied to. Measured on generated files of 150,000 and 500,000 darts
-// (a lifetime's mix of practice and games) cut back to each older version,
-// the larger figure kept: brought up to date from version 1 they grow by
-// 68% (150,000 darts) or 57% (500,000) of their size, from 3 by 37% or 29%,
-// from 4 by 34% or 26%, from 5 by 4% or 2%. The sums of step 3 and the
-// plotted squares of step 5 hold about a row per dart; the others far fewer.
+// it is applied to, the larger of two kinds of files measured: files of
+// 150,000 and 500,000 darts thrown as a player throws (a scatter around the
+// target, now and then a wild one), which brought up to date from version 1
+// grow by 68% and 57% of their size (from 3 by 37% and 29%, from 4 by 34%
+// and 26%, from 5 by 4% and 2%); and a file of 210,000 darts spread evenly
+// over the board, which grows by 90% (from 3 by 57%, from 4 by 45%, from 5
+// by 9%), each dart painting squares, cells and tiles of its own. The sums
+// of step 3 and the plotted squares of step 5 hold about a row per dart.
 struct StepGrowth {
     int version;
     double share;
 };
 constexpr StepGrowth stepGrowth[] = {
-    {2, 0.0}, {3, 0.31}, {4, 0.04}, {5, 0.30}, {6, 0.04}, {7, 0.0},
+    {2, 0.0}, {3, 0.33}, {4, 0.12}, {5, 0.36}, {6, 0.09}, {7, 0.0},
 };
 // A step not measured is taken to add as much as the largest one measured,
 // so that the room asked for is not too little.
-constexpr double unmeasuredShare = 0.31;
+constexpr double unmeasuredShare = 0.36;
 
 // A rollback journal holds only the pages that existed before: next to
 // nothing for an upgrade, and less than the growth when the steps build
-// sums afresh in a file that had them (43% of the file against the 69% the
-// shares give). A write-ahead log holds every page written until it is
+// sums afresh in a file that had them (up to 45% of the file, where the
+// shares give 90%). A write-ahead log holds every page written until it is
 // copied into the file after the commit. A little room is kept for the
 // engine's own use besides.
 constexpr double journalShare = 0.1;
