@@ -109,25 +109,29 @@ bool Application::start(QSize screenSize)
 
     // Start-up ends if the statistics database cannot be used.
     QString reason;
-    // Bringing a lifetime of darts up to date takes seconds: it runs in a
-    // thread of its own, with a progress box, and the window opens the file
-    // once it is done. A failure leaves the file as it was and is told as
-    // any other reason the file cannot be used.
-    if (Database::isOlderVersion(fileName)) {
+    // Bringing a lifetime of darts up to date takes seconds, and so does
+    // building the sums of a file that lacks a trigger of its own afresh: it
+    // runs in a thread of its own, with a progress box, and the window opens
+    // the file once it is done. A failure leaves the file as it was (or says
+    // how it stands) and is told as any other reason the file cannot be used.
+    if (const Database::Upgrade upgrade = Database::upgradeNeeded(fileName); upgrade != Database::Upgrade::None) {
         bool upgraded = false;
+        bool leftAsItWas = true;
         waitWithProgress(nullptr, tr("Bringing the statistics up to date for this version of Tavlo!..."), [&] {
             Database upgrading;
             upgraded = upgrading.open(fileName, &reason);
+            leftAsItWas = upgrading.fileLeftAsItWas();
             upgrading.close();
         });
         if (!upgraded) {
-            m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason));
+            m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, leftAsItWas));
             return false;
         }
-        m_db.noteUpgradedElsewhere();
+        if (upgrade == Database::Upgrade::OlderVersion)
+            m_db.noteUpgradedElsewhere();
     }
     if (!m_db.open(fileName, &reason)) {
-        m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason));
+        m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, m_db.fileLeftAsItWas()));
         return false;
     }
     m_db.setPrompter(&m_prompter);

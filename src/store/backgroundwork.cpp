@@ -26,7 +26,7 @@ void onSecondConnection(const QString& fileName, const std::function<bool(Databa
     Database second;
     QString reason;
     if (!second.open(fileName, &reason)) {
-        failure = Database::openFailureText(fileName, reason);
+        failure = Database::openFailureText(fileName, reason, second.fileLeftAsItWas());
         return;
     }
     // Room for the indexes of a lifetime of darts, which removing them walks

@@ -4,6 +4,7 @@
 #include "board/geometry.h"
 #include "review/reviewfigures.h"
 #include "store/hitrule.h"
+#include "store/schemacheck.h"
 #include "store/storedvalues.h"
 
 #include <QAtomicInt>
@@ -921,6 +922,22 @@ QString practiceWeeksOfPlayerStatement()
     return QString::fromLatin1(practiceWeeksOfPlayer);
 }
 
+bool writeSchemaStepByStep(QSqlQuery& query, const std::function<bool(int version)>& reached)
+{
+    for (const char* sql : schemaStatements) {
+        if (!query.exec(QString::fromLatin1(sql)))
+            return false;
+    }
+    if (!reached(1))
+        return false;
+    for (const SchemaStep& step : schemaSteps) {
+        QString reason;
+        if (!step.apply(query, &reason) || !reached(step.version))
+            return false;
+    }
+    return true;
+}
+
 Database::Database()
     : m_connectionName(QStringLiteral("tavlo-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
@@ -937,8 +954,11 @@ QString Database::defaultFileName()
         .filePath(QStringLiteral("tavlo.db"));
 }
 
-QString Database::openFailureText(const QString& fileName, const QString& reason)
+QString Database::openFailureText(const QString& fileName, const QString& reason, bool leftAsItWas)
 {
+    if (!leftAsItWas)
+        return QCoreApplication::translate("Database", "Tavlo! cannot open its statistics database\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(fileName), reason);
     return QCoreApplication::translate("Database",
                                        "Tavlo! cannot open its statistics database\n%1\n\n%2\n\n"
                                        "The file has not been changed.")
@@ -972,6 +992,27 @@ int retryEveryMillisecond(void*, int tries)
     return 1;
 }
 
+// The engine keeps whole paths in a buffer of its own size, the journal's
+// name ("-journal" added) included; a longer one it only reports as a file
+// that cannot be opened.
+QString pathTooLongText(const QString& absoluteFileName)
+{
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (!files)
+        return {};
+    const qsizetype longest = files->mxPathname - qsizetype(qstrlen("-journal"));
+    const qsizetype length = QFile::encodeName(absoluteFileName).size();
+    if (length <= longest)
+        return {};
+    return QCoreApplication::translate("Database",
+                                       "The path of the folder that holds the file is too long: the database "
+                                       "engine opens only files whose whole path has at most %1 bytes, and this "
+                                       "one has %2. Move the folder to a place with a shorter path.\n\nFolder: %3")
+        .arg(longest)
+        .arg(length)
+        .arg(QDir::toNativeSeparators(QFileInfo(absoluteFileName).absolutePath()));
+}
+
 } // namespace
 
 bool Database::open(const QString& fileName, QString* reason)
@@ -982,11 +1023,17 @@ bool Database::open(const QString& fileName, QString* reason)
     if (isOpen())
         return true;
     m_upgraded = false;
+    m_leftAsItWas = true;
+    m_beforeWriting.reset();
 
     const QFileInfo file(fileName);
     const bool existed = file.exists();
     if (existed && !file.isFile()) {
         *reason = QCoreApplication::translate("Database", "That name belongs to a folder, not a database file.");
+        return false;
+    }
+    if (const QString tooLong = pathTooLongText(file.absoluteFilePath()); !tooLong.isEmpty()) {
+        *reason = tooLong;
         return false;
     }
     if (!existed && !QDir().mkpath(file.absolutePath())) {
@@ -1025,6 +1072,16 @@ bool Database::open(const QString& fileName, QString* reason)
         // A file this call created and could not fill is not left behind.
         if (!existed)
             QFile::remove(file.absoluteFilePath());
+        // What a failed write left (a journal, the room the file grew into)
+        // is put back before the failure is told, and the file compared with
+        // what it was.
+        if (existed && m_beforeWriting) {
+            const QString left = settleAfterFailedWrite(m_fileName, *m_beforeWriting);
+            if (!left.isEmpty()) {
+                *reason += QStringLiteral("\n\n") + left;
+                m_leftAsItWas = false;
+            }
+        }
         return false;
     }
     // With a write-ahead log, the window's statements and those of the
@@ -1048,12 +1105,12 @@ sqlite3* engineHandle(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
-bool Database::isOlderVersion(const QString& fileName)
+Database::Upgrade Database::upgradeNeeded(const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile())
-        return false;
+        return Upgrade::None;
     const QString name = QStringLiteral("tavlo-glance-%1").arg(connectionCounter.fetchAndAddRelaxed(1));
-    bool older = false;
+    Upgrade needed = Upgrade::None;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(fileName);
@@ -1067,13 +1124,16 @@ bool Database::isOlderVersion(const QString& fileName)
             if (query.exec(QStringLiteral("pragma user_version")) && query.next())
                 version = query.value(0).toInt();
             query.finish();
-            older = (mark == applicationId && version >= 1 && version < schemaVersion)
-                || (mark == 0 && (version == 0 || version == 1));
+            if ((mark == applicationId && version >= 1 && version < schemaVersion)
+                || (mark == 0 && (version == 0 || version == 1)))
+                needed = Upgrade::OlderVersion;
+            else if (mark == applicationId && version == schemaVersion && lacksSchemaEntries(db, version))
+                needed = Upgrade::Repair;
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
-    return older;
+    return needed;
 }
 
 bool Database::checkExisting(QString* reason)
@@ -1110,6 +1170,7 @@ bool Database::checkExisting(QString* reason)
     // Only a file without any schema at all may be given ours.
     if (entries == 0 && version == 0 && (mark == 0 || mark == applicationId)) {
         QString why;
+        m_beforeWriting = fingerprintOf(m_fileName);
         if (!writeSchema(query, &why) || !query.exec(QStringLiteral("commit")))
             return fail(why.isEmpty() ? reasonForSqliteError(query.lastError()) : why);
         return true;
@@ -1156,14 +1217,36 @@ bool Database::checkExisting(QString* reason)
                         .arg(missing.join(QStringLiteral(", "))));
     }
 
-    if (mark == applicationId && version == schemaVersion) {
+    // The triggers, views and indexes, before anything is written: one that
+    // is not ours leaves the file refused as it is.
+    const int fileVersion = std::max(version, 1);
+    const SchemaFindings schema = inspectSchema(db, fileVersion);
+    if (!schema.refusal.isEmpty())
+        return fail(schema.refusal);
+    if (mark == applicationId && version == schemaVersion && schema.missing.isEmpty()) {
         query.exec(QStringLiteral("rollback"));
         return true;
     }
-    // An older Tavlo! file: marked and brought to this version in the one
-    // transaction that also held the checks.
+    // An older Tavlo! file, or one that lacks a trigger, view or index of
+    // ours: marked, given what it lacks with the sums that depends on built
+    // afresh from the darts, and brought to this version, in the one
+    // transaction that also held the checks; only when the disk has room.
+    const int stepsAfter = std::min(fileVersion, schema.stepsAfter);
+    if (!query.exec(QStringLiteral("pragma journal_mode")) || !query.next())
+        return fail(reasonForSqliteError(query.lastError()));
+    const bool writeAheadLog = query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    query.finish();
+    if (const QString noRoom = lackOfRoomForUpgrade(m_fileName, stepsAfter, writeAheadLog); !noRoom.isEmpty())
+        return fail(noRoom);
+    m_beforeWriting = fingerprintOf(m_fileName);
     QString why;
-    if (!applySchemaSteps(query, std::max(version, 1), &why))
+    for (const SchemaEntry& entry : schema.missingFromFirstSchema) {
+        if (why.isEmpty() && !query.exec(entry.sql))
+            why = reasonForSqliteError(query.lastError());
+    }
+    if (why.isEmpty() && applySchemaSteps(query, stepsAfter, &why))
+        why = differenceFromCurrentSchema(db);
+    if (!why.isEmpty())
         return fail(QCoreApplication::translate("Database",
                                                 "The file could not be brought up to date for this version of "
                                                 "Tavlo!: %1")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/upgradesafety.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,11 +55,20 @@ public:
     // schema too. An existing file is never overwritten: when it is not a
     // Tavlo! database, lacks a table or column, is locked, read-only or from a
     // newer version, open() leaves it alone, returns false and says why in
-    // reason. A file of an older version is upgraded in one transaction.
+    // reason; so it does when the file holds a trigger, view or index that
+    // the schema of its version does not (naming it), and before writing
+    // anything. A file of an older version is upgraded in one transaction,
+    // and one that lacks a trigger, view or index of ours gets it back with
+    // the sums it keeps built afresh, both only when the disk has room; after
+    // such a write failed, the file is put back as it was before open()
+    // returns (see fileLeftAsItWas()).
     bool open(const QString& fileName, QString* reason);
-    // Whether open() would bring the file up to date from an older version,
-    // as far as a glance at it tells; false for a missing or foreign file.
-    static bool isOlderVersion(const QString& fileName);
+    // What open() would write into the file before it can be used, as far
+    // as a glance at it tells: bring it up to date from an older version, or
+    // write again a trigger, view or index of ours that it lacks and build
+    // the sums that depends on afresh. None for a missing or foreign file.
+    enum class Upgrade { None, OlderVersion, Repair };
+    static Upgrade upgradeNeeded(const QString& fileName);
     // Tells open() that another connection just brought the file up to date,
     // so that upgradedFromOlderVersion() says so after it.
     void noteUpgradedElsewhere() { m_upgradedElsewhere = true; }
@@ -91,8 +102,14 @@ public:
 
     QSqlDatabase connection() const;
 
-    // The message shown when the database cannot be opened.
-    static QString openFailureText(const QString& fileName, const QString& reason);
+    // After open() failed: false when it had begun to write into the file
+    // and could not bring it back as it was (the reason then says how the
+    // file stands).
+    bool fileLeftAsItWas() const { return m_leftAsItWas; }
+
+    // The message shown when the database cannot be opened; it says that
+    // the file has not been changed when it was left as it was.
+    static QString openFailureText(const QString& fileName, const QString& reason, bool leftAsItWas = true);
 
 private:
     bool createSchema(QString* reason);
@@ -105,6 +122,10 @@ private:
     Prompter* m_prompter = nullptr;
     bool m_upgraded = false;
     bool m_upgradedElsewhere = false;
+    bool m_leftAsItWas = true;
+    // Set by checkExisting() once it begins to write into the file, with
+    // the file's bytes as they were before.
+    std::optional<FileFingerprint> m_beforeWriting;
     bool m_inTransaction = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
@@ -119,6 +140,12 @@ QStringList keptSumTriggers();
 // The statement that builds one player's weekly practice sums (the player's
 // id bound) from the darts at the player's targets.
 QString practiceWeeksOfPlayerStatement();
+
+// Writes the first schema on query's connection, then applies each schema
+// step in turn, calling reached with the version the file's schema is at
+// after the first schema and after each step; false when a statement fails
+// or reached returns false.
+bool writeSchemaStepByStep(QSqlQuery& query, const std::function<bool(int version)>& reached);
 
 // A column of the current row by name, whatever the letter case of the name.
 QVariant column(const QSqlQuery& query, const QString& name);

@@ -83,6 +83,7 @@ private slots:
     void anUpgradedFileGetsTheSolversCheckoutChart_data();
     void anUpgradedFileGetsTheSolversCheckoutChart();
     void anOlderFileIsBroughtUpToDateWhileEventsAreHandled();
+    void aFileLackingATriggerOfItsOwnIsMendedWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
 
@@ -298,6 +299,10 @@ void TestStartup::aBadFileIsToldAndLeftAsItWasOrIsAdopted_data()
         << "missing table" << QStringList{"damaged", "the table outchart"} << 1;
     QTest::newRow("a Tavlo! file lacking a column is refused")
         << "missing column" << QStringList{"damaged", "the column statsthrows.seq"} << 1;
+    QTest::newRow("a Tavlo! file holding another program's trigger is refused")
+        << "foreign trigger" << QStringList{"altered by another program", "the trigger keeplast"} << 1;
+    QTest::newRow("an older Tavlo! file holding another program's index is refused")
+        << "old foreign index" << QStringList{"altered by another program", "the index throwsbyscore"} << 1;
     QTest::newRow("an older Tavlo! file lacking a column is refused")
         << "old missing column" << QStringList{"the column games.outset"} << 1;
     QTest::newRow("a read-only file is refused") << "read-only" << QStringList{"read-only"} << 1;
@@ -379,6 +384,12 @@ void TestStartup::aBadFileIsToldAndLeftAsItWasOrIsAdopted()
             QVERIFY(other.exec(QStringLiteral("drop table outchart")));
         } else if (kind == QLatin1String("missing column")) {
             QVERIFY(other.exec(QStringLiteral("alter table statsthrows drop column seq")));
+        } else if (kind == QLatin1String("foreign trigger")) {
+            QVERIFY(other.exec(QStringLiteral("create trigger keeplast after insert on statsthrows begin"
+                                              " delete from statsthrows where id <> new.id; end")));
+        } else if (kind == QLatin1String("old foreign index")) {
+            QVERIFY(other.exec(QStringLiteral("create index throwsbyscore on statsthrows (score)")));
+            QVERIFY(other.exec(QStringLiteral("pragma user_version = 3")));
         } else if (kind == QLatin1String("old missing column")) {
             QVERIFY(other.exec(QStringLiteral("alter table games drop column outset")));
             QVERIFY(other.exec(QStringLiteral("pragma application_id = 0")));
@@ -545,6 +556,40 @@ void TestStartup::anOlderFileIsBroughtUpToDateWhileEventsAreHandled()
     // The upgrade is told: the file gets this version's checkout chart.
     QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")) && q.next());
     QCOMPARE(q.value(0).toInt(), 180);
+    q.finish();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+void TestStartup::aFileLackingATriggerOfItsOwnIsMendedWhileEventsAreHandled()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    {
+        Database db;
+        QVERIFY(db.open(m_env->databaseFile(), nullptr));
+        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("drop trigger statsthrows_added")));
+    }
+    // As for an upgrade: the file is held for longer than an open waits,
+    // until a timer of this thread fires.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(m_env->databaseFile());
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
+    bool released = false;
+    QTimer::singleShot(500, [&] {
+        QSqlQuery(holder).exec(QStringLiteral("rollback"));
+        released = true;
+    });
+
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(released);
+    QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->shown.isEmpty() ? QString() : m_prompter->last().text));
+    QSqlQuery q(m_app->database().connection());
+    QVERIFY(q.exec(QStringLiteral("select count(*) from sqlite_master where name = 'statsthrows_added'")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    // Not an upgrade: the file's version and its checkout chart stay.
+    QVERIFY(!m_app->database().upgradedFromOlderVersion());
     q.finish();
     holder.close();
     holder = QSqlDatabase();

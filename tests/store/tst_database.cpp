@@ -96,6 +96,8 @@ private slots:
     void aFailureMidwayDeletesNothingAndIsReportedOnce();
 
     void aVersionOneFileIsStampedAndUpgradedKeepingItsRows();
+    void aPathTooLongForTheEngineIsToldWithItsFolder_data();
+    void aPathTooLongForTheEngineIsToldWithItsFolder();
     void failuresDuringARunAreToldInTheProgramsOwnWords_data();
     void failuresDuringARunAreToldInTheProgramsOwnWords();
     void aFailingStatementIsReportedOnceAndTheConnectionStaysUsable();
@@ -619,6 +621,8 @@ void TestDatabase::aFailureMidwayDeletesNothingAndIsReportedOnce()
     // are stored for good.
     QVERIFY(players.addPlayer(QStringLiteral("Cy")));
     m_db->close();
+    // A file holding a trigger of another's is not opened again.
+    QVERIFY(OtherConnection(m_env->databaseFile()).exec(QStringLiteral("drop trigger refuse")));
     QString reason;
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QCOMPARE(PlayerStore(*m_db).countPlayers(), std::optional<int>(3));
@@ -655,6 +659,42 @@ void TestDatabase::aVersionOneFileIsStampedAndUpgradedKeepingItsRows()
     m_db->close();
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QVERIFY(!m_db->upgradedFromOlderVersion());
+}
+
+void TestDatabase::aPathTooLongForTheEngineIsToldWithItsFolder_data()
+{
+    // SQLite keeps a whole path in 512 bytes, the journal's name (the
+    // file's with "-journal") included.
+    QTest::addColumn<int>("length");
+    QTest::newRow("a path of the longest length opens") << 504;
+    QTest::newRow("a path one byte longer is refused, naming its folder") << 505;
+    QTest::newRow("a path far longer is refused, naming its folder") << 900;
+}
+
+void TestDatabase::aPathTooLongForTheEngineIsToldWithItsFolder()
+{
+    QFETCH(int, length);
+    // Folders of up to 100 bytes each, to the length asked for.
+    QString folder = m_env->root();
+    const QString name = QStringLiteral("/tavlo.db");
+    while (folder.size() + name.size() < length) {
+        const int rest = length - int(folder.size() + name.size());
+        folder += QLatin1Char('/') + QString(std::min(rest == 101 ? 98 : 99, rest - 1), QLatin1Char('f'));
+    }
+    const QString fileName = folder + name;
+    QCOMPARE(QFile::encodeName(fileName).size(), length);
+
+    Database db;
+    QString reason;
+    const bool opened = db.open(fileName, &reason);
+    QCOMPARE(opened, length <= 504);
+    if (opened)
+        return;
+    QVERIFY2(reason.contains(QLatin1String("The path of the folder that holds the file is too long")),
+             qPrintable(reason));
+    QVERIFY2(reason.endsWith(QLatin1String("Folder: ") + QDir::toNativeSeparators(folder)), qPrintable(reason));
+    QVERIFY2(reason.contains(QStringLiteral("has %1.").arg(length)), qPrintable(reason));
+    QVERIFY(!QFileInfo::exists(fileName));
 }
 
 void TestDatabase::failuresDuringARunAreToldInTheProgramsOwnWords_data()

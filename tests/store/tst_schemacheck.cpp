@@ -1,0 +1,290 @@
+// A file of this version is opened only with the triggers, views and indexes
+// its schema has: one that another program added, or one of ours written
+// otherwise, leaves the file refused and untouched, byte for byte; one of
+// ours that is missing is written again, with the sums it keeps built
+// afresh from the darts.
+
+#include "store/database.h"
+#include "store/schemacheck.h"
+#include "support/fakeprompter.h"
+#include "support/testdatabase.h"
+#include "support/testenv.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+// The tables whose rows the triggers keep from the darts.
+const char* const keptTables[] = {"practicetotals", "gametotals",     "distcounts", "practiceweeks",
+                                  "areaspots",      "gameareatotals", "areacells",  "areatiles"};
+
+QByteArray hashOf(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+// Which of the engine's files lie beside the file.
+QStringList companions(const QString& fileName)
+{
+    QStringList present;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFileInfo::exists(fileName + QLatin1String(suffix)))
+            present << QLatin1String(suffix);
+    }
+    return present;
+}
+
+bool exec(const OtherConnection& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query(db.connection());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+// Practice sets and a game of darts, the same for the same round: spread
+// over the board, some off it, on dates a week apart.
+bool addDarts(const QString& fileName, int round)
+{
+    OtherConnection db(fileName);
+    const QVariantList values{round};
+    return exec(db, QStringLiteral("begin"))
+        && exec(db, QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 60)"
+                                   " insert into statstargets (creationdate, players_id, targetValue, targetRing)"
+                                   " select datetime('2026-01-05 18:00:00', '+' || (? * 7 + i % 3) || ' days'),"
+                                   " 1 + i % 2, 1 + i % 20, 1 + i % 3 from n"),
+                values)
+        && exec(db, QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring)"
+                                   " select t.players_id, t.id, k.seq, (t.id * 37 + k.seq * 101 + ?) % 400 - 200.5,"
+                                   " (t.id * 53 + k.seq * 17) % 360 - 180.25, (t.id * 13 + k.seq) % 90 / 4.0,"
+                                   " (t.id + k.seq) % 21, 1 + (t.id + k.seq) % 3"
+                                   " from statstargets t cross join (select 0 as seq union all select 1"
+                                   " union all select 2) k where t.id not in (select statstargets_id from statsthrows)"),
+                values)
+        && exec(db, QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent)"
+                                   " values (datetime('2026-01-05 20:00:00', '+' || (? * 7) || ' days'), 1, 3, 2,"
+                                   " 'Computer')"),
+                values)
+        && exec(db, QStringLiteral("with recursive n(i) as (select 0 union all select i + 1 from n where i < 44)"
+                                   " insert into gamesdarts (creationDate, games_id, players_id, setseq, dartseq, x, y,"
+                                   " dist, score, ring, targetscore, targetring)"
+                                   " select g.creationdate, g.id, 1, i / 3, i % 3, (i * 29 + ?) % 300 - 150.5,"
+                                   " (i * 41) % 280 - 140.75, (i * 7) % 60 / 3.0, i % 21, 1 + i % 3, 20, 3"
+                                   " from n cross join (select max(id) as id, max(creationdate) as creationdate"
+                                   " from games) g"),
+                values)
+        && exec(db, QStringLiteral("commit"));
+}
+
+// Every row of the kept tables, distances to six places.
+QStringList keptRows(const QString& fileName)
+{
+    OtherConnection db(fileName);
+    QStringList rows;
+    for (const char* table : keptTables) {
+        QSqlQuery query(db.connection());
+        if (!query.exec(QStringLiteral("select * from %1").arg(QLatin1String(table))))
+            return {QStringLiteral("error: ") + query.lastError().text()};
+        QStringList tableRows;
+        while (query.next()) {
+            QStringList fields{QLatin1String(table)};
+            for (int i = 0; i < query.record().count(); ++i) {
+                const QVariant value = query.value(i);
+                fields << (value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 6)
+                                                                 : value.toString());
+            }
+            tableRows << fields.join(QLatin1Char('|'));
+        }
+        tableRows.sort();
+        rows << tableRows;
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestSchemaCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aNewFileHoldsTheSchemaItsStepsWrite();
+    void aFileWithAnEntryNotOursIsRefusedUntouched_data();
+    void aFileWithAnEntryNotOursIsRefusedUntouched();
+    void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums_data();
+    void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums();
+
+private:
+    QString twinFile() const { return QDir(m_env->root()).filePath(QStringLiteral("twin.db")); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakePrompter> m_prompter;
+};
+
+void TestSchemaCheck::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void TestSchemaCheck::init()
+{
+    m_prompter = std::make_unique<FakePrompter>();
+    // A current file with two players and their darts, closed.
+    std::unique_ptr<Database> db = freshDatabase(*m_env, *m_prompter);
+    QVERIFY(db);
+    QVERIFY(runFixture(*db, QStringLiteral("insert into players (id, creationdate, name) values"
+                                           " (1, '2026-01-01 10:00:00', 'Ann'), (2, '2026-01-01 10:00:00', 'Bo')"))
+                .isActive());
+    db->close();
+    QVERIFY(addDarts(m_env->databaseFile(), 0));
+    QFile::remove(twinFile());
+    QVERIFY(QFile::copy(m_env->databaseFile(), twinFile()));
+}
+
+void TestSchemaCheck::cleanup()
+{
+    m_prompter.reset();
+}
+
+void TestSchemaCheck::aNewFileHoldsTheSchemaItsStepsWrite()
+{
+    // A fresh file holds exactly the current version's entries.
+    Database db;
+    QString reason;
+    QVERIFY2(db.open(m_env->databaseFile(), &reason), qPrintable(reason));
+    QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
+    // The first schema's indexes come before any trigger.
+    QVERIFY(schemaOfVersion(0).isEmpty());
+    QVERIFY(schemaOfVersion(Database::schemaVersion + 1).isEmpty());
+    QVERIFY(std::any_of(schemaOfVersion(1).cbegin(), schemaOfVersion(1).cend(),
+                        [](const SchemaEntry& e) { return e.name == QLatin1String("statsthrows_player"); }));
+    QVERIFY(std::none_of(schemaOfVersion(2).cbegin(), schemaOfVersion(2).cend(),
+                         [](const SchemaEntry& e) { return e.type == QLatin1String("trigger"); }));
+}
+
+void TestSchemaCheck::aFileWithAnEntryNotOursIsRefusedUntouched_data()
+{
+    QTest::addColumn<QStringList>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("an added trigger that removes darts")
+        << QStringList{"create trigger keeplast after insert on statsthrows begin"
+                       " delete from statsthrows where id <> new.id; end"}
+        << "the trigger keeplast";
+    QTest::newRow("an added trigger, the file set back to a rollback journal")
+        << QStringList{"pragma journal_mode = delete",
+                       "create trigger keeplast after insert on statsthrows begin"
+                       " delete from statsthrows where id <> new.id; end"}
+        << "the trigger keeplast";
+    QTest::newRow("an added view") << QStringList{"create view allthrows as select * from statsthrows"}
+                                   << "the view allthrows";
+    QTest::newRow("an added index") << QStringList{"create index throwsbyscore on statsthrows (score)"}
+                                    << "the index throwsbyscore";
+    QTest::newRow("a trigger of ours written otherwise")
+        << QStringList{"drop trigger gamesdarts_added",
+                       "create trigger gamesdarts_added after insert on gamesdarts begin"
+                       " delete from gamesdarts where id <> new.id; end"}
+        << "the trigger gamesdarts_added";
+    QTest::newRow("an index of ours on other columns")
+        << QStringList{"drop index statsthrows_player", "create index statsthrows_player on statsthrows (score)"}
+        << "the index statsthrows_player";
+}
+
+void TestSchemaCheck::aFileWithAnEntryNotOursIsRefusedUntouched()
+{
+    QFETCH(QStringList, change);
+    QFETCH(QString, named);
+    const QString file = m_env->databaseFile();
+    {
+        OtherConnection other(file);
+        for (const QString& sql : change)
+            QVERIFY(other.exec(sql));
+    }
+    const QByteArray before = hashOf(file);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(companions(file), QStringList());
+    QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::None);
+
+    Database db;
+    db.setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY(!db.open(file, &reason));
+    QVERIFY2(reason.contains(named), qPrintable(reason));
+    QVERIFY2(reason.contains(QLatin1String("altered by another program")), qPrintable(reason));
+    QVERIFY(db.fileLeftAsItWas());
+    QVERIFY(Database::openFailureText(file, reason).contains(QLatin1String("The file has not been changed.")));
+    // Not one byte written, no log or journal left; and so on every try.
+    QCOMPARE(hashOf(file), before);
+    QCOMPARE(companions(file), QStringList());
+    QVERIFY(!db.open(file, &reason));
+    QCOMPARE(hashOf(file), before);
+    QCOMPARE(companions(file), QStringList());
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums_data()
+{
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<bool>("sumsDrift");
+    QTest::newRow("a dropped trigger of the sums, darts added meanwhile")
+        << "drop trigger statsthrows_added" << true;
+    QTest::newRow("a dropped trigger of the plotted squares, darts added meanwhile")
+        << "drop trigger gamesdarts_cells_added" << true;
+    QTest::newRow("a dropped trigger of the weekly sums, darts added meanwhile")
+        << "drop trigger practiceweeks_dart_added" << true;
+    QTest::newRow("a dropped index of the sums") << "drop index statsthrows_player_dist" << false;
+    QTest::newRow("a dropped index of the first schema") << "drop index players_name" << false;
+}
+
+void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums()
+{
+    QFETCH(QString, drop);
+    QFETCH(bool, sumsDrift);
+    const QString file = m_env->databaseFile();
+    QVERIFY(OtherConnection(file).exec(drop));
+    // The same darts go into the file and into its twin, whose triggers
+    // keep its sums all along.
+    QVERIFY(addDarts(file, 1) && addDarts(twinFile(), 1));
+    QCOMPARE(keptRows(file) != keptRows(twinFile()), sumsDrift);
+    QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::Repair);
+
+    Database db;
+    db.setPrompter(m_prompter.get());
+    QString reason;
+    QVERIFY2(db.open(file, &reason), qPrintable(reason));
+    QVERIFY(!db.upgradedFromOlderVersion());
+    QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
+    db.close();
+    QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::None);
+    const QStringList kept = keptRows(file);
+    QVERIFY(kept.size() > 100);
+    QCOMPARE(kept, keptRows(twinFile()));
+    // From here on the triggers keep the sums again.
+    QVERIFY(addDarts(file, 2) && addDarts(twinFile(), 2));
+    QCOMPARE(keptRows(file), keptRows(twinFile()));
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSchemaCheck)
+#include "tst_schemacheck.moc"
