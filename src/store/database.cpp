@@ -191,7 +191,7 @@ bool markOnly(QSqlQuery&, QString*)
     return true;
 }
 
-// The view of steps 3 and 8: each practice dart whose target is its
+// The view of step 8: each practice dart whose target is its
 // player's, whether it hits (by the rule of hits, so that a dart scoring
 // nothing never does) and its distance from the target's aim point,
 // recomputed from x and y.
@@ -259,7 +259,20 @@ const char* const summaryStatements[] = {
     "create index gamesdarts_player_dist on gamesdarts (players_id, dist)",
 
     // Practice darts, added or removed one by one, or with their target.
-    practiceDartFiguresView,
+    // As files of versions 3 to 7 hold it: step 8 replaces it with the rule
+    // of hits, which no dart scoring nothing meets.
+    "create view practicedartfigures as"
+    " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
+    " t.targetRing as targetRing, d.id as dartId,"
+    " case when t.targetValue = 25 then d.score in (25, 50)"
+    "  when t.targetRing = 1 then d.score = t.targetValue"
+    "  when t.targetRing in (2, 3) then d.score = t.targetValue and d.ring = t.targetRing"
+    "  else 0 end as hit,"
+    " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
+    "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
+    " from statstargets t"
+    " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
+    " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing",
 
     "create trigger statsthrows_added after insert on statsthrows begin"
     " insert into practicetotals (players_id, targetValue, targetRing, nthrows, nhits, distsum)"
@@ -401,6 +414,13 @@ bool addSummaries(QSqlQuery& query, QString*)
 // 1 when a practice dart (score, ring) hits its target (value, ring), by the
 // rule of hits.
 #define TAVLO_PRACTICE_HIT(score, ring, value, targetRing) TAVLO_SQL_PRACTICE_HIT(ring, score, value, targetRing)
+// The same as files of versions 4 to 7 spell it, by number alone, which
+// step 8 replaces: the bull by either bull, "Any" by the number, a double or
+// triple by number and ring. A file's statements are compared with what its
+// version wrote, so what a step once wrote is never rewritten.
+#define TAVLO_PRACTICE_HIT_BY_NUMBER(score, ring, value, targetRing)                                             \
+    "(case when " value " = 25 then " score " in (25, 50) when " targetRing " = 1 then " score " = " value          \
+    " else " score " = " value " and " ring " = " targetRing " end)"
 
 // The practiceweeks row of the dart `old` of statsthrows, and of the target
 // `old` of statstargets.
@@ -434,41 +454,44 @@ const char* const practiceWeeksStatements[] = {
     "delete from practiceweeks",
     "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
     "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", count(*), "
-    "sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "t.targetValue", "t.targetRing") "), sum(d.dist) "
+    "sum(" TAVLO_PRACTICE_HIT_BY_NUMBER("d.score", "d.ring", "t.targetValue", "t.targetRing") "), sum(d.dist) "
     "from statsthrows d join statstargets t on t.id = d.statstargets_id "
     "group by t.players_id, t.targetValue, t.targetRing, 4",
 };
-// The triggers of step 4, which count hits.
-const char* const practiceWeeksTriggerStatements[] = {
-    "create trigger if not exists practiceweeks_dart_added after insert on statsthrows begin "
-    "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "
-    "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", 1, "
-    TAVLO_PRACTICE_HIT("new.score", "new.ring", "t.targetValue", "t.targetRing") ", new.dist "
-    "from statstargets t where t.id = new.statstargets_id "
-    "on conflict (players_id, targetValue, targetRing, weekstart) do update set "
-    "darts = darts + excluded.darts, hits = hits + excluded.hits, distsum = distsum + excluded.distsum; "
+// The triggers that keep the weekly sums as darts come and go, with hits
+// counted by HIT: step 4 wrote them counting by number, step 8 by the rule
+// of hits. A dart leaves the sums with its target: whichever of the two goes
+// first takes the dart out, so that each dart is taken out once.
+#define TAVLO_PRACTICE_WEEK_TRIGGERS(HIT)                                                                             \
+    "create trigger if not exists practiceweeks_dart_added after insert on statsthrows begin "                        \
+    "insert into practiceweeks (players_id, targetValue, targetRing, weekstart, darts, hits, distsum) "               \
+    "select t.players_id, t.targetValue, t.targetRing, " TAVLO_WEEK_OF("t.creationdate") ", 1, "                      \
+    HIT("new.score", "new.ring", "t.targetValue", "t.targetRing") ", new.dist "                                       \
+    "from statstargets t where t.id = new.statstargets_id "                                                           \
+    "on conflict (players_id, targetValue, targetRing, weekstart) do update set "                                     \
+    "darts = darts + excluded.darts, hits = hits + excluded.hits, distsum = distsum + excluded.distsum; "             \
+    "end",                                                                                                            \
+    "create trigger if not exists practiceweeks_dart_removed after delete on statsthrows "                            \
+    "when exists (select 1 from statstargets t where t.id = old.statstargets_id) begin "                              \
+    "update practiceweeks set darts = darts - 1, "                                                                    \
+    "hits = hits - (select " HIT("old.score", "old.ring", "t.targetValue", "t.targetRing")                            \
+    " from statstargets t where t.id = old.statstargets_id), distsum = distsum - old.dist "                           \
+    TAVLO_WEEK_ROW_OF_DART "; "                                                                                       \
+    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_DART " and darts <= 0; "                                           \
+    "end",                                                                                                            \
+    "create trigger if not exists practiceweeks_target_removed after delete on statstargets "                         \
+    "when exists (select 1 from statsthrows d where d.statstargets_id = old.id) begin "                               \
+    "update practiceweeks set "                                                                                       \
+    "darts = darts - (select count(*) from statsthrows d where d.statstargets_id = old.id), "                         \
+    "hits = hits - (select coalesce(sum(" HIT("d.score", "d.ring", "old.targetValue", "old.targetRing")               \
+    "), 0) from statsthrows d where d.statstargets_id = old.id), "                                                    \
+    "distsum = distsum - (select coalesce(sum(d.dist), 0) from statsthrows d where d.statstargets_id = old.id) "      \
+    TAVLO_WEEK_ROW_OF_TARGET "; "                                                                                     \
+    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_TARGET " and darts <= 0; "                                         \
     "end",
-    // A dart leaves the sums with its target: whichever of the two goes first
-    // takes the dart out, so that each dart is taken out once.
-    "create trigger if not exists practiceweeks_dart_removed after delete on statsthrows "
-    "when exists (select 1 from statstargets t where t.id = old.statstargets_id) begin "
-    "update practiceweeks set darts = darts - 1, "
-    "hits = hits - (select " TAVLO_PRACTICE_HIT("old.score", "old.ring", "t.targetValue", "t.targetRing")
-    " from statstargets t where t.id = old.statstargets_id), distsum = distsum - old.dist "
-    TAVLO_WEEK_ROW_OF_DART "; "
-    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_DART " and darts <= 0; "
-    "end",
-    "create trigger if not exists practiceweeks_target_removed after delete on statstargets "
-    "when exists (select 1 from statsthrows d where d.statstargets_id = old.id) begin "
-    "update practiceweeks set "
-    "darts = darts - (select count(*) from statsthrows d where d.statstargets_id = old.id), "
-    "hits = hits - (select coalesce(sum(" TAVLO_PRACTICE_HIT("d.score", "d.ring", "old.targetValue", "old.targetRing")
-    "), 0) from statsthrows d where d.statstargets_id = old.id), "
-    "distsum = distsum - (select coalesce(sum(d.dist), 0) from statsthrows d where d.statstargets_id = old.id) "
-    TAVLO_WEEK_ROW_OF_TARGET "; "
-    "delete from practiceweeks " TAVLO_WEEK_ROW_OF_TARGET " and darts <= 0; "
-    "end",
-};
+
+const char* const practiceWeeksTriggersByNumber[] = {TAVLO_PRACTICE_WEEK_TRIGGERS(TAVLO_PRACTICE_HIT_BY_NUMBER)};
+const char* const practiceWeeksTriggerStatements[] = {TAVLO_PRACTICE_WEEK_TRIGGERS(TAVLO_PRACTICE_HIT)};
 
 // One player's weekly sums built afresh from the darts at the player's
 // targets, for the clearing that sets the triggers aside.
@@ -479,6 +502,8 @@ const char* const practiceWeeksOfPlayer =
     "from statsthrows d join statstargets t on t.id = d.statstargets_id where t.players_id = ? "
     "group by t.players_id, t.targetValue, t.targetRing, 4";
 
+#undef TAVLO_PRACTICE_WEEK_TRIGGERS
+#undef TAVLO_PRACTICE_HIT_BY_NUMBER
 #undef TAVLO_WEEK_ROW_OF_DART
 #undef TAVLO_WEEK_ROW_OF_TARGET
 
@@ -493,7 +518,7 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
     query.finish();
     if (!hasMarks && !query.exec(QStringLiteral("alter table games add column marks integer")))
         return false;
-    return execAll(query, {practiceWeeksStatements, practiceWeeksTriggerStatements});
+    return execAll(query, {practiceWeeksStatements, practiceWeeksTriggersByNumber});
 }
 
 // 5: what a Review plot shows, kept beside the darts like the sums of
@@ -517,7 +542,7 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
 #define TAVLO_SPOT_OF(x, y)                                                                                  \
     "(min(max(cast(" x " * 4.0 + 4096.0 as integer), 0), 8191) * 8192 + min(max(cast(" y                    \
     " * 4.0 + 4096.0 as integer), 0), 8191))"
-// The view of steps 5 and 8: each game dart, whether it hits the target it
+// The view of step 8: each game dart, whether it hits the target it
 // was aimed at (by the rule of hits) and its distance from the target's aim
 // point.
 constexpr const char* gameDartFiguresView =
@@ -553,7 +578,14 @@ const char* const plotStatements[] = {
     " nhits integer not null,"
     " distsum real not null,"
     " primary key (players_id, targetscore, targetring)) without rowid",
-    gameDartFiguresView,
+    // As files of versions 5 to 7 hold it, replaced by step 8.
+    "create view gamedartfigures as"
+    " select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore, g.targetring as targetring,"
+    " (g.score = g.targetscore and (g.targetring = 1 or g.ring = g.targetring)) as hit,"
+    " sqrt((g.x - coalesce(a.x, 0.0)) * (g.x - coalesce(a.x, 0.0))"
+    "  + (g.y - coalesce(a.y, 0.0)) * (g.y - coalesce(a.y, 0.0))) as dist"
+    " from gamesdarts g"
+    " left join aimpoints a on a.targetValue = g.targetscore and a.targetRing = g.targetring",
 
     "create trigger statsthrows_cells_added after insert on statsthrows begin"
     " insert into areaspots (players_id, targetValue, targetRing, game, spot, n)"

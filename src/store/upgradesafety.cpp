@@ -29,12 +29,14 @@ namespace {
 // over the board, which grows by 90% (from 3 by 57%, from 4 by 45%, from 5
 // by 9%), each dart painting squares, cells and tiles of its own. The sums
 // of step 3 and the plotted squares of step 5 hold about a row per dart.
+// Step 8 writes again only the sums of hits, a row per player, area and week
+// practised: a few hundredths of the file at most.
 struct StepGrowth {
     int version;
     double share;
 };
 constexpr StepGrowth stepGrowth[] = {
-    {2, 0.0}, {3, 0.33}, {4, 0.12}, {5, 0.36}, {6, 0.09}, {7, 0.0},
+    {2, 0.0}, {3, 0.33}, {4, 0.12}, {5, 0.36}, {6, 0.09}, {7, 0.0}, {8, 0.03},
 };
 // A step not measured is taken to add as much as the largest one measured,
 // so that the room asked for is not too little.

@@ -16,6 +16,8 @@
 #include "support/testdatabase.h"
 #include "support/testenv.h"
 
+#include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -213,58 +215,37 @@ void TestHitRule::aLandingPointIsAHitAlikeInPlayAndPracticeAndInTheKeptSums()
 
 void TestHitRule::aFileOfTheVersionBeforeGetsItsHitsCountedAfresh()
 {
-    const ReviewArea any20{TargetRing::Single, 20};
-    const int ann = *PlayerStore(*m_db).addPlayer(QStringLiteral("Ann"));
-    // Missed board, a bounce-out on the treble wire, a real single 20.
-    throwAt(*m_db, ann, any20, {BoardPoint{0, 230}, BoardPoint{0, 113.5}, BoardPoint{0, 150}});
-    // What the version before kept: hits counted by the number alone, as
-    // its views and weekly sums counted them.
-    for (const char* sql : {
-             "drop view practicedartfigures",
-             "create view practicedartfigures as"
-             " select t.id as targetId, t.players_id as players_id, t.targetValue as targetValue,"
-             " t.targetRing as targetRing, d.id as dartId,"
-             " case when t.targetValue = 25 then d.score in (25, 50)"
-             "  when t.targetRing = 1 then d.score = t.targetValue"
-             "  when t.targetRing in (2, 3) then d.score = t.targetValue and d.ring = t.targetRing"
-             "  else 0 end as hit,"
-             " sqrt((d.x - coalesce(a.x, 0.0)) * (d.x - coalesce(a.x, 0.0))"
-             "  + (d.y - coalesce(a.y, 0.0)) * (d.y - coalesce(a.y, 0.0))) as dist"
-             " from statstargets t"
-             " join statsthrows d on d.statstargets_id = t.id and d.players_id = t.players_id"
-             " left join aimpoints a on a.targetValue = t.targetValue and a.targetRing = t.targetRing",
-             "drop view gamedartfigures",
-             "create view gamedartfigures as"
-             " select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore,"
-             " g.targetring as targetring,"
-             " (g.score = g.targetscore and (g.targetring = 1 or g.ring = g.targetring)) as hit,"
-             " sqrt((g.x - coalesce(a.x, 0.0)) * (g.x - coalesce(a.x, 0.0))"
-             "  + (g.y - coalesce(a.y, 0.0)) * (g.y - coalesce(a.y, 0.0))) as dist"
-             " from gamesdarts g"
-             " left join aimpoints a on a.targetValue = g.targetscore and a.targetRing = g.targetring",
-             "update practicetotals set nhits = (select sum(hit) from practicedartfigures f"
-             " where f.players_id = practicetotals.players_id and f.targetValue = practicetotals.targetValue"
-             " and f.targetRing = practicetotals.targetRing)",
-             "update gameareatotals set nhits = (select sum(hit) from gamedartfigures f"
-             " where f.players_id = gameareatotals.players_id and f.targetscore = gameareatotals.targetscore"
-             " and f.targetring = gameareatotals.targetring)",
-             "update practiceweeks set hits = (select sum(hit) from practicedartfigures f"
-             " where f.players_id = practiceweeks.players_id and f.targetValue = practiceweeks.targetValue"
-             " and f.targetRing = practiceweeks.targetRing)",
-             "pragma user_version = 7"})
-        QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
-    // The fault as that version showed it: Play 3 of 3 and Practice 2 of 3
-    // (the bounce-out lies on the number in both).
-    const std::optional<KeptAreaPlot> before = ReviewStore(*m_db).keptAreaPlot(ann, any20);
-    QVERIFY(before);
-    QCOMPARE(before->game.hits, 3);
-    QCOMPARE(before->practice.hits, 2);
+    // Written by the version before, which counted hits by the number alone:
+    // Ann aimed three game darts and three practice darts at Any 20, a single
+    // 20, one off the board at (0, 230) and one on the treble wire of 20. It
+    // kept Play 3 of 3 and Practice 2 of 3.
     m_db->close();
+    QFile::remove(m_env->databaseFile());
+    QVERIFY(QFile::copy(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), m_env->databaseFile()));
+    QVERIFY(QFile::setPermissions(m_env->databaseFile(), QFile::ReadOwner | QFile::WriteOwner));
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("before"));
+        file.setDatabaseName(m_env->databaseFile());
+        QVERIFY(file.open());
+        QSqlQuery query(file);
+        QVERIFY(query.exec(QStringLiteral("select (select nhits from gameareatotals), (select nhits from practicetotals),"
+                                          " (select hits from practiceweeks), user_version from pragma_user_version")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 3);
+        QCOMPARE(query.value(1).toInt(), 2);
+        QCOMPARE(query.value(2).toInt(), 2);
+        QCOMPARE(query.value(3).toInt(), 7);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("before"));
 
+    // Its views and triggers are the ones that version wrote, so the file is
+    // taken as ours and brought up to date.
     QString reason;
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QVERIFY(m_db->upgradedFromOlderVersion());
     QCOMPARE(scalar(*m_db, QStringLiteral("pragma user_version")), Database::schemaVersion);
+    const ReviewArea any20{TargetRing::Single, 20};
+    const int ann = 1;
     compareHits(ann, any20, 3, 1);
     // The file's views and triggers count new darts by the same rule.
     throwAt(*m_db, ann, any20, {BoardPoint{0, 113.5}, BoardPoint{0, 230}, BoardPoint{0, 120}});
