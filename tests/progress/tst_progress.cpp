@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QScopeGuard>
 #include <QTest>
@@ -33,6 +34,7 @@ private slots:
     void choosingAnAreaNarrowsThePracticeCharts();
     void theExportItemProposesANameAndWritesTheChosenFile();
     void anExportThatCannotBeWrittenSaysWhy();
+    void noProgressBoxIsLeftOverTheMessageOfAFinishedExport();
     void theProposedNameHoldsNoCharacterAFileNameMayNot_data();
     void theProposedNameHoldsNoCharacterAFileNameMayNot();
 
@@ -190,6 +192,37 @@ void TestProgress::anExportThatCannotBeWrittenSaysWhy()
         QStringLiteral("The darts could not be exported to\n%1\n\n").arg(QDir::toNativeSeparators(target))));
     QVERIFY(m_w.prompter->last().text.endsWith(QStringLiteral("\n\nNo file was written.")));
     QVERIFY(!QFileInfo::exists(QDir(m_env->root()).filePath(QStringLiteral("no such folder"))));
+}
+
+// A quick export ends before its progress box would show; the box must not
+// come up later, over the message that tells how it went, while that
+// message waits for OK.
+void TestProgress::noProgressBoxIsLeftOverTheMessageOfAFinishedExport()
+{
+    seed();
+    const auto shownProgressBoxes = [] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                ++shown;
+        return shown;
+    };
+    int boxesOverTheMessage = -1;
+    m_w.prompter->onShow = [&](const Shown&) {
+        // Longer than the box waits before it shows.
+        QTest::qWait(800);
+        boxesOverTheMessage = shownProgressBoxes();
+    };
+    const QString target = QDir(m_env->root()).filePath(QStringLiteral("quick.csv"));
+    const DartExportOutcome outcome =
+        runDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target);
+    m_w.prompter->onShow = {};
+    QCOMPARE(outcome.kind, DartExportOutcome::Written);
+    QCOMPARE(m_w.prompter->texts(),
+             QStringList{QStringLiteral("10 darts exported to\n%1").arg(QDir::toNativeSeparators(target))});
+    QCOMPARE(boxesOverTheMessage, 0);
+    QTest::qWait(800);
+    QCOMPARE(shownProgressBoxes(), 0);
 }
 
 void TestProgress::theProposedNameHoldsNoCharacterAFileNameMayNot_data()
