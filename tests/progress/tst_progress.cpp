@@ -2,6 +2,7 @@
 
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
+#include "store/backgroundwork.h"
 #include "support/modal.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -14,6 +15,7 @@
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +34,9 @@ private slots:
     void theProgressItemChartsTheCurrentPlayersRecord();
     void withoutRecordsEveryTabSaysWhatItNeeds();
     void choosingAnAreaNarrowsThePracticeCharts();
+    void theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead();
+    void onlyTheLastAreaChosenWhileReadingIsShown();
+    void closingTheWindowWhileItReadsShowsNothing();
     void theExportItemProposesANameAndWritesTheChosenFile();
     void anExportThatCannotBeWrittenSaysWhy();
     void noProgressBoxIsLeftOverTheMessageOfAFinishedExport();
@@ -99,6 +104,7 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         QStringList tabs;
         for (int i = 0; i < window->tabs()->count(); ++i)
             tabs << window->tabs()->tabText(i);
@@ -122,6 +128,7 @@ void TestProgress::withoutRecordsEveryTabSaysWhatItNeeds()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         for (int i = 0; i < window->tabs()->count(); ++i) {
             QVERIFY(!window->showsChart(i));
             QVERIFY(window->message(i).startsWith(QStringLiteral("Not enough ")));
@@ -141,6 +148,7 @@ void TestProgress::choosingAnAreaNarrowsThePracticeCharts()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         QComboBox* areas = window->areaList();
         QStringList items;
         for (int i = 0; i < areas->count(); ++i)
@@ -148,15 +156,69 @@ void TestProgress::choosingAnAreaNarrowsThePracticeCharts()
         QCOMPARE(items, (QStringList{"All areas", "Any 20", "Double 16"}));
         // Any 20 was practised in one week only.
         areas->setCurrentIndex(1);
+        QTRY_VERIFY(!window->reading());
         QVERIFY(!window->showsChart(0));
         QVERIFY(!window->showsChart(1));
         QVERIFY(window->showsChart(2));
         areas->setCurrentIndex(2);
+        QTRY_VERIFY(!window->reading());
         QVERIFY(window->showsChart(0));
         QVERIFY(window->showsChart(1));
     });
     m_w.main->progressAction()->trigger();
     QVERIFY(seen);
+}
+
+void TestProgress::theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead()
+{
+    seed();
+    ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+    window.show();
+    // Nothing has been read on the window's thread.
+    QVERIFY(window.reading());
+    for (int i = 0; i < window.tabs()->count(); ++i) {
+        QVERIFY(!window.showsChart(i));
+        QCOMPARE(window.message(i), QStringLiteral("Reading your darts..."));
+    }
+    QCOMPARE(window.areaList()->count(), 1);
+    QSignalSpy shown(&window, &ProgressWindow::chartsShown);
+    for (int i = 0; i < window.tabs()->count(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(window.showsChart(i), 10000);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!window.reading());
+    QCOMPARE(window.areaList()->count(), 3);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestProgress::onlyTheLastAreaChosenWhileReadingIsShown()
+{
+    seed();
+    ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.reading(), 10000);
+    // Any 20, one week, then at once Double 16, three weeks.
+    window.areaList()->setCurrentIndex(1);
+    QVERIFY(window.reading());
+    window.areaList()->setCurrentIndex(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.reading(), 10000);
+    waitForBackgroundWork();
+    QTest::qWait(50);
+    QVERIFY(window.showsChart(0));
+    QVERIFY(window.showsChart(1));
+    QVERIFY(window.showsChart(2));
+}
+
+void TestProgress::closingTheWindowWhileItReadsShowsNothing()
+{
+    seed();
+    {
+        ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+        window.show();
+        QVERIFY(window.reading());
+    }
+    waitForBackgroundWork();
+    QTest::qWait(50);
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestProgress::theExportItemProposesANameAndWritesTheChosenFile()
