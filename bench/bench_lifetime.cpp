@@ -20,6 +20,10 @@
 #include "literalreview.h"
 
 #include "practice/runningtotals.h"
+#include "progress/progresswindow.h"
+#include "review/coachpanel.h"
+#include "review/coaching.h"
+#include "store/backgroundwork.h"
 #include "review/reviewfigures.h"
 #include "store/hitrule.h"
 #include "store/playerrecord.h"
@@ -30,9 +34,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
@@ -675,6 +683,226 @@ bool agrees()
     return ok;
 }
 
+// Opening the Coach view and the Progress window, as the window's thread
+// lives it: Before, everything on that thread (the misses read, the fit and
+// the map, the map painted; the figures summed and every chart drawn);
+// After, the thread only starts the job and shows what it hands back, while
+// the reading runs on a worker. The time is the window's thread's own, from
+// the request until the result is shown: the sum of its steps, a step being
+// the request itself or one event handled (StepTimingApplication). The
+// *Step rows give the longest single step, which is what the user feels as
+// a stall.
+class WindowThreadSteps {
+public:
+    static WindowThreadSteps*& current()
+    {
+        static WindowThreadSteps* steps = nullptr;
+        return steps;
+    }
+    WindowThreadSteps() { current() = this; }
+    ~WindowThreadSteps() { current() = nullptr; }
+    WindowThreadSteps(const WindowThreadSteps&) = delete;
+    WindowThreadSteps& operator=(const WindowThreadSteps&) = delete;
+
+    void step(qint64 nanoseconds)
+    {
+        m_busy += nanoseconds;
+        m_longest = std::max(m_longest, nanoseconds);
+    }
+    // The request: the first step.
+    void request(const std::function<void()>& what)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        what();
+        step(clock.nsecsElapsed());
+    }
+    static void runUntil(const std::function<bool()>& done)
+    {
+        while (!done())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    double busyMs() const { return double(m_busy) / 1e6; }
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    qint64 m_busy = 0;
+    qint64 m_longest = 0;
+};
+
+// Times every event the window's thread handles while steps are counted.
+class StepTimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        WindowThreadSteps* steps = m_depth == 0 && QThread::currentThread() == thread()
+            ? WindowThreadSteps::current()
+            : nullptr;
+        QElapsedTimer clock;
+        clock.start();
+        ++m_depth;
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        if (steps)
+            steps->step(clock.nsecsElapsed());
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+// Two players of their own, with 10,000 and 20,000 darts, in a small file
+// beside the lifetime one.
+constexpr int coachedPlayer10k = 1;
+constexpr int coachedPlayer20k = 2;
+
+Database* coachedFile()
+{
+    static QTemporaryDir folder;
+    static Database db;
+    static const bool built = [] {
+        QString error;
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("coached.db"));
+        {
+            Database builder;
+            if (!builder.open(file, &error))
+                return false;
+            LifetimeWriter w(builder.connection());
+            std::mt19937 random(20261219);
+            QDateTime clock(QDate(2024, 3, 1), QTime(19, 0));
+            const QString when = clock.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            if (!w.ok() || !w.player(coachedPlayer10k, when, QStringLiteral("Ten")) ||
+                !w.player(coachedPlayer20k, when, QStringLiteral("Twenty")) ||
+                !recordLifetime(w, coachedPlayer10k, 10'000, 24.0, random, clock) ||
+                !recordLifetime(w, coachedPlayer20k, 20'000, 24.0, random, clock))
+                return false;
+        }
+        return db.open(file, &error);
+    }();
+    return built ? &db : nullptr;
+}
+
+// Before, the window did all of it in the one handler of the request: its
+// longest step was all of its time.
+void reportSteps(benchmark::State& state, const WindowThreadSteps& steps, bool onWorker, bool longest)
+{
+    const double longestMs = onWorker ? steps.longestMs() : steps.busyMs();
+    state.SetIterationTime((longest ? longestMs : steps.busyMs()) / 1000.0);
+    state.counters["longest_step_ms"] = longestMs;
+}
+
+void openCoach(benchmark::State& state, int player, bool onWorker, bool longest)
+{
+    Database* db = coachedFile();
+    if (!db) {
+        state.SkipWithError("cannot build the coached players' file");
+        return;
+    }
+    CoachPanel panel;
+    QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    std::optional<ScoreMap> shownMap;
+    // What the window does with the coaching once it has it.
+    double showMs = 0;
+    const auto show = [&](const Coaching& coaching) {
+        QElapsedTimer t; t.start();
+        const auto took = qScopeGuard([&] { showMs = t.nsecsElapsed() / 1e6; });
+        layer.fill(Qt::transparent);
+        const ScoreMap& map = shownMap.emplace(*coaching.map);
+        paintScoreMap(layer, map, *coaching.scatter);
+        panel.showFigures({&*coaching.scatter, &map, coaching.treble20}, false);
+    };
+    // The plans and the score grid are made once a run.
+    benchmark::DoNotOptimize(expectedScoreMap(tavlo::Scatter{}));
+    for (auto _ : state) {
+        bool shown = false;
+        WindowThreadSteps steps;
+        steps.request([&] {
+            if (!onWorker) {
+                const std::optional<Coaching> coaching = makeCoaching(*db, player);
+                if (coaching && coaching->map)
+                    show(*coaching);
+                shown = true;
+                return;
+            }
+            panel.showReading();
+            auto coaching = std::make_shared<Coaching>();
+            startJob(
+                *db, &panel,
+                [player, coaching](Database& second, const BackgroundJob& job) {
+                    std::optional<Coaching> made = makeCoaching(second, player, [&job] { return job.cancelled(); });
+                    if (made)
+                        *coaching = std::move(*made);
+                    return made.has_value();
+                },
+                [&, coaching](bool done, const QString&) {
+                    if (done && coaching->map)
+                        show(*coaching);
+                    shown = true;
+                });
+        });
+        steps.runUntil([&] { return shown; });
+        reportSteps(state, steps, onWorker, longest);
+        state.counters["show_ms"] = showMs;
+        if (!shownMap) {
+            state.SkipWithError("no coaching");
+            return;
+        }
+    }
+    waitForBackgroundWork();
+}
+BENCHMARK_CAPTURE(openCoach, before10k, coachedPlayer10k, false, false)
+    ->Name("Before/OpenCoach10000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, after10k, coachedPlayer10k, true, false)
+    ->Name("After/OpenCoach10000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, before10kStep, coachedPlayer10k, false, true)
+    ->Name("Before/OpenCoach10000Step")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, after10kStep, coachedPlayer10k, true, true)
+    ->Name("After/OpenCoach10000Step")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, before20k, coachedPlayer20k, false, false)
+    ->Name("Before/OpenCoach20000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, after20k, coachedPlayer20k, true, false)
+    ->Name("After/OpenCoach20000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, before20kStep, coachedPlayer20k, false, true)
+    ->Name("Before/OpenCoach20000Step")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(openCoach, after20kStep, coachedPlayer20k, true, true)
+    ->Name("After/OpenCoach20000Step")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// Before: the figures and the practised areas read on the window's thread,
+// then the charts; After: the window as it opens now.
+void openProgress(benchmark::State& state, bool onWorker, bool longest)
+{
+    for (auto _ : state) {
+        std::optional<ProgressWindow> window;
+        bool read = true;
+        WindowThreadSteps steps;
+        steps.request([&] {
+            if (!onWorker) {
+                ProgressData data;
+                read = ProgressStore(lifetime()).practisedAreas(lifetimePlayer)
+                    && loadProgress(lifetime(), lifetimePlayer, std::nullopt, false, &data);
+            }
+            window.emplace(lifetime(), lifetimePlayer, QStringLiteral("Regular"), false);
+            window->show();
+        });
+        steps.runUntil([&] { return !window->reading(); });
+        if (!read) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        reportSteps(state, steps, onWorker, longest);
+    }
+}
+BENCHMARK_CAPTURE(openProgress, before, false, false)
+    ->Name("Before/OpenProgress")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(openProgress, after, true, false)
+    ->Name("After/OpenProgress")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(openProgress, beforeStep, false, true)
+    ->Name("Before/OpenProgressStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(openProgress, afterStep, true, true)
+    ->Name("After/OpenProgressStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 } // namespace
 
 // Shows the runs as usual and, at the end, one line per step with its
@@ -731,6 +959,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Opening the Coach and the Progress window needs their widgets: with no
+    // display, Qt's offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    StepTimingApplication widgets(argc, argv);
     TableReporter table;
     return runReviewBenchmarks(argc, argv, agrees, &table);
 }

@@ -245,7 +245,10 @@ inline void countPeak(benchmark::State& state)
 inline int runReviewBenchmarks(int argc, char** argv, bool (*check)() = nullptr,
                                benchmark::BenchmarkReporter* reporter = nullptr)
 {
-    QCoreApplication app(argc, argv);
+    // A benchmark that needs widgets makes its own application first.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     benchmark::Initialize(&argc, argv);
     const double before = peakMegabytes();
     int status = 0;

@@ -19,6 +19,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "review/coach.h"
+#include "review/coaching.h"
 #include "review/coachpanel.h"
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
@@ -205,6 +206,7 @@ MainWindow::~MainWindow()
     m_players.setRunner({});
     m_players.setPurgeStarter({});
     m_purge->stop();
+    cancelBackgroundWork();
     waitForBackgroundWork();
 }
 
@@ -314,6 +316,7 @@ void MainWindow::setPlayerName()
 
 void MainWindow::switchMode(Mode mode)
 {
+    stopCoaching();
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
     m_unitSuffix = m_state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
@@ -372,6 +375,7 @@ void MainWindow::enterReviewMode()
 {
     m_match.phase = MatchPhase::Idle;
     m_board->setTakesClicks(true);
+    stopCoaching();
     m_coachMap.reset();
     m_review->showCoach(false);
     m_review->show();
@@ -389,8 +393,6 @@ namespace {
 // file keeps of them, and only their drift waits for the darts to be read
 // in the background.
 constexpr int plotReadAtOnce = 2000;
-// Players with up to this many darts are coached while the click waits.
-constexpr int coachReadAtOnce = 20000;
 
 int areaRingIndex(TargetRing ring)
 {
@@ -454,7 +456,7 @@ void MainWindow::reviewPlot(Ring ring, int number)
         return;
     // A click on the board in the Coach view plots the area clicked.
     m_coachMap.reset();
-    ++m_coachAsked;
+    stopCoaching();
     m_review->showCoach(false);
     const int asked = ++m_plotsAsked;
     const int numberIndex = areaNumberIndex(area->number);
@@ -520,75 +522,54 @@ void MainWindow::showPlot(ReviewArea area, const Plot& plot)
     showReviewProfile();
 }
 
-// What the Coach view shows, worked out where the darts were read.
-struct MainWindow::Coaching {
-    int darts = 0;
-    std::optional<Scatter> scatter;
-    std::optional<ScoreMap> map;
-    double treble20 = 0;
-};
-
-std::optional<MainWindow::Coaching> MainWindow::makeCoaching(Database& db, int player)
-{
-    const std::optional<std::vector<BoardPoint>> read = ReviewStore(db).misses(player);
-    if (!read)
-        return std::nullopt;
-    Coaching coaching;
-    const std::vector<BoardPoint>& misses = *read;
-    coaching.darts = int(misses.size());
-    if (misses.size() < std::size_t(coachDartsNeeded))
-        return coaching;
-    coaching.scatter = fitScatter(misses);
-    if (coaching.scatter) {
-        coaching.map = expectedScoreMap(*coaching.scatter);
-        coaching.treble20 = expectedScoreAt(*coaching.scatter, aimPoint(TargetRing::Triple, 20));
-    }
-    return coaching;
-}
-
 void MainWindow::showCoach()
 {
-    const int asked = ++m_coachAsked;
+    stopCoaching();
+    const int asked = m_coachAsked;
     ++m_plotsAsked;
     const int player = m_state.currentPlayerId;
-    const auto openView = [this] {
-        m_review->showCoach(true);
-        m_coachMap.reset();
-        m_board->clearDrawings();
-        m_board->update();
-    };
-    // The profile counts the same darts: a player with few of them is
-    // coached at once, a lifetime of darts is read in the background.
-    if (m_profile.samples <= coachReadAtOnce) {
-        // A statement that failed has been reported; the view stays as it was.
-        if (const std::optional<Coaching> coaching = makeCoaching(m_db, player)) {
-            openView();
-            showCoaching(*coaching);
-        }
-        return;
-    }
-    openView();
+    // The view opens at once and says it is reading; the misses, the fit
+    // and the map are worked out on a worker, tens of milliseconds from a
+    // few thousand darts on, while the window answers. A later request, a
+    // click on the board, another player or another mode cancels it.
+    const QImage before = m_board->drawingLayer();
+    m_review->showCoach(true);
+    m_coachMap.reset();
+    m_board->clearDrawings();
+    m_board->update();
     m_review->coachPanel()->showReading();
     auto coaching = std::make_shared<Coaching>();
-    startInBackground(
+    m_coachJob = startJob(
         m_db, this,
-        [player, coaching](Database& db) {
-            std::optional<Coaching> made = makeCoaching(db, player);
+        [player, coaching](Database& db, const BackgroundJob& job) {
+            std::optional<Coaching> made = makeCoaching(db, player, [&job] { return job.cancelled(); });
             if (made)
                 *coaching = std::move(*made);
-            return made.has_value();
+            return made.has_value() || job.cancelled();
         },
-        [this, asked, player, coaching](bool done, const QString& failure) {
+        [this, asked, player, coaching, before](bool done, const QString& failure) {
             if (asked != m_coachAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player
                 || !m_review->coachShown())
                 return;
+            m_coachJob.reset();
             if (!done) {
-                showScoringAreas();
+                // The view goes back to what it showed before.
+                m_review->showCoach(false);
+                m_board->drawingLayer() = before;
+                m_board->update();
                 m_db.reportFailureText(failure);
                 return;
             }
             showCoaching(*coaching);
         });
+}
+
+void MainWindow::stopCoaching()
+{
+    ++m_coachAsked;
+    if (m_coachJob)
+        m_coachJob->cancel();
+    m_coachJob.reset();
 }
 
 void MainWindow::showCoaching(const Coaching& coaching)
@@ -607,6 +588,7 @@ void MainWindow::showCoaching(const Coaching& coaching)
 
 void MainWindow::showScoringAreas()
 {
+    stopCoaching();
     m_coachMap.reset();
     m_review->showCoach(false);
     m_board->clearDrawings();

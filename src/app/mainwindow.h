@@ -18,9 +18,11 @@ class QAction;
 
 namespace tavlo {
 
+class BackgroundJob;
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
+struct Coaching;
 class OpponentNameDialog;
 class Database;
 class HelpWindow;
@@ -156,9 +158,9 @@ private:
     void showReviewProfile();
     // Review mode's Coach view, and back to the scoring areas.
     void showCoach();
-    struct Coaching;
-    static std::optional<Coaching> makeCoaching(Database& db, int player);
     void showCoaching(const Coaching& coaching);
+    // The Coach's reading, when one runs, is no longer wanted.
+    void stopCoaching();
     void showScoringAreas();
 
     // Practice mode entered again for a changed record: drill, set results
@@ -186,6 +188,7 @@ private:
     // Plots and Coach views asked for so far: only the latest one is shown.
     int m_plotsAsked = 0;
     int m_coachAsked = 0;
+    std::shared_ptr<BackgroundJob> m_coachJob;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;

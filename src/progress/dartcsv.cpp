@@ -70,6 +70,12 @@ constexpr qsizetype writeEvery = 1 << 20;
 QByteArray csvField(const QString& text)
 {
     QByteArray utf8 = text.toUtf8();
+    // A spreadsheet opening the file would run a text that starts like a
+    // formula (a name such as "=HYPERLINK(...)"); the apostrophe makes it
+    // read as text. Numbers are never written through here, so a negative
+    // coordinate stays a number.
+    if (!utf8.isEmpty() && QByteArrayView("=+-@\t\r").contains(utf8.front()))
+        utf8.prepend('\'');
     if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;
     utf8.replace("\"", "\"\"");

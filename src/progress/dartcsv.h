@@ -10,8 +10,11 @@
 
 namespace tavlo {
 
-// One field of a CSV line (RFC 4180): quoted when it holds a comma, a quote
-// or a line break, its quotes doubled.
+// One text field of a CSV line (RFC 4180): quoted when it holds a comma, a
+// quote or a line break, its quotes doubled; a text that begins with =, +,
+// -, @, a tab or a carriage return is written after an apostrophe, so that
+// a spreadsheet shows it rather than runs it. Every text column goes
+// through here: the player, the opponent, the target and the dart's text.
 QByteArray csvField(const QString& text);
 
 // The first line: the names of the columns; the unit's columns are named

@@ -67,6 +67,10 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
     loop.exec();
     worker->wait();
     tick.stop();
+    // A quick export ends before the box has shown, with the box's own timer
+    // still set to show it: hiding alone would leave that timer to bring up
+    // a stuck "0%" box over the message below. reset() stops the timer.
+    progress.reset();
     progress.hide();
 
     const QString where = QDir::toNativeSeparators(fileName);

@@ -1,6 +1,7 @@
 #include "progress/progresswindow.h"
 
 #include "board/geometry.h"
+#include "store/backgroundwork.h"
 #include "store/database.h"
 
 #include <QChart>
@@ -13,6 +14,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -198,41 +200,102 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     }
     layout->addWidget(m_tabs, 1);
 
-    ProgressStore store(db);
     m_areas->addItem(tr("All areas"));
-    if (const std::optional<QList<PracticeArea>> areas = store.practisedAreas(playerId)) {
-        m_areaList = *areas;
-        for (const PracticeArea& area : m_areaList)
-            m_areas->addItem(areaName(area));
+    load(std::nullopt, false);
+    connect(m_areas, &QComboBox::currentIndexChanged, this, [this] {
+        const int index = m_areas->currentIndex();
+        load(index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt, true);
+    });
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    if (m_job)
+        m_job->cancel();
+}
+
+void ProgressWindow::load(std::optional<PracticeArea> area, bool practiceOnly)
+{
+    if (m_job)
+        m_job->cancel();
+    m_waiting.clear();
+    ++m_readings;
+    m_reading = true;
+    for (int tab = 0; tab < m_pages.size(); ++tab) {
+        if (practiceOnly && tab != HitsTab && tab != DistanceTab)
+            continue;
+        Page& page = m_pages[tab];
+        page.message->setText(tr("Reading your darts..."));
+        page.stack->setCurrentWidget(page.message);
+        page.note->hide();
     }
-    loadAll();
-    connect(m_areas, &QComboBox::currentIndexChanged, this, [this] { loadPractice(); });
+    // A lifetime of darts takes the store about a tenth of a second to sum:
+    // on a worker, with a connection of its own, while the window answers.
+    struct Read {
+        ProgressData data;
+        std::optional<QList<PracticeArea>> areas;
+    };
+    auto read = std::make_shared<Read>();
+    const bool listAreas = !m_areasListed;
+    m_job = startJob(
+        m_db, this,
+        [player = m_playerId, area, centimetres = m_useCentimeters, listAreas, read](Database& db,
+                                                                                      const BackgroundJob& job) {
+            if (listAreas) {
+                read->areas = ProgressStore(db).practisedAreas(player);
+                if (!read->areas)
+                    return false;
+            }
+            return job.cancelled() || loadProgress(db, player, area, centimetres, &read->data);
+        },
+        [this, read, practiceOnly](bool done, const QString& failure) {
+            m_job.reset();
+            if (read->areas) {
+                m_areasListed = true;
+                m_areaList = *read->areas;
+                const QSignalBlocker quiet(m_areas);
+                for (const PracticeArea& practised : std::as_const(m_areaList))
+                    m_areas->addItem(areaName(practised));
+            }
+            if (!done) {
+                m_reading = false;
+                m_db.reportFailureText(failure);
+                for (Page& page : m_pages) {
+                    if (page.stack->currentWidget() == page.message
+                        && page.message->text() == tr("Reading your darts..."))
+                        page.message->setText(QStringLiteral("??"));
+                }
+                return;
+            }
+            showRead(read->data, practiceOnly);
+        });
 }
 
-ProgressWindow::~ProgressWindow() = default;
-
-void ProgressWindow::loadAll()
+void ProgressWindow::showRead(const ProgressData& data, bool practiceOnly)
 {
-    ProgressData data;
-    if (!loadProgress(m_db, m_playerId, std::nullopt, m_useCentimeters, &data))
-        return;
-    showChart(HitsTab, data.hits);
-    showChart(DistanceTab, data.distance);
-    showChart(X01AverageTab, data.x01Average);
-    showChart(X01WonTab, data.x01Won);
-    showChart(CricketTab, data.cricketMarks);
+    m_waiting = {{HitsTab, data.hits}, {DistanceTab, data.distance}};
+    if (!practiceOnly)
+        m_waiting << std::pair{X01AverageTab, data.x01Average} << std::pair{X01WonTab, data.x01Won}
+                  << std::pair{CricketTab, data.cricketMarks};
+    showNextChart();
 }
 
-void ProgressWindow::loadPractice()
+void ProgressWindow::showNextChart()
 {
-    const int index = m_areas->currentIndex();
-    const std::optional<PracticeArea> area =
-        index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt;
-    ProgressData data;
-    if (!loadProgress(m_db, m_playerId, area, m_useCentimeters, &data))
+    if (m_waiting.isEmpty())
         return;
-    showChart(HitsTab, data.hits);
-    showChart(DistanceTab, data.distance);
+    const auto [tab, data] = m_waiting.takeFirst();
+    showChart(tab, data);
+    if (!m_waiting.isEmpty()) {
+        QTimer::singleShot(0, this, [this, reading = m_readings] {
+            // A reading started since draws its own charts.
+            if (reading == m_readings)
+                showNextChart();
+        });
+        return;
+    }
+    m_reading = false;
+    emit chartsShown();
 }
 
 void ProgressWindow::showChart(int tab, const ProgressChartData& data)

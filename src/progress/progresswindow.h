@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -14,6 +18,7 @@ class QTabWidget;
 
 namespace tavlo {
 
+class BackgroundJob;
 class Database;
 
 // What one chart shows.
@@ -48,12 +53,19 @@ public:
                    QWidget* parent = nullptr);
     ~ProgressWindow() override;
 
+    // Whether the figures are still being read, or the charts still being
+    // drawn one by one.
+    bool reading() const { return m_reading; }
     QTabWidget* tabs() const { return m_tabs; }
     QComboBox* areaList() const { return m_areas; }
     // The page of a tab: its chart, or its message when there is too little.
     bool showsChart(int tab) const;
     QString message(int tab) const;
     QString note(int tab) const;
+
+signals:
+    // Every chart the last reading asked for is shown.
+    void chartsShown();
 
 private:
     struct Page {
@@ -62,8 +74,14 @@ private:
         QLabel* note = nullptr;
         QString valueTitle;
     };
-    void loadAll();
-    void loadPractice();
+    // Reads the figures on a worker while the window answers, the practice
+    // charts narrowed to area; only the practice charts when practiceOnly.
+    // A reading still running is cancelled: only the last one shows.
+    void load(std::optional<PracticeArea> area, bool practiceOnly);
+    void showRead(const ProgressData& data, bool practiceOnly);
+    // Draws the next chart waiting, one per turn of the event loop, so
+    // that no turn of the window's thread draws them all.
+    void showNextChart();
     void showChart(int tab, const ProgressChartData& data);
 
     Database& m_db;
@@ -73,6 +91,11 @@ private:
     QComboBox* m_areas = nullptr;
     QTabWidget* m_tabs = nullptr;
     QList<Page> m_pages;
+    std::shared_ptr<BackgroundJob> m_job;
+    QList<std::pair<int, ProgressChartData>> m_waiting;
+    int m_readings = 0;
+    bool m_reading = false;
+    bool m_areasListed = false;
 };
 
 } // namespace tavlo

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <numbers>
 
 namespace tavlo {
@@ -251,9 +252,16 @@ ComplexBuffer complexBuffer()
         static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * transformSize * spectrumWidth)));
 }
 
-// The two plans and the transform of the score grid, made once; planning is
-// the one part of FFTW that must not run on two threads, executing with the
-// plans is safe from any.
+// FFTW's planner is not thread-safe, and the map is worked out on workers:
+// every planner call is made under this lock. Executing with a plan made is
+// safe from any thread.
+std::mutex& plannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// The two plans and the transform of the score grid, made once.
 struct Transforms {
     fftwf_plan forward;
     fftwf_plan inverse;
@@ -266,8 +274,13 @@ const Transforms& transforms()
         Transforms made;
         RealBuffer real = realBuffer();
         ComplexBuffer spectrum = complexBuffer();
-        made.forward = fftwf_plan_dft_r2c_2d(transformSize, transformSize, real.get(), spectrum.get(), FFTW_ESTIMATE);
-        made.inverse = fftwf_plan_dft_c2r_2d(transformSize, transformSize, spectrum.get(), real.get(), FFTW_ESTIMATE);
+        {
+            const std::lock_guard planning(plannerLock());
+            made.forward =
+                fftwf_plan_dft_r2c_2d(transformSize, transformSize, real.get(), spectrum.get(), FFTW_ESTIMATE);
+            made.inverse =
+                fftwf_plan_dft_c2r_2d(transformSize, transformSize, spectrum.get(), real.get(), FFTW_ESTIMATE);
+        }
         const ScoreGrid& grid = scoreGrid();
         std::fill_n(real.get(), std::size_t(transformSize) * transformSize, 0.0f);
         for (int row = 0; row < faceCount; ++row)

@@ -65,6 +65,48 @@ void startInBackground(Database& db, QObject* context, std::function<bool(Databa
     thread->start();
 }
 
+namespace {
+
+QList<std::weak_ptr<BackgroundJob>>& startedJobs()
+{
+    static QList<std::weak_ptr<BackgroundJob>> jobs;
+    return jobs;
+}
+
+} // namespace
+
+void BackgroundJob::cancel()
+{
+    m_cancelled.store(true, std::memory_order_relaxed);
+}
+
+std::shared_ptr<BackgroundJob> startJob(Database& db, QObject* context,
+                                        std::function<bool(Database&, const BackgroundJob&)> work,
+                                        std::function<void(bool done, const QString& failure)> done)
+{
+    auto job = std::make_shared<BackgroundJob>();
+    startedJobs().removeIf([](const std::weak_ptr<BackgroundJob>& j) { return j.expired(); });
+    startedJobs().append(job);
+    // The work holds the job until it ends; done looks at it on the window's
+    // thread, where cancel() is called, so a cancelled job never shows.
+    startInBackground(
+        db, context, [job, work = std::move(work)](Database& second) { return work(second, *job); },
+        [job, done = std::move(done)](bool succeeded, const QString& failure) {
+            if (!job->cancelled())
+                done(succeeded, failure);
+        });
+    return job;
+}
+
+void cancelBackgroundWork()
+{
+    for (const std::weak_ptr<BackgroundJob>& started : std::as_const(startedJobs())) {
+        if (const std::shared_ptr<BackgroundJob> job = started.lock())
+            job->cancel();
+    }
+    startedJobs().clear();
+}
+
 void waitForBackgroundWork()
 {
     for (const QPointer<QThread>& thread : std::as_const(startedThreads())) {

@@ -2,6 +2,7 @@
 
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
+#include "store/backgroundwork.h"
 #include "support/modal.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -11,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -31,8 +34,12 @@ private slots:
     void theProgressItemChartsTheCurrentPlayersRecord();
     void withoutRecordsEveryTabSaysWhatItNeeds();
     void choosingAnAreaNarrowsThePracticeCharts();
+    void theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead();
+    void onlyTheLastAreaChosenWhileReadingIsShown();
+    void closingTheWindowWhileItReadsShowsNothing();
     void theExportItemProposesANameAndWritesTheChosenFile();
     void anExportThatCannotBeWrittenSaysWhy();
+    void noProgressBoxIsLeftOverTheMessageOfAFinishedExport();
     void theProposedNameHoldsNoCharacterAFileNameMayNot_data();
     void theProposedNameHoldsNoCharacterAFileNameMayNot();
 
@@ -97,6 +104,7 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         QStringList tabs;
         for (int i = 0; i < window->tabs()->count(); ++i)
             tabs << window->tabs()->tabText(i);
@@ -120,6 +128,7 @@ void TestProgress::withoutRecordsEveryTabSaysWhatItNeeds()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         for (int i = 0; i < window->tabs()->count(); ++i) {
             QVERIFY(!window->showsChart(i));
             QVERIFY(window->message(i).startsWith(QStringLiteral("Not enough ")));
@@ -139,6 +148,7 @@ void TestProgress::choosingAnAreaNarrowsThePracticeCharts()
     whenModal<ProgressWindow>([&](ProgressWindow* window) {
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
         QComboBox* areas = window->areaList();
         QStringList items;
         for (int i = 0; i < areas->count(); ++i)
@@ -146,15 +156,69 @@ void TestProgress::choosingAnAreaNarrowsThePracticeCharts()
         QCOMPARE(items, (QStringList{"All areas", "Any 20", "Double 16"}));
         // Any 20 was practised in one week only.
         areas->setCurrentIndex(1);
+        QTRY_VERIFY(!window->reading());
         QVERIFY(!window->showsChart(0));
         QVERIFY(!window->showsChart(1));
         QVERIFY(window->showsChart(2));
         areas->setCurrentIndex(2);
+        QTRY_VERIFY(!window->reading());
         QVERIFY(window->showsChart(0));
         QVERIFY(window->showsChart(1));
     });
     m_w.main->progressAction()->trigger();
     QVERIFY(seen);
+}
+
+void TestProgress::theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead()
+{
+    seed();
+    ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+    window.show();
+    // Nothing has been read on the window's thread.
+    QVERIFY(window.reading());
+    for (int i = 0; i < window.tabs()->count(); ++i) {
+        QVERIFY(!window.showsChart(i));
+        QCOMPARE(window.message(i), QStringLiteral("Reading your darts..."));
+    }
+    QCOMPARE(window.areaList()->count(), 1);
+    QSignalSpy shown(&window, &ProgressWindow::chartsShown);
+    for (int i = 0; i < window.tabs()->count(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(window.showsChart(i), 10000);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!window.reading());
+    QCOMPARE(window.areaList()->count(), 3);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestProgress::onlyTheLastAreaChosenWhileReadingIsShown()
+{
+    seed();
+    ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.reading(), 10000);
+    // Any 20, one week, then at once Double 16, three weeks.
+    window.areaList()->setCurrentIndex(1);
+    QVERIFY(window.reading());
+    window.areaList()->setCurrentIndex(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.reading(), 10000);
+    waitForBackgroundWork();
+    QTest::qWait(50);
+    QVERIFY(window.showsChart(0));
+    QVERIFY(window.showsChart(1));
+    QVERIFY(window.showsChart(2));
+}
+
+void TestProgress::closingTheWindowWhileItReadsShowsNothing()
+{
+    seed();
+    {
+        ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+        window.show();
+        QVERIFY(window.reading());
+    }
+    waitForBackgroundWork();
+    QTest::qWait(50);
+    QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestProgress::theExportItemProposesANameAndWritesTheChosenFile()
@@ -190,6 +254,37 @@ void TestProgress::anExportThatCannotBeWrittenSaysWhy()
         QStringLiteral("The darts could not be exported to\n%1\n\n").arg(QDir::toNativeSeparators(target))));
     QVERIFY(m_w.prompter->last().text.endsWith(QStringLiteral("\n\nNo file was written.")));
     QVERIFY(!QFileInfo::exists(QDir(m_env->root()).filePath(QStringLiteral("no such folder"))));
+}
+
+// A quick export ends before its progress box would show; the box must not
+// come up later, over the message that tells how it went, while that
+// message waits for OK.
+void TestProgress::noProgressBoxIsLeftOverTheMessageOfAFinishedExport()
+{
+    seed();
+    const auto shownProgressBoxes = [] {
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                ++shown;
+        return shown;
+    };
+    int boxesOverTheMessage = -1;
+    m_w.prompter->onShow = [&](const Shown&) {
+        // Longer than the box waits before it shows.
+        QTest::qWait(800);
+        boxesOverTheMessage = shownProgressBoxes();
+    };
+    const QString target = QDir(m_env->root()).filePath(QStringLiteral("quick.csv"));
+    const DartExportOutcome outcome =
+        runDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target);
+    m_w.prompter->onShow = {};
+    QCOMPARE(outcome.kind, DartExportOutcome::Written);
+    QCOMPARE(m_w.prompter->texts(),
+             QStringList{QStringLiteral("10 darts exported to\n%1").arg(QDir::toNativeSeparators(target))});
+    QCOMPARE(boxesOverTheMessage, 0);
+    QTest::qWait(800);
+    QCOMPARE(shownProgressBoxes(), 0);
 }
 
 void TestProgress::theProposedNameHoldsNoCharacterAFileNameMayNot_data()

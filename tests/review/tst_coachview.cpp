@@ -8,6 +8,7 @@
 #include "board/geometry.h"
 #include "review/coachpanel.h"
 #include "review/reviewpanel.h"
+#include "store/backgroundwork.h"
 #include "support/windowundertest.h"
 
 #include <QDateTime>
@@ -39,6 +40,10 @@ private slots:
     void aPlottedAreaShowsItsDriftFromTenDarts();
     void aFailedStatementLeavesTheViewAsItWas();
     void aLifetimeOfDartsIsCoachedWhileTheWindowAnswers();
+    void aFewThousandDartsAreReadWhileTheWindowAnswers();
+    void whatEndsTheCoachViewWhileItReadsLeavesNothingStale_data();
+    void whatEndsTheCoachViewWhileItReadsLeavesNothingStale();
+    void closingTheWindowWhileTheCoachReadsShowsNothing();
 
 private:
     ReviewPanel* panel() { return m_w.main->reviewPanel(); }
@@ -46,6 +51,15 @@ private:
     BoardPicture* board() { return m_w.main->board(); }
     void enterReview() { m_w.main->reviewModeAction()->trigger(); }
     void pressCoachButton() { QTest::mouseClick(panel()->coachButton(), Qt::LeftButton); }
+    bool coachReading()
+    {
+        return coach()->noticeLabel()->isVisible()
+            && coach()->noticeLabel()->text() == QStringLiteral("Reading your darts...");
+    }
+    // The Coach reads on a worker; its figures show once it is done.
+    void waitForTheCoach() { QTRY_VERIFY_WITH_TIMEOUT(!coachReading(), 10000); }
+    // Lets every reading started so far end and hand back what it read.
+    static void letTheReadingsEnd();
     void click(double x, double y);
     void hover(double x, double y);
     QColor pixel(double x, double y);
@@ -74,6 +88,12 @@ void TestCoachView::init()
 void TestCoachView::cleanup()
 {
     m_w.reset();
+}
+
+void TestCoachView::letTheReadingsEnd()
+{
+    waitForBackgroundWork();
+    QTest::qWait(50);
 }
 
 void TestCoachView::click(double x, double y)
@@ -137,6 +157,7 @@ void TestCoachView::theCoachViewTellsWhereATightThrowerShouldAim()
     enterReview();
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
     pressCoachButton();
+    waitForTheCoach();
 
     QVERIFY(panel()->coachShown());
     QVERIFY(coach()->isVisible());
@@ -190,6 +211,7 @@ void TestCoachView::underThirtyDartsTheCoachSaysHowManyMore()
     addPractice(20, 3, roundSpread(darts, 10.0));
     enterReview();
     pressCoachButton();
+    waitForTheCoach();
     QVERIFY(panel()->coachShown());
     QCOMPARE(coach()->noticeLabel()->text(), notice);
     QVERIFY(coach()->noticeLabel()->isVisible());
@@ -202,6 +224,7 @@ void TestCoachView::theButtonGoesBackToTheScoringAreasAndClearsTheMap()
     addPractice(20, 3, roundSpread(60, 6.0));
     enterReview();
     pressCoachButton();
+    waitForTheCoach();
     QVERIFY(board()->grab().toImage() != m_bareBoard);
     pressCoachButton();
     QVERIFY(!panel()->coachShown());
@@ -279,7 +302,7 @@ void TestCoachView::aFailedStatementLeavesTheViewAsItWas()
     const QImage plot = board()->grab().toImage();
     runFixture(*m_w.db, "alter table gamesdarts rename to gamesdarts_elsewhere");
     pressCoachButton();
-    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QTRY_COMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QVERIFY(!panel()->coachShown());
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
@@ -302,6 +325,88 @@ void TestCoachView::aLifetimeOfDartsIsCoachedWhileTheWindowAnswers()
     QTRY_COMPARE_WITH_TIMEOUT(coach()->bestAreaLabel()->text(), QStringLiteral("Triple 20"), 10000);
     QVERIFY(!coach()->noticeLabel()->isVisible());
     QCOMPARE(coach()->dartCountLabel()->text(), QStringLiteral("From 20100 darts."));
+    QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestCoachView::aFewThousandDartsAreReadWhileTheWindowAnswers()
+{
+    QVERIFY(m_w.db->inTransaction([&] {
+        addPractice(20, 3, roundSpread(5000, 4.0));
+        return true;
+    }));
+    enterReview();
+    pressCoachButton();
+    // The window has answered the click before the darts are read.
+    QVERIFY(panel()->coachShown());
+    QVERIFY(coach()->noticeLabel()->isVisible());
+    QVERIFY(coachReading());
+    QVERIFY(!coach()->bestAreaLabel()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(coach()->bestAreaLabel()->text(), QStringLiteral("Triple 20"), 10000);
+    QVERIFY(coach()->bestAreaLabel()->isVisible());
+    QCOMPARE(coach()->dartCountLabel()->text(), QStringLiteral("From 5000 darts."));
+    QVERIFY(board()->grab().toImage() != m_bareBoard);
+}
+
+void TestCoachView::whatEndsTheCoachViewWhileItReadsLeavesNothingStale_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("switching to another player") << "player";
+    QTest::newRow("leaving Review mode") << "mode";
+    QTest::newRow("going back to the scoring areas") << "button";
+    QTest::newRow("a click on the board") << "click";
+}
+
+void TestCoachView::whatEndsTheCoachViewWhileItReadsLeavesNothingStale()
+{
+    QFETCH(QString, what);
+    QVERIFY(m_w.db->inTransaction([&] {
+        addPractice(20, 3, roundSpread(1500, 4.0));
+        return true;
+    }));
+    const int bob = m_w.store->addPlayer(QStringLiteral("Bob")).value_or(0);
+    QVERIFY(bob != 0);
+    enterReview();
+    pressCoachButton();
+    QVERIFY(coachReading());
+    if (what == QLatin1String("player")) {
+        m_w.state->currentPlayerId = bob;
+        m_w.state->currentPlayerName = QStringLiteral("Bob");
+        emit m_w.state->currentPlayerChanged(true);
+    } else if (what == QLatin1String("mode")) {
+        m_w.main->practiceModeAction()->trigger();
+    } else if (what == QLatin1String("button")) {
+        pressCoachButton();
+    } else {
+        click(0, 118);
+    }
+    const auto coachOnScreen = [&] { return panel()->isVisible() && panel()->coachShown(); };
+    QVERIFY(!coachOnScreen());
+    const QImage after = board()->grab().toImage();
+    letTheReadingsEnd();
+    // Ann's figures never come up over what is shown now.
+    QVERIFY(!coachOnScreen());
+    QCOMPARE(coach()->bestAreaLabel()->text(), QString());
+    QCOMPARE(board()->grab().toImage(), after);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    if (what == QLatin1String("player")) {
+        // Bob's own Coach view tells his own darts.
+        pressCoachButton();
+        waitForTheCoach();
+        QCOMPARE(coach()->noticeLabel()->text(), QStringLiteral("The coach needs 30 more darts."));
+    }
+}
+
+void TestCoachView::closingTheWindowWhileTheCoachReadsShowsNothing()
+{
+    QVERIFY(m_w.db->inTransaction([&] {
+        addPractice(20, 3, roundSpread(1500, 4.0));
+        return true;
+    }));
+    enterReview();
+    pressCoachButton();
+    QVERIFY(coachReading());
+    m_w.main.reset();
+    QTest::qWait(50);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -30,6 +32,9 @@ private slots:
     void slowWorkLeavesTheWindowAnsweringAndShowsProgress();
     void workThatFailsChangesNothingAndIsReported();
     void workStartedWithoutWaitingHandsItsOutcomeBack();
+    void aJobHandsItsOutcomeBackOnTheWindowsThread();
+    void aCancelledJobStopsAndHandsNothingBack_data();
+    void aCancelledJobStopsAndHandsNothingBack();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -123,6 +128,68 @@ void TestBackgroundWork::workStartedWithoutWaitingHandsItsOutcomeBack()
     QVERIFY(outcome);
     QVERIFY(worker != QThread::currentThread());
     waitForBackgroundWork();
+}
+
+void TestBackgroundWork::aJobHandsItsOutcomeBackOnTheWindowsThread()
+{
+    QObject context;
+    bool called = false;
+    bool outcome = false;
+    const std::shared_ptr<BackgroundJob> job = startJob(
+        *m_db, &context,
+        [](Database& db, const BackgroundJob& self) {
+            return !self.cancelled() && QThread::currentThread() != QCoreApplication::instance()->thread()
+                && PlayerStore(db).countPlayers().has_value();
+        },
+        [&](bool done, const QString&) {
+            called = true;
+            outcome = done;
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+        });
+    QVERIFY(job);
+    QTRY_VERIFY(called);
+    QVERIFY(outcome);
+    waitForBackgroundWork();
+}
+
+void TestBackgroundWork::aCancelledJobStopsAndHandsNothingBack_data()
+{
+    QTest::addColumn<bool>("quitting");
+    QTest::newRow("the window cancels its own job") << false;
+    QTest::newRow("quitting cancels every job") << true;
+}
+
+void TestBackgroundWork::aCancelledJobStopsAndHandsNothingBack()
+{
+    QFETCH(bool, quitting);
+    QObject context;
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+    int handedBack = 0;
+    std::vector<std::shared_ptr<BackgroundJob>> jobs;
+    for (int i = 0; i < 2; ++i)
+        jobs.push_back(startJob(
+            *m_db, &context,
+            [&](Database&, const BackgroundJob& self) {
+                ++started;
+                // Work that only ends when it is told to.
+                while (!self.cancelled())
+                    QThread::msleep(1);
+                ++stopped;
+                return true;
+            },
+            [&](bool, const QString&) { ++handedBack; }));
+    QTRY_COMPARE(started.load(), 2);
+    if (quitting) {
+        cancelBackgroundWork();
+    } else {
+        for (const auto& job : jobs)
+            job->cancel();
+    }
+    waitForBackgroundWork();
+    QCOMPARE(stopped.load(), 2);
+    QTest::qWait(50);
+    QCOMPARE(handedBack, 0);
 }
 
 QTEST_MAIN(TestBackgroundWork)

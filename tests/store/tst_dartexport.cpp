@@ -26,6 +26,9 @@ private slots:
 
     void fieldsAreQuotedOnlyWhenTheyMustBe_data();
     void fieldsAreQuotedOnlyWhenTheyMustBe();
+    void aTextASpreadsheetWouldRunIsWrittenAsText_data();
+    void aTextASpreadsheetWouldRunIsWrittenAsText();
+    void namesThatLookLikeFormulasAreGuardedAndNumbersStayNumbers();
     void aFewDartsAreWrittenInDateOrderWithEveryColumn_data();
     void aFewDartsAreWrittenInDateOrderWithEveryColumn();
     void aCancelledExportLeavesNoFile_data();
@@ -97,6 +100,50 @@ void TestDartExport::fieldsAreQuotedOnlyWhenTheyMustBe()
     QFETCH(QString, text);
     QFETCH(QByteArray, field);
     QCOMPARE(csvField(text), field);
+}
+
+void TestDartExport::aTextASpreadsheetWouldRunIsWrittenAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("an equals sign first gets an apostrophe") << "=1+2" << QByteArray("'=1+2");
+    QTest::newRow("a plus sign first gets an apostrophe") << "+1" << QByteArray("'+1");
+    QTest::newRow("a minus sign first gets an apostrophe") << "-2+3" << QByteArray("'-2+3");
+    QTest::newRow("an at sign first gets an apostrophe") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("a tab first gets an apostrophe") << "\tx" << QByteArray("'\tx");
+    QTest::newRow("a carriage return first gets an apostrophe and quotes") << "\rx" << QByteArray("\"'\rx\"");
+    QTest::newRow("a formula with commas and quotes is guarded, then quoted")
+        << "=HYPERLINK(\"http://evil.example/\",\"x\")"
+        << QByteArray("\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"x\"\")\"");
+    QTest::newRow("the same signs later in a name are left alone") << "Kim=K+1-2@3" << QByteArray("Kim=K+1-2@3");
+    QTest::newRow("a blank before an equals sign is left alone") << " =1" << QByteArray(" =1");
+    QTest::newRow("an empty text stays empty") << "" << QByteArray();
+}
+
+void TestDartExport::aTextASpreadsheetWouldRunIsWrittenAsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    QCOMPARE(csvField(text), field);
+}
+
+void TestDartExport::namesThatLookLikeFormulasAreGuardedAndNumbersStayNumbers()
+{
+    seed();
+    // The opponent as a network game stores the name the other side sent.
+    runFixture(*m_db, QStringLiteral("update games set opponent = ? where id = 3"), {QStringLiteral("@SUM(1+1)")});
+    const DartExportOutcome outcome = exportDarts(
+        m_db->fileName(), 1, QStringLiteral("=HYPERLINK(\"http://evil.example/\",\"x\")"), false, exportFile(), {});
+    QCOMPARE(outcome.kind, DartExportOutcome::Written);
+    QFile file(exportFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 7);
+    const QByteArray player = "\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"x\"\")\"";
+    QCOMPARE(lines[1], "2025-03-04 19:00:10,game," + player + ",'@SUM(1+1),3,0,1,25,0.000,0.000,2.000,-3.000,"
+                       "0.0644,-0.0965,Bull,50,3.606,0.1160\r");
+    QCOMPARE(lines[3], "2025-03-04 20:00:00,practice," + player + ",,,1,1,Double 16,-158.567,-115.206,-158.567,"
+                       "-115.206,-5.1024,-3.7071,Double 16,32,0.000,0.0000\r");
 }
 
 void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
