@@ -396,66 +396,6 @@ bool literalDeletes(const QString& fileName, bool deletePlayer)
     return ok;
 }
 
-// What the player waits for: the player's rows retired, every figure
-// without them. Their rows are removed afterwards in the background; with
-// thenPurge that is timed too, as the background connection does it.
-bool keptDeletes(const QString& fileName, bool deletePlayer, bool thenPurge = false)
-{
-    Database db;
-    QString reason;
-    if (!db.open(fileName, &reason))
-        return false;
-    PlayerStore players(db);
-    players.setPurgeStarter([] {});
-    const bool cleared = deletePlayer ? players.deletePlayer(lifetimePlayer)
-                                      : players.resetStats(lifetimePlayer).has_value();
-    if (!cleared || !thenPurge)
-        return cleared;
-    setUpPurgeConnection(db);
-    // The longest transaction is how long a statement of the window's may
-    // have to wait for the file.
-    PurgeTimes times;
-    const PurgeOutcome outcome = purgeRetiredPlayers(db, 4000, {}, &times);
-    if (outcome == PurgeOutcome::Finished) {
-        std::fprintf(stderr, "purge: %d transactions, the longest %.1f ms\n", times.transactions, times.longestMs);
-        return true;
-    }
-    std::fprintf(stderr, "the purge failed: %s\n", qPrintable(db.lastFailureText()));
-    return false;
-}
-
-void literalReset(benchmark::State& state)
-{
-    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, false); });
-}
-BENCHMARK(literalReset)->Name("Literal/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(2);
-
-void afterReset(benchmark::State& state)
-{
-    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, false); });
-}
-BENCHMARK(afterReset)->Name("After/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void literalDelete(benchmark::State& state)
-{
-    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, true); });
-}
-BENCHMARK(literalDelete)->Name("Literal/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(2);
-
-void afterDelete(benchmark::State& state)
-{
-    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true); });
-}
-BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Not waited for: Delete Player's rows removed in the background,
-// at most 4,000 rows and a few milliseconds per transaction.
-void backgroundPurge(benchmark::State& state)
-{
-    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });
-}
-BENCHMARK(backgroundPurge)->Name("Background/PurgeDeletedPlayer")->Unit(benchmark::kMillisecond)->Iterations(1);
-
 // The process's resident memory from /proc/self/status: the peak since
 // the last resetPeakMemory() (VmHWM) or the present (VmRSS), in megabytes.
 double statusMegabytes(const char* field)
@@ -491,6 +431,9 @@ struct PurgeFigures {
     int transactions = 0;
     double startMB = 0.0;
     double peakMB = 0.0;
+    // The peak of the purge alone (Background/PurgeDeletedPlayer), with no
+    // one else writing.
+    double alonePeakMB = 0.0;
 };
 
 PurgeFigures& purgeFigures()
@@ -502,17 +445,86 @@ PurgeFigures& purgeFigures()
 void printPurgeFigures()
 {
     const PurgeFigures& f = purgeFigures();
-    if (!f.measured)
+    if (!f.measured && f.alonePeakMB == 0.0)
         return;
-    std::printf("\n%-34s %12s\n", "during a purge (1,000,000 darts)", "after");
-    std::printf("%-34s %12.3f\n", "practice set, median ms", f.setMedianMs);
-    std::printf("%-34s %12.3f\n", "practice set, 99th percentile ms", f.setP99Ms);
-    std::printf("%-34s %12.3f\n", "practice set, longest ms", f.setLongestMs);
-    std::printf("%-34s %12.3f\n", "purge transaction, longest ms", f.longestTransactionMs);
-    std::printf("%-34s %12.1f\n", "peak resident memory MB", f.peakMB);
-    std::printf("%-34s %12.1f\n", "resident memory at its start MB", f.startMB);
-    std::printf("(%d practice sets, %d purge transactions)\n", f.sets, f.transactions);
+    std::printf("\n%-40s %10s\n", "during a purge of 1,000,000 darts", "after");
+    if (f.measured) {
+        std::printf("%-40s %10.3f\n", "practice set, median ms", f.setMedianMs);
+        std::printf("%-40s %10.3f\n", "practice set, 99th percentile ms", f.setP99Ms);
+        std::printf("%-40s %10.3f\n", "practice set, longest ms", f.setLongestMs);
+        std::printf("%-40s %10.3f\n", "purge transaction, longest ms", f.longestTransactionMs);
+        std::printf("%-40s %10.1f\n", "peak memory, sets stored meanwhile MB", f.peakMB);
+        std::printf("%-40s %10.1f\n", "memory when the purge began MB", f.startMB);
+    }
+    if (f.alonePeakMB > 0.0)
+        std::printf("%-40s %10.1f\n", "peak memory, purge alone MB", f.alonePeakMB);
+    if (f.measured)
+        std::printf("(%d practice sets, %d purge transactions)\n", f.sets, f.transactions);
 }
+
+// What the player waits for: the player's rows retired, every figure
+// without them. Their rows are removed afterwards in the background; with
+// thenPurge that is timed too, as the background connection does it.
+bool keptDeletes(const QString& fileName, bool deletePlayer, bool thenPurge = false)
+{
+    Database db;
+    QString reason;
+    if (!db.open(fileName, &reason))
+        return false;
+    PlayerStore players(db);
+    players.setPurgeStarter([] {});
+    const bool cleared = deletePlayer ? players.deletePlayer(lifetimePlayer)
+                                      : players.resetStats(lifetimePlayer).has_value();
+    if (!cleared || !thenPurge)
+        return cleared;
+    resetPeakMemory();
+    setUpPurgeConnection(db);
+    // The longest transaction is how long a statement of the window's may
+    // have to wait for the file.
+    PurgeTimes times;
+    const PurgeOutcome outcome = purgeRetiredPlayers(db, 4000, {}, &times);
+    purgeFigures().alonePeakMB = statusMegabytes("VmHWM");
+    if (outcome == PurgeOutcome::Finished) {
+        std::fprintf(stderr, "purge: %d transactions, the longest %.1f ms\n", times.transactions, times.longestMs);
+        return true;
+    }
+    std::fprintf(stderr, "the purge failed: %s\n", qPrintable(db.lastFailureText()));
+    return false;
+}
+
+void literalReset(benchmark::State& state)
+{
+    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, false); });
+}
+BENCHMARK(literalReset)->Name("Literal/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterReset(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, false); });
+}
+BENCHMARK(afterReset)->Name("After/ResetStats")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void literalDelete(benchmark::State& state)
+{
+    onCopy(state, olderCopy(), [](const QString& f) { return literalDeletes(f, true); });
+}
+BENCHMARK(literalDelete)->Name("Literal/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void afterDelete(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true); });
+}
+BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Not waited for: Delete Player's rows removed in the background,
+// at most 4,000 rows and a few milliseconds per transaction, with no one
+// else writing. The peak memory of the purge alone (VmHWM, reset as below)
+// goes under the table.
+void backgroundPurge(benchmark::State& state)
+{
+    onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });
+}
+BENCHMARK(backgroundPurge)->Name("Background/PurgeDeletedPlayer")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the window waits for while a purge runs: the other player's
 // practice sets stored and totalled on the window's connection, one every

@@ -4,7 +4,6 @@
 #include "store/database.h"
 #include "store/playerstore.h"
 
-
 namespace tavlo {
 
 namespace {
