@@ -12,7 +12,8 @@
 //
 // The run ends with a table of the steps: literal, before and after side
 // by side (medians when repeated) and the ratios literal / after and
-// before / after. TAVLO_BENCH_DB and TAVLO_BENCH_KEEP_DB (lifetimedb.h)
+// before / after, and below it what the window waited for and the memory
+// held while a purge ran (Background/PracticeDuringPurge). TAVLO_BENCH_DB and TAVLO_BENCH_KEEP_DB (lifetimedb.h)
 // spare later runs the building of the file.
 //
 // peak_MB is the process's peak resident memory when the benchmark ended.
@@ -44,6 +45,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <malloc.h>
 #include <thread>
 
 using namespace tavlo;
@@ -402,6 +404,72 @@ bool literalDeletes(const QString& fileName, bool deletePlayer)
     return ok;
 }
 
+// The process's resident memory from /proc/self/status: the peak since
+// the last resetPeakMemory() (VmHWM) or the present (VmRSS), in megabytes.
+double statusMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+// Memory freed earlier handed back, and the peak set to the present.
+void resetPeakMemory()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// What the window saw during the last purge, for the rows under the table.
+struct PurgeFigures {
+    bool measured = false;
+    int sets = 0;
+    double setMedianMs = 0.0;
+    double setP99Ms = 0.0;
+    double setLongestMs = 0.0;
+    double longestTransactionMs = 0.0;
+    int transactions = 0;
+    double startMB = 0.0;
+    double peakMB = 0.0;
+    // The peak of the purge alone (Background/PurgeDeletedPlayer), with no
+    // one else writing.
+    double alonePeakMB = 0.0;
+};
+
+PurgeFigures& purgeFigures()
+{
+    static PurgeFigures figures;
+    return figures;
+}
+
+void printPurgeFigures()
+{
+    const PurgeFigures& f = purgeFigures();
+    if (!f.measured && f.alonePeakMB == 0.0)
+        return;
+    std::printf("\n%-40s %10s\n", "during a purge of 1,000,000 darts", "after");
+    if (f.measured) {
+        std::printf("%-40s %10.3f\n", "practice set, median ms", f.setMedianMs);
+        std::printf("%-40s %10.3f\n", "practice set, 99th percentile ms", f.setP99Ms);
+        std::printf("%-40s %10.3f\n", "practice set, longest ms", f.setLongestMs);
+        std::printf("%-40s %10.3f\n", "purge transaction, longest ms", f.longestTransactionMs);
+        std::printf("%-40s %10.1f\n", "peak memory, sets stored meanwhile MB", f.peakMB);
+        std::printf("%-40s %10.1f\n", "memory when the purge began MB", f.startMB);
+    }
+    if (f.alonePeakMB > 0.0)
+        std::printf("%-40s %10.1f\n", "peak memory, purge alone MB", f.alonePeakMB);
+    if (f.measured)
+        std::printf("(%d practice sets, %d purge transactions)\n", f.sets, f.transactions);
+}
+
 // What the player waits for: the player's rows retired, every figure
 // without them. Their rows are removed afterwards in the background; with
 // thenPurge that is timed too, as the background connection does it.
@@ -417,21 +485,15 @@ bool keptDeletes(const QString& fileName, bool deletePlayer, bool thenPurge = fa
                                       : players.resetStats(lifetimePlayer).has_value();
     if (!cleared || !thenPurge)
         return cleared;
-    db.run(QStringLiteral("pragma cache_size = -65536"));
+    resetPeakMemory();
+    setUpPurgeConnection(db);
     // The longest transaction is how long a statement of the window's may
     // have to wait for the file.
-    auto last = std::chrono::steady_clock::now();
-    double longest = 0.0;
-    int transactions = 0;
-    const PurgeOutcome outcome = purgeRetiredPlayers(db, 4000, [&] {
-        const auto now = std::chrono::steady_clock::now();
-        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-        ++transactions;
-        return true;
-    });
+    PurgeTimes times;
+    const PurgeOutcome outcome = purgeRetiredPlayers(db, 4000, {}, &times);
+    purgeFigures().alonePeakMB = statusMegabytes("VmHWM");
     if (outcome == PurgeOutcome::Finished) {
-        std::fprintf(stderr, "purge: %d transactions, the longest %.1f ms\n", transactions, longest);
+        std::fprintf(stderr, "purge: %d transactions, the longest %.1f ms\n", times.transactions, times.longestMs);
         return true;
     }
     std::fprintf(stderr, "the purge failed: %s\n", qPrintable(db.lastFailureText()));
@@ -463,7 +525,9 @@ void afterDelete(benchmark::State& state)
 BENCHMARK(afterDelete)->Name("After/DeletePlayer")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Not waited for: Delete Player's rows removed in the background,
-// at most 4,000 rows and a few milliseconds per transaction.
+// at most 4,000 rows and a few milliseconds per transaction, with no one
+// else writing. The peak memory of the purge alone (VmHWM, reset as below)
+// goes under the table.
 void backgroundPurge(benchmark::State& state)
 {
     onCopy(state, LifetimeDatabase::shared()->fileName(), [](const QString& f) { return keptDeletes(f, true, true); });
@@ -473,13 +537,20 @@ BENCHMARK(backgroundPurge)->Name("Background/PurgeDeletedPlayer")->Unit(benchmar
 // What the window waits for while a purge runs: the other player's
 // practice sets stored and totalled on the window's connection, one every
 // 10 ms, while Delete Player's rows are removed on a connection of its own
-// in a thread, in batches and with pauses as RetiredRowsPurge takes them.
-// The time is the whole purge; set_ms is the median set, set_max_ms the
-// longest one.
+// in a thread, set up and paced as RetiredRowsPurge does it. The time is
+// the whole purge; set_ms is the median set, set_p99_ms the 99th
+// percentile, set_max_ms the longest one, purge_tx_max_ms the longest
+// purge transaction. purge_peak_MB is the process's peak resident memory
+// during the purge (VmHWM, reset with /proc/self/clear_refs when the purge
+// starts, after memory freed earlier was handed back), start_MB the
+// resident memory at that moment.
 void practiceDuringPurge(benchmark::State& state)
 {
     const QString copy = LifetimeDatabase::shared()->fileName() + QStringLiteral(".copy");
     std::vector<double> sets;
+    PurgeTimes times;
+    double startMB = 0.0;
+    double peakMB = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         settleShared();
@@ -493,6 +564,8 @@ void practiceDuringPurge(benchmark::State& state)
             state.SkipWithError("the player could not be deleted");
             return;
         }
+        resetPeakMemory();
+        startMB = statusMegabytes("VmRSS");
         state.ResumeTiming();
         std::atomic_bool purged = false;
         std::atomic_bool failed = false;
@@ -500,13 +573,12 @@ void practiceDuringPurge(benchmark::State& state)
             {
                 Database db;
                 QString why;
-                const bool ok = db.open(copy, &why)
-                    && purgeRetiredPlayers(db, 4000, [first = true]() mutable {
-                           if (!first)
-                               QThread::msleep(2);
-                           first = false;
-                           return true;
-                       }) == PurgeOutcome::Finished;
+                bool ok = db.open(copy, &why);
+                if (ok) {
+                    setUpPurgeConnection(db);
+                    // At most 4,000 rows a transaction, as RetiredRowsPurge.
+                    ok = purgeRetiredPlayers(db, 4000, {}, &times) == PurgeOutcome::Finished;
+                }
                 failed = !ok;
             }
             purged = true;
@@ -520,6 +592,7 @@ void practiceDuringPurge(benchmark::State& state)
             QThread::msleep(10);
         }
         purge.join();
+        peakMB = statusMegabytes("VmHWM");
         if (failed) {
             state.SkipWithError("a statement failed");
             return;
@@ -527,10 +600,23 @@ void practiceDuringPurge(benchmark::State& state)
     }
     QFile::remove(copy);
     std::sort(sets.begin(), sets.end());
-    state.counters["sets"] = double(sets.size());
-    state.counters["set_ms"] = sets.empty() ? 0.0 : sets[sets.size() / 2];
-    state.counters["set_p99_ms"] = sets.empty() ? 0.0 : sets[sets.size() * 99 / 100];
-    state.counters["set_max_ms"] = sets.empty() ? 0.0 : sets.back();
+    PurgeFigures& f = purgeFigures();
+    f.measured = !sets.empty();
+    f.sets = int(sets.size());
+    f.setMedianMs = sets.empty() ? 0.0 : sets[sets.size() / 2];
+    f.setP99Ms = sets.empty() ? 0.0 : sets[sets.size() * 99 / 100];
+    f.setLongestMs = sets.empty() ? 0.0 : sets.back();
+    f.longestTransactionMs = times.longestMs;
+    f.transactions = times.transactions;
+    f.startMB = startMB;
+    f.peakMB = peakMB;
+    state.counters["sets"] = double(f.sets);
+    state.counters["set_ms"] = f.setMedianMs;
+    state.counters["set_p99_ms"] = f.setP99Ms;
+    state.counters["set_max_ms"] = f.setLongestMs;
+    state.counters["purge_tx_max_ms"] = f.longestTransactionMs;
+    state.counters["purge_peak_MB"] = peakMB;
+    state.counters["start_MB"] = startMB;
     countPeak(state);
 }
 BENCHMARK(practiceDuringPurge)->Name("Background/PracticeDuringPurge")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -950,6 +1036,7 @@ public:
                         qPrintable(cell("Before")), qPrintable(cell("After")), qPrintable(ratio("Literal")),
                         qPrintable(ratio("Before")));
         }
+        printPurgeFigures();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "store/database.h"
 
+#include "store/announcedwrites.h"
+
 #include "app/prompter.h"
 #include "board/geometry.h"
 #include "review/reviewfigures.h"
@@ -1331,7 +1333,15 @@ std::optional<QSqlQuery> Database::run(const QString& sql, const QVariantList& v
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
+    bool executed = false;
+    {
+        // Inside a transaction the whole transaction is announced already.
+        std::optional<AnnouncedWrite> announced;
+        if (!m_givesWay && !m_inTransaction && isWrite(sql))
+            announced.emplace(m_fileName);
+        executed = query.exec();
+    }
+    if (!executed) {
         failed(sql, query.lastError());
         return std::nullopt;
     }
@@ -1353,22 +1363,35 @@ bool Database::inTransaction(const std::function<bool()>& body)
 {
     QSqlDatabase db = connection();
     QSqlQuery control(db);
-    if (!control.exec(QStringLiteral("begin"))) {
+    bool begun = false;
+    bool done = false;
+    {
+        // Announced until the file is free again, and the failure told only
+        // after that.
+        std::optional<AnnouncedWrite> announced;
+        if (!m_givesWay)
+            announced.emplace(m_fileName);
+        begun = control.exec(QStringLiteral("begin"));
+        if (begun) {
+            m_inTransaction = true;
+            m_heldFailure.reset();
+            done = body();
+            if (done && !control.exec(QStringLiteral("commit"))) {
+                done = false;
+                m_heldFailure = reasonForSqliteError(control.lastError());
+            }
+            m_inTransaction = false;
+            if (!done)
+                QSqlQuery(db).exec(QStringLiteral("rollback"));
+        }
+    }
+    if (!begun) {
         report(reasonForSqliteError(control.lastError()), true);
         return false;
     }
-    m_inTransaction = true;
-    m_heldFailure.reset();
-    bool done = body();
-    if (done && !control.exec(QStringLiteral("commit"))) {
-        done = false;
-        m_heldFailure = reasonForSqliteError(control.lastError());
-    }
-    m_inTransaction = false;
     const std::optional<QString> failure = std::exchange(m_heldFailure, std::nullopt);
     if (done)
         return true;
-    QSqlQuery(db).exec(QStringLiteral("rollback"));
     // A transaction is a request that writes, and the rollback has undone it.
     if (failure)
         report(*failure, true);

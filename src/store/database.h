@@ -80,6 +80,12 @@ public:
     // rewriting.
     bool upgradedFromOlderVersion() const { return m_upgraded || m_upgradedElsewhere; }
 
+    // A connection that gives way announces none of its writes (see
+    // announcedwrites.h), and the tidying up done on it lets the writes that
+    // other connections announce go first.
+    void setGivesWay(bool givesWay) { m_givesWay = givesWay; }
+    bool givesWay() const { return m_givesWay; }
+
     // Where statement failures are reported; none means silently.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
     // The text of the last failure reported (or that would have been, had
@@ -127,6 +133,7 @@ private:
     // the file's bytes as they were before.
     std::optional<FileFingerprint> m_beforeWriting;
     bool m_inTransaction = false;
+    bool m_givesWay = false;
     // The first failure inside the running transaction, not yet reported.
     std::optional<QString> m_heldFailure;
     QString m_lastFailureText;

@@ -1,5 +1,6 @@
 #include "store/playerstore.h"
 
+#include "store/announcedwrites.h"
 #include "store/database.h"
 #include "store/namerules.h"
 
@@ -154,15 +155,42 @@ const QList<PurgeStep>& purgeSteps()
 }
 
 // How long one purge transaction may keep the file from the window's
-// statements; batches grow and shrink to fit.
-// Each commit waits for the disk, a few milliseconds whatever its size, so
-// batches stay above a floor.
-constexpr qint64 purgeTransactionMs = 6;
-constexpr int minimumPurgeRows = 200;
+// statements; batches grow and shrink to fit, above a floor that keeps the
+// purge moving where the machine is slow.
+constexpr qint64 purgeTransactionMs = 4;
+constexpr int minimumPurgeRows = 50;
+// The window's writes of one practice set come a moment apart: the purge
+// waits this long after the last of them before it takes the file.
+constexpr int quietAfterWritesMs = 2;
+// The purge's page cache, in KiB. Its statements touch each page of the
+// rows they remove about once, so a larger cache mostly holds pages that
+// are not read again.
+constexpr int purgeCacheKiB = 4096;
 
 } // namespace
 
-PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bool()>& goOn)
+void setUpPurgeConnection(Database& db)
+{
+    db.setGivesWay(true);
+    db.run(QStringLiteral("pragma cache_size = -%1").arg(purgeCacheKiB));
+    // With the write-ahead log a commit that does not wait for the disk
+    // leaves the file whole after a power cut; at most the last purged rows
+    // come back, and are removed again at the next start. The commit then
+    // keeps the file from the window for the time its statements take
+    // rather than for as long as the disk takes, which on a busy disk was
+    // hundreds of milliseconds. The log goes to the disk when the purge
+    // moves it into the file, after each transaction; so the commits need
+    // not move it themselves (which they do, on the disk's time, once it has
+    // grown long).
+    db.run(QStringLiteral("pragma wal_autocheckpoint = 0"));
+    auto mode = db.run(QStringLiteral("pragma journal_mode"));
+    if (mode && mode->next() && mode->value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+        mode->finish();
+        db.run(QStringLiteral("pragma synchronous = normal"));
+    }
+}
+
+PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bool()>& goOn, PurgeTimes* times)
 {
     const int floor = std::min(batch, minimumPurgeRows);
     for (;;) {
@@ -181,6 +209,8 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
             // each table begins at the floor and grows from there.
             int rows = floor;
             for (;;) {
+                if (db.givesWay())
+                    giveWayToAnnouncedWrites(db.fileName(), quietAfterWritesMs);
                 if (goOn && !goOn())
                     return PurgeOutcome::Stopped;
                 const int limit = std::max(1, rows / step.weight);
@@ -199,7 +229,12 @@ PurgeOutcome purgeRetiredPlayers(Database& db, int batch, const std::function<bo
                 });
                 if (!ok)
                     return PurgeOutcome::Failed;
-                const double took = std::max(0.5, double(clock.nsecsElapsed()) / 1e6);
+                const double tookMs = double(clock.nsecsElapsed()) / 1e6;
+                if (times) {
+                    ++times->transactions;
+                    times->longestMs = std::max(times->longestMs, tookMs);
+                }
+                const double took = std::max(0.5, tookMs);
                 // The transaction's pages go from the log into the file
                 // here, where no one waits for them, rather than in a
                 // statement of the window's that finds the log grown long.

@@ -132,11 +132,25 @@ private:
 
 enum class PurgeOutcome { Finished, Stopped, Failed };
 
+// How long a purge's transactions kept the file from other connections.
+struct PurgeTimes {
+    int transactions = 0;
+    double longestMs = 0.0;
+};
+
 // Removes the rows recorded under retired player ids, a batch of at most
 // `batch` rows per transaction (fewer where a transaction would take more
 // than a few milliseconds), for as long as goOn() says so (always, when it
-// is empty). The figures are the same before, during and after.
-PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000, const std::function<bool()>& goOn = {});
+// is empty). On a connection that gives way, each transaction waits until
+// the writes other connections announce are done. The figures are the same
+// before, during and after. times, when given, learns how long the
+// transactions took.
+PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000, const std::function<bool()>& goOn = {},
+                                 PurgeTimes* times = nullptr);
+// Readies a connection of its own for purgeRetiredPlayers() in the
+// background: it gives way to the other connections' writes, keeps a small
+// page cache, and its commits do not wait for the disk (see playerstore.cpp).
+void setUpPurgeConnection(Database& db);
 // Whether rows of retired ids are left to remove, or nothing when the
 // statement failed.
 std::optional<bool> hasRetiredPlayers(Database& db);

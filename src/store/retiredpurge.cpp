@@ -4,8 +4,6 @@
 #include "store/database.h"
 #include "store/playerstore.h"
 
-#include <QThread>
-
 namespace tavlo {
 
 namespace {
@@ -13,8 +11,6 @@ namespace {
 // The most rows one transaction removes (fewer where they take longer than
 // a few milliseconds).
 constexpr int purgeBatch = 4000;
-// Between transactions the file is left free for the window's statements.
-constexpr int pauseMs = 2;
 // After a failure (the file busy, say), the purge is tried again later.
 constexpr int retryMs = 5000;
 
@@ -64,13 +60,8 @@ void RetiredRowsPurge::launch()
     startInBackground(
         m_db, this,
         [stopping](Database& db) {
-            bool first = true;
-            const PurgeOutcome outcome = purgeRetiredPlayers(db, purgeBatch, [&] {
-                if (!first)
-                    QThread::msleep(pauseMs);
-                first = false;
-                return !stopping->load();
-            });
+            setUpPurgeConnection(db);
+            const PurgeOutcome outcome = purgeRetiredPlayers(db, purgeBatch, [&] { return !stopping->load(); });
             return outcome != PurgeOutcome::Failed;
         },
         [this](bool done, const QString&) {

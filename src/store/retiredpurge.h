@@ -11,8 +11,9 @@ namespace tavlo {
 class Database;
 
 // Removes the rows of cleared players (purgeRetiredPlayers) on a connection
-// of its own in a thread, a small transaction at a time, so that the
-// window's own statements wait at most for one of them.
+// of its own in a thread, a small transaction at a time, each begun only
+// when the window is not writing: a practice set confirmed meanwhile waits
+// at most for the one transaction under way.
 class RetiredRowsPurge : public QObject {
     Q_OBJECT
 public:
