@@ -139,20 +139,8 @@ private:
     QString m_lastFailureText;
 };
 
-// The statements that create the triggers keeping the sums of the darts on
-// statsthrows, statstargets and gamesdarts, each "create trigger <name> ...".
-// Work that replaces most of those rows at once drops them meanwhile and
-// builds the sums of the players it touched afresh.
-QStringList keptSumTriggers();
-// The statement that builds one player's weekly practice sums (the player's
-// id bound) from the darts at the player's targets.
-QString practiceWeeksOfPlayerStatement();
-
-// Writes the first schema on query's connection, then applies each schema
-// step in turn, calling reached with the version the file's schema is at
-// after the first schema and after each step; false when a statement fails
-// or reached returns false.
-bool writeSchemaStepByStep(QSqlQuery& query, const std::function<bool(int version)>& reached);
+// The reason told for a failure the engine reported.
+QString reasonForSqliteError(const QSqlError& error);
 
 // A column of the current row by name, whatever the letter case of the name.
 QVariant column(const QSqlQuery& query, const QString& name);

@@ -1,6 +1,7 @@
 #include "store/schemacheck.h"
 
 #include "store/database.h"
+#include "store/schemasteps.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include "practice/runningtotals.h"
 #include "review/reviewfigures.h"
 #include "store/database.h"
+#include "store/schemasteps.h"
 #include "store/gamestore.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
