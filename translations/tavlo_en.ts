@@ -4,47 +4,47 @@
 <context>
     <name>Coach</name>
     <message>
-        <location filename="../src/review/coach.cpp" line="435"/>
+        <location filename="../src/review/coach.cpp" line="448"/>
         <source>%1 high</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="436"/>
+        <location filename="../src/review/coach.cpp" line="449"/>
         <source>%1 low</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="439"/>
+        <location filename="../src/review/coach.cpp" line="452"/>
         <source>%1 left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="440"/>
+        <location filename="../src/review/coach.cpp" line="453"/>
         <source>%1 right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="443"/>
+        <location filename="../src/review/coach.cpp" line="456"/>
         <source>On the aim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="444"/>
+        <location filename="../src/review/coach.cpp" line="457"/>
         <source> and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="445"/>
+        <location filename="../src/review/coach.cpp" line="458"/>
         <source>%1 of the aim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="451"/>
+        <location filename="../src/review/coach.cpp" line="464"/>
         <source>Too few darts for a drift: %1 of %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="455"/>
+        <location filename="../src/review/coach.cpp" line="468"/>
         <source>From %1 darts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -178,24 +178,24 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="77"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="81"/>
         <source>1 dart exported to
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="78"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="82"/>
         <source>%1 darts exported to
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="84"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="88"/>
         <source>The export was cancelled. No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="88"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="92"/>
         <source>The darts could not be exported to
 %1
 
@@ -208,48 +208,56 @@ No file was written.</source>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../src/store/database.cpp" line="117"/>
+        <location filename="../src/store/database.cpp" line="35"/>
         <source>The file is not a Tavlo! statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="118"/>
+        <location filename="../src/store/database.cpp" line="36"/>
         <source>The file was written by a newer version of Tavlo!.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="127"/>
+        <location filename="../src/store/database.cpp" line="58"/>
         <source>The file is locked by another program. Close that program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="130"/>
-        <location filename="../src/store/database.cpp" line="789"/>
+        <location filename="../src/store/database.cpp" line="61"/>
+        <location filename="../src/store/database.cpp" line="184"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="132"/>
+        <location filename="../src/store/database.cpp" line="63"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="136"/>
+        <location filename="../src/store/database.cpp" line="67"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="138"/>
+        <location filename="../src/store/database.cpp" line="69"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="141"/>
+        <location filename="../src/store/database.cpp" line="72"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="752"/>
+        <location filename="../src/store/database.cpp" line="99"/>
+        <source>Tavlo! cannot open its statistics database
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="101"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -259,42 +267,49 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="780"/>
+        <location filename="../src/store/database.cpp" line="146"/>
+        <source>The path of the folder that holds the file is too long: the database engine opens only files whose whole path has at most %1 bytes, and this one has %2. Move the folder to a place with a shorter path.
+
+Folder: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/database.cpp" line="171"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="784"/>
+        <location filename="../src/store/database.cpp" line="179"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="793"/>
+        <location filename="../src/store/database.cpp" line="188"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="923"/>
+        <location filename="../src/store/database.cpp" line="352"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="925"/>
+        <location filename="../src/store/database.cpp" line="354"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="926"/>
+        <location filename="../src/store/database.cpp" line="355"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="938"/>
+        <location filename="../src/store/database.cpp" line="389"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="1042"/>
+        <location filename="../src/store/database.cpp" line="514"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -303,17 +318,88 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="1046"/>
+        <location filename="../src/store/database.cpp" line="518"/>
         <source>
 
 Nothing of this request was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="105"/>
+        <source>the trigger %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="107"/>
+        <source>the view %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="108"/>
+        <source>the index %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="122"/>
+        <source>The list of the file&apos;s contents cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="142"/>
+        <source>The schema of this version of Tavlo! cannot be written to compare the file with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="172"/>
+        <source>The file has been altered by another program: %1 is not as Tavlo! wrote it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="174"/>
+        <source>The file has been altered by another program: it holds %1, which Tavlo! did not write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="214"/>
+        <source>%1 is not as this version writes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/schemacheck.cpp" line="219"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/upgradesafety.cpp" line="102"/>
+        <source>There is not enough room on the disk to bring the file up to date for this version of Tavlo!: about %1 are needed, and %2 are free. Make room on the disk and start Tavlo! again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/upgradesafety.cpp" line="131"/>
+        <source>The file is not back as it was yet: its earlier content is in %1 beside it, and is put back the next time Tavlo! opens the file with room on the disk. Do not delete or move either file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/upgradesafety.cpp" line="137"/>
+        <source>The file is not exactly as it was before the attempt to bring it up to date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLock</name>
+    <message>
+        <location filename="../src/store/databaselock.cpp" line="38"/>
+        <source>Tavlo! is already running with the statistics database
+%1
+
+Please use the Tavlo! window that is open, or close it before you start Tavlo! again: one copy of Tavlo! at a time keeps a statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="100"/>
+        <location filename="../src/match/gamerecorder.cpp" line="119"/>
         <source>Virtual </source>
         <translation type="unfinished"></translation>
     </message>
@@ -389,12 +475,12 @@ Best out: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="303"/>
+        <location filename="../src/board/geometry.cpp" line="327"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="308"/>
+        <location filename="../src/board/geometry.cpp" line="332"/>
         <source> deg.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,28 +501,48 @@ Best out: %2</source>
 <context>
     <name>PlayerStore</name>
     <message>
-        <location filename="../src/store/playerstore.h" line="30"/>
+        <location filename="../src/store/playerstore.h" line="32"/>
         <source>Please enter at least one letter in the &quot;Name&quot; field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="34"/>
+        <location filename="../src/store/playerstore.h" line="36"/>
         <source>Sorry.  That name is already in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="39"/>
+        <location filename="../src/store/playerstore.h" line="41"/>
         <source>The name was not changed: this player is no longer in the statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="49"/>
+        <location filename="../src/store/playerstore.h" line="51"/>
         <source>Please use at most 50 characters for a name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="53"/>
+        <location filename="../src/store/playerstore.h" line="55"/>
         <source>Please use no line breaks, tabs or other control characters in a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="61"/>
+        <source>Please use no invisible characters in a name: no zero-width spaces or joiners, and no marks that change the direction of writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/playerstore.h" line="67"/>
+        <source>Please use at least one letter, digit or sign that can be seen in a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWrites</name>
+    <message>
+        <location filename="../src/store/playerwrites.cpp" line="14"/>
+        <source>Nothing was stored: this player is no longer in the statistics database. Another copy of Tavlo! that uses the same file has cleared the player&apos;s statistics (Reset Stats) or deleted the player.
+
+Choose a player with Options &gt; Change Player, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -552,62 +658,62 @@ Up</source>
 <context>
     <name>ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="33"/>
+        <location filename="../src/progress/progresswindow.cpp" line="35"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="36"/>
+        <location filename="../src/progress/progresswindow.cpp" line="38"/>
         <source>Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="38"/>
+        <location filename="../src/progress/progresswindow.cpp" line="40"/>
         <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="40"/>
+        <location filename="../src/progress/progresswindow.cpp" line="42"/>
         <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="90"/>
+        <location filename="../src/progress/progresswindow.cpp" line="92"/>
         <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="94"/>
+        <location filename="../src/progress/progresswindow.cpp" line="96"/>
         <source>1 practice dart without a date is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="96"/>
+        <location filename="../src/progress/progresswindow.cpp" line="98"/>
         <source>%1 practice darts without a date are left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="104"/>
+        <location filename="../src/progress/progresswindow.cpp" line="106"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="109"/>
+        <location filename="../src/progress/progresswindow.cpp" line="111"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="114"/>
+        <location filename="../src/progress/progresswindow.cpp" line="116"/>
         <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="119"/>
+        <location filename="../src/progress/progresswindow.cpp" line="121"/>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="121"/>
+        <location filename="../src/progress/progresswindow.cpp" line="123"/>
         <source>%1 cricket games recorded before marks were kept are left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -615,27 +721,27 @@ Up</source>
 <context>
     <name>ReviewFigures</name>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="60"/>
+        <location filename="../src/review/reviewfigures.cpp" line="51"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="64"/>
+        <location filename="../src/review/reviewfigures.cpp" line="55"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="67"/>
+        <location filename="../src/review/reviewfigures.cpp" line="58"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="70"/>
+        <location filename="../src/review/reviewfigures.cpp" line="61"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="191"/>
+        <location filename="../src/review/reviewfigures.cpp" line="271"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -643,10 +749,10 @@ Up</source>
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../src/practice/runningtotals.cpp" line="56"/>
-        <location filename="../src/practice/runningtotals.cpp" line="83"/>
-        <location filename="../src/practice/runningtotals.cpp" line="96"/>
-        <location filename="../src/practice/runningtotals.cpp" line="176"/>
+        <location filename="../src/practice/runningtotals.cpp" line="44"/>
+        <location filename="../src/practice/runningtotals.cpp" line="71"/>
+        <location filename="../src/practice/runningtotals.cpp" line="84"/>
+        <location filename="../src/practice/runningtotals.cpp" line="164"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,7 +996,7 @@ Winner!</source>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="102"/>
+        <location filename="../src/app/application.cpp" line="120"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -964,7 +1070,7 @@ Winner!</source>
 <context>
     <name>tavlo::CoachPanel</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="175"/>
+        <location filename="../src/app/mainwindow.cpp" line="184"/>
         <location filename="../src/review/coachpanel.cpp" line="24"/>
         <source>%1 per 3 darts</source>
         <translation type="unfinished"></translation>
@@ -1071,158 +1177,158 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="110"/>
+        <location filename="../src/app/mainwindow.cpp" line="114"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="209"/>
+        <location filename="../src/app/mainwindow.cpp" line="222"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="212"/>
+        <location filename="../src/app/mainwindow.cpp" line="225"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="214"/>
+        <location filename="../src/app/mainwindow.cpp" line="227"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="218"/>
+        <location filename="../src/app/mainwindow.cpp" line="231"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="220"/>
+        <location filename="../src/app/mainwindow.cpp" line="233"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="221"/>
+        <location filename="../src/app/mainwindow.cpp" line="234"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="222"/>
+        <location filename="../src/app/mainwindow.cpp" line="235"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="235"/>
+        <location filename="../src/app/mainwindow.cpp" line="248"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="237"/>
+        <location filename="../src/app/mainwindow.cpp" line="250"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="240"/>
+        <location filename="../src/app/mainwindow.cpp" line="253"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="241"/>
+        <location filename="../src/app/mainwindow.cpp" line="254"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="244"/>
+        <location filename="../src/app/mainwindow.cpp" line="257"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="246"/>
+        <location filename="../src/app/mainwindow.cpp" line="259"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="251"/>
+        <location filename="../src/app/mainwindow.cpp" line="264"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="253"/>
+        <location filename="../src/app/mainwindow.cpp" line="266"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="255"/>
+        <location filename="../src/app/mainwindow.cpp" line="268"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="262"/>
+        <location filename="../src/app/mainwindow.cpp" line="276"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="265"/>
+        <location filename="../src/app/mainwindow.cpp" line="279"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="267"/>
+        <location filename="../src/app/mainwindow.cpp" line="281"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="306"/>
+        <location filename="../src/app/mainwindow.cpp" line="322"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="321"/>
+        <location filename="../src/app/mainwindow.cpp" line="337"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="464"/>
+        <location filename="../src/app/mainwindow.cpp" line="479"/>
         <source>Reading the drift of %1 darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="647"/>
+        <location filename="../src/app/mainwindow.cpp" line="642"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="647"/>
+        <location filename="../src/app/mainwindow.cpp" line="642"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="714"/>
+        <location filename="../src/app/mainwindow.cpp" line="709"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="715"/>
+        <location filename="../src/app/mainwindow.cpp" line="710"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="733"/>
+        <location filename="../src/app/mainwindow.cpp" line="729"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="811"/>
+        <location filename="../src/app/mainwindow.cpp" line="807"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="815"/>
+        <location filename="../src/app/mainwindow.cpp" line="811"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="815"/>
+        <location filename="../src/app/mainwindow.cpp" line="811"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1240,54 +1346,54 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="250"/>
+        <location filename="../src/match/matchflow.cpp" line="259"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="371"/>
+        <location filename="../src/match/matchflow.cpp" line="377"/>
         <source>
 Waiting for %1&apos;s cork dart...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="419"/>
+        <location filename="../src/match/matchflow.cpp" line="427"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="521"/>
+        <location filename="../src/match/matchflow.cpp" line="529"/>
         <source>
 Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="575"/>
+        <location filename="../src/match/matchflow.cpp" line="583"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="632"/>
+        <location filename="../src/match/matchflow.cpp" line="642"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="632"/>
+        <location filename="../src/match/matchflow.cpp" line="642"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="639"/>
+        <location filename="../src/match/matchflow.cpp" line="649"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="643"/>
+        <location filename="../src/match/matchflow.cpp" line="653"/>
         <source>
 %1 won that one.
 
@@ -1295,12 +1401,12 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="700"/>
+        <location filename="../src/match/matchflow.cpp" line="710"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="744"/>
+        <location filename="../src/match/matchflow.cpp" line="754"/>
         <source>
 Stand By...
 
@@ -1308,7 +1414,7 @@ Waiting for %1 to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="652"/>
+        <location filename="../src/match/matchflow.cpp" line="662"/>
         <source>
 %1 wants to play again.
 
@@ -1316,7 +1422,7 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="834"/>
+        <location filename="../src/match/matchflow.cpp" line="844"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1324,18 +1430,18 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="835"/>
+        <location filename="../src/match/matchflow.cpp" line="845"/>
         <source>Set up another game, or use chat to sync up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="836"/>
+        <location filename="../src/match/matchflow.cpp" line="846"/>
         <source>Click &quot;OK&quot; and stand by...
 (you may use chat)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="840"/>
+        <location filename="../src/match/matchflow.cpp" line="850"/>
         <source> quit!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1591,22 +1697,22 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="316"/>
+        <location filename="../src/match/playpanel.cpp" line="325"/>
         <source> Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="398"/>
+        <location filename="../src/match/playpanel.cpp" line="407"/>
         <source>%1 marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="497"/>
+        <location filename="../src/match/playpanel.cpp" line="507"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="543"/>
+        <location filename="../src/match/playpanel.cpp" line="348"/>
         <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1764,107 +1870,113 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="133"/>
+        <location filename="../src/progress/progresswindow.cpp" line="135"/>
         <source>Progress of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="139"/>
+        <location filename="../src/progress/progresswindow.cpp" line="141"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="143"/>
+        <location filename="../src/progress/progresswindow.cpp" line="145"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="158"/>
+        <location filename="../src/progress/progresswindow.cpp" line="160"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="158"/>
+        <location filename="../src/progress/progresswindow.cpp" line="160"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="163"/>
+        <location filename="../src/progress/progresswindow.cpp" line="165"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="163"/>
+        <location filename="../src/progress/progresswindow.cpp" line="165"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="164"/>
+        <location filename="../src/progress/progresswindow.cpp" line="166"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="164"/>
+        <location filename="../src/progress/progresswindow.cpp" line="166"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <location filename="../src/progress/progresswindow.cpp" line="167"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <location filename="../src/progress/progresswindow.cpp" line="167"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <location filename="../src/progress/progresswindow.cpp" line="168"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <location filename="../src/progress/progresswindow.cpp" line="168"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="202"/>
+        <location filename="../src/progress/progresswindow.cpp" line="203"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="254"/>
+        <location filename="../src/progress/progresswindow.cpp" line="228"/>
+        <location filename="../src/progress/progresswindow.cpp" line="265"/>
+        <source>Reading your darts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="317"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="254"/>
+        <location filename="../src/progress/progresswindow.cpp" line="317"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="260"/>
+        <location filename="../src/progress/progresswindow.cpp" line="323"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="274"/>
+        <location filename="../src/progress/progresswindow.cpp" line="337"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="274"/>
+        <location filename="../src/progress/progresswindow.cpp" line="337"/>
         <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2138,58 +2250,58 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::net::NetConnection</name>
     <message>
-        <location filename="../src/net/connection.cpp" line="71"/>
+        <location filename="../src/net/connection.cpp" line="64"/>
         <source>Establishing Network Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="74"/>
+        <location filename="../src/net/connection.cpp" line="67"/>
         <source>Connecting....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="76"/>
-        <location filename="../src/net/connection.cpp" line="91"/>
+        <location filename="../src/net/connection.cpp" line="69"/>
+        <location filename="../src/net/connection.cpp" line="84"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="103"/>
+        <location filename="../src/net/connection.cpp" line="96"/>
         <source>The server port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="115"/>
+        <location filename="../src/net/connection.cpp" line="108"/>
         <source>Cannot listen on port %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="130"/>
+        <location filename="../src/net/connection.cpp" line="123"/>
         <source>Waiting for connection from %1 on port %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="139"/>
+        <location filename="../src/net/connection.cpp" line="132"/>
         <source>The client port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="145"/>
+        <location filename="../src/net/connection.cpp" line="138"/>
         <source>The host &quot;%1&quot; is neither a host name nor an address: give a name such as &quot;darts-pc&quot; or an address such as &quot;192.168.1.20&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="161"/>
+        <location filename="../src/net/connection.cpp" line="154"/>
         <source>Connecting to %1 at host %2 on port %3 (attempt #%4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="220"/>
+        <location filename="../src/net/connection.cpp" line="213"/>
         <source>Connection attempt timed out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="221"/>
+        <location filename="../src/net/connection.cpp" line="214"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
