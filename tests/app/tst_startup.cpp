@@ -82,8 +82,8 @@ private slots:
     void startUpTellsAFailureFromACancel();
     void anUpgradedFileGetsTheSolversCheckoutChart_data();
     void anUpgradedFileGetsTheSolversCheckoutChart();
-    void anOlderFileIsBroughtUpToDateWhileEventsAreHandled();
-    void aFileLackingATriggerOfItsOwnIsMendedWhileEventsAreHandled();
+    void aFileThatNeedsWorkIsMendedWhileEventsAreHandled_data();
+    void aFileThatNeedsWorkIsMendedWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
 
@@ -526,17 +526,29 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
     QVERIFY(m_prompter->shown.isEmpty());
 }
 
-void TestStartup::anOlderFileIsBroughtUpToDateWhileEventsAreHandled()
+void TestStartup::aFileThatNeedsWorkIsMendedWhileEventsAreHandled_data()
 {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("upgrade");
+    QTest::newRow("a file of an older version is brought up to date")
+        << QStringLiteral("pragma user_version = 2") << true;
+    QTest::newRow("a file lacking a trigger of its own gets it back")
+        << QStringLiteral("drop trigger statsthrows_added") << false;
+}
+
+void TestStartup::aFileThatNeedsWorkIsMendedWhileEventsAreHandled()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, upgrade);
     seedPlayers({QStringLiteral("Ann")});
     {
         Database db;
         QVERIFY(db.open(m_env->databaseFile(), nullptr));
-        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("pragma user_version = 2")));
+        QVERIFY(QSqlQuery(db.connection()).exec(change));
     }
     // Another connection holds the file for longer than an open waits for
-    // it, and lets go only when a timer of this thread fires: the upgrade
-    // gets the file only if events are handled while it waits.
+    // it, and lets go only when a timer of this thread fires: the work gets
+    // the file only if events are handled while it waits.
     QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
     holder.setDatabaseName(m_env->databaseFile());
     QVERIFY(holder.open());
@@ -553,43 +565,13 @@ void TestStartup::anOlderFileIsBroughtUpToDateWhileEventsAreHandled()
     QSqlQuery q(m_app->database().connection());
     QVERIFY(q.exec(QStringLiteral("pragma user_version")) && q.next());
     QCOMPARE(q.value(0).toInt(), Database::schemaVersion);
-    // The upgrade is told: the file gets this version's checkout chart.
-    QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")) && q.next());
-    QCOMPARE(q.value(0).toInt(), 180);
-    q.finish();
-    holder.close();
-    holder = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-}
-
-void TestStartup::aFileLackingATriggerOfItsOwnIsMendedWhileEventsAreHandled()
-{
-    seedPlayers({QStringLiteral("Ann")});
-    {
-        Database db;
-        QVERIFY(db.open(m_env->databaseFile(), nullptr));
-        QVERIFY(QSqlQuery(db.connection()).exec(QStringLiteral("drop trigger statsthrows_added")));
-    }
-    // As for an upgrade: the file is held for longer than an open waits,
-    // until a timer of this thread fires.
-    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-    holder.setDatabaseName(m_env->databaseFile());
-    QVERIFY(holder.open());
-    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
-    bool released = false;
-    QTimer::singleShot(500, [&] {
-        QSqlQuery(holder).exec(QStringLiteral("rollback"));
-        released = true;
-    });
-
-    QVERIFY(m_app->start(QSize(1024, 768)));
-    QVERIFY(released);
-    QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->shown.isEmpty() ? QString() : m_prompter->last().text));
-    QSqlQuery q(m_app->database().connection());
     QVERIFY(q.exec(QStringLiteral("select count(*) from sqlite_master where name = 'statsthrows_added'")) && q.next());
     QCOMPARE(q.value(0).toInt(), 1);
-    // Not an upgrade: the file's version and its checkout chart stay.
-    QVERIFY(!m_app->database().upgradedFromOlderVersion());
+    // Only an upgrade is told as one, which gives the file this version's
+    // checkout chart; a mended file keeps its own.
+    QCOMPARE(m_app->database().upgradedFromOlderVersion(), upgrade);
+    QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 180);
     q.finish();
     holder.close();
     holder = QSqlDatabase();

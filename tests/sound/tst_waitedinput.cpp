@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 using namespace tavlo;
 using namespace tavlo::test;
 
@@ -56,6 +59,25 @@ struct LoneWindow {
             edit->end(false);
             edit->insert(QStringLiteral("!"));
         });
+    }
+};
+
+// A lone window whose input a waited sound holds, and the sound, which ends
+// only when the test says.
+struct HeldLoneWindow {
+    SilentSound backend;
+    Sounds player{backend, QStringLiteral("/r")};
+    LoneWindow lone;
+
+    HeldLoneWindow()
+    {
+        backend.endsLate = true;
+        player.holdInputWhere(inputHeldFor(&lone.window));
+        lone.window.show();
+    }
+    void waitForSplat(std::function<void()> then = [] {})
+    {
+        player.playAndWait(Sound::Splat, &lone.window, std::move(then));
     }
 };
 
@@ -232,17 +254,13 @@ void TestWaitedInput::keysPressedDuringAWaitArriveAfterItInTheirOrder_data()
 void TestWaitedInput::keysPressedDuringAWaitArriveAfterItInTheirOrder()
 {
     QFETCH(bool, throughWindow);
-    SilentSound backend;
-    backend.endsLate = true;
-    Sounds player(backend, QStringLiteral("/r"));
-    LoneWindow lone;
-    player.holdInputWhere(inputHeldFor(&lone.window));
-    lone.window.show();
+    HeldLoneWindow held;
+    auto& [backend, player, lone] = held;
     lone.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&lone.window));
     lone.edit->setFocus();
     QString textWhenWentOn = QStringLiteral("not yet");
-    player.playAndWait(Sound::Splat, &lone.window, [&] { textWhenWentOn = lone.edit->text(); });
+    held.waitForSplat([&] { textWhenWentOn = lone.edit->text(); });
 
     const auto type = [&](const QString& keys) {
         for (QChar key : keys) {
@@ -271,14 +289,10 @@ void TestWaitedInput::keysPressedDuringAWaitArriveAfterItInTheirOrder()
 
 void TestWaitedInput::inputForAWidgetDeletedDuringTheWaitIsSkipped()
 {
-    SilentSound backend;
-    backend.endsLate = true;
-    Sounds player(backend, QStringLiteral("/r"));
-    LoneWindow lone;
-    player.holdInputWhere(inputHeldFor(&lone.window));
-    lone.window.show();
+    HeldLoneWindow held;
+    auto& [backend, player, lone] = held;
     QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
-    player.playAndWait(Sound::Splat, &lone.window, [] {});
+    held.waitForSplat();
 
     QTest::mouseClick(lone.button, Qt::LeftButton);
     QTest::keyClicks(lone.edit, QStringLiteral("20"));
@@ -290,14 +304,10 @@ void TestWaitedInput::inputForAWidgetDeletedDuringTheWaitIsSkipped()
 
 void TestWaitedInput::inputHeldWhenAModalBoxOpensWaitsForItToClose()
 {
-    SilentSound backend;
-    backend.endsLate = true;
-    Sounds player(backend, QStringLiteral("/r"));
-    LoneWindow lone;
-    player.holdInputWhere(inputHeldFor(&lone.window));
-    lone.window.show();
+    HeldLoneWindow held;
+    auto& [backend, player, lone] = held;
     QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
-    player.playAndWait(Sound::Splat, &lone.window, [] {});
+    held.waitForSplat();
     QTest::keyClicks(lone.edit, QStringLiteral("bull"));
 
     // A box that holds the window opens before the sound ends: the typing
@@ -315,14 +325,10 @@ void TestWaitedInput::inputHeldWhenAModalBoxOpensWaitsForItToClose()
 
 void TestWaitedInput::aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound()
 {
-    SilentSound backend;
-    backend.endsLate = true;
-    Sounds player(backend, QStringLiteral("/r"));
-    LoneWindow lone;
-    player.holdInputWhere(inputHeldFor(&lone.window));
-    lone.window.show();
+    HeldLoneWindow held;
+    auto& [backend, player, lone] = held;
     QVERIFY(QTest::qWaitForWindowExposed(&lone.window));
-    player.playAndWait(Sound::Splat, &lone.window, [] {});
+    held.waitForSplat();
 
     for (int i = 0; i < 10 * HeldInput::capacity; ++i)
         QTest::keyClick(lone.edit, Qt::Key_A, Qt::NoModifier);

@@ -10,7 +10,6 @@
 #include "support/testdatabase.h"
 #include "support/testenv.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,25 +28,6 @@ namespace {
 // The tables whose rows the triggers keep from the darts.
 const char* const keptTables[] = {"practicetotals", "gametotals",     "distcounts", "practiceweeks",
                                   "areaspots",      "gameareatotals", "areacells",  "areatiles"};
-
-QByteArray hashOf(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
-}
-
-// Which of the engine's files lie beside the file.
-QStringList companions(const QString& fileName)
-{
-    QStringList present;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (QFileInfo::exists(fileName + QLatin1String(suffix)))
-            present << QLatin1String(suffix);
-    }
-    return present;
-}
 
 bool exec(const OtherConnection& db, const QString& sql, const QVariantList& values = {})
 {

@@ -10,7 +10,6 @@
 #include "support/testdatabase.h"
 #include "support/testenv.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,26 +24,6 @@ using namespace tavlo;
 using namespace tavlo::test;
 
 namespace {
-
-QByteArray hashOf(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(&file);
-    return hash.result();
-}
-
-QStringList companions(const QString& fileName)
-{
-    QStringList present;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (QFileInfo::exists(fileName + QLatin1String(suffix)))
-            present << QLatin1String(suffix);
-    }
-    return present;
-}
 
 // A file as the first version wrote it: its schema, no mark, and some
 // 50,000 darts of two players spread over the board.

@@ -7,9 +7,13 @@
 #include "store/database.h"
 #include "support/testenv.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -98,6 +102,29 @@ inline int orphanDartRows(Database& db)
         total += query.value(0).toInt();
     }
     return total;
+}
+
+// The SHA-1 of a file's bytes, to tell whether anything wrote to it;
+// empty when it cannot be read.
+inline QByteArray hashOf(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(&file);
+    return hash.result();
+}
+
+// Which of the engine's files lie beside the file.
+inline QStringList companions(const QString& fileName)
+{
+    QStringList present;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFileInfo::exists(fileName + QLatin1String(suffix)))
+            present << QLatin1String(suffix);
+    }
+    return present;
 }
 
 } // namespace tavlo::test
