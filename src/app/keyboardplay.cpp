@@ -132,7 +132,8 @@ QWidget* KeyboardPlay::confirmingButton() const
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_board && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == &m_board && m_boardFocusFrame
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         m_boardFocusFrame->setVisible(event->type() == QEvent::FocusIn);
     if (watched == &m_board && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

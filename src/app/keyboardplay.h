@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -47,7 +48,9 @@ private:
     PracticePanel& m_practice;
     const PracticeDrill& m_drill;
     BoardPicture& m_board;
-    QWidget* m_boardFocusFrame = nullptr;
+    // Goes with the window's widgets, which may go before the board tells
+    // it lost the focus.
+    QPointer<QWidget> m_boardFocusFrame;
     bool m_settlePending = false;
 };
 

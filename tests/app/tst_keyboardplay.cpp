@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QTest>
 
 using namespace tavlo;
@@ -43,6 +45,7 @@ private slots:
     void aPracticeSetIsConfirmedFromTheKeyboard_data();
     void aPracticeSetIsConfirmedFromTheKeyboard();
     void theChatWindowOpensWithF8AndNotWithCopy();
+    void theWindowClosesWhileTheBoardHasTheFocus();
 
 private:
     PlayPanel* play() { return m_w.main->playPanel(); }
@@ -207,6 +210,23 @@ void TestKeyboardPlay::theChatWindowOpensWithF8AndNotWithCopy()
     QVERIFY(!m_w.main->chatWindow()->isVisible());
     key(Qt::Key_F8);
     QVERIFY(m_w.main->chatWindow()->isVisible());
+}
+
+void TestKeyboardPlay::theWindowClosesWhileTheBoardHasTheFocus()
+{
+    // The frame drawn round the board is stacked under it, so a closing
+    // window takes it first; the board then tells that it loses the focus,
+    // which once reached the frame that had gone: a crash at quitting.
+    QTest::mouseClick(play()->gameButton(2), Qt::LeftButton);
+    play()->startButton()->setFocus();
+    key(Qt::Key_Space); // Start Game: the cork is marked on the board
+    QCOMPARE(focused(), board());
+    QPointer<QWidget> frame = m_w.main->findChild<QWidget*>(QStringLiteral("boardFocusFrame"));
+    QVERIFY(frame && frame->isVisible());
+    delete frame.data();
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(board(), &focusOut);
+    m_w.reset();
 }
 
 QTEST_MAIN(TestKeyboardPlay)
