@@ -1038,6 +1038,8 @@ void TestNetwork::aSilentPeerIsGivenUp()
     ann.w.main->netConnection()->setSilenceLimit(50);
     verifyWayOut(ann, QStringLiteral("Nothing has come from Zed for a long time: the connection was closed.  "
                                      "Click \"Quit Game\"."));
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(zed.closed());
 }
 
