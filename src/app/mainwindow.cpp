@@ -162,6 +162,12 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_net, &net::NetConnection::closed, this, &MainWindow::netClosed);
     connect(m_net, &net::NetConnection::abandoned, m_flow, &MatchFlow::connectionAbandoned);
     connect(m_flow, &MatchFlow::networkEstablished, this, &MainWindow::netEstablished);
+    connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
+    connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
+        m_board->networkActiveLabel()->hide();
+        disableNetMenuOpts();
+        m_flow->peerStoppedAnswering();
+    });
     connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
     connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
     connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));

@@ -150,11 +150,12 @@ void MatchFlow::showButtons()
         break;
     case MatchPhase::GameOver:
         caption = playAgainCaption();
-        enabled = true;
+        enabled = !m_playAgainWait;
         break;
     }
     const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting;
     m_view.setButtons(caption, enabled, quit);
+    emit peerAwaited(awaitingPeer());
 }
 
 void MatchFlow::afterSound(Sound sound, std::function<void()> then)
@@ -308,6 +309,9 @@ void MatchFlow::beginNetworkGame(const GameOptions& options)
     moveTo(MatchPhase::Starting);
     m_match.options = options;
     m_view.setOpponentName(peerName());
+    // The set-up is over once a game begins: the client's set-up waits for
+    // the server's settings as well as its greeting.
+    emit networkEstablished();
     auto peer = std::make_unique<NetworkOpponent>();
     peer->setReplayInterval(m_replayInterval);
     m_opponent = std::move(peer);
@@ -696,7 +700,34 @@ void MatchFlow::connectionOpened()
 
 void MatchFlow::connectionLost()
 {
-    if (!m_netMode || m_match.phase == MatchPhase::Starting)
+    showConnectionLost(tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName()));
+}
+
+void MatchFlow::peerStoppedAnswering()
+{
+    showConnectionLost(tr("Nothing has come from %1 for a long time: the connection was closed.  "
+                          "Click \"Quit Game\".")
+                           .arg(peerName()));
+}
+
+bool MatchFlow::awaitingPeer() const
+{
+    if (!m_netMode || m_netLost)
+        return false;
+    switch (m_match.phase) {
+    case MatchPhase::OpponentCork:
+    case MatchPhase::OpponentThrowing:
+        return true;
+    case MatchPhase::GameOver:
+        return m_playAgainWait;
+    default:
+        return false;
+    }
+}
+
+void MatchFlow::showConnectionLost(const QString& text)
+{
+    if (!m_netMode)
         return;
     ++m_generation;
     if (m_opponent)
@@ -706,8 +737,12 @@ void MatchFlow::connectionLost()
     m_playAgainPassthru = false;
     m_inbox.clear();
     emit boardTakesClicks(false);
+    // Before a game and between games the options are shown: the text
+    // takes their place until "Quit Game" brings them back.
+    if (m_match.phase == MatchPhase::Idle || m_match.phase == MatchPhase::Starting)
+        m_view.hideOptions();
     m_view.setButtons(m_match.phase == MatchPhase::GameOver ? playAgainCaption() : okCaption(), false, true);
-    m_view.setGameText(tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName()));
+    m_view.setGameText(text);
 }
 
 void MatchFlow::connectionAbandoned()
@@ -750,7 +785,7 @@ void MatchFlow::netPlayAgain()
         return;
     }
     m_playAgainWait = true;
-    m_view.setButtons(playAgainCaption(), false, true);
+    showButtons();
     m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
 }
 
@@ -773,7 +808,6 @@ void MatchFlow::handle(const net::Message& message)
             return;
         m_state.opponentDisplayName = hello->name;
         m_view.setOpponentName(hello->name);
-        emit networkEstablished();
         if (m_netServer) {
             send(net::Hello{m_state.currentPlayerName});
             sendSettings(m_match.options);

@@ -115,9 +115,14 @@ public:
     void connectionOpened();
     void messageReceived(const net::Message& message);
     void connectionLost();
+    // This side gave the connection up: nothing came from the awaited peer.
+    void peerStoppedAnswering();
     void connectionAbandoned();
     void connectionClosedHere();
     bool computerThrowing() const;
+    // In a network game, whether the next step is the peer's: its cork
+    // dart, its "Ok", its turn or its consent to play again.
+    bool awaitingPeer() const;
 
     void startPressed();
     void quitPressed();
@@ -141,6 +146,8 @@ public:
 signals:
     // The greetings are exchanged: the connection is set up.
     void networkEstablished();
+    // Whether the peer is awaited, told whenever the buttons are set.
+    void peerAwaited(bool awaited);
     // What the board picture shows of the game.
     void boardTakesClicks(bool takes);
     void hoverHidden();
@@ -166,6 +173,7 @@ private:
     void netCorkLanded(BoardPoint at);
     void netCorkMaybeDecided();
     void netPlayAgain();
+    void showConnectionLost(const QString& text);
     void send(const net::Message& message);
     QString peerName() const;
     void showPeerWantsToPlayAgain();

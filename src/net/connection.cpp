@@ -22,6 +22,7 @@ NetConnection::NetConnection(Prompter& prompter, QWidget* window, QObject* paren
 {
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &NetConnection::tick);
+    connect(&m_watch, &PeerWatch::silent, this, &NetConnection::peerSilent);
 }
 
 NetConnection::~NetConnection()
@@ -168,7 +169,11 @@ void NetConnection::adopt(QTcpSocket* socket)
     m_reader.reset();
     connect(socket, &QTcpSocket::readyRead, this, &NetConnection::readArrived);
     connect(socket, &QTcpSocket::disconnected, this, &NetConnection::peerClosed);
+    // A peer that vanishes without closing (a cable pulled) is noticed by
+    // the system's probes of an idle connection, where it makes them.
+    const auto keepAlive = [socket] { socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1); };
     if (socket->state() == QAbstractSocket::ConnectedState) {
+        keepAlive();
         // The server keeps its first caller; later callers are turned away
         // until the greeting closes the listener.
         QMetaObject::invokeMethod(this, [this, socket] {
@@ -176,9 +181,10 @@ void NetConnection::adopt(QTcpSocket* socket)
                 emit connected();
         }, Qt::QueuedConnection);
     } else {
-        connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        connect(socket, &QTcpSocket::connected, this, [this, socket, keepAlive] {
             if (m_socket != socket)
                 return;
+            keepAlive();
             // A call that went through is not repeated: a new attempt would
             // drop the connection while the server is still answering. The
             // server's answer is awaited as long as a server awaits a caller.
@@ -253,6 +259,8 @@ void NetConnection::readArrived()
     QTcpSocket* socket = m_socket;
     if (!socket)
         return;
+    if (socket->bytesAvailable() > 0)
+        m_watch.arrived();
     const QStringList texts = m_reader.feed(socket->readAll());
     for (const QString& text : texts) {
         if (m_socket != socket)
@@ -277,11 +285,39 @@ void NetConnection::peerClosed()
         return;
     m_socket = nullptr;
     socket->deleteLater();
+    m_watch.stop();
+    // A peer that leaves while the connection is being set up ends the
+    // attempt: the progress window goes, and the window tells what happened.
+    m_timer.stop();
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    if (m_progress)
+        m_progress->hide();
     emit closed();
+}
+
+void NetConnection::peerSilent()
+{
+    close();
+    emit stoppedAnswering();
+}
+
+void NetConnection::setPeerAwaited(bool awaited)
+{
+    m_watch.setAwaited(awaited && isConnected());
+}
+
+bool NetConnection::keepsAlive() const
+{
+    return m_socket && m_socket->socketOption(QAbstractSocket::KeepAliveOption).toInt() == 1;
 }
 
 void NetConnection::dropSocket()
 {
+    m_watch.stop();
     if (!m_socket)
         return;
     QTcpSocket* socket = m_socket;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/peerwatch.h"
 #include "net/protocol.h"
 
 #include <QHostAddress>
@@ -34,6 +35,9 @@ public:
     // this interval and gives up on the eleventh tick. Tests shorten them.
     void setServerTimeout(int ms) { m_serverTimeout = ms; }
     void setRetryInterval(int ms) { m_retryInterval = ms; }
+    // How long nothing may come while the peer is awaited before the peer
+    // is taken to be gone (five minutes; tests shorten it).
+    void setSilenceLimit(int ms) { m_watch.setLimit(ms); }
     static constexpr int maxRetries = 10;
     // How long a closed connection may take to hand its last bytes over.
     static constexpr int closeGrace = 2000;
@@ -59,6 +63,13 @@ public:
     // Ends the connection or the attempt from this side; no closed() follows.
     void close();
 
+    // Whether this copy waits for the peer to act; only then does a silent
+    // peer end the connection.
+    void setPeerAwaited(bool awaited);
+    const PeerWatch& peerWatch() const { return m_watch; }
+    // The open socket asks the system to probe an idle connection.
+    bool keepsAlive() const;
+
     // The peer's name, for the disconnect text.
     void setPeerName(const QString& name) { m_peerName = name; }
 
@@ -80,6 +91,9 @@ signals:
     void closed();
     // The progress window was closed by its button: no connection.
     void abandoned();
+    // Nothing came from an awaited peer for the silence limit: this side
+    // closed the connection.
+    void stoppedAnswering();
 
 private:
     void ensureProgress();
@@ -90,6 +104,7 @@ private:
     void adopt(QTcpSocket* socket);
     void readArrived();
     void peerClosed();
+    void peerSilent();
     void dropSocket();
     void progressButtonPressed();
 
@@ -98,6 +113,7 @@ private:
     QTcpServer* m_listener = nullptr;
     QTcpSocket* m_socket = nullptr;
     MessageReader m_reader;
+    PeerWatch m_watch;
     QTimer m_timer;
     QHostAddress m_listenAddress{QHostAddress::Any};
     int m_serverTimeout = 60000;

@@ -81,6 +81,174 @@ struct Copy {
 
 quint16 freePort();
 
+// Where a network game stands when its scripted peer goes.
+enum class Stage {
+    CallAnswered,      // Ann called; the server has said nothing yet
+    Greeted,           // Ann called; the server greeted her and sent no settings
+    CallerSilent,      // Ann serves; a caller came and has said nothing yet
+    CorkAwaited,       // Ann marks her cork dart
+    PeerCorkAwaited,   // Ann's cork dart is sent, the peer's awaited
+    PeerOkAwaited,     // Ann clicked "Ok" on the cork result, the peer has not
+    OwnTurn,           // Ann marks her darts
+    PeerTurnAwaited,   // Ann waits for the peer's darts
+    Replay,            // the peer's turn came and is being replayed
+    TurnReview,        // the peer's replayed turn waits for Ann's "Ok"
+    GameOver,          // Ann won
+    PlayAgainAwaited,  // Ann asked to play again, the peer has not consented
+    BetweenGames,      // the peer quit a game; the connection stays open
+};
+
+// The other end of Ann's connection, written by hand: it answers as the
+// test tells it, or stops answering.
+struct ScriptedPeer {
+    QTcpServer server;  // when Ann calls
+    QTcpSocket own;     // when Ann serves
+    QTcpSocket* socket = &own;
+    MessageReader reader;
+    QStringList got;
+
+    bool readUntil(int count)
+    {
+        return QTest::qWaitFor([&] {
+            if (socket->bytesAvailable() || socket->waitForReadyRead(5))
+                got << reader.feed(socket->readAll());
+            return got.size() >= count;
+        }, 5000);
+    }
+    void write(const QByteArray& bytes)
+    {
+        socket->write(bytes);
+        socket->flush();
+    }
+    bool closed() { return socket->state() == QAbstractSocket::UnconnectedState; }
+};
+
+QByteArray markerAt(BoardPoint p)
+{
+    const QPointF corner = markerRect(p, 60, 60).topLeft();
+    return QStringLiteral("%1|%2").arg(formatCoordinate(corner.x()), formatCoordinate(corner.y())).toLatin1();
+}
+
+// Takes Ann's copy and its peer Zed to the stage, in a game of 301 that
+// Ann begins; false when the game went otherwise.
+bool reach(Copy& ann, ScriptedPeer& zed, Stage stage)
+{
+    NetConnection* net = ann.w.main->netConnection();
+    QTest::mouseClick(ann.panel()->gameButton(1), Qt::LeftButton);
+    for (QCheckBox* box : {ann.panel()->doubleInBox(), ann.panel()->doubleOutBox()}) {
+        if (box->isChecked())
+            box->click();
+    }
+    if (stage == Stage::Replay)
+        ann.flow()->setReplayInterval(60000);
+    if (stage == Stage::CallAnswered || stage == Stage::Greeted) {
+        if (!zed.server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        ann.startNetwork(false, zed.server.serverPort());
+        if (!QTest::qWaitFor([&] { return zed.server.hasPendingConnections(); }, 5000))
+            return false;
+        zed.socket = zed.server.nextPendingConnection();
+        if (!zed.readUntil(1) || zed.got.at(0) != QStringLiteral("HEL Ann"))
+            return false;
+        if (stage == Stage::CallAnswered)
+            return true;
+        zed.write("HEL Zed\x03");
+        return QTest::qWaitFor([&] { return ann.panel()->opponentCricketName()->text() == QStringLiteral("Zed"); },
+                               5000);
+    }
+    const quint16 port = freePort();
+    net->setListenAddress(QHostAddress::LocalHost);
+    ann.startNetwork(true, port);
+    zed.own.connectToHost(QHostAddress::LocalHost, port);
+    if (!zed.own.waitForConnected(3000) || !QTest::qWaitFor([&] { return net->isConnected(); }, 5000))
+        return false;
+    if (stage == Stage::CallerSilent)
+        return true;
+    zed.write("HEL Zed\x03");
+    if (!zed.readUntil(2) || !QTest::qWaitFor([&] { return ann.button() == QStringLiteral("Confirm Dart"); }, 5000))
+        return false;
+    if (stage == Stage::CorkAwaited)
+        return true;
+    ann.click({0, 5});
+    if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
+        return false;
+    ann.press();
+    if (!zed.readUntil(3))
+        return false;
+    if (stage == Stage::PeerCorkAwaited)
+        return ann.text() == QStringLiteral("\nWaiting for Zed's cork dart...");
+    zed.write("BUL|" + markerAt({0, 100}) + "\x03");
+    if (!QTest::qWaitFor([&] { return ann.text().endsWith(QStringLiteral("Ann goes first.\n(Click \"Ok\")")); }, 5000))
+        return false;
+    ann.press();
+    if (!zed.readUntil(4))
+        return false;
+    if (stage == Stage::PeerOkAwaited)
+        return ann.text() == QStringLiteral("\nWaiting for Zed to click \"Ok\"...");
+    zed.write("BOK\x03");
+    const auto annThrows = [&] { return ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")); };
+    if (!QTest::qWaitFor(annThrows, 5000))
+        return false;
+    if (stage == Stage::OwnTurn)
+        return true;
+    if (stage == Stage::BetweenGames) {
+        zed.write("QUI\x03");
+        return QTest::qWaitFor([&] { return ann.button() == QStringLiteral("Start Game") && ann.ready(); }, 5000);
+    }
+    for (const BoardPoint& p : {T20, T20, T20})
+        ann.click(p);
+    if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
+        return false;
+    ann.press();
+    if (!zed.readUntil(5))
+        return false;
+    if (stage == Stage::PeerTurnAwaited)
+        return ann.text() == QStringLiteral("\nWaiting for Zed's darts...");
+    QSignalSpy arrived(net, &NetConnection::messageReceived);
+    zed.write("SET|" + markerAt(S1) + "\x03");
+    if (!QTest::qWaitFor([&] { return arrived.size() == 1; }, 5000))
+        return false;
+    if (stage == Stage::Replay)
+        return ann.flow()->computerThrowing();
+    if (!QTest::qWaitFor([&] { return ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")); }, 5000))
+        return false;
+    if (stage == Stage::TurnReview)
+        return true;
+    ann.press();
+    if (!QTest::qWaitFor(annThrows, 5000))
+        return false;
+    for (const BoardPoint& p : {S1, T20, T20})
+        ann.click(p);
+    if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
+        return false;
+    ann.press();
+    if (!QTest::qWaitFor([&] { return ann.button() == QStringLiteral("Play Again"); }, 5000) || !zed.readUntil(6))
+        return false;
+    if (stage == Stage::GameOver)
+        return true;
+    ann.press();
+    return zed.readUntil(7) && ann.text() == QStringLiteral("\nStand By...\n\nWaiting for Zed to consent.");
+}
+
+// After a lost connection: the text says so, "Quit Game" leads back to the
+// options, and nothing offers the connection any more.
+void verifyWayOut(Copy& ann, const QString& text)
+{
+    QTRY_COMPARE(ann.text(), text);
+    QVERIFY(ann.panel()->gameText()->isVisible());
+    QVERIFY(ann.panel()->quitButton()->isEnabled());
+    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
+    QVERIFY(!ann.w.main->showChatAction()->isEnabled());
+    QVERIFY(!ann.w.main->netConnection()->progressWindow()->isVisible());
+    QVERIFY(!ann.w.main->netConnection()->isConnected());
+    QTest::mouseClick(ann.panel()->quitButton(), Qt::LeftButton);
+    QCOMPARE(ann.button(), QStringLiteral("Start Game"));
+    QVERIFY(ann.ready());
+    QVERIFY(!ann.panel()->gameText()->isVisible());
+    QVERIFY(!ann.flow()->networkGame());
+}
+
 } // namespace
 
 class TestNetwork : public QObject {
@@ -108,6 +276,16 @@ private slots:
     void aCricketGameQuitInTheMiddle();
     void aScriptedPeerTiesTheCorkAndWithholdsDarts();
     void messagesDuringABoxWaitUntilItCloses();
+    void aPeerClosingInAnyStageLeavesAWayOut_data();
+    void aPeerClosingInAnyStageLeavesAWayOut();
+    void closingHereInAnyStageLeavesTheOptions_data();
+    void closingHereInAnyStageLeavesTheOptions();
+    void aServerThatGreetsAndSendsNoSettingsTimesOut();
+    void thePeerIsWatchedOnlyWhileItIsToAct_data();
+    void thePeerIsWatchedOnlyWhileItIsToAct();
+    void aSilentPeerIsGivenUp_data();
+    void aSilentPeerIsGivenUp();
+    void anythingArrivingStartsTheWaitAgain();
 
 private:
     // Two copies connected: a server named Ann, a client named Bob.
@@ -731,6 +909,158 @@ void TestNetwork::messagesDuringABoxWaitUntilItCloses()
     QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
     QVERIFY(ann.panel()->doubleInBox()->isChecked());
     QVERIFY(!ann.panel()->doubleOutBox()->isChecked());
+}
+
+void TestNetwork::aPeerClosingInAnyStageLeavesAWayOut_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("name");
+    // Before any greeting the peer's name is not known yet.
+    QTest::newRow("a server that closes before it greets") << Stage::CallAnswered << QStringLiteral("Computer");
+    QTest::newRow("a server that greets and closes before the settings") << Stage::Greeted << QStringLiteral("Zed");
+    QTest::newRow("a caller that closes before it greets") << Stage::CallerSilent << QStringLiteral("Computer");
+    QTest::newRow("a peer that closes while Ann marks her cork dart") << Stage::CorkAwaited << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes before its cork dart") << Stage::PeerCorkAwaited << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes before its cork Ok") << Stage::PeerOkAwaited << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes during Ann's turn") << Stage::OwnTurn << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes before its turn") << Stage::PeerTurnAwaited << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes during the replay of its turn") << Stage::Replay << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes while its turn is reviewed") << Stage::TurnReview << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes after the game") << Stage::GameOver << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes instead of playing again") << Stage::PlayAgainAwaited << QStringLiteral("Zed");
+    QTest::newRow("a peer that closes between games") << Stage::BetweenGames << QStringLiteral("Zed");
+}
+
+void TestNetwork::aPeerClosingInAnyStageLeavesAWayOut()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, name);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, stage));
+    QVERIFY(ann.w.main->netConnection()->keepsAlive());
+    zed.socket->disconnectFromHost();
+    verifyWayOut(ann, QStringLiteral("%1 disconnected.  Click \"Quit Game\".").arg(name));
+}
+
+void TestNetwork::closingHereInAnyStageLeavesTheOptions_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("closed while Ann marks her cork dart") << Stage::CorkAwaited;
+    QTest::newRow("closed while the peer's cork Ok is awaited") << Stage::PeerOkAwaited;
+    QTest::newRow("closed while the peer's turn is awaited") << Stage::PeerTurnAwaited;
+    QTest::newRow("closed during the replay") << Stage::Replay;
+    QTest::newRow("closed while play again is awaited") << Stage::PlayAgainAwaited;
+    QTest::newRow("closed between games") << Stage::BetweenGames;
+}
+
+void TestNetwork::closingHereInAnyStageLeavesTheOptions()
+{
+    QFETCH(Stage, stage);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, stage));
+    QVERIFY(ann.w.main->closeNetAction()->isEnabled());
+    ann.w.main->closeNetAction()->trigger();
+    QCOMPARE(ann.button(), QStringLiteral("Start Game"));
+    QVERIFY(ann.ready());
+    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
+    QVERIFY(!ann.w.main->netConnection()->peerWatch().watching());
+    QTRY_VERIFY(zed.closed());
+}
+
+void TestNetwork::aServerThatGreetsAndSendsNoSettingsTimesOut()
+{
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    NetConnection* net = ann.w.main->netConnection();
+    net->setServerTimeout(100);
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, Stage::Greeted));
+    QTRY_COMPARE(net->progressLabel()->text(), QStringLiteral("Connection attempt timed out."));
+    QCOMPARE(net->progressButton()->text(), QStringLiteral("Close"));
+    QVERIFY(net->progressWindow()->isVisible());
+    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
+    QTRY_VERIFY(zed.closed());
+    net->progressButton()->click();
+    QCOMPARE(ann.button(), QStringLiteral("Start Game"));
+    QVERIFY(ann.ready());
+}
+
+void TestNetwork::thePeerIsWatchedOnlyWhileItIsToAct_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<bool>("watched");
+    QTest::newRow("not while Ann marks her cork dart") << Stage::CorkAwaited << false;
+    QTest::newRow("while the peer's cork dart is awaited") << Stage::PeerCorkAwaited << true;
+    QTest::newRow("while the peer's cork Ok is awaited") << Stage::PeerOkAwaited << true;
+    QTest::newRow("not during Ann's turn") << Stage::OwnTurn << false;
+    QTest::newRow("while the peer's turn is awaited") << Stage::PeerTurnAwaited << true;
+    QTest::newRow("not while Ann reviews the peer's turn") << Stage::TurnReview << false;
+    QTest::newRow("not after the game") << Stage::GameOver << false;
+    QTest::newRow("while the peer's consent to play again is awaited") << Stage::PlayAgainAwaited << true;
+    QTest::newRow("not between games") << Stage::BetweenGames << false;
+}
+
+void TestNetwork::thePeerIsWatchedOnlyWhileItIsToAct()
+{
+    QFETCH(Stage, stage);
+    QFETCH(bool, watched);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, stage));
+    QCOMPARE(ann.w.main->netConnection()->peerWatch().watching(), watched);
+    QCOMPARE(ann.w.main->netConnection()->peerWatch().limit(), 5 * 60 * 1000);
+}
+
+void TestNetwork::aSilentPeerIsGivenUp_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("a peer that never throws its cork dart") << Stage::PeerCorkAwaited;
+    QTest::newRow("a peer that never clicks Ok on the cork") << Stage::PeerOkAwaited;
+    QTest::newRow("a peer that never sends its turn") << Stage::PeerTurnAwaited;
+    QTest::newRow("a peer that never answers play again") << Stage::PlayAgainAwaited;
+}
+
+void TestNetwork::aSilentPeerIsGivenUp()
+{
+    QFETCH(Stage, stage);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, stage));
+    // The peer stays connected and says nothing.
+    ann.w.main->netConnection()->setSilenceLimit(50);
+    verifyWayOut(ann, QStringLiteral("Nothing has come from Zed for a long time: the connection was closed.  "
+                                     "Click \"Quit Game\"."));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(zed.closed());
+}
+
+void TestNetwork::anythingArrivingStartsTheWaitAgain()
+{
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    ScriptedPeer zed;
+    QVERIFY(reach(ann, zed, Stage::PeerTurnAwaited));
+    NetConnection* net = ann.w.main->netConnection();
+    net->setSilenceLimit(60000);
+    // A chat line, then part of a message not yet ended: each starts the
+    // wait afresh.
+    for (const QByteArray& bytes : {QByteArray("REM|one moment\x03"), QByteArray("SE")}) {
+        QTRY_VERIFY(net->peerWatch().remaining() < 59980);
+        const int before = net->peerWatch().remaining();
+        zed.write(bytes);
+        QTRY_VERIFY(net->peerWatch().remaining() > before);
+    }
+    QCOMPARE(ann.text(), QStringLiteral("\nWaiting for Zed's darts..."));
+    QVERIFY(net->isConnected());
 }
 
 QTEST_MAIN(TestNetwork)
