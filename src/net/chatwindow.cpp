@@ -1,21 +1,42 @@
 #include "net/chatwindow.h"
 
+#include "net/protocol.h"
+
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavlo::net {
+
+namespace {
+
+QRect globalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
 
 ChatWindow::ChatWindow(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("chatWindow"));
     setWindowTitle(tr("Chat Window"));
+    // A line that arrives during a game must not take the keyboard from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
     m_transcriptBox = new QPlainTextEdit(this);
     m_transcriptBox->setReadOnly(true);
     m_transcriptBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_transcriptBox->setUndoRedoEnabled(false);
     m_messageBox = new QLineEdit(this);
     m_sendButton = new QPushButton(tr("Send Message"), this);
     m_sendButton->setDefault(true);
@@ -24,18 +45,153 @@ ChatWindow::ChatWindow(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::WindowSta
     layout->addWidget(m_messageBox);
     layout->addWidget(m_sendButton);
     setFixedSize(360, 260);
+    m_stepTimer.setSingleShot(true);
+    m_stepTimer.setInterval(0);
+    connect(&m_stepTimer, &QTimer::timeout, this, &ChatWindow::nextStep);
     connect(m_sendButton, &QPushButton::clicked, this, &ChatWindow::sendPressed);
     connect(m_messageBox, &QLineEdit::returnPressed, this, &ChatWindow::sendPressed);
 }
 
+QString ChatWindow::droppedNote()
+{
+    return tr("(Earlier lines are no longer shown.)");
+}
+
 void ChatWindow::displayMessage(const QString& name, const QString& text)
 {
-    m_transcript += name + QStringLiteral(": ") + text + QStringLiteral("\r\n");
-    // Peer texts are plain text, never markup.
-    m_transcriptBox->setPlainText(m_transcript);
-    m_transcriptBox->verticalScrollBar()->setValue(m_transcriptBox->verticalScrollBar()->maximum());
+    // Peer texts are plain text, never markup, and one line each.
+    const QString line = name + QStringLiteral(": ") + cleanChatLine(text);
+    m_kept.push_back(line);
+    if (m_kept.size() > keptLines) {
+        m_kept.pop_front();
+        m_dropped = true;
+    }
+    if (m_waiting.empty() && m_addedThisStep < linesPerStep) {
+        addToBox(line, 1);
+        ++m_addedThisStep;
+    } else {
+        m_waiting.push_back(line);
+        // What waits beyond a box full would only scroll away unseen.
+        if (m_waiting.size() > keptLines)
+            m_waiting.pop_front();
+    }
+    if (!m_stepTimer.isActive())
+        m_stepTimer.start();
     if (isHidden())
-        show();
+        openBeside();
+    // In a window that is not active this only marks where typing goes
+    // once the player turns to it.
+    m_messageBox->setFocus();
+}
+
+void ChatWindow::nextStep()
+{
+    m_addedThisStep = 0;
+    if (m_waiting.empty())
+        return;
+    const int count = int(std::min<std::size_t>(m_waiting.size(), linesPerStep));
+    QString lines;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            lines += QLatin1Char('\n');
+        lines += m_waiting.front();
+        m_waiting.pop_front();
+    }
+    addToBox(lines, count);
+    m_addedThisStep = count;
+    m_stepTimer.start();
+}
+
+void ChatWindow::addToBox(const QString& lines, int count)
+{
+    // Each line is added once; the box never takes its whole text again.
+    QTextDocument* document = m_transcriptBox->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (m_linesInBox > 0 || m_noteInBox)
+        cursor.insertBlock();
+    cursor.insertText(lines);
+    m_linesInBox += count;
+    const int excess = m_linesInBox - keptLines;
+    if (excess > 0) {
+        // The oldest lines go from the top; the note takes their place once.
+        const int first = m_noteInBox ? 1 : 0;
+        cursor.setPosition(document->findBlockByNumber(first).position());
+        cursor.setPosition(document->findBlockByNumber(first + excess).position(), QTextCursor::KeepAnchor);
+        if (m_noteInBox) {
+            cursor.removeSelectedText();
+        } else {
+            cursor.insertText(droppedNote() + QLatin1Char('\n'));
+            m_noteInBox = true;
+        }
+        m_linesInBox = keptLines;
+    }
+    QScrollBar* bar = m_transcriptBox->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+QString ChatWindow::transcript() const
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text;
+    if (m_dropped)
+        text += droppedNote() + lineBreak;
+    for (const QString& line : m_kept)
+        text += line + lineBreak;
+    return text;
+}
+
+QPoint ChatWindow::placeBeside(const QRect& ownerFrame, const QRect& keptClear, QSize frameSize,
+                               const QRect& screenArea)
+{
+    const QRect candidates[] = {
+        QRect(QPoint(ownerFrame.right() + 1, ownerFrame.top()), frameSize),
+        QRect(QPoint(ownerFrame.left() - frameSize.width(), ownerFrame.top()), frameSize),
+        QRect(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), frameSize),
+        QRect(QPoint(ownerFrame.left(), ownerFrame.top() - frameSize.height()), frameSize),
+    };
+    for (const QRect& place : candidates) {
+        if (screenArea.contains(place))
+            return place.topLeft();
+    }
+    // No room outside the owner: inside the screen, beside what must stay
+    // clear (to its right, else below it), as far as the screen allows.
+    auto inside = [&](QPoint topLeft) {
+        const int x = std::clamp(topLeft.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - frameSize.width()));
+        const int y = std::clamp(topLeft.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - frameSize.height()));
+        return QPoint(x, y);
+    };
+    const QPoint right = inside(QPoint(keptClear.right() + 1, keptClear.top()));
+    if (keptClear.isNull() || !QRect(right, frameSize).intersects(keptClear))
+        return right;
+    const QPoint below = inside(QPoint(keptClear.left(), keptClear.bottom() + 1));
+    if (!QRect(below, frameSize).intersects(keptClear))
+        return below;
+    return right;
+}
+
+void ChatWindow::openBeside()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner) {
+        const QRect ownerFrame = owner->frameGeometry();
+        // The frame this window gets is taken to be as wide as the owner's.
+        const QSize frameMargins = ownerFrame.size() - owner->size();
+        const QSize frameSize = size() + frameMargins;
+        QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : ownerFrame.united(QRect(ownerFrame.topRight(), frameSize));
+        const QRect clear = m_keptClear ? globalRect(m_keptClear) : QRect();
+        move(placeBeside(ownerFrame, clear, frameSize, area));
+    }
+    show();
+}
+
+void ChatWindow::showForTyping()
+{
+    if (isHidden())
+        openBeside();
+    raise();
+    activateWindow();
     m_messageBox->setFocus();
 }
 
