@@ -2,7 +2,7 @@
 
 #include "net/protocol.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace tavlo::net {
 
@@ -144,30 +145,42 @@ QString ChatWindow::transcript() const
 QPoint ChatWindow::placeBeside(const QRect& ownerFrame, const QRect& keptClear, QSize frameSize,
                                const QRect& screenArea)
 {
-    const QRect candidates[] = {
+    const QRect beside[] = {
         QRect(QPoint(ownerFrame.right() + 1, ownerFrame.top()), frameSize),
         QRect(QPoint(ownerFrame.left() - frameSize.width(), ownerFrame.top()), frameSize),
         QRect(QPoint(ownerFrame.left(), ownerFrame.bottom() + 1), frameSize),
         QRect(QPoint(ownerFrame.left(), ownerFrame.top() - frameSize.height()), frameSize),
     };
-    for (const QRect& place : candidates) {
+    for (const QRect& place : beside) {
         if (screenArea.contains(place))
             return place.topLeft();
     }
-    // No room outside the owner: inside the screen, beside what must stay
-    // clear (to its right, else below it), as far as the screen allows.
-    auto inside = [&](QPoint topLeft) {
-        const int x = std::clamp(topLeft.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - frameSize.width()));
-        const int y = std::clamp(topLeft.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - frameSize.height()));
-        return QPoint(x, y);
+    // No room beside the owner: pushed into the screen, where that keeps
+    // off what must stay clear, covering as little of the owner as can be.
+    auto inside = [&](const QRect& place) {
+        const int x = std::clamp(place.left(), screenArea.left(),
+                                 std::max(screenArea.left(), screenArea.right() + 1 - frameSize.width()));
+        const int y = std::clamp(place.top(), screenArea.top(),
+                                 std::max(screenArea.top(), screenArea.bottom() + 1 - frameSize.height()));
+        return QRect(QPoint(x, y), frameSize);
     };
-    const QPoint right = inside(QPoint(keptClear.right() + 1, keptClear.top()));
-    if (keptClear.isNull() || !QRect(right, frameSize).intersects(keptClear))
-        return right;
-    const QPoint below = inside(QPoint(keptClear.left(), keptClear.bottom() + 1));
-    if (!QRect(below, frameSize).intersects(keptClear))
-        return below;
-    return right;
+    auto covered = [&](const QRect& place) {
+        const QRect common = place.intersected(ownerFrame);
+        return qint64(common.width()) * common.height();
+    };
+    std::optional<QRect> best;
+    for (const QRect& place : beside) {
+        const QRect pushed = inside(place);
+        if (pushed.intersects(keptClear))
+            continue;
+        if (!best || covered(pushed) < covered(*best))
+            best = pushed;
+    }
+    if (best)
+        return best->topLeft();
+    // A screen too small for that: right beside what must stay clear, even
+    // if part of the window lies past the screen's edge.
+    return QPoint(keptClear.right() + 1, keptClear.top());
 }
 
 void ChatWindow::openBeside()
@@ -178,12 +191,17 @@ void ChatWindow::openBeside()
         // The frame this window gets is taken to be as wide as the owner's.
         const QSize frameMargins = ownerFrame.size() - owner->size();
         const QSize frameSize = size() + frameMargins;
-        QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        QScreen* screen = owner->screen() ? owner->screen() : QApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : ownerFrame.united(QRect(ownerFrame.topRight(), frameSize));
         const QRect clear = m_keptClear ? globalRect(m_keptClear) : QRect();
         move(placeBeside(ownerFrame, clear, frameSize, area));
     }
+    // Some platforms make every window that appears the active one; the
+    // window the player was using gets the keyboard back at once.
+    QWidget* active = QApplication::activeWindow();
     show();
+    if (active && active != this)
+        active->activateWindow();
 }
 
 void ChatWindow::showForTyping()

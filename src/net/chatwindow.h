@@ -45,8 +45,9 @@ public:
     void keepClearOf(QWidget* widget) { m_keptClear = widget; }
     // Where a window of frameSize opens beside ownerFrame on the screen
     // area: to its right if there is room, else to its left, else below,
-    // else above; failing all, inside the area and off keptClear if the
-    // area allows.
+    // else above. On a screen with no such room it is pushed into the
+    // screen off keptClear, covering as little of the owner as it can; on
+    // a screen too small even for that it lies right beside keptClear.
     static QPoint placeBeside(const QRect& ownerFrame, const QRect& keptClear, QSize frameSize,
                               const QRect& screenArea);
 
