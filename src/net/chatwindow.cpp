@@ -155,6 +155,16 @@ QPoint ChatWindow::placeBeside(const QRect& ownerFrame, const QRect& keptClear, 
         if (screenArea.contains(place))
             return place.topLeft();
     }
+    // Beside the owner with a part past the screen's edge, if most of it
+    // shows: that covers nothing of the owner.
+    auto shownArea = [&](const QRect& place) {
+        const QRect shown = place.intersected(screenArea);
+        return qint64(shown.width()) * shown.height();
+    };
+    for (const QRect& place : beside) {
+        if (3 * shownArea(place) >= 2 * qint64(frameSize.width()) * frameSize.height())
+            return place.topLeft();
+    }
     // No room beside the owner: pushed into the screen, where that keeps
     // off what must stay clear, covering as little of the owner as can be.
     auto inside = [&](const QRect& place) {

@@ -45,7 +45,8 @@ public:
     void keepClearOf(QWidget* widget) { m_keptClear = widget; }
     // Where a window of frameSize opens beside ownerFrame on the screen
     // area: to its right if there is room, else to its left, else below,
-    // else above. On a screen with no such room it is pushed into the
+    // else above; where none fits whole, the first of these places with two
+    // thirds of it on the screen. Failing that it is pushed into the
     // screen off keptClear, covering as little of the owner as it can; on
     // a screen too small even for that it lies right beside keptClear.
     static QPoint placeBeside(const QRect& ownerFrame, const QRect& keptClear, QSize frameSize,

@@ -88,18 +88,22 @@ void TestChatWindow::opensBesideItsOwnerAndOffTheBoard_data()
 
     // The chat window's frame is 370 x 290.
     const QRect screen(0, 0, 1280, 1024);
+    // The board lies right of the panel, as in the main window.
+    auto board = [](int x, int y) { return QRect(x + 236, y + 40, 520, 520); };
     QTest::newRow("to the right of the window when the screen has room there")
-        << QRect(100, 50, 760, 590) << QRect(104, 90, 520, 520) << screen << QPoint(860, 50);
+        << QRect(100, 50, 760, 590) << board(100, 50) << screen << QPoint(860, 50);
     QTest::newRow("to its left when the right has no room")
-        << QRect(500, 50, 760, 590) << QRect(504, 90, 520, 520) << screen << QPoint(130, 50);
+        << QRect(500, 50, 760, 590) << board(500, 50) << screen << QPoint(130, 50);
     QTest::newRow("below it when neither side has room")
-        << QRect(300, 20, 760, 590) << QRect(304, 60, 520, 520) << screen << QPoint(300, 610);
+        << QRect(300, 20, 760, 590) << board(300, 20) << screen << QPoint(300, 610);
     QTest::newRow("above it when only the top has room")
-        << QRect(300, 420, 760, 590) << QRect(304, 460, 520, 520) << screen << QPoint(300, 130);
-    QTest::newRow("on a laptop screen, over the panel's edge and never over the board")
-        << QRect(307, 90, 760, 590) << QRect(311, 130, 520, 520) << QRect(0, 0, 1366, 768) << QPoint(996, 90);
+        << QRect(300, 420, 760, 590) << board(300, 420) << screen << QPoint(300, 130);
+    QTest::newRow("to its right past the screen's edge when two thirds of it show there")
+        << QRect(264, 237, 760, 590) << board(264, 237) << screen << QPoint(1024, 237);
+    QTest::newRow("pushed into a small screen over the panel, off the board")
+        << QRect(200, 0, 760, 590) << board(200, 0) << QRect(0, 0, 1100, 650) << QPoint(0, 0);
     QTest::newRow("on the smallest screen right beside the board, even past the screen's edge")
-        << QRect(0, 0, 760, 590) << QRect(4, 40, 520, 520) << QRect(0, 0, 800, 600) << QPoint(524, 40);
+        << QRect(20, 0, 760, 590) << board(20, 0) << QRect(0, 0, 800, 600) << QPoint(776, 40);
 }
 
 void TestChatWindow::opensBesideItsOwnerAndOffTheBoard()
