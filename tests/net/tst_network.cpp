@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace tavlo;
@@ -737,6 +739,19 @@ void TestNetwork::aPeersChatLineOpensBesideTheBoardAsOneLine()
                             .arg(chat->frameGeometry().width()).arg(chat->frameGeometry().height())));
     QCOMPARE(QApplication::widgetAt(boardOnScreen.center()), board);
     QCOMPARE(QApplication::activeWindow(), ann.w.main.get());
+    QCOMPARE(QApplication::focusWidget(), ann.panel()->startButton());
+
+    // A flood keeps its last thousand lines under the note and the game
+    // goes on behind it.
+    QByteArray flood;
+    for (int i = 1; i <= 5000; ++i)
+        flood += "REM|flood " + QByteArray::number(i) + '\x03';
+    peer.write(flood);
+    const QTextDocument* shown = chat->transcriptBox()->document();
+    QTRY_COMPARE(shown->lastBlock().text(), QStringLiteral("Zed: flood 5000"));
+    QCOMPARE(shown->blockCount(), ChatWindow::keptLines + 1);
+    QCOMPARE(shown->firstBlock().text(), ChatWindow::droppedNote());
+    QCOMPARE(shown->findBlockByNumber(1).text(), QStringLiteral("Zed: flood 4001"));
     QCOMPARE(QApplication::focusWidget(), ann.panel()->startButton());
 
     // The dart is confirmed as before and reaches the peer.
