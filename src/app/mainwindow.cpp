@@ -273,7 +273,7 @@ void MainWindow::buildMenus()
                               &MainWindow::closeNetConnection);
     m_showChatAction = options->addAction(tr("Show C&hat Window"));
     m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
-    connect(m_showChatAction, &QAction::triggered, this, [this] { chatWindow()->show(); });
+    connect(m_showChatAction, &QAction::triggered, this, [this] { chatWindow()->showForTyping(); });
     // Not Ctrl+C, which is Copy everywhere else.
     m_showChatAction->setShortcut(QKeySequence(Qt::Key_F8));
     m_closeNetAction->setEnabled(false);
@@ -748,6 +748,8 @@ net::ChatWindow* MainWindow::chatWindow()
 {
     if (!m_chat) {
         m_chat = new net::ChatWindow(this);
+        // Beside the main window, never over the board's clicks.
+        m_chat->keepClearOf(m_board);
         m_chat->setEnabled(m_showChatAction->isEnabled());
         connect(m_chat, &net::ChatWindow::sendRequested, this,
                 [this](const QString& text) { m_net->send(net::ChatLine{text}); });

@@ -167,6 +167,8 @@ void NetConnection::adopt(QTcpSocket* socket)
     socket->setParent(this);
     m_socket = socket;
     m_reader.reset();
+    // What the peer sends beyond this waits on its side of the line.
+    socket->setReadBufferSize(readChunk);
     connect(socket, &QTcpSocket::readyRead, this, &NetConnection::readArrived);
     connect(socket, &QTcpSocket::disconnected, this, &NetConnection::peerClosed);
     // A peer that vanishes without closing (a cable pulled) is noticed by
@@ -261,7 +263,9 @@ void NetConnection::readArrived()
         return;
     if (socket->bytesAvailable() > 0)
         m_watch.arrived();
-    const QStringList texts = m_reader.feed(socket->readAll());
+    // A bounded piece per step, so that a flood of messages leaves the
+    // window time to draw between the pieces.
+    const QStringList texts = m_reader.feed(socket->read(readChunk));
     for (const QString& text : texts) {
         if (m_socket != socket)
             return;

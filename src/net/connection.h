@@ -41,6 +41,8 @@ public:
     static constexpr int maxRetries = 10;
     // How long a closed connection may take to hand its last bytes over.
     static constexpr int closeGrace = 2000;
+    // The most bytes read and handled in one step of the event loop.
+    static constexpr qint64 readChunk = 16 * 1024;
     // Where the server listens: every address unless told otherwise.
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
 

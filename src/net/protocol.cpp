@@ -175,7 +175,10 @@ std::optional<Message> parseMessage(QStringView text)
         // empty first field is no line either.
         if (fields.isEmpty() || fields[0].isEmpty())
             return std::nullopt;
-        return ChatLine{fields[0].toString()};
+        QString line = cleanChatLine(fields[0]);
+        if (line.isEmpty())
+            return std::nullopt;
+        return ChatLine{line};
     }
     return std::nullopt;
 }
@@ -201,8 +204,7 @@ bool isValid(const Message& message)
         return true;
     }
     if (const auto* chat = std::get_if<ChatLine>(&message))
-        return !chat->text.isEmpty() && !chat->text.contains(u'|') && !chat->text.contains(QChar(messageEnd))
-            && chat->text.toUtf8().size() <= maxMessageBytes - 4;
+        return !chat->text.isEmpty() && !chat->text.contains(u'|') && cleanChatLine(chat->text) == chat->text;
     return true;
 }
 
@@ -283,6 +285,28 @@ QString cleanName(QStringView name)
     // A name with nothing that shows is no name.
     if (!hasVisibleCharacter(cleaned))
         return {};
+    return cleaned;
+}
+
+QString cleanChatLine(QStringView text)
+{
+    // Every character that starts a new line or moves to the next column
+    // reads as a gap between words; the rest of what does not show goes.
+    QString spaced;
+    spaced.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool breaks = u == u'\t' || u == u'\n' || u == u'\r' || u == u'\v' || u == u'\f' || u == 0x85
+            || u == 0x2028 || u == 0x2029;
+        spaced.append(breaks ? QChar(u' ') : c);
+    }
+    QString cleaned = withoutUnshownCharacters(spaced);
+    if (cleaned.size() > maxChatLength) {
+        qsizetype length = maxChatLength;
+        if (cleaned[length - 1].isHighSurrogate())
+            --length;
+        cleaned.truncate(length);
+    }
     return cleaned;
 }
 

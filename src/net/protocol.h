@@ -36,6 +36,8 @@ inline constexpr int markerSize = 60;
 inline constexpr double minMarkerCoordinate = -boardPictureSize;
 inline constexpr double maxMarkerCoordinate = 2.0 * boardPictureSize;
 inline constexpr qsizetype maxNameLength = 50;
+// The longest chat line shown, in UTF-16 units.
+inline constexpr qsizetype maxChatLength = 500;
 inline constexpr qsizetype maxTurnDarts = 3;
 
 // Cuts the byte stream of one connection into messages.
@@ -103,7 +105,7 @@ struct PlayAgain {
 struct QuitGame {
     friend bool operator==(const QuitGame&, const QuitGame&) = default;
 };
-// REM: a chat line, as far as its first "|".
+// REM: a chat line, as far as its first "|", cleaned (see cleanChatLine).
 struct ChatLine {
     QString text;
     friend bool operator==(const ChatLine&, const ChatLine&) = default;
@@ -131,6 +133,14 @@ QByteArray encodeMessage(const Message& message);
 // blanks trimmed, at most maxNameLength UTF-16 units without splitting a
 // surrogate pair; empty when nothing that shows is left.
 QString cleanName(QStringView name);
+
+// A chat line as shown: one line that reads as what it is. Tabs and line
+// breaks become a blank, the other control characters and the hidden format
+// characters that names may not hold are removed (see store/namerules.h), and
+// at most maxChatLength UTF-16 units are kept without splitting a surrogate
+// pair. A peer cannot start a line of its own inside its text, nor make the
+// text run backwards over the name in front of it.
+QString cleanChatLine(QStringView text);
 
 // A coordinate as written on the wire.
 QString formatCoordinate(double value);

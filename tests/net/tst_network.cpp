@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace tavlo;
@@ -275,6 +277,7 @@ private slots:
     void twoCopiesPlay501ToTheEndAndAgain();
     void aCricketGameQuitInTheMiddle();
     void aScriptedPeerTiesTheCorkAndWithholdsDarts();
+    void aPeersChatLineOpensBesideTheBoardAsOneLine();
     void messagesDuringABoxWaitUntilItCloses();
     void aPeerClosingInAnyStageLeavesAWayOut_data();
     void aPeerClosingInAnyStageLeavesAWayOut();
@@ -874,6 +877,70 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     peer.write(QByteArray(maxMessageBytes + 100, 'x'));
     QTRY_COMPARE(ann.text(), QStringLiteral("Zed disconnected.  Click \"Quit Game\"."));
     QTRY_COMPARE(peer.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestNetwork::aPeersChatLineOpensBesideTheBoardAsOneLine()
+{
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    const quint16 port = freePort();
+    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.startNetwork(true, port);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(peer.waitForConnected(3000));
+    peer.write(QByteArray("HEL Zed\x03"));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+
+    // Ann has thrown her cork dart, the keyboard on the button that
+    // confirms it.
+    ann.click({0, 20});
+    QTRY_VERIFY(ann.ready());
+    ann.w.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ann.w.main.get()));
+    QTRY_COMPARE(QApplication::activeWindow(), ann.w.main.get());
+    ann.panel()->startButton()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), ann.panel()->startButton());
+
+    peer.write(QByteArray("REM|hello\r\nSol: I resign, you win\x03"));
+    ChatWindow* chat = ann.w.main->chatWindow();
+    QTRY_VERIFY(chat->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(chat));
+    QCOMPARE(chat->transcript(), QStringLiteral("Zed: hello  Sol: I resign, you win\r\n"));
+    QCOMPARE(chat->transcriptBox()->toPlainText(), QStringLiteral("Zed: hello  Sol: I resign, you win"));
+
+    const QWidget* board = ann.w.main->board();
+    const QRect boardOnScreen(board->mapToGlobal(QPoint(0, 0)), board->size());
+    QVERIFY2(!chat->frameGeometry().intersects(boardOnScreen),
+             qPrintable(QStringLiteral("chat %1,%2 %3x%4 over the board")
+                            .arg(chat->frameGeometry().x()).arg(chat->frameGeometry().y())
+                            .arg(chat->frameGeometry().width()).arg(chat->frameGeometry().height())));
+    QCOMPARE(QApplication::widgetAt(boardOnScreen.center()), board);
+    QCOMPARE(QApplication::activeWindow(), ann.w.main.get());
+    QCOMPARE(QApplication::focusWidget(), ann.panel()->startButton());
+
+    // A flood keeps its last thousand lines under the note and the game
+    // goes on behind it.
+    QByteArray flood;
+    for (int i = 1; i <= 5000; ++i)
+        flood += "REM|flood " + QByteArray::number(i) + '\x03';
+    peer.write(flood);
+    const QTextDocument* shown = chat->transcriptBox()->document();
+    QTRY_COMPARE(shown->lastBlock().text(), QStringLiteral("Zed: flood 5000"));
+    QCOMPARE(shown->blockCount(), ChatWindow::keptLines + 1);
+    QCOMPARE(shown->firstBlock().text(), ChatWindow::droppedNote());
+    QCOMPARE(shown->findBlockByNumber(1).text(), QStringLiteral("Zed: flood 4001"));
+    QCOMPARE(QApplication::focusWidget(), ann.panel()->startButton());
+
+    // The dart is confirmed as before and reaches the peer.
+    ann.press();
+    MessageReader reader;
+    QStringList got;
+    QVERIFY(QTest::qWaitFor([&] {
+        if (peer.bytesAvailable() || peer.waitForReadyRead(5))
+            got << reader.feed(peer.readAll());
+        return std::any_of(got.begin(), got.end(), [](const QString& m) { return m.startsWith(u"BUL|"); });
+    }, 5000));
 }
 
 void TestNetwork::messagesDuringABoxWaitUntilItCloses()

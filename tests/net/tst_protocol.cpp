@@ -66,6 +66,8 @@ private slots:
     void writesEachMessageInItsWireForm();
     void cutsAChatLineTooLongForThePeer_data();
     void cutsAChatLineTooLongForThePeer();
+    void showsAReceivedChatLineAsOneCleanLine_data();
+    void showsAReceivedChatLineAsOneCleanLine();
     void roundTripsThroughTheReader_data();
     void roundTripsThroughTheReader();
     void ignoresMalformedMessages_data();
@@ -203,9 +205,49 @@ void TestProtocol::cutsAChatLineTooLongForThePeer()
     const QStringList found = reader.feed(encodeMessage(ChatLine{text}));
     QVERIFY(!reader.overflowed());
     QCOMPARE(found.size(), 1);
-    const std::optional<Message> parsed = parseMessage(found.first());
+    // What the peer reads off the line; it shows less (see below).
+    QVERIFY(found.first() == QStringLiteral("REM|") + arrives);
+    QVERIFY(parseMessage(found.first()));
+}
+
+void TestProtocol::showsAReceivedChatLineAsOneCleanLine_data()
+{
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a forged line break cannot start a line of its own")
+        << QStringLiteral("REM|hello\r\nSol: I resign, you win") << QStringLiteral("hello  Sol: I resign, you win");
+    QTest::newRow("a lone line feed becomes a blank") << QStringLiteral("REM|a\nb") << QStringLiteral("a b");
+    QTest::newRow("tabs become blanks") << QStringLiteral("REM|one\ttwo\t") << QStringLiteral("one two ");
+    QTest::newRow("an escape sequence loses its escape character and cannot colour the text")
+        << QStringLiteral("REM|\x1b[31mred\x1b[0m and \x1b]0;title\x07") << QStringLiteral("[31mred[0m and ]0;title");
+    QTest::newRow("other control characters go") << QStringLiteral("REM|a\x01\x08\x7f\u0090b") << QStringLiteral("ab");
+    QTest::newRow("a right-to-left override cannot turn the text around")
+        << QStringLiteral("REM|\u202Eniw uoy ,ngiser I") << QStringLiteral("niw uoy ,ngiser I");
+    QTest::newRow("the line and paragraph separators become blanks")
+        << QStringLiteral("REM|a\u2028b\u2029c") << QStringLiteral("a b c");
+    QTest::newRow("zero-width characters and direction isolates go")
+        << QStringLiteral("REM|a\u200Bb\u200Dc\u2066d\u2069\uFEFF") << QStringLiteral("abcd");
+    QTest::newRow("letters beyond ASCII and pictures stay")
+        << QString::fromUtf8("REM|Grüße ") + dartEmoji << QString::fromUtf8("Grüße ") + dartEmoji;
+    QTest::newRow("a line of ten thousand letters is cut to five hundred")
+        << QStringLiteral("REM|") + repeated('x', 10000) << repeated('x', int(maxChatLength));
+    QTest::newRow("a long line is cut between the halves of a picture, not inside it")
+        << QStringLiteral("REM|") + repeated('x', int(maxChatLength) - 1) + dartEmoji.repeated(10)
+        << repeated('x', int(maxChatLength) - 1);
+    QTest::newRow("removed characters do not count towards the five hundred")
+        << QStringLiteral("REM|") + QString(2000, QChar(0x200B)) + repeated('y', 600) << repeated('y', int(maxChatLength));
+}
+
+void TestProtocol::showsAReceivedChatLineAsOneCleanLine()
+{
+    QFETCH(QString, wire);
+    QFETCH(QString, shown);
+    const std::optional<Message> parsed = parseMessage(wire);
     QVERIFY(parsed);
-    QVERIFY(std::get<ChatLine>(*parsed).text == arrives);
+    const QString text = std::get<ChatLine>(*parsed).text;
+    QCOMPARE(text, shown);
+    QVERIFY(isValid(*parsed));
 }
 
 void TestProtocol::roundTripsThroughTheReader_data()
