@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/elidedlabel.h"
 #include "match/matchflow.h"
 
 #include <QGroupBox>
@@ -131,10 +132,10 @@ private:
     QGroupBox* m_moodGroup = nullptr;
     QSlider* m_moodSlider = nullptr;
     QGroupBox* m_cricketScoreGroup = nullptr;
-    QLabel* m_opponentX01Name = nullptr;
-    QLabel* m_playerX01Name = nullptr;
-    QLabel* m_opponentCricketName = nullptr;
-    QLabel* m_playerCricketName = nullptr;
+    ElidedLabel* m_opponentX01Name = nullptr;
+    ElidedLabel* m_playerX01Name = nullptr;
+    ElidedLabel* m_opponentCricketName = nullptr;
+    ElidedLabel* m_playerCricketName = nullptr;
     std::array<QLabel*, 7> m_opponentMarks{};
     std::array<QLabel*, 7> m_playerMarks{};
     std::array<QLabel*, 7> m_opponentPoints{};

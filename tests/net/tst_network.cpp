@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTextDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -222,6 +223,8 @@ private slots:
     void settingsInTheMiddleOfAGameAreIgnored();
     void theTextOfAPeersTurn_data();
     void theTextOfAPeersTurn();
+    void aLongNameIsCutToEveryLabelThatShowsIt_data();
+    void aLongNameIsCutToEveryLabelThatShowsIt();
 
 private:
     // Two copies connected: a server named Ann, a client named Bob.
@@ -1026,6 +1029,56 @@ void TestNetwork::theTextOfAPeersTurn()
     QCOMPARE(ann.text(), shown);
     ann.press();
     QTRY_VERIFY(ann.text().contains(QStringLiteral("Throw your darts")));
+}
+
+void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt_data()
+{
+    QTest::addColumn<int>("gameButton");
+    QTest::newRow("Cricket: the score heading and both summaries cut the name") << 0;
+    QTest::newRow("501: the score heading and both summaries cut the name") << 2;
+}
+
+void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
+{
+    QFETCH(int, gameButton);
+    const QString name = QStringLiteral("Pia-Rosalind-Wilhelmina-Theodora-Maximiliane-<b>Zo");
+    QCOMPARE(name.size(), 50);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    QTest::mouseClick(ann.panel()->gameButton(gameButton), Qt::LeftButton);
+    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    const quint16 port = freePort();
+    ann.startNetwork(true, port);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(peer.waitForConnected(3000));
+    peer.write(encodeMessage(Hello{name}));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+
+    BoardPicture* board = ann.w.main->board();
+    ElidedLabel* heading = gameButton == 0 ? static_cast<ElidedLabel*>(ann.panel()->opponentCricketName())
+                                           : static_cast<ElidedLabel*>(ann.panel()->opponentX01Name());
+    for (ElidedLabel* l : {heading, board->roundSummaryLabel(), board->overallSummaryLabel()}) {
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        const QString line = l->text().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(line.endsWith(QStringLiteral("…")), qPrintable(line));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(line) <= l->contentsRect().width(), qPrintable(line));
+        QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+        QVERIFY(l->fullText().contains(name));
+        // The whole name as typed, its markup shown as text.
+        QTextDocument tip;
+        tip.setHtml(l->toolTip());
+        QVERIFY2(tip.toPlainText().contains(name), qPrintable(l->toolTip()));
+        QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
+    }
+    // The texts that name the peer name the whole name.
+    QCOMPARE(ann.w.main->playPanel()->sideName(Side::Opponent), name);
+    // Cut again at every resize.
+    const QString wide = heading->text();
+    heading->resize(heading->width() / 2, heading->height());
+    QVERIFY2(heading->text().size() < wide.size(), qPrintable(heading->text()));
+    QVERIFY(heading->text().endsWith(QStringLiteral("…")));
 }
 
 QTEST_MAIN(TestNetwork)
