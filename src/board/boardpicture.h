@@ -12,7 +12,6 @@ class QLabel;
 
 namespace tavlo {
 
-
 // The board picture: the painted 520 x 520 dartboard that all three modes
 // share, the layer that Review mode plots on, and the labels lying on it. It
 // only shows and forwards; what a click means belongs to the mode.

@@ -78,10 +78,10 @@ public:
     QGroupBox* moodGroup() const { return m_moodGroup; }
     QSlider* moodSlider() const { return m_moodSlider; }
     QGroupBox* cricketScoreGroup() const { return m_cricketScoreGroup; }
-    QLabel* opponentX01Name() const { return m_opponentX01Name; }
-    QLabel* playerX01Name() const { return m_playerX01Name; }
-    QLabel* opponentCricketName() const { return m_opponentCricketName; }
-    QLabel* playerCricketName() const { return m_playerCricketName; }
+    ElidedLabel* opponentX01Name() const { return m_opponentX01Name; }
+    ElidedLabel* playerX01Name() const { return m_playerX01Name; }
+    ElidedLabel* opponentCricketName() const { return m_opponentCricketName; }
+    ElidedLabel* playerCricketName() const { return m_playerCricketName; }
     QLabel* opponentMarks(int i) const { return m_opponentMarks.at(i); }
     QLabel* playerMarks(int i) const { return m_playerMarks.at(i); }
     QLabel* opponentPoints(int i) const { return m_opponentPoints.at(i); }

@@ -1056,8 +1056,7 @@ void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
     QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
 
     BoardPicture* board = ann.w.main->board();
-    ElidedLabel* heading = gameButton == 0 ? static_cast<ElidedLabel*>(ann.panel()->opponentCricketName())
-                                           : static_cast<ElidedLabel*>(ann.panel()->opponentX01Name());
+    ElidedLabel* heading = gameButton == 0 ? ann.panel()->opponentCricketName() : ann.panel()->opponentX01Name();
     for (ElidedLabel* l : {heading, board->roundSummaryLabel(), board->overallSummaryLabel()}) {
         QVERIFY(l->isVisible());
         QCOMPARE(l->textFormat(), Qt::PlainText);
