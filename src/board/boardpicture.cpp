@@ -3,11 +3,14 @@
 #include "app/look.h"
 #include "app/version.h"
 #include "board/boardimage.h"
+#include "board/elidedlabel.h"
 #include "board/markerpictures.h"
 
 #include <QLabel>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +29,20 @@ QLabel* boardLabel(QWidget* parent, const QString& objectName, const QString& te
     // Everything lying on the board leaves the pointer to the board itself.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->adjustSize();
+    return l;
+}
+
+// The widest a summary may lie over the board; a longer line, a long name,
+// is cut with "…".
+constexpr int summaryRoom = 160;
+
+ElidedLabel* summaryLabel(QWidget* parent, const QString& objectName)
+{
+    auto* l = new ElidedLabel(parent);
+    l->setObjectName(objectName);
+    l->setFont(look::controlFont());
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(look::text.name()));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
@@ -70,9 +87,9 @@ BoardPicture::BoardPicture(QWidget* parent)
     m_hoverLabel->hide();
 
     m_roundTitleLabel = boardLabel(this, QStringLiteral("roundTitleLabel"), tr("This Round"), look::captionFont());
-    m_roundSummaryLabel = boardLabel(this, QStringLiteral("roundSummaryLabel"), QString(), look::controlFont());
+    m_roundSummaryLabel = summaryLabel(this, QStringLiteral("roundSummaryLabel"));
     m_overallTitleLabel = boardLabel(this, QStringLiteral("overallTitleLabel"), tr("Overall"), look::captionFont());
-    m_overallSummaryLabel = boardLabel(this, QStringLiteral("overallSummaryLabel"), QString(), look::controlFont());
+    m_overallSummaryLabel = summaryLabel(this, QStringLiteral("overallSummaryLabel"));
     m_roundTitleLabel->move(520 - 110, 6);
     m_roundSummaryLabel->move(520 - 110, 6 + m_roundTitleLabel->height());
     m_overallTitleLabel->move(520 - 110, 520 - 90);
@@ -82,9 +99,11 @@ BoardPicture::BoardPicture(QWidget* parent)
 
 void BoardPicture::showSummary(const QString& thisRound, const QString& overall)
 {
-    m_roundSummaryLabel->setText(thisRound);
-    m_overallSummaryLabel->setText(overall);
-    for (QLabel* l : {m_roundTitleLabel, m_roundSummaryLabel, m_overallTitleLabel, m_overallSummaryLabel})
+    m_roundSummaryLabel->setFullText(thisRound);
+    m_overallSummaryLabel->setFullText(overall);
+    for (ElidedLabel* l : {m_roundSummaryLabel, m_overallSummaryLabel})
+        l->fitWidth(summaryRoom);
+    for (QLabel* l : {m_roundTitleLabel, m_overallTitleLabel})
         l->adjustSize();
     const int right = width() - 6;
     m_roundTitleLabel->move(right - m_roundTitleLabel->width(), 6);
@@ -95,9 +114,29 @@ void BoardPicture::showSummary(const QString& thisRound, const QString& overall)
     showSummaryLabels(true);
 }
 
+bool BoardPicture::event(QEvent* event)
+{
+    // The labels on the board let the pointer through to it; the board
+    // shows their tooltips, the whole of a cut summary.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        for (ElidedLabel* l : {m_roundSummaryLabel, m_overallSummaryLabel}) {
+            if (l->isVisible() && l->geometry().contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), l->toolTip(), this, l->geometry());
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void BoardPicture::showSummaryLabels(bool shown)
 {
-    for (QLabel* l : {m_roundTitleLabel, m_roundSummaryLabel, m_overallTitleLabel, m_overallSummaryLabel}) {
+    for (QLabel* l : std::initializer_list<QLabel*>{m_roundTitleLabel, m_roundSummaryLabel, m_overallTitleLabel,
+                                                     m_overallSummaryLabel}) {
         l->setVisible(shown);
         l->setEnabled(shown);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/elidedlabel.h"
 #include "board/markers.h"
 
 #include <QImage>
@@ -35,9 +36,9 @@ public:
     QLabel* hoverLabel() const { return m_hoverLabel; }
     QLabel* networkActiveLabel() const { return m_networkActiveLabel; }
     QLabel* roundTitleLabel() const { return m_roundTitleLabel; }
-    QLabel* roundSummaryLabel() const { return m_roundSummaryLabel; }
+    ElidedLabel* roundSummaryLabel() const { return m_roundSummaryLabel; }
     QLabel* overallTitleLabel() const { return m_overallTitleLabel; }
-    QLabel* overallSummaryLabel() const { return m_overallSummaryLabel; }
+    ElidedLabel* overallSummaryLabel() const { return m_overallSummaryLabel; }
 
     // The four summary labels of a game (This Round, Overall).
     void showSummaryLabels(bool shown);
@@ -69,6 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QImage m_board;
@@ -81,9 +83,9 @@ private:
     QLabel* m_hoverLabel = nullptr;
     QLabel* m_networkActiveLabel = nullptr;
     QLabel* m_roundTitleLabel = nullptr;
-    QLabel* m_roundSummaryLabel = nullptr;
+    ElidedLabel* m_roundSummaryLabel = nullptr;
     QLabel* m_overallTitleLabel = nullptr;
-    QLabel* m_overallSummaryLabel = nullptr;
+    ElidedLabel* m_overallSummaryLabel = nullptr;
 };
 
 } // namespace tavlo

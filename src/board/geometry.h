@@ -140,6 +140,13 @@ double pipX(const QRectF& marker);
 double pipY(const QRectF& marker);
 inline BoardPoint pipPoint(const QRectF& marker) { return {pipX(marker), pipY(marker)}; }
 inline DartScore pipScore(const QRectF& marker) { return pointScore(pipX(marker), pipY(marker)); }
+// A marker that holds no dart: parked at the top-left corner, left and top
+// below 0, where a withheld dart lies, or with its hot spot left of or above
+// the picture, where no click puts a dart.
+inline bool markerHoldsNoDart(const QRectF& marker)
+{
+    return (marker.left() < 0 && marker.top() < 0) || marker.center().x() < 0 || marker.center().y() < 0;
+}
 // Top-left picture position that puts a w x h marker's hot spot on p,
 // unrounded.
 QPointF markerTopLeft(BoardPoint p, int width, int height);

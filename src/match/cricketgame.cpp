@@ -88,7 +88,7 @@ std::optional<Sound> CricketGame::cheer(Side side, const Markers& darts, int ind
 QString CricketGame::liveText(Side, const QString& name, const Markers& darts, int) const
 {
     QString threw;
-    const bool parkedLast = darts[2].rect.left() < 0 && darts[2].rect.top() < 0;
+    const bool parkedLast = markerHoldsNoDart(darts[2].rect);
     for (int i = 0; i < 3; ++i) {
         if (!darts[i].visible)
             continue;
@@ -122,6 +122,8 @@ bool CricketGame::computerTurnOver(const Markers&, int thrown) const
 
 QString CricketGame::computerSummary(const QString& subject, const QStringList& dartTexts, const Markers&) const
 {
+    if (dartTexts.isEmpty())
+        return subject + QCoreApplication::translate("CricketGame", " threw no dart this turn.");
     // The summary names every dart thrown, wherever it landed.
     QString sentence = subject + QCoreApplication::translate("CricketGame", " threw: ") + joinDarts(dartTexts);
     if (dartTexts.size() < 3)

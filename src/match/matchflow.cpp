@@ -529,6 +529,7 @@ void MatchFlow::computerTurn()
     m_computerTexts.clear();
     m_game->computerTurnStarts(m_markers.cpips);
     moveTo(MatchPhase::OpponentThrowing);
+    m_peerGate.peerTurnBegins();
     if (m_netMode)
         m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
     Opponent::TurnPlan plan;
@@ -818,6 +819,8 @@ void MatchFlow::handle(const net::Message& message)
     if (!m_netMode || m_netLost)
         return;
     if (const auto* settings = std::get_if<net::GameSettings>(&message)) {
+        if (!PeerMessageGate::takesSettings(m_match.phase))
+            return;
         m_view.setGameSettings(settings->game, settings->simpleCricket, settings->doubleIn, settings->doubleOut);
         GameOptions options = m_view.gameOptions();
         options.game = settings->game;
@@ -850,11 +853,14 @@ void MatchFlow::handle(const net::Message& message)
     }
     if (const auto* turn = std::get_if<net::TurnDarts>(&message)) {
         auto* peer = qobject_cast<NetworkOpponent*>(m_opponent.get());
-        if (!m_game || !peer || !m_match.turnUnderWay())
+        if (!m_game || !peer || !m_peerGate.takesTurn(m_match))
             return;
         QList<BoardPoint> points;
-        for (const net::MarkerPosition& marker : turn->markers)
-            points.append(pipPoint(QRectF(marker.left, marker.top, dartMarkerSize, dartMarkerSize)));
+        for (const net::MarkerPosition& marker : turn->markers) {
+            const QRectF rect(marker.left, marker.top, dartMarkerSize, dartMarkerSize);
+            if (!markerHoldsNoDart(rect))
+                points.append(pipPoint(rect));
+        }
         peer->turnArrived(points);
         return;
     }

@@ -5,6 +5,7 @@
 #include "match/game.h"
 #include "match/gamerecorder.h"
 #include "match/matchstate.h"
+#include "match/peermessagegate.h"
 #include "net/protocol.h"
 #include "opponent/skillprofile.h"
 
@@ -239,6 +240,7 @@ private:
     bool m_peerCorkOk = false;
     bool m_playAgainWait = false;
     bool m_playAgainPassthru = false;
+    PeerMessageGate m_peerGate;
     // Messages wait here while code that may open a box runs, so that none
     // is handled inside it.
     QList<net::Message> m_inbox;

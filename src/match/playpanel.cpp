@@ -24,6 +24,15 @@ namespace tavlo {
 
 namespace {
 
+// A side's name over its score column: a long one is cut to the column.
+ElidedLabel* nameLabel(const QString& objectName)
+{
+    auto* l = new ElidedLabel;
+    l->setObjectName(objectName);
+    l->setFont(look::controlFont());
+    return l;
+}
+
 template <typename Button>
 Button* option(const QString& caption, const QString& objectName)
 {
@@ -178,8 +187,8 @@ PlayPanel::PlayPanel(QWidget* parent)
     auto* cricket = new QGridLayout(m_cricketScoreGroup);
     cricket->setContentsMargins(6, 4, 4, 4);
     cricket->setVerticalSpacing(1);
-    m_opponentCricketName = look::textLabel(QString(), QStringLiteral("opponentCricketName"));
-    m_playerCricketName = look::textLabel(QString(), QStringLiteral("playerCricketName"));
+    m_opponentCricketName = nameLabel(QStringLiteral("opponentCricketName"));
+    m_playerCricketName = nameLabel(QStringLiteral("playerCricketName"));
     for (QLabel* heading : {m_opponentCricketName, m_playerCricketName}) {
         heading->setFont(look::captionFont());
         heading->setAlignment(Qt::AlignCenter);
@@ -217,11 +226,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_x01ScoreGroup = look::optionGroup(tr("301 Score"), QStringLiteral("x01ScoreGroup"));
     auto* x01 = new QGridLayout(m_x01ScoreGroup);
     x01->setContentsMargins(6, 4, 4, 4);
-    m_opponentX01Name = look::textLabel(QString(), QStringLiteral("opponentX01Name"));
-    m_playerX01Name = look::textLabel(QString(), QStringLiteral("playerX01Name"));
+    m_opponentX01Name = nameLabel(QStringLiteral("opponentX01Name"));
+    m_playerX01Name = nameLabel(QStringLiteral("playerX01Name"));
     m_opponentScoreColumn = look::textLabel(QStringLiteral("301"), QStringLiteral("opponentScoreColumn"));
     m_playerScoreColumn = look::textLabel(QStringLiteral("301"), QStringLiteral("playerScoreColumn"));
-    for (QLabel* l : {m_opponentX01Name, m_playerX01Name, m_opponentScoreColumn, m_playerScoreColumn})
+    for (QLabel* l : std::initializer_list<QLabel*>{m_opponentX01Name, m_playerX01Name, m_opponentScoreColumn,
+                                                     m_playerScoreColumn})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_opponentX01Name->setFont(look::captionFont());
     m_playerX01Name->setFont(look::captionFont());
@@ -473,13 +483,13 @@ QString PlayPanel::scoreColumn(Side side) const
 
 void PlayPanel::setOpponentName(const QString& name)
 {
-    m_opponentCricketName->setText(name);
-    m_opponentX01Name->setText(name);
+    m_opponentCricketName->setFullText(name);
+    m_opponentX01Name->setFullText(name);
 }
 
 QString PlayPanel::sideName(Side side) const
 {
-    return (side == Side::Opponent ? m_opponentCricketName : m_playerCricketName)->text();
+    return (side == Side::Opponent ? m_opponentCricketName : m_playerCricketName)->fullText();
 }
 
 void PlayPanel::hideOptions()
@@ -513,8 +523,8 @@ void PlayPanel::showX01Board(int startScore)
 
 void PlayPanel::setPlayerName(const QString& name)
 {
-    m_playerCricketName->setText(name);
-    m_playerX01Name->setText(name);
+    m_playerCricketName->setFullText(name);
+    m_playerX01Name->setFullText(name);
 }
 
 void PlayPanel::showOptions(const QString& playerName)

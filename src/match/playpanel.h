@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/elidedlabel.h"
 #include "match/matchflow.h"
 
 #include <QGroupBox>
@@ -77,10 +78,10 @@ public:
     QGroupBox* moodGroup() const { return m_moodGroup; }
     QSlider* moodSlider() const { return m_moodSlider; }
     QGroupBox* cricketScoreGroup() const { return m_cricketScoreGroup; }
-    QLabel* opponentX01Name() const { return m_opponentX01Name; }
-    QLabel* playerX01Name() const { return m_playerX01Name; }
-    QLabel* opponentCricketName() const { return m_opponentCricketName; }
-    QLabel* playerCricketName() const { return m_playerCricketName; }
+    ElidedLabel* opponentX01Name() const { return m_opponentX01Name; }
+    ElidedLabel* playerX01Name() const { return m_playerX01Name; }
+    ElidedLabel* opponentCricketName() const { return m_opponentCricketName; }
+    ElidedLabel* playerCricketName() const { return m_playerCricketName; }
     QLabel* opponentMarks(int i) const { return m_opponentMarks.at(i); }
     QLabel* playerMarks(int i) const { return m_playerMarks.at(i); }
     QLabel* opponentPoints(int i) const { return m_opponentPoints.at(i); }
@@ -131,10 +132,10 @@ private:
     QGroupBox* m_moodGroup = nullptr;
     QSlider* m_moodSlider = nullptr;
     QGroupBox* m_cricketScoreGroup = nullptr;
-    QLabel* m_opponentX01Name = nullptr;
-    QLabel* m_playerX01Name = nullptr;
-    QLabel* m_opponentCricketName = nullptr;
-    QLabel* m_playerCricketName = nullptr;
+    ElidedLabel* m_opponentX01Name = nullptr;
+    ElidedLabel* m_playerX01Name = nullptr;
+    ElidedLabel* m_opponentCricketName = nullptr;
+    ElidedLabel* m_playerCricketName = nullptr;
     std::array<QLabel*, 7> m_opponentMarks{};
     std::array<QLabel*, 7> m_playerMarks{};
     std::array<QLabel*, 7> m_opponentPoints{};

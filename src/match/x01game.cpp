@@ -18,7 +18,7 @@ MarkedDarts markedDarts(const Markers& markers)
     MarkedDarts darts;
     for (int i = 0; i < 3; ++i) {
         darts[i].shown = markers[i].visible;
-        darts[i].parked = markers[i].rect.left() < 0 && markers[i].rect.top() < 0;
+        darts[i].parked = markerHoldsNoDart(markers[i].rect);
         darts[i].point = pipPoint(markers[i].rect);
     }
     return darts;

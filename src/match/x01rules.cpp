@@ -149,6 +149,8 @@ const QStringList& bustTitles()
 
 QString throwSummary(const QString& name, const QStringList& dartTexts, int points)
 {
+    if (dartTexts.isEmpty())
+        return name + QCoreApplication::translate("X01Rules", " threw no dart this turn.");
     QString list;
     for (qsizetype j = 0; j < dartTexts.size(); ++j) {
         if (j > 0)

@@ -14,7 +14,7 @@ class CheckoutChart;
 // One of the three dart markers of a side, as the '01 rules see it.
 struct MarkedDart {
     bool shown = false;    // the marker is visible: it holds a dart of this turn
-    bool parked = false;   // left and top below 0: parked off the picture
+    bool parked = false;   // the marker holds no dart (markerHoldsNoDart)
     BoardPoint point;      // hot spot
 };
 using MarkedDarts = std::array<MarkedDart, 3>;
@@ -53,7 +53,7 @@ const QStringList& bustTitles();
 
 // The computer's summary sentence: "I threw: Triple 20, Single 5, and
 // Single 20 for 85 points." with " (dart(s) withheld)" when fewer than three
-// darts were thrown.
+// darts were thrown; "I threw no dart this turn." when none was.
 QString throwSummary(const QString& name, const QStringList& dartTexts, int points);
 
 } // namespace tavlo

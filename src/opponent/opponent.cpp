@@ -96,8 +96,12 @@ NetworkOpponent::NetworkOpponent(QObject* parent) : Opponent(parent)
 
 void NetworkOpponent::turnArrived(const QList<BoardPoint>& darts)
 {
+    // Only the turn this side waits for is replayed, and only the first
+    // one sent for it.
+    if (!m_running || m_darts)
+        return;
     m_darts = darts;
-    if (m_running && !m_timer.isActive() && m_thrown == 0)
+    if (!m_timer.isActive() && m_thrown == 0)
         m_timer.start();
 }
 

@@ -114,8 +114,8 @@ public:
     // One dart per tick (1000 ms; tests shorten it).
     void setReplayInterval(int ms) { m_timer.setInterval(ms); }
 
-    // The peer's confirmed turn. A turn that arrives before this side waits
-    // for it is kept until it does.
+    // The peer's confirmed turn. One that arrives while no turn is awaited,
+    // or a second one for the same turn, is ignored.
     void turnArrived(const QList<BoardPoint>& darts);
 
     bool marksAtThisBoard() const override { return false; }

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "board/elidedlabel.h"
 #include "app/settings.h"
 #include "app/widgetprompter.h"
 #include "app/sharedstate.h"
@@ -542,6 +543,15 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     auto* l = m_w.main->findChild<QLabel*>(label);
     QVERIFY(l);
     QCOMPARE(l->textFormat(), Qt::PlainText);
+    // A name label too narrow for the name shows its beginning and "…".
+    if (auto* elided = qobject_cast<ElidedLabel*>(l)) {
+        QVERIFY2(elided->fullText().contains(shown), qPrintable(elided->fullText()));
+        const QString text = l->text();
+        QVERIFY2(text == elided->fullText()
+                     || (text.endsWith(QStringLiteral("…")) && elided->fullText().startsWith(text.chopped(1))),
+                 qPrintable(text));
+        return;
+    }
     QVERIFY2(l->text().contains(shown), qPrintable(l->text()));
 }
 

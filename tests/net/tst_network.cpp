@@ -10,6 +10,7 @@
 #include "net/protocol.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
+#include "support/testdatabase.h"
 #include "support/windowundertest.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTextDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBlock>
@@ -251,6 +254,112 @@ void verifyWayOut(Copy& ann, const QString& text)
     QVERIFY(!ann.flow()->networkGame());
 }
 
+// A peer driven by the test over a real socket: Ann serves, Zed calls.
+struct CallingPeer {
+    Copy& ann;
+    QTcpSocket socket;
+    MessageReader reader;
+    QStringList got;
+    int chats = 0;
+
+    explicit CallingPeer(Copy& server) : ann(server) {}
+    void write(const QByteArray& bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+    void write(const Message& message) { write(encodeMessage(message)); }
+    // A chat line after the messages written: once it is shown, every
+    // message before it has been handled.
+    bool handled()
+    {
+        write(ChatLine{QStringLiteral("sync%1").arg(++chats)});
+        return QTest::qWaitFor([&] {
+            return ann.w.main->chatWindow()->transcript().contains(QStringLiteral("sync%1\r\n").arg(chats));
+        }, 5000);
+    }
+    // Greets Ann's copy as a server of `game` and throws a tying cork; Ann
+    // begins.
+    bool connect(int gameButton, quint16 port)
+    {
+        QTest::mouseClick(ann.panel()->gameButton(gameButton), Qt::LeftButton);
+        for (QCheckBox* box : {ann.panel()->doubleInBox(), ann.panel()->doubleOutBox()}) {
+            if (box->isChecked())
+                box->click();
+        }
+        ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+        ann.startNetwork(true, port);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(3000))
+            return false;
+        write(QByteArray("HEL Zed\x03"));
+        return QTest::qWaitFor([&] { return ann.button() == QStringLiteral("Confirm Dart"); }, 5000);
+    }
+    bool corkTied()
+    {
+        ann.click({0, 20});
+        if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
+            return false;
+        const QPointF corner = ann.w.main->markers().pips[0].rect.topLeft();
+        write(CorkDart{{corner.x(), corner.y()}});
+        if (!QTest::qWaitFor([&] { return ann.w.main->markers().cpips[0].visible; }, 5000))
+            return false;
+        ann.press();
+        if (!QTest::qWaitFor([&] { return ann.text().endsWith(QStringLiteral("(Click \"Ok\")")); }, 5000))
+            return false;
+        ann.press();
+        write(QByteArray("BOK\x03"));
+        return QTest::qWaitFor([&] { return ann.text().contains(QStringLiteral("Throw your darts")); }, 5000);
+    }
+    // Ann marks and confirms a turn; she then waits for Zed's.
+    bool annThrows(const QList<BoardPoint>& darts)
+    {
+        for (const BoardPoint& p : darts)
+            ann.click(p);
+        if (!QTest::qWaitFor([&] { return ann.ready() && ann.w.main->markers().pips[darts.size() - 1].visible; }, 5000))
+            return false;
+        QTest::qWait(20);
+        ann.press();
+        return QTest::qWaitFor([&] { return ann.text() == QStringLiteral("\nWaiting for Zed's darts..."); }, 5000);
+    }
+    // Zed's turn arrives and is replayed up to Ann's "Ok".
+    bool zedThrows(const QList<BoardPoint>& darts)
+    {
+        write(turnOf(darts));
+        return QTest::qWaitFor([&] { return ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")); }, 5000);
+    }
+    static TurnDarts turnOf(const QList<BoardPoint>& darts)
+    {
+        TurnDarts turn;
+        for (const BoardPoint& p : darts) {
+            const QPointF corner = markerRect(p, 60, 60).topLeft();
+            turn.markers.append({corner.x(), corner.y()});
+        }
+        return turn;
+    }
+    // The games and gamesdarts rows as stored, and both score columns.
+    QString stored()
+    {
+        QString rows;
+        QSqlQuery games = test::runFixture(*ann.w.db, QStringLiteral(
+            "select id, gametype, opponent, result, throws, points, bestset, outset from games order by id"));
+        while (games.next()) {
+            for (int i = 0; i < 8; ++i)
+                rows += games.value(i).toString() + QLatin1Char(' ');
+            rows += QLatin1Char('\n');
+        }
+        QSqlQuery darts = test::runFixture(*ann.w.db, QStringLiteral(
+            "select games_id, setseq, dartseq, x, y, score from gamesdarts order by id"));
+        while (darts.next()) {
+            for (int i = 0; i < 6; ++i)
+                rows += darts.value(i).toString() + QLatin1Char(' ');
+            rows += QLatin1Char('\n');
+        }
+        return rows + ann.panel()->playerScoreColumn()->text() + QLatin1Char('|')
+            + ann.panel()->opponentScoreColumn()->text();
+    }
+};
+
 } // namespace
 
 class TestNetwork : public QObject {
@@ -289,6 +398,14 @@ private slots:
     void aSilentPeerIsGivenUp_data();
     void aSilentPeerIsGivenUp();
     void anythingArrivingStartsTheWaitAgain();
+    void aTurnSentOutOfStepIsIgnored_data();
+    void aTurnSentOutOfStepIsIgnored();
+    void settingsInTheMiddleOfAGameAreIgnored_data();
+    void settingsInTheMiddleOfAGameAreIgnored();
+    void theTextOfAPeersTurn_data();
+    void theTextOfAPeersTurn();
+    void aLongNameIsCutToEveryLabelThatShowsIt_data();
+    void aLongNameIsCutToEveryLabelThatShowsIt();
 
 private:
     // Two copies connected: a server named Ann, a client named Bob.
@@ -1128,6 +1245,236 @@ void TestNetwork::anythingArrivingStartsTheWaitAgain()
     }
     QCOMPARE(ann.text(), QStringLiteral("\nWaiting for Zed's darts..."));
     QVERIFY(net->isConnected());
+}
+
+void TestNetwork::aTurnSentOutOfStepIsIgnored_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("A turn sent during the cork is ignored") << QStringLiteral("cork");
+    QTest::newRow("A turn sent while the local player marks darts is ignored") << QStringLiteral("marking");
+    QTest::newRow("A second turn sent during the replay is ignored") << QStringLiteral("replay");
+    QTest::newRow("A second turn sent for one turn is ignored") << QStringLiteral("twice");
+    QTest::newRow("A turn sent after the game ended is ignored") << QStringLiteral("over");
+}
+
+void TestNetwork::aTurnSentOutOfStepIsIgnored()
+{
+    QFETCH(QString, when);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    CallingPeer zed(ann);
+    // 301 without double in or out.
+    QVERIFY(zed.connect(1, freePort()));
+    const QByteArray stray = encodeMessage(CallingPeer::turnOf({T19, T19, T19}));
+    const QString nothingReplayed = QStringLiteral("\nWaiting for Zed's darts...");
+
+    if (when == QLatin1String("cork")) {
+        const QString before = zed.stored();
+        zed.write(stray);
+        QVERIFY(zed.handled());
+        QVERIFY(zed.corkTied());
+        QCOMPARE(zed.stored(), before);
+        QVERIFY(zed.annThrows({T20}));
+        QVERIFY(zed.handled());
+        QTest::qWait(30);
+        QCOMPARE(ann.text(), nothingReplayed);
+        return;
+    }
+    QVERIFY(zed.corkTied());
+    if (when == QLatin1String("marking")) {
+        ann.click(T20);
+        QTRY_VERIFY(ann.ready());
+        const QString before = zed.stored();
+        zed.write(stray);
+        QVERIFY(zed.handled());
+        QCOMPARE(zed.stored(), before);
+        QVERIFY(ann.text().startsWith(QStringLiteral("\nAnn threw: Triple 20")));
+        QVERIFY(zed.annThrows({T20, T20}));
+        QVERIFY(zed.handled());
+        QTest::qWait(30);
+        QCOMPARE(ann.text(), nothingReplayed);
+        QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("301"));
+        return;
+    }
+    QVERIFY(zed.annThrows({T20, T20, T20}));
+    if (when == QLatin1String("replay")) {
+        // Both arrive together: the second one while the first is replayed.
+        zed.write(encodeMessage(CallingPeer::turnOf({S1, S1})) + stray);
+        QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
+        QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Single 1, and Single 1 for 2 points. (dart(s) withheld)"
+                                            "\n\n(Click \"Ok\" to continue)"));
+        QVERIFY(!ann.w.main->markers().cpips[2].visible);
+        ann.press();
+        QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("301\n299"));
+        return;
+    }
+    if (when == QLatin1String("twice")) {
+        QVERIFY(zed.zedThrows({S1}));
+        zed.write(stray);
+        QVERIFY(zed.handled());
+        ann.press();
+        QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("301\n300"));
+        QVERIFY(zed.annThrows({S1}));
+        const QString before = zed.stored();
+        QVERIFY(zed.handled());
+        QTest::qWait(30);
+        QCOMPARE(ann.text(), nothingReplayed);
+        QCOMPARE(zed.stored(), before);
+        return;
+    }
+    // Ann checks out 121 in her second turn.
+    QVERIFY(zed.zedThrows({S1}));
+    ann.press();
+    QTRY_VERIFY(ann.text().contains(QStringLiteral("Throw your darts")));
+    for (const BoardPoint& p : {S1, T20, T20})
+        ann.click(p);
+    QTRY_VERIFY(ann.ready() && ann.w.main->markers().pips[2].visible);
+    QTest::qWait(20);
+    ann.press();
+    QTRY_COMPARE(ann.button(), QStringLiteral("Play Again"));
+    const QString shown = ann.text();
+    const QString before = zed.stored();
+    zed.write(stray);
+    QVERIFY(zed.handled());
+    QTest::qWait(30);
+    QCOMPARE(ann.text(), shown);
+    QCOMPARE(ann.button(), QStringLiteral("Play Again"));
+    QCOMPARE(zed.stored(), before);
+}
+
+void TestNetwork::settingsInTheMiddleOfAGameAreIgnored_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("New settings during the cork leave the game going on") << QStringLiteral("cork");
+    QTest::newRow("New settings while the local player marks darts leave the game going on")
+        << QStringLiteral("marking");
+    QTest::newRow("New settings while the peer's turn is awaited leave the game going on")
+        << QStringLiteral("waiting");
+    QTest::newRow("New settings during the replay leave the game going on") << QStringLiteral("replay");
+}
+
+void TestNetwork::settingsInTheMiddleOfAGameAreIgnored()
+{
+    QFETCH(QString, when);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    CallingPeer zed(ann);
+    QVERIFY(zed.connect(0, freePort())); // cricket
+    if (when != QLatin1String("cork")) {
+        QVERIFY(zed.corkTied());
+        if (when == QLatin1String("marking")) {
+            ann.click(T20);
+            QTRY_VERIFY(ann.ready());
+        } else {
+            QVERIFY(zed.annThrows({T20, T20}));
+            if (when == QLatin1String("replay"))
+                QVERIFY(zed.zedThrows({S20}));
+        }
+    }
+    const QString before = zed.stored();
+    const QString button = ann.button();
+    const QString text = ann.text();
+    zed.write(QByteArray("GAM 501|0|0\x03"));
+    QVERIFY(zed.handled());
+    QTest::qWait(30);
+    QCOMPARE(zed.stored(), before);
+    QVERIFY(ann.panel()->cricketScoreGroup()->isVisible());
+    QVERIFY(!ann.panel()->x01ScoreGroup()->isVisible());
+    QCOMPARE(ann.button(), button);
+    QCOMPARE(ann.text(), text);
+    QSqlQuery games = test::runFixture(*ann.w.db, QStringLiteral("select count(*), max(result) from games"));
+    QVERIFY(games.next());
+    QCOMPARE(games.value(0).toInt(), 1);
+    QCOMPARE(games.value(1).toString(), QString());
+}
+
+void TestNetwork::theTextOfAPeersTurn_data()
+{
+    QTest::addColumn<int>("gameButton");
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<QString>("shown");
+    const QString ok = QStringLiteral("\n\n(Click \"Ok\" to continue)");
+    QTest::newRow("An empty turn in '01 says that no dart was thrown")
+        << 1 << QByteArray("SET") << QStringLiteral("\nZed threw no dart this turn.") + ok;
+    QTest::newRow("An empty turn in cricket says that no dart was thrown")
+        << 0 << QByteArray("SET") << QStringLiteral("\nZed threw no dart this turn.") + ok;
+    QTest::newRow("A cricket dart left of the picture is withheld")
+        << 0 << QByteArray("SET|-40|200") << QStringLiteral("\nZed threw no dart this turn.") + ok;
+    QTest::newRow("Cricket darts above the picture or parked are withheld")
+        << 0 << QByteArray("SET|230|-50|-1|-1") << QStringLiteral("\nZed threw no dart this turn.") + ok;
+    QTest::newRow("A cricket dart on the picture before parked ones is the only one")
+        << 0 << QByteArray("SET|230|112|-1|-1|-1|-1")
+        << QStringLiteral("\nZed threw: Triple 20 (dart(s) withheld)") + ok;
+    QTest::newRow("An '01 dart left of the picture is withheld")
+        << 1 << QByteArray("SET|230|112|-50|100")
+        << QStringLiteral("\nZed threw: Triple 20 for 60 points. (dart(s) withheld)") + ok;
+}
+
+void TestNetwork::theTextOfAPeersTurn()
+{
+    QFETCH(int, gameButton);
+    QFETCH(QByteArray, set);
+    QFETCH(QString, shown);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    CallingPeer zed(ann);
+    QVERIFY(zed.connect(gameButton, freePort()));
+    QVERIFY(zed.corkTied());
+    QVERIFY(zed.annThrows({S1}));
+    zed.write(set + '\x03');
+    QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
+    QCOMPARE(ann.text(), shown);
+    ann.press();
+    QTRY_VERIFY(ann.text().contains(QStringLiteral("Throw your darts")));
+}
+
+void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt_data()
+{
+    QTest::addColumn<int>("gameButton");
+    QTest::newRow("Cricket: the score heading and both summaries cut the name") << 0;
+    QTest::newRow("501: the score heading and both summaries cut the name") << 2;
+}
+
+void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
+{
+    QFETCH(int, gameButton);
+    const QString name = QStringLiteral("Pia-Rosalind-Wilhelmina-Theodora-Maximiliane-<b>Zo");
+    QCOMPARE(name.size(), 50);
+    Copy ann;
+    QVERIFY(ann.open(QStringLiteral("Ann")));
+    QTest::mouseClick(ann.panel()->gameButton(gameButton), Qt::LeftButton);
+    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    const quint16 port = freePort();
+    ann.startNetwork(true, port);
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(peer.waitForConnected(3000));
+    peer.write(encodeMessage(Hello{name}));
+    QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
+
+    BoardPicture* board = ann.w.main->board();
+    ElidedLabel* heading = gameButton == 0 ? ann.panel()->opponentCricketName() : ann.panel()->opponentX01Name();
+    for (ElidedLabel* l : {heading, board->roundSummaryLabel(), board->overallSummaryLabel()}) {
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        const QString line = l->text().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(line.endsWith(QStringLiteral("…")), qPrintable(line));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(line) <= l->contentsRect().width(), qPrintable(line));
+        QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+        QVERIFY(l->fullText().contains(name));
+        // The whole name as typed, its markup shown as text.
+        QTextDocument tip;
+        tip.setHtml(l->toolTip());
+        QVERIFY2(tip.toPlainText().contains(name), qPrintable(l->toolTip()));
+        QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
+    }
+    // The texts that name the peer name the whole name.
+    QCOMPARE(ann.w.main->playPanel()->sideName(Side::Opponent), name);
+    // Cut again at every resize.
+    const QString wide = heading->text();
+    heading->resize(heading->width() / 2, heading->height());
+    QVERIFY2(heading->text().size() < wide.size(), qPrintable(heading->text()));
+    QVERIFY(heading->text().endsWith(QStringLiteral("…")));
 }
 
 QTEST_MAIN(TestNetwork)

@@ -1,0 +1,18 @@
+#include "match/peermessagegate.h"
+
+namespace tavlo {
+
+bool PeerMessageGate::takesSettings(MatchPhase phase)
+{
+    return phase == MatchPhase::Idle || phase == MatchPhase::Starting || phase == MatchPhase::GameOver;
+}
+
+bool PeerMessageGate::takesTurn(const MatchState& match)
+{
+    if (m_turnTaken || match.phase != MatchPhase::OpponentThrowing || match.side != Side::Opponent)
+        return false;
+    m_turnTaken = true;
+    return true;
+}
+
+} // namespace tavlo
