@@ -150,11 +150,16 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="126"/>
-        <source> threw: </source>
+        <source> threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="128"/>
+        <source> threw: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/cricketgame.cpp" line="130"/>
         <source> (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,25 +813,25 @@ Winner!</source>
     <name>X01Rules</name>
     <message>
         <location filename="../src/match/x01rules.cpp" line="80"/>
-        <location filename="../src/match/x01rules.cpp" line="155"/>
+        <location filename="../src/match/x01rules.cpp" line="157"/>
         <source>, and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="94"/>
-        <location filename="../src/match/x01rules.cpp" line="163"/>
+        <location filename="../src/match/x01rules.cpp" line="165"/>
         <source> threw: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="95"/>
-        <location filename="../src/match/x01rules.cpp" line="159"/>
+        <location filename="../src/match/x01rules.cpp" line="161"/>
         <source> for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="96"/>
-        <location filename="../src/match/x01rules.cpp" line="160"/>
+        <location filename="../src/match/x01rules.cpp" line="162"/>
         <source> points.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -942,7 +947,12 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="162"/>
+        <location filename="../src/match/x01rules.cpp" line="153"/>
+        <source> threw no dart this turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="164"/>
         <source> (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1047,22 +1057,22 @@ Winner!</source>
 <context>
     <name>tavlo::BoardPicture</name>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="40"/>
+        <location filename="../src/board/boardpicture.cpp" line="57"/>
         <source>Dartboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="59"/>
+        <location filename="../src/board/boardpicture.cpp" line="76"/>
         <source>Network Connection Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="72"/>
+        <location filename="../src/board/boardpicture.cpp" line="89"/>
         <source>This Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="74"/>
+        <location filename="../src/board/boardpicture.cpp" line="91"/>
         <source>Overall</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1070,7 +1080,7 @@ Winner!</source>
 <context>
     <name>tavlo::CoachPanel</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="184"/>
+        <location filename="../src/app/mainwindow.cpp" line="190"/>
         <location filename="../src/review/coachpanel.cpp" line="24"/>
         <source>%1 per 3 darts</source>
         <translation type="unfinished"></translation>
@@ -1182,153 +1192,153 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="222"/>
+        <location filename="../src/app/mainwindow.cpp" line="228"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="225"/>
+        <location filename="../src/app/mainwindow.cpp" line="231"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="227"/>
+        <location filename="../src/app/mainwindow.cpp" line="233"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="231"/>
+        <location filename="../src/app/mainwindow.cpp" line="237"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="233"/>
+        <location filename="../src/app/mainwindow.cpp" line="239"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="234"/>
+        <location filename="../src/app/mainwindow.cpp" line="240"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="235"/>
+        <location filename="../src/app/mainwindow.cpp" line="241"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="248"/>
+        <location filename="../src/app/mainwindow.cpp" line="254"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="250"/>
+        <location filename="../src/app/mainwindow.cpp" line="256"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="253"/>
+        <location filename="../src/app/mainwindow.cpp" line="259"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="254"/>
+        <location filename="../src/app/mainwindow.cpp" line="260"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="257"/>
+        <location filename="../src/app/mainwindow.cpp" line="263"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="259"/>
+        <location filename="../src/app/mainwindow.cpp" line="265"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="264"/>
+        <location filename="../src/app/mainwindow.cpp" line="270"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="266"/>
+        <location filename="../src/app/mainwindow.cpp" line="272"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="268"/>
+        <location filename="../src/app/mainwindow.cpp" line="274"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="276"/>
+        <location filename="../src/app/mainwindow.cpp" line="282"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="279"/>
+        <location filename="../src/app/mainwindow.cpp" line="285"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="281"/>
+        <location filename="../src/app/mainwindow.cpp" line="287"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="322"/>
+        <location filename="../src/app/mainwindow.cpp" line="328"/>
         <source> cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="337"/>
+        <location filename="../src/app/mainwindow.cpp" line="343"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="479"/>
+        <location filename="../src/app/mainwindow.cpp" line="485"/>
         <source>Reading the drift of %1 darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="642"/>
+        <location filename="../src/app/mainwindow.cpp" line="648"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="642"/>
+        <location filename="../src/app/mainwindow.cpp" line="648"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="709"/>
+        <location filename="../src/app/mainwindow.cpp" line="715"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="710"/>
+        <location filename="../src/app/mainwindow.cpp" line="716"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="729"/>
+        <location filename="../src/app/mainwindow.cpp" line="735"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="807"/>
+        <location filename="../src/app/mainwindow.cpp" line="815"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="811"/>
+        <location filename="../src/app/mainwindow.cpp" line="819"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="811"/>
+        <location filename="../src/app/mainwindow.cpp" line="819"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1336,64 +1346,64 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
 <context>
     <name>tavlo::MatchFlow</name>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="207"/>
+        <location filename="../src/match/matchflow.cpp" line="208"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="207"/>
+        <location filename="../src/match/matchflow.cpp" line="208"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="259"/>
+        <location filename="../src/match/matchflow.cpp" line="260"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="377"/>
+        <location filename="../src/match/matchflow.cpp" line="381"/>
         <source>
 Waiting for %1&apos;s cork dart...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="427"/>
+        <location filename="../src/match/matchflow.cpp" line="431"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="529"/>
+        <location filename="../src/match/matchflow.cpp" line="534"/>
         <source>
 Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="583"/>
+        <location filename="../src/match/matchflow.cpp" line="588"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="642"/>
+        <location filename="../src/match/matchflow.cpp" line="647"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="642"/>
+        <location filename="../src/match/matchflow.cpp" line="647"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="649"/>
+        <location filename="../src/match/matchflow.cpp" line="654"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="653"/>
+        <location filename="../src/match/matchflow.cpp" line="658"/>
         <source>
 %1 won that one.
 
@@ -1401,12 +1411,17 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="710"/>
+        <location filename="../src/match/matchflow.cpp" line="704"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="754"/>
+        <location filename="../src/match/matchflow.cpp" line="709"/>
+        <source>Nothing has come from %1 for a long time: the connection was closed.  Click &quot;Quit Game&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="790"/>
         <source>
 Stand By...
 
@@ -1414,7 +1429,7 @@ Waiting for %1 to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="662"/>
+        <location filename="../src/match/matchflow.cpp" line="667"/>
         <source>
 %1 wants to play again.
 
@@ -1422,7 +1437,7 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="844"/>
+        <location filename="../src/match/matchflow.cpp" line="884"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1430,38 +1445,38 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="845"/>
+        <location filename="../src/match/matchflow.cpp" line="885"/>
         <source>Set up another game, or use chat to sync up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="846"/>
+        <location filename="../src/match/matchflow.cpp" line="886"/>
         <source>Click &quot;OK&quot; and stand by...
 (you may use chat)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="850"/>
+        <location filename="../src/match/matchflow.cpp" line="890"/>
         <source> quit!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="92"/>
+        <location filename="../src/match/matchflow.h" line="93"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="93"/>
+        <location filename="../src/match/matchflow.h" line="94"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="94"/>
+        <location filename="../src/match/matchflow.h" line="95"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="95"/>
+        <location filename="../src/match/matchflow.h" line="96"/>
         <source>Play Again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1556,7 +1571,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::PlayPanel</name>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="64"/>
+        <location filename="../src/match/playpanel.cpp" line="73"/>
         <source>
 Hey, %1!
 Throw a game of darts!
@@ -1565,154 +1580,154 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="71"/>
+        <location filename="../src/match/playpanel.cpp" line="80"/>
         <source>Play Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="76"/>
+        <location filename="../src/match/playpanel.cpp" line="85"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="79"/>
+        <location filename="../src/match/playpanel.cpp" line="88"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="89"/>
+        <location filename="../src/match/playpanel.cpp" line="98"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="93"/>
+        <location filename="../src/match/playpanel.cpp" line="102"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="94"/>
+        <location filename="../src/match/playpanel.cpp" line="103"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="101"/>
-        <location filename="../src/match/playpanel.cpp" line="113"/>
+        <location filename="../src/match/playpanel.cpp" line="110"/>
+        <location filename="../src/match/playpanel.cpp" line="122"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="105"/>
+        <location filename="../src/match/playpanel.cpp" line="114"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="108"/>
+        <location filename="../src/match/playpanel.cpp" line="117"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="109"/>
+        <location filename="../src/match/playpanel.cpp" line="118"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="120"/>
+        <location filename="../src/match/playpanel.cpp" line="129"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="123"/>
+        <location filename="../src/match/playpanel.cpp" line="132"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="124"/>
+        <location filename="../src/match/playpanel.cpp" line="133"/>
         <source>Human/Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="133"/>
+        <location filename="../src/match/playpanel.cpp" line="142"/>
         <source>Skill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="139"/>
+        <location filename="../src/match/playpanel.cpp" line="148"/>
         <source>B-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="139"/>
+        <location filename="../src/match/playpanel.cpp" line="148"/>
         <source>A-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="140"/>
+        <location filename="../src/match/playpanel.cpp" line="149"/>
         <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="140"/>
+        <location filename="../src/match/playpanel.cpp" line="149"/>
         <source>&quot;You&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="154"/>
+        <location filename="../src/match/playpanel.cpp" line="163"/>
         <source>Not enough samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="159"/>
-        <location filename="../src/match/playpanel.cpp" line="167"/>
+        <location filename="../src/match/playpanel.cpp" line="168"/>
+        <location filename="../src/match/playpanel.cpp" line="176"/>
         <source>Mood Factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="177"/>
+        <location filename="../src/match/playpanel.cpp" line="186"/>
         <source>Cricket Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="190"/>
+        <location filename="../src/match/playpanel.cpp" line="199"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="206"/>
+        <location filename="../src/match/playpanel.cpp" line="215"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="217"/>
+        <location filename="../src/match/playpanel.cpp" line="226"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="282"/>
+        <location filename="../src/match/playpanel.cpp" line="292"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="284"/>
+        <location filename="../src/match/playpanel.cpp" line="294"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="325"/>
+        <location filename="../src/match/playpanel.cpp" line="335"/>
         <source> Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="407"/>
+        <location filename="../src/match/playpanel.cpp" line="417"/>
         <source>%1 marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="507"/>
+        <location filename="../src/match/playpanel.cpp" line="517"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="348"/>
+        <location filename="../src/match/playpanel.cpp" line="358"/>
         <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2237,71 +2252,76 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::net::ChatWindow</name>
     <message>
-        <location filename="../src/net/chatwindow.cpp" line="14"/>
+        <location filename="../src/net/chatwindow.cpp" line="33"/>
         <source>Chat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/chatwindow.cpp" line="20"/>
+        <location filename="../src/net/chatwindow.cpp" line="42"/>
         <source>Send Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/chatwindow.cpp" line="58"/>
+        <source>(Earlier lines are no longer shown.)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::net::NetConnection</name>
     <message>
-        <location filename="../src/net/connection.cpp" line="64"/>
+        <location filename="../src/net/connection.cpp" line="65"/>
         <source>Establishing Network Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="67"/>
+        <location filename="../src/net/connection.cpp" line="68"/>
         <source>Connecting....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="69"/>
-        <location filename="../src/net/connection.cpp" line="84"/>
+        <location filename="../src/net/connection.cpp" line="70"/>
+        <location filename="../src/net/connection.cpp" line="85"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="96"/>
+        <location filename="../src/net/connection.cpp" line="97"/>
         <source>The server port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="108"/>
+        <location filename="../src/net/connection.cpp" line="109"/>
         <source>Cannot listen on port %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="123"/>
+        <location filename="../src/net/connection.cpp" line="124"/>
         <source>Waiting for connection from %1 on port %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="132"/>
+        <location filename="../src/net/connection.cpp" line="133"/>
         <source>The client port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="138"/>
+        <location filename="../src/net/connection.cpp" line="139"/>
         <source>The host &quot;%1&quot; is neither a host name nor an address: give a name such as &quot;darts-pc&quot; or an address such as &quot;192.168.1.20&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="154"/>
+        <location filename="../src/net/connection.cpp" line="155"/>
         <source>Connecting to %1 at host %2 on port %3 (attempt #%4)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="213"/>
+        <location filename="../src/net/connection.cpp" line="221"/>
         <source>Connection attempt timed out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/connection.cpp" line="214"/>
+        <location filename="../src/net/connection.cpp" line="222"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
