@@ -246,6 +246,11 @@ void NetConnection::send(const Message& message)
 
 void NetConnection::established()
 {
+    endSetUp();
+}
+
+void NetConnection::endSetUp()
+{
     m_timer.stop();
     if (m_listener) {
         m_listener->close();
@@ -292,14 +297,7 @@ void NetConnection::peerClosed()
     m_watch.stop();
     // A peer that leaves while the connection is being set up ends the
     // attempt: the progress window goes, and the window tells what happened.
-    m_timer.stop();
-    if (m_listener) {
-        m_listener->close();
-        m_listener->deleteLater();
-        m_listener = nullptr;
-    }
-    if (m_progress)
-        m_progress->hide();
+    endSetUp();
     emit closed();
 }
 

@@ -104,6 +104,8 @@ private:
     void tick();
     void timedOut();
     void adopt(QTcpSocket* socket);
+    // Stops the attempt's timer and listener and hides its progress window.
+    void endSetUp();
     void readArrived();
     void peerClosed();
     void peerSilent();
