@@ -18,6 +18,7 @@
 #include "net/connection.h"
 #include "net/opponentdialog.h"
 #include "store/playerdialogs.h"
+#include "support/copyprocess.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/silentsound.h"
@@ -241,57 +242,7 @@ int runCopy(int argc, char* argv[])
 
 // ---- The test: two processes, one killed -----------------------------------
 
-struct Process {
-    QTemporaryDir root;
-    QProcess process;
-    QString output;
-    QString errors;
-
-    QString database() const { return root.filePath(QStringLiteral("data/Quorvane/Tavlo!/tavlo.db")); }
-
-    void start(const QStringList& args)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-        QDir(root.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--copy")} + args);
-    }
-    // Waits until the copy has printed the line, or gives up.
-    bool waitForLine(const QString& line, int timeoutMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!output.contains(line + QLatin1Char('\n'))) {
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(50);
-            output += QString::fromLocal8Bit(process.readAllStandardOutput());
-        }
-        return true;
-    }
-    bool finish(int timeoutMs)
-    {
-        const bool done = process.waitForFinished(timeoutMs);
-        if (!done)
-            process.kill();
-        process.waitForFinished(5000);
-        output += QString::fromLocal8Bit(process.readAllStandardOutput());
-        errors += QString::fromLocal8Bit(process.readAllStandardError());
-        return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-    QStringList reported(const QString& key) const
-    {
-        for (const QString& line : output.split(QLatin1Char('\n')))
-            if (line.startsWith(key + QLatin1Char(' ')))
-                return line.mid(key.size() + 1).split(QLatin1Char(' '));
-        return {};
-    }
-};
+using Process = test::CopyProcess;
 
 struct GameRow {
     int id = 0;
@@ -325,13 +276,6 @@ QString integrity(const QString& file, QList<GameRow>* rows = nullptr)
     return verdict;
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 } // namespace
 
 class TestNetKill : public QObject {
@@ -363,7 +307,7 @@ void TestNetKill::theCopyLeftBehindHasAWayOutAndASoundDatabase()
     QFETCH(bool, killServer);
     QFETCH(bool, cricket);
     QFETCH(int, delayMs);
-    const QString port = QString::number(freePort());
+    const QString port = QString::number(test::freePort());
     const QString game = cricket ? QStringLiteral("cricket") : QStringLiteral("501");
     Process ann, bob;
     ann.start({QStringLiteral("Ann"), QStringLiteral("server"), port, game});

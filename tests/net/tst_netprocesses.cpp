@@ -16,6 +16,7 @@
 #include "net/connection.h"
 #include "net/opponentdialog.h"
 #include "store/playerdialogs.h"
+#include "support/copyprocess.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/silentsound.h"
@@ -347,45 +348,7 @@ int runCopy(int argc, char* argv[])
 
 // ---- The test: two processes ----------------------------------------------
 
-struct Process {
-    QTemporaryDir root;
-    QProcess process;
-    QString output;
-    QString errors;
-
-    QString database() const { return root.filePath(QStringLiteral("data/Quorvane/Tavlo!/tavlo.db")); }
-
-    void start(const QStringList& args)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-        QDir(root.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--copy")} + args);
-    }
-    bool finish()
-    {
-        const bool done = process.waitForFinished(150000);
-        if (!done)
-            process.kill();
-        process.waitForFinished(5000);
-        output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        errors = QString::fromLocal8Bit(process.readAllStandardError());
-        return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-    QString scores() const
-    {
-        for (const QString& line : output.split(QLatin1Char('\n')))
-            if (line.startsWith(QLatin1String("SCORES ")))
-                return line.mid(7);
-        return {};
-    }
-};
+using Process = test::CopyProcess;
 
 // The games rows of a copy's database: "type opponent result throws points",
 // and how many of each game's darts lie in turns, oldest game first.
@@ -411,13 +374,6 @@ QStringList gameRows(const QString& file)
     return rows;
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 } // namespace
 
 class TestNetProcesses : public QObject {
@@ -432,7 +388,7 @@ private:
 
 bool TestNetProcesses::play(const QString& game, Process& ann, Process& bob)
 {
-    const QString port = QString::number(freePort());
+    const QString port = QString::number(test::freePort());
     ann.start({QStringLiteral("Ann"), QStringLiteral("server"), port, game});
     bob.start({QStringLiteral("Bob"), QStringLiteral("client"), port, game});
     const bool annDone = ann.finish();
@@ -448,8 +404,8 @@ void TestNetProcesses::twoProgramsPlay501ToTheEndAndAgreeToPlayAgain()
     QVERIFY(play(QStringLiteral("501"), ann, bob));
     // Each board, as its copy showed it at the end of the first game: the
     // same two columns, each on its own side.
-    const QStringList annBoard = ann.scores().split(QLatin1Char(';'));
-    const QStringList bobBoard = bob.scores().split(QLatin1Char(';'));
+    const QStringList annBoard = ann.reportedText(QStringLiteral("SCORES")).split(QLatin1Char(';'));
+    const QStringList bobBoard = bob.reportedText(QStringLiteral("SCORES")).split(QLatin1Char(';'));
     QCOMPARE(annBoard, (QStringList{QStringLiteral("501,321,141,Winner!"), QStringLiteral("501,498,497")}));
     QCOMPARE(bobBoard, (QStringList{annBoard.at(1), annBoard.at(0)}));
     // Each database holds its own player's games against the other: the won
@@ -464,7 +420,7 @@ void TestNetProcesses::twoProgramsPlayCricketUntilOneQuits()
 {
     Process ann, bob;
     QVERIFY(play(QStringLiteral("cricket"), ann, bob));
-    QVERIFY(!bob.scores().isEmpty());
+    QVERIFY(!bob.reportedText(QStringLiteral("SCORES")).isEmpty());
     QCOMPARE(gameRows(ann.database()), (QStringList{QStringLiteral("1 Bob  0 0 2")}));
     QCOMPARE(gameRows(bob.database()), (QStringList{QStringLiteral("1 Ann  0 0 3")}));
 }
