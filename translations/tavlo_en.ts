@@ -2119,20 +2119,20 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::SharedState</name>
     <message>
-        <location filename="../src/app/sharedstate.cpp" line="29"/>
-        <location filename="../src/app/sharedstate.h" line="34"/>
+        <location filename="../src/base/sharedstate.cpp" line="29"/>
+        <location filename="../src/base/sharedstate.h" line="34"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/sharedstate.cpp" line="32"/>
-        <location filename="../src/app/sharedstate.h" line="38"/>
+        <location filename="../src/base/sharedstate.cpp" line="32"/>
+        <location filename="../src/base/sharedstate.h" line="38"/>
         <source>I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/sharedstate.cpp" line="32"/>
-        <location filename="../src/app/sharedstate.h" line="38"/>
+        <location filename="../src/base/sharedstate.cpp" line="32"/>
+        <location filename="../src/base/sharedstate.h" line="38"/>
         <source>You</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,8 +1,8 @@
 #include "app/aboutdialog.h"
 
-#include "app/look.h"
-#include "app/prompter.h"
-#include "app/version.h"
+#include "base/look.h"
+#include "base/prompter.h"
+#include "base/version.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "app/alertbox.h"
 
-#include "app/look.h"
+#include "base/look.h"
 
 #include <QLabel>
 #include <QPushButton>

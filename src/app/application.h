@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/randomsource.h"
-#include "app/sharedstate.h"
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
 #include "match/checkoutchart.h"
 #include "sound/sounds.h"
 #include "store/database.h"

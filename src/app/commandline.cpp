@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 
-#include "app/datafolders.h"
-#include "app/version.h"
+#include "base/datafolders.h"
+#include "base/version.h"
 #include "sound/sounds.h"
 
 #include <QCommandLineOption>

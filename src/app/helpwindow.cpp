@@ -1,6 +1,6 @@
 #include "app/helpwindow.h"
 
-#include "app/datafolders.h"
+#include "base/datafolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

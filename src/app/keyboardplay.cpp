@@ -1,6 +1,6 @@
 #include "app/keyboardplay.h"
 
-#include "app/sharedstate.h"
+#include "base/sharedstate.h"
 #include "board/boardpicture.h"
 #include "match/matchstate.h"
 #include "match/playpanel.h"

@@ -1,7 +1,7 @@
 #include "board/boardinteraction.h"
 
-#include "app/randomsource.h"
-#include "app/sharedstate.h"
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
 #include "board/markerpictures.h"
 #include "match/matchstate.h"
 #include "practice/practicedrill.h"

@@ -1,7 +1,7 @@
 #include "board/boardpicture.h"
 
-#include "app/look.h"
-#include "app/version.h"
+#include "base/look.h"
+#include "base/version.h"
 #include "board/boardimage.h"
 #include "board/elidedlabel.h"
 #include "board/markerpictures.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/geometry.h"
-#include "match/gametypes.h"
+#include "base/gametypes.h"
 
 #include <QString>
 

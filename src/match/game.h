@@ -2,7 +2,7 @@
 
 #include "board/geometry.h"
 #include "board/markers.h"
-#include "match/gametypes.h"
+#include "base/gametypes.h"
 #include "sound/sounds.h"
 
 #include <QList>

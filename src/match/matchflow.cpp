@@ -1,8 +1,8 @@
 #include "match/matchflow.h"
 
-#include "app/prompter.h"
-#include "app/randomsource.h"
-#include "app/sharedstate.h"
+#include "base/prompter.h"
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
 #include "board/markerpictures.h"
 #include "board/markers.h"
 #include "match/corkthrow.h"

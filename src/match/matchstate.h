@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/gametypes.h"
+#include "base/gametypes.h"
 
 namespace tavlo {
 

@@ -1,8 +1,8 @@
 #include "match/playpanel.h"
 
-#include "app/look.h"
+#include "base/look.h"
 #include "board/markerpictures.h"
-#include "opponent/skillprofile.h"
+#include "base/skillprofile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "match/x01game.h"
 
-#include "app/prompter.h"
-#include "app/randomsource.h"
+#include "base/prompter.h"
+#include "base/randomsource.h"
 #include "match/checkoutchart.h"
 #include "match/matchflow.h"
 #include "match/x01rules.h"

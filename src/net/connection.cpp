@@ -1,6 +1,6 @@
 #include "net/connection.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 #include <QCoreApplication>
 #include <QDialog>

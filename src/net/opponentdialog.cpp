@@ -1,8 +1,8 @@
 #include "net/opponentdialog.h"
 
-#include "app/look.h"
-#include "app/prompter.h"
-#include "app/sharedstate.h"
+#include "base/look.h"
+#include "base/prompter.h"
+#include "base/sharedstate.h"
 #include "store/playerstore.h"
 
 #include <QButtonGroup>

@@ -11,7 +11,7 @@
 // the sender's did and both score and measure the same point.
 
 #include "board/geometry.h"
-#include "match/gametypes.h"
+#include "base/gametypes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "opponent/opponent.h"
 
-#include "app/randomsource.h"
+#include "base/randomsource.h"
 
 namespace tavlo {
 

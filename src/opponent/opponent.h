@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/geometry.h"
-#include "match/gametypes.h"
-#include "opponent/skillmodel.h"
+#include "base/gametypes.h"
+#include "base/skillmodel.h"
 
 #include <QObject>
 #include <QTimer>

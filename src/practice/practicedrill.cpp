@@ -1,8 +1,8 @@
 #include "practice/practicedrill.h"
 
-#include "app/prompter.h"
-#include "app/randomsource.h"
-#include "app/sharedstate.h"
+#include "base/prompter.h"
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
 #include "board/markers.h"
 #include "match/matchstate.h"
 #include "practice/practicestate.h"

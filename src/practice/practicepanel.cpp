@@ -1,6 +1,6 @@
 #include "practice/practicepanel.h"
 
-#include "app/look.h"
+#include "base/look.h"
 
 #include <QComboBox>
 #include <QGridLayout>

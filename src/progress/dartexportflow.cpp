@@ -1,6 +1,6 @@
 #include "progress/dartexportflow.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

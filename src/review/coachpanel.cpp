@@ -1,6 +1,6 @@
 #include "review/coachpanel.h"
 
-#include "app/look.h"
+#include "base/look.h"
 #include "review/coach.h"
 
 #include <QGridLayout>

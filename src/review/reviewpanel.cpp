@@ -1,8 +1,8 @@
 #include "review/reviewpanel.h"
 
-#include "app/look.h"
+#include "base/look.h"
 #include "board/geometry.h"
-#include "opponent/skillprofile.h"
+#include "base/skillprofile.h"
 #include "review/coachpanel.h"
 #include "review/reviewfigures.h"
 

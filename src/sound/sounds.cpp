@@ -1,6 +1,6 @@
 #include "sound/sounds.h"
 
-#include "app/datafolders.h"
+#include "base/datafolders.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "store/announcedwrites.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "board/geometry.h"
 #include "review/reviewfigures.h"
 #include "store/hitrule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opponent/skillprofile.h"
+#include "base/skillprofile.h"
 
 #include <optional>
 #include <vector>

@@ -5,7 +5,7 @@
 // another one, then starts or is told that the file is in use.
 
 #include "app/application.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "store/database.h"
 #include "store/databaselock.h"
 #include "store/playerstore.h"

@@ -1,8 +1,8 @@
 // Marker hit tests, the hover read-out and dragging, on the board's own
 // state without any window.
 
-#include "app/randomsource.h"
-#include "app/sharedstate.h"
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
 #include "board/boardinteraction.h"
 #include "board/geometry.h"
 #include "board/markers.h"

@@ -1,11 +1,11 @@
 // The Human Opponent dialog, driven through its real controls over an owner
 // window at a known place.
 
-#include "app/look.h"
-#include "app/sharedstate.h"
+#include "base/look.h"
+#include "base/sharedstate.h"
 #include "net/opponentdialog.h"
 #include "store/playerstore.h"
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "support/modal.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The computer as an opponent: one dart per tick, reported one by one, and
 // the end of its turn.
 
-#include "app/randomsource.h"
+#include "base/randomsource.h"
 #include "opponent/opponent.h"
 
 #include <QSignalSpy>

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QTabWidget>
 #include <QScopeGuard>
@@ -228,11 +229,17 @@ void TestProgress::theExportItemProposesANameAndWritesTheChosenFile()
     QString proposed;
     whenModal<QFileDialog>([&](QFileDialog* dialog) {
         proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(target);
+        // The name is typed, as the user would: the dialog selects the
+        // proposed name again once it has read its folder in the background.
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit);
+        nameEdit->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     m_w.main->exportDartsAction()->trigger();
     QCOMPARE(proposed, QStringLiteral("tavlo-Ann-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    // The export runs on a worker; its message comes once the file is whole.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w.prompter->texts().isEmpty(), 10000);
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // The header and the ten practice darts.

@@ -1,6 +1,6 @@
 // The statistics database file, its schema, and the statements on players.
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"

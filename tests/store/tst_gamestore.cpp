@@ -1,7 +1,7 @@
 // The games and game darts rows, and the win/loss figures read from them.
 
 #include "board/geometry.h"
-#include "match/gametypes.h"
+#include "base/gametypes.h"
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "store/gamestore.h"

@@ -6,7 +6,7 @@
 // it writes.
 
 #include "board/geometry.h"
-#include "opponent/skillprofile.h"
+#include "base/skillprofile.h"
 #include "practice/runningtotals.h"
 #include "review/reviewfigures.h"
 #include "store/database.h"

@@ -3,7 +3,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
-#include "app/sharedstate.h"
+#include "base/sharedstate.h"
 #include "match/playpanel.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"

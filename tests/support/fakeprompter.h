@@ -3,7 +3,7 @@
 // A Prompter stand-in: records every box the program would show and answers
 // Yes/No questions from a script (No once the script runs out).
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // A fresh statistics database in the test's own folders, and fixture
 // statements that run beside the program's own error reporting.
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 #include "store/database.h"
 #include "support/testenv.h"
 

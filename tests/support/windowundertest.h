@@ -4,10 +4,10 @@
 // boxes, for the widget tests that do not go through start-up.
 
 #include "app/mainwindow.h"
-#include "app/sharedstate.h"
+#include "base/sharedstate.h"
 #include "store/database.h"
 #include "store/playerstore.h"
-#include "app/randomsource.h"
+#include "base/randomsource.h"
 #include "match/checkoutchart.h"
 #include "sound/sounds.h"
 #include "support/fakeprompter.h"

@@ -1,4 +1,4 @@
-#include "opponent/skillprofile.h"
+#include "base/skillprofile.h"
 
 #include <algorithm>
 #include <numeric>

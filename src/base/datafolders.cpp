@@ -1,4 +1,4 @@
-#include "app/datafolders.h"
+#include "base/datafolders.h"
 
 #include "sound/sounds.h"
 

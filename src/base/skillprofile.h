@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opponent/skillmodel.h"
+#include "base/skillmodel.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "app/sharedstate.h"
+#include "base/sharedstate.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
-#include "opponent/skillmodel.h"
+#include "base/skillmodel.h"
 
-#include "app/randomsource.h"
+#include "base/randomsource.h"
 
 #include <cmath>
 #include <numbers>

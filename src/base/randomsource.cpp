@@ -1,4 +1,4 @@
-#include "app/randomsource.h"
+#include "base/randomsource.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 // Where the program finds its help page and its sounds: in the data folder of
 // an installation, beside the program, or built into the program.
 
-#include "app/datafolders.h"
+#include "base/datafolders.h"
 #include "sound/sounds.h"
 
 #include <QDir>
