@@ -30,6 +30,7 @@
 #include "store/playerrecord.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
+#include "opponent/skillprofile.h"
 #include "store/profilestore.h"
 
 #include <algorithm>
@@ -238,7 +239,7 @@ BENCHMARK(beforeProfile)->Name("Before/Profile")->Unit(benchmark::kMillisecond)-
 void afterProfile(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ProfileStore(lifetime()).profile(lifetimePlayer));
+        benchmark::DoNotOptimize(readSkillProfile(lifetime(), lifetimePlayer));
     countPeak(state);
 }
 BENCHMARK(afterProfile)->Name("After/Profile")->Unit(benchmark::kMillisecond);
@@ -248,7 +249,7 @@ void afterEnterReview(benchmark::State& state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer));
-        benchmark::DoNotOptimize(ProfileStore(lifetime()).profile(lifetimePlayer));
+        benchmark::DoNotOptimize(readSkillProfile(lifetime(), lifetimePlayer));
     }
     countPeak(state);
 }
@@ -743,7 +744,7 @@ bool agrees()
         std::fprintf(stderr, "area counts differ\n");
         ok = false;
     }
-    const auto kept = ProfileStore(lifetime()).profile(lifetimePlayer);
+    const auto kept = readSkillProfile(lifetime(), lifetimePlayer);
     const auto distances = ProfileStore(lifetime()).distances(lifetimePlayer);
     if (!kept || !distances) {
         std::fprintf(stderr, "no profile\n");

@@ -9,7 +9,7 @@
 // statement as Database::run() does.
 
 #include "lifetimedb.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "store/reviewstore.h"
 
 #include <QSqlDatabase>

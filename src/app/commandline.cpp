@@ -73,7 +73,7 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (parser.isSet(resourcePaths)) {
         const QString folder = QCoreApplication::applicationDirPath();
         return {CommandLine::Action::Print,
-                QStringLiteral("help: %1\nsounds: %2\n").arg(findHelpFile(folder), findSoundFolder(folder)), 0};
+                QStringLiteral("help: %1\nsounds: %2\n").arg(findHelpFile(folder), findSoundFolder(folder, Sounds::fileNames())), 0};
     }
     return {};
 }

@@ -15,7 +15,7 @@
 #include "board/geometry.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "review/coach.h"
@@ -364,7 +364,7 @@ void MainWindow::refreshProfile()
         return;
     }
     // A statement that failed has been reported; the last profile stays.
-    if (const std::optional<SkillProfile> profile = ProfileStore(m_db).profile(m_state.currentPlayerId))
+    if (const std::optional<SkillProfile> profile = readSkillProfile(m_db, m_state.currentPlayerId))
         m_profile = *profile;
 }
 

@@ -3,7 +3,7 @@
 #include "board/markers.h"
 #include "match/matchflow.h"
 #include "match/matchstate.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
 #include "review/coach.h"
 #include "store/reviewstore.h"

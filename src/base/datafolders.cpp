@@ -1,6 +1,5 @@
 #include "base/datafolders.h"
 
-#include "sound/sounds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +18,10 @@ QStringList dataFolders(const QString& programFolder)
     return {installed, QDir::cleanPath(programFolder)};
 }
 
-QString findSoundFolder(const QString& programFolder)
+QString findSoundFolder(const QString& programFolder, const QStringList& names)
 {
     for (const QString& folder : dataFolders(programFolder)) {
         const QString sounds = folder + QStringLiteral("/resources");
-        const QStringList& names = Sounds::fileNames();
         if (std::all_of(names.begin(), names.end(),
                         [&](const QString& name) { return QFileInfo::exists(sounds + QLatin1Char('/') + name); }))
             return sounds;

@@ -11,9 +11,10 @@ namespace tavlo {
 // own folder.
 QStringList dataFolders(const QString& programFolder);
 
-// "resources" in the first data folder that holds every sound; the sounds
-// built into the program, ":/resources", when none does.
-QString findSoundFolder(const QString& programFolder);
+// "resources" in the first data folder that holds every one of the sound
+// files named; the sounds built into the program, ":/resources", when none
+// does.
+QString findSoundFolder(const QString& programFolder, const QStringList& names);
 // "help/tavlo.html" in the first data folder that holds it; the page built
 // into the program, ":/help/tavlo.html", otherwise.
 QString findHelpFile(const QString& programFolder);

@@ -7,7 +7,7 @@
 #include "match/matchstate.h"
 #include "match/peermessagegate.h"
 #include "net/protocol.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 
 #include <QObject>
 #include <QString>

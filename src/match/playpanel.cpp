@@ -2,7 +2,7 @@
 
 #include "base/look.h"
 #include "board/markerpictures.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

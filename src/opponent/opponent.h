@@ -2,7 +2,7 @@
 
 #include "board/geometry.h"
 #include "base/gametypes.h"
-#include "base/skillmodel.h"
+#include "opponent/skillmodel.h"
 
 #include <QObject>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "base/look.h"
 #include "board/geometry.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "review/coachpanel.h"
 #include "review/reviewfigures.h"
 

@@ -25,7 +25,7 @@ Sounds::~Sounds() = default;
 
 QString Sounds::defaultResourceFolder()
 {
-    return findSoundFolder(QCoreApplication::applicationDirPath());
+    return findSoundFolder(QCoreApplication::applicationDirPath(), fileNames());
 }
 
 const QStringList& Sounds::fileNames()

@@ -151,15 +151,13 @@ private:
 
 } // namespace
 
-std::optional<SkillProfile> ProfileStore::profile(int playerId)
+bool ProfileStore::readKeptDistances(int playerId, const std::function<void(const OrderedDistances&)>& use)
 {
     KeptDistances kept(m_db, playerId);
     if (!kept.read())
-        return std::nullopt;
-    SkillProfile profile = profileFromOrdered(kept);
-    if (kept.failed())
-        return std::nullopt;
-    return profile;
+        return false;
+    use(kept);
+    return !kept.failed();
 }
 
 std::optional<int> ProfileStore::sampleCount(int playerId)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "base/skillprofile.h"
+#include "base/ordereddistances.h"
+
+#include <functional>
 
 #include <optional>
 #include <vector>
@@ -21,10 +23,10 @@ public:
     // game and practice darts together, each dart once, in ascending order.
     // Practice darts whose target no longer exists are left out.
     std::optional<std::vector<double>> distances(int playerId);
-    // The profile of those distances, read from the counts the file keeps
-    // of them and the few distances the profile's places fall on. Equal to
-    // profileFromDistances of distances(). Nothing when a statement failed.
-    std::optional<SkillProfile> profile(int playerId);
+    // Hands `use` those distances as the counts the file keeps of them
+    // give them, each distance read only when asked for. False when a
+    // statement failed, before or while `use` read.
+    bool readKeptDistances(int playerId, const std::function<void(const OrderedDistances&)>& use);
 
 private:
     Database& m_db;

@@ -13,7 +13,7 @@
 #include "board/boardpicture.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"
 #include "store/database.h"

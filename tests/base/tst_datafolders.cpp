@@ -89,7 +89,7 @@ void TestDataFolders::helpAndSoundsAreFoundWhereTheyLie()
         return path.startsWith(QLatin1Char(':')) ? path : root.filePath(path);
     };
     const QString program = root.filePath("prefix/bin");
-    QCOMPARE(findSoundFolder(program), expected(soundFolder));
+    QCOMPARE(findSoundFolder(program, Sounds::fileNames()), expected(soundFolder));
     QCOMPARE(findHelpFile(program), expected(helpFile));
 }
 

@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "support/windowundertest.h"

@@ -4,6 +4,7 @@
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
+#include "opponent/skillprofile.h"
 #include "store/profilestore.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
@@ -793,7 +794,7 @@ void TestDatabase::aSetIsStoredAndFiguresReadWhileAnotherConnectionReadsOrWrites
     // holds the file to write, as a purge does, and sees what was committed.
     QVERIFY(reader.run(QStringLiteral("begin exclusive")));
     QVERIFY(reader.run(QStringLiteral("delete from statsthrows where players_id = ?"), {f.ann}));
-    const std::optional<SkillProfile> profile = ProfileStore(*m_db).profile(f.ann);
+    const std::optional<SkillProfile> profile = readSkillProfile(*m_db, f.ann);
     QVERIFY(profile);
     QCOMPARE(profile->samples, 8); // three game darts, two practice darts and the set
     QVERIFY(reader.run(QStringLiteral("commit")));

@@ -6,7 +6,7 @@
 // it writes.
 
 #include "board/geometry.h"
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "practice/runningtotals.h"
 #include "review/reviewfigures.h"
 #include "store/database.h"
@@ -311,7 +311,7 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
     const auto counts = ReviewStore(*m_db).areaCounts(playerId);
     QVERIFY2(keptCounts && counts && *keptCounts == *counts, where + ": area counts");
 
-    const auto kept = ProfileStore(*m_db).profile(playerId);
+    const auto kept = readSkillProfile(*m_db, playerId);
     const auto distances = ProfileStore(*m_db).distances(playerId);
     QVERIFY2(kept && distances, where);
     const SkillProfile afresh = profileFromDistances(*distances);
@@ -537,7 +537,7 @@ void TestKeptSums::anOlderFileGetsSumsOfTheDartsItHolds()
     version.finish();
     for (const int id : ids)
         compareFigures(id, "the first open by this version");
-    QVERIFY(ProfileStore(*m_db).profile(ids[0])->model.has_value());
+    QVERIFY(readSkillProfile(*m_db, ids[0])->model.has_value());
 }
 
 void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()

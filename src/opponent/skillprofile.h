@@ -1,12 +1,15 @@
 #pragma once
 
-#include "base/skillmodel.h"
+#include "base/ordereddistances.h"
+#include "opponent/skillmodel.h"
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace tavlo {
+
+class Database;
 
 // A profile needs this many recorded darts before the skill level "You" can
 // be built from it.
@@ -23,21 +26,15 @@ struct SkillProfile {
 // in ascending order.
 SkillProfile profileFromDistances(const std::vector<double>& ascending);
 
-// The distances of every recorded dart in ascending order, as far as the
-// profile asks for them: their number and sum, the one at a place in the
-// order (0 the smallest) and how many are at most, or less than, a value.
-class OrderedDistances {
-public:
-    virtual ~OrderedDistances() = default;
-    virtual std::size_t size() const = 0;
-    virtual double sum() const = 0;
-    virtual double at(std::size_t index) const = 0;
-    virtual std::size_t countAtMost(double value) const = 0;
-    virtual std::size_t countBelow(double value) const = 0;
-};
 
 // The profile of such distances; equal to profileFromDistances of them
 // all.
 SkillProfile profileFromOrdered(const OrderedDistances& distances);
+
+// The player's profile from the counts the file keeps of the distances and
+// the few distances the profile's places fall on. Equal to
+// profileFromDistances of ProfileStore::distances(). Nothing when a
+// statement failed.
+std::optional<SkillProfile> readSkillProfile(Database& db, int playerId);
 
 } // namespace tavlo

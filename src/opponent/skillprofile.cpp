@@ -1,4 +1,6 @@
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
+
+#include "store/profilestore.h"
 
 #include <algorithm>
 #include <numeric>
@@ -90,6 +92,14 @@ SkillProfile profileFromOrdered(const OrderedDistances& d)
     model.wildness = static_cast<double>(n - d.countAtMost(cap)) / static_cast<double>(n);
 
     profile.model = model;
+    return profile;
+}
+
+std::optional<SkillProfile> readSkillProfile(Database& db, int playerId)
+{
+    SkillProfile profile;
+    if (!ProfileStore(db).readKeptDistances(playerId, [&](const OrderedDistances& kept) { profile = profileFromOrdered(kept); }))
+        return std::nullopt;
     return profile;
 }
 

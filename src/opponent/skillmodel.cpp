@@ -1,4 +1,4 @@
-#include "base/skillmodel.h"
+#include "opponent/skillmodel.h"
 
 #include "base/randomsource.h"
 

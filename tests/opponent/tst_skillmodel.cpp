@@ -1,7 +1,7 @@
 // The fixed skill levels and the simulated throw.
 
 #include "base/randomsource.h"
-#include "base/skillmodel.h"
+#include "opponent/skillmodel.h"
 
 #include <QSet>
 #include <QTest>

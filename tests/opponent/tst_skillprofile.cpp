@@ -1,7 +1,7 @@
 // The player's skill profile: the four bands and the wildness made from the
 // distances of the recorded darts, and which darts are recorded for it.
 
-#include "base/skillprofile.h"
+#include "opponent/skillprofile.h"
 #include "store/database.h"
 #include "store/playerstore.h"
 #include "store/profilestore.h"
