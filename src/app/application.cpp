@@ -134,7 +134,7 @@ bool Application::start(QSize screenSize)
         m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, m_db.fileLeftAsItWas()));
         return false;
     }
-    m_db.setPrompter(&m_prompter);
+    m_db.setFailureReport(&m_prompter);
     // A new database gets its checkout chart (so does one whose chart is
     // empty); a file an older version wrote gets this version's chart.
     if (m_db.upgradedFromOlderVersion())

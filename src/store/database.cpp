@@ -2,9 +2,8 @@
 
 #include "store/announcedwrites.h"
 
-#include "base/prompter.h"
+#include "base/failurereport.h"
 #include "board/geometry.h"
-#include "review/reviewfigures.h"
 #include "store/hitrule.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"
@@ -505,8 +504,8 @@ bool Database::inTransaction(const std::function<bool()>& body)
 
 void Database::reportFailureText(const QString& text)
 {
-    if (m_prompter)
-        m_prompter->error(applicationTitle, text);
+    if (m_failureReport)
+        m_failureReport->reportFailure(applicationTitle, text);
 }
 
 void Database::report(const QString& reasonText, bool write)

@@ -19,7 +19,7 @@ namespace tavlo {
 // The engine's own connection behind the driver's, if it is SQLite's.
 sqlite3* engineHandle(const QSqlDatabase& db);
 
-class Prompter;
+class FailureReport;
 
 // The statistics database: one SQLite file, tavlo.db in the user's data
 // folder, created with the full schema on first start. Every statement runs
@@ -87,10 +87,10 @@ public:
     bool givesWay() const { return m_givesWay; }
 
     // Where statement failures are reported; none means silently.
-    void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    void setFailureReport(FailureReport* report) { m_failureReport = report; }
     // The text of the last failure reported (or that would have been, had
-    // there been a prompter), so that work done on another connection can be
-    // told where the user sees it; and telling such a text.
+    // there been somewhere to report it), so that work done on another
+    // connection can be told where the user sees it; and telling such a text.
     QString lastFailureText() const { return m_lastFailureText; }
     void reportFailureText(const QString& text);
 
@@ -125,7 +125,7 @@ private:
 
     QString m_connectionName;
     QString m_fileName;
-    Prompter* m_prompter = nullptr;
+    FailureReport* m_failureReport = nullptr;
     bool m_upgraded = false;
     bool m_upgradedElsewhere = false;
     bool m_leftAsItWas = true;

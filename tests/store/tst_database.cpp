@@ -763,7 +763,7 @@ void TestDatabase::aSetIsStoredAndFiguresReadWhileAnotherConnectionReadsOrWrites
     // A connection of the kind the Coach, a drift or the export reads a
     // lifetime of darts on, stopped between two rows of its reading.
     Database reader;
-    reader.setPrompter(m_prompter.get());
+    reader.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY2(reader.open(m_env->databaseFile(), &reason), qPrintable(reason));
     std::optional<QSqlQuery> reading = reader.run(QStringLiteral("select dist from statsthrows order by id"));

@@ -96,7 +96,7 @@ void TestPlayerWrites::init()
     QVERIFY(m_db);
     m_otherPrompter = std::make_unique<FakePrompter>();
     m_other = std::make_unique<Database>();
-    m_other->setPrompter(m_otherPrompter.get());
+    m_other->setFailureReport(m_otherPrompter.get());
     QVERIFY(m_other->open(m_env->databaseFile(), nullptr));
     // Ann's set and game are under way in the copy under test.
     m_ann = PlayerStore(*m_db).addPlayer(QStringLiteral("Ann")).value_or(0);
