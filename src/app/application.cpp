@@ -4,6 +4,7 @@
 #include "base/look.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
+#include "app/playerdialogs.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "base/version.h"
@@ -11,7 +12,6 @@
 #include "sound/qtsoundbackend.h"
 #include "store/backgroundwork.h"
 #include "store/databaselock.h"
-#include "store/playerdialogs.h"
 #include "store/retiredpurge.h"
 
 #include <QApplication>

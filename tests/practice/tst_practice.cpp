@@ -4,12 +4,12 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
-#include "store/playerdialogs.h"
 #include "store/playerwrites.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"

@@ -1,4 +1,4 @@
-#include "store/playerdialogs.h"
+#include "app/playerdialogs.h"
 
 #include "base/look.h"
 #include "base/prompter.h"
