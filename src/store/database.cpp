@@ -504,6 +504,7 @@ bool Database::inTransaction(const std::function<bool()>& body)
 
 void Database::reportFailureText(const QString& text)
 {
+    m_lastFailureText = text;
     if (m_failureReport)
         m_failureReport->reportFailure(applicationTitle, text);
 }
@@ -515,7 +516,6 @@ void Database::report(const QString& reasonText, bool write)
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
-    m_lastFailureText = text;
     reportFailureText(text);
 }
 

@@ -53,12 +53,12 @@ char* toString(NameCheck check)
     }
     return qstrdup("?");
 }
-char* toString(RenameResult result)
+char* toString(WriteResult result)
 {
     switch (result) {
-    case RenameResult::Renamed: return qstrdup("Renamed");
-    case RenameResult::PlayerGone: return qstrdup("PlayerGone");
-    case RenameResult::Failed: return qstrdup("Failed");
+    case WriteResult::Stored: return qstrdup("Stored");
+    case WriteResult::PlayerGone: return qstrdup("PlayerGone");
+    case WriteResult::Failed: return qstrdup("Failed");
     }
     return qstrdup("?");
 }
@@ -501,7 +501,7 @@ void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
     const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
     const QString newName = QStringLiteral("D'Arcy \"Dart\" O'Neil ");
 
-    QCOMPARE(players.renamePlayer(ann, newName), RenameResult::Renamed);
+    QCOMPARE(players.renamePlayer(ann, newName), WriteResult::Stored);
 
     const auto all = players.allPlayers();
     QVERIFY(all);

@@ -722,9 +722,10 @@ static int writeForever()
             practiceSet(db, t, player);
         if (i % 97 == 96)
             player = players.resetStats(player).value_or(player);
-        // The rows of the earlier ids are removed meanwhile, a few at a time.
+        // The rows of the earlier ids are removed meanwhile, a few at a time;
+        // what one round leaves, the next goes on with.
         int transactions = 3;
-        purgeRetiredPlayers(db, 20, [&] { return transactions-- > 0; });
+        static_cast<void>(purgeRetiredPlayers(db, 20, [&] { return transactions-- > 0; }));
         if (!told) {
             std::fputs("writing\n", stdout);
             std::fflush(stdout);
