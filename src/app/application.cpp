@@ -136,11 +136,14 @@ bool Application::start(QSize screenSize)
     }
     m_db.setFailureReport(&m_prompter);
     // A new database gets its checkout chart (so does one whose chart is
-    // empty); a file an older version wrote gets this version's chart.
+    // empty); a file an older version wrote gets this version's chart. A
+    // chart that cannot be written has been told and left as it was: the
+    // program goes on with the chart the file holds, and an empty one is
+    // written at the next start.
     if (m_db.upgradedFromOlderVersion())
-        replaceCheckoutChart(m_db);
+        static_cast<void>(replaceCheckoutChart(m_db));
     else
-        ensureCheckoutChart(m_db);
+        static_cast<void>(ensureCheckoutChart(m_db));
 
     m_state.currentMode = Mode::Play;
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));

@@ -104,7 +104,7 @@ public:
     // fails. A failure is reported only once the rollback has freed the file,
     // so nothing that runs while the box is open can write into the
     // transaction or wait for its lock.
-    bool inTransaction(const std::function<bool()>& body);
+    [[nodiscard]] bool inTransaction(const std::function<bool()>& body);
 
     QSqlDatabase connection() const;
 

@@ -129,7 +129,7 @@ bool gameDarts(Database& db, Thrower& t, int playerId)
 // nothing of their sums, stays.
 void failedTransaction(Database& db, Thrower& t, int playerId)
 {
-    db.inTransaction([&] {
+    static_cast<void>(db.inTransaction([&] {
         gameDarts(db, t, playerId);
         const std::optional<int> target = PracticeStore(db).insertTarget(playerId, 20, TargetRing::Triple);
         if (target)
@@ -137,7 +137,7 @@ void failedTransaction(Database& db, Thrower& t, int playerId)
                                   " values (?, ?, 0, 0, 115, 3, 20, 3)"),
                    {playerId, *target});
         return false;
-    });
+    }));
 }
 
 // Some darts or targets of the player taken out by another writer, one
