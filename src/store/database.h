@@ -23,8 +23,8 @@ class FailureReport;
 
 // The statistics database: one SQLite file, tavlo.db in the user's data
 // folder, created with the full schema on first start. Every statement runs
-// through run(), which binds its values and reports a failure to the user in a
-// message box; the program stays up.
+// through run(), which binds its values and tells the user of a failure
+// through the FailureReport it is given; the program stays up.
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
