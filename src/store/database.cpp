@@ -3,12 +3,8 @@
 #include "store/announcedwrites.h"
 
 #include "base/prompter.h"
-#include "board/geometry.h"
-#include "review/reviewfigures.h"
-#include "store/hitrule.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"
-#include "store/storedvalues.h"
 
 #include <QAtomicInt>
 #include <QDir>
