@@ -28,9 +28,9 @@ class Prompter;
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
-    // 1: the first schema. Each later version is one step in database.cpp's
-    // schemaSteps, applied in order to older files on open and to new files
-    // after the first schema. 2: the same tables, the file marked with
+    // 1: the first schema. Each later version is one step, a numbered file
+    // of SQL in src/store/schema (see schemasteps.h), applied in order to
+    // older files on open and to new files after the first schema. 2: the same tables, the file marked with
     // applicationId, and the checkout chart rewritten by the caller. 3: sums
     // of the darts per player, kept by triggers, and indexes on distances.
     // 4: games.marks, and the weekly sums and indexes of the figures over
