@@ -135,7 +135,7 @@ QStringList schemaStepStatements(int version)
 
 int lastSchemaStepVersion()
 {
-    return int(steps().size()) - 1;
+    return std::max(int(steps().size()) - 1, 0);
 }
 
 // The tables and columns that the first schema creates, which are the ones

@@ -336,7 +336,7 @@ void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold()
     const QStringList held = referenceSchema(version);
     if (held.isEmpty()) {
         // A new step's schema, once released, is what its files hold.
-        QFile made(QDir(m_env->root()).filePath(QStringLiteral("version%1.sql").arg(version)));
+        QFile made(QDir::current().absoluteFilePath(QStringLiteral("version%1.sql").arg(version)));
         QVERIFY(made.open(QIODevice::WriteOnly));
         made.write((written.join(QStringLiteral(";\n")) + QStringLiteral(";\n")).toUtf8());
         QFAIL(qPrintable(QStringLiteral("%1 is missing; the schema this version writes is in %2")
@@ -363,6 +363,8 @@ void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchem
     QFETCH(int, version);
     // A file with the schema of the version as its files hold it, marked as
     // that version marked its files.
+    if (referenceSchema(version).isEmpty())
+        QSKIP("The schema that files of this version hold is not kept yet.");
     const QString file = QDir(m_env->root()).filePath(QStringLiteral("older.db"));
     QFile::remove(file);
     {
@@ -383,7 +385,7 @@ void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchem
     QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
     db.close();
     QStringList upgraded = schemaOfFile(file);
-    QStringList current = referenceSchema(Database::schemaVersion);
+    QStringList current = textsOf(schemaOfVersion(Database::schemaVersion));
     upgraded.sort();
     current.sort();
     QCOMPARE(upgraded, current);
