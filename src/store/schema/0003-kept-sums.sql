@@ -110,8 +110,8 @@ create trigger statsthrows_added after insert on statsthrows begin
   nsamp = nsamp + 1;
  end;
 
-create trigger statsthrows_removed before delete on statsthrows when not exists (select 1 from summarypause
- where players_id = old.players_id) begin
+create trigger statsthrows_removed before delete on statsthrows when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update practicetotals set nthrows = nthrows - 1, nhits = nhits - f.hit, distsum = distsum - f.dist
   from (select players_id, targetValue, targetRing, hit, dist from practicedartfigures
   where dartId = old.id and targetId = old.statstargets_id) f
@@ -141,8 +141,8 @@ create trigger statstargets_added after insert on statstargets begin
   nsamp = nsamp + excluded.nsamp;
  end;
 
-create trigger statstargets_removed before delete on statstargets when not exists (select 1 from summarypause
- where players_id = old.players_id) begin
+create trigger statstargets_removed before delete on statstargets when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update practicetotals set nthrows = nthrows - f.n, nhits = nhits - f.h, distsum = distsum - f.s
   from (select count(*) as n, coalesce(sum(hit), 0) as h, coalesce(sum(dist), 0.0) as s
   from practicedartfigures where targetId = old.id) f
@@ -152,9 +152,9 @@ create trigger statstargets_removed before delete on statstargets when not exist
 
 -- The darts of a removed target leave the distances of their own players,
 -- who need not be the target's.
-create trigger statstargets_removed_darts before delete on statstargets when not exists (select 1 from
- summarypause where players_id = old.players_id) or exists (select 1 from statsthrows where statstargets_id =
- old.id and players_id <> old.players_id) begin
+create trigger statstargets_removed_darts before delete on statstargets when not exists
+ (select 1 from summarypause where players_id = old.players_id) or exists
+ (select 1 from statsthrows where statstargets_id = old.id and players_id <> old.players_id) begin
  update distcounts set nsamp = nsamp - f.n, distsum = distsum - f.s
   from (select players_id as p, cast(dist * 16 as integer) as b, count(*) as n, sum(dist) as s
   from statsthrows where statstargets_id = old.id
@@ -173,8 +173,8 @@ create trigger gamesdarts_added after insert on gamesdarts begin
   nsamp = nsamp + 1;
  end;
 
-create trigger gamesdarts_removed before delete on gamesdarts when not exists (select 1 from summarypause
- where players_id = old.players_id) begin
+create trigger gamesdarts_removed before delete on gamesdarts when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update gametotals set nthrows = nthrows - 1
   where players_id = old.players_id and targetscore = old.targetscore and targetring = old.targetring;
  update distcounts set nsamp = nsamp - 1, distsum = distsum - old.dist

@@ -22,8 +22,8 @@ drop index if exists games_player_type_date;
 drop index if exists practiceweeks_player_week;
 drop table if exists practiceweeks;
 
-create index games_player_type_date on games (players_id, gametype, creationdate, result,
- throws, points, marks);
+create index games_player_type_date on games (players_id, gametype, creationdate, result, throws, points,
+ marks);
 
 create table practiceweeks (
  players_id integer not null,
@@ -61,32 +61,32 @@ create trigger practiceweeks_dart_added after insert on statsthrows begin
  darts = darts + excluded.darts, hits = hits + excluded.hits, distsum = distsum + excluded.distsum;
  end;
 
-create trigger practiceweeks_dart_removed after delete on statsthrows when exists (select 1
- from statstargets t where t.id = old.statstargets_id) begin
- update practiceweeks set darts = darts - 1, hits = hits - (select (case when t.targetValue = 25 then
- old.score in (25, 50) when t.targetRing = 1 then old.score = t.targetValue else old.score = t.targetValue
- and old.ring = t.targetRing end) from statstargets t where t.id = old.statstargets_id), distsum = distsum -
- old.dist
+create trigger practiceweeks_dart_removed after delete on statsthrows when exists
+ (select 1 from statstargets t where t.id = old.statstargets_id) begin
+ update practiceweeks set darts = darts - 1, hits = hits -
+ (select (case when t.targetValue = 25 then old.score in (25, 50) when t.targetRing = 1 then old.score =
+ t.targetValue else old.score = t.targetValue and old.ring = t.targetRing end) from statstargets t where t.id
+ = old.statstargets_id), distsum = distsum - old.dist
   where players_id = (select t.players_id from statstargets t where t.id = old.statstargets_id) and
  targetValue = (select t.targetValue from statstargets t where t.id = old.statstargets_id) and targetRing =
- (select t.targetRing from statstargets t where t.id = old.statstargets_id) and weekstart = (select
- coalesce(date(t.creationdate, 'weekday 0', '-6 days'), '') from statstargets t where t.id =
+ (select t.targetRing from statstargets t where t.id = old.statstargets_id) and weekstart =
+ (select coalesce(date(t.creationdate, 'weekday 0', '-6 days'), '') from statstargets t where t.id =
  old.statstargets_id);
  delete from practiceweeks
   where players_id = (select t.players_id from statstargets t where t.id = old.statstargets_id) and
  targetValue = (select t.targetValue from statstargets t where t.id = old.statstargets_id) and targetRing =
- (select t.targetRing from statstargets t where t.id = old.statstargets_id) and weekstart = (select
- coalesce(date(t.creationdate, 'weekday 0', '-6 days'), '') from statstargets t where t.id =
+ (select t.targetRing from statstargets t where t.id = old.statstargets_id) and weekstart =
+ (select coalesce(date(t.creationdate, 'weekday 0', '-6 days'), '') from statstargets t where t.id =
  old.statstargets_id) and darts <= 0;
  end;
 
-create trigger practiceweeks_target_removed after delete on statstargets when exists (select 1
- from statsthrows d where d.statstargets_id = old.id) begin
+create trigger practiceweeks_target_removed after delete on statstargets when exists
+ (select 1 from statsthrows d where d.statstargets_id = old.id) begin
  update practiceweeks set darts = darts - (select count(*) from statsthrows d where d.statstargets_id =
  old.id), hits = hits - (select coalesce(sum((case when old.targetValue = 25 then d.score in (25, 50) when
  old.targetRing = 1 then d.score = old.targetValue else d.score = old.targetValue and d.ring = old.targetRing
- end)), 0) from statsthrows d where d.statstargets_id = old.id), distsum = distsum - (select
- coalesce(sum(d.dist), 0) from statsthrows d where d.statstargets_id = old.id)
+ end)), 0) from statsthrows d where d.statstargets_id = old.id), distsum = distsum -
+ (select coalesce(sum(d.dist), 0) from statsthrows d where d.statstargets_id = old.id)
   where players_id = old.players_id and targetValue = old.targetValue and targetRing = old.targetRing and
  weekstart = coalesce(date(old.creationdate, 'weekday 0', '-6 days'), '');
  delete from practiceweeks

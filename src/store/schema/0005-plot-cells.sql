@@ -65,8 +65,8 @@ create table gameareatotals (
 -- step 8 replaces it with the rule of hits.
 create view gamedartfigures as
  select g.id as dartId, g.players_id as players_id, g.targetscore as targetscore, g.targetring as targetring,
- (g.score = g.targetscore and (g.targetring = 1 or g.ring = g.targetring)) as hit, sqrt((g.x - coalesce(a.x,
- 0.0)) * (g.x - coalesce(a.x, 0.0))
+ (g.score = g.targetscore and (g.targetring = 1 or g.ring = g.targetring)) as hit,
+ sqrt((g.x - coalesce(a.x, 0.0)) * (g.x - coalesce(a.x, 0.0))
   + (g.y - coalesce(a.y, 0.0)) * (g.y - coalesce(a.y, 0.0))) as dist
  from gamesdarts g
  left join aimpoints a on a.targetValue = g.targetscore and a.targetRing = g.targetring;
@@ -80,31 +80,32 @@ create trigger statsthrows_cells_added after insert on statsthrows begin
   on conflict (players_id, targetValue, targetRing, game, spot) do update set n = n + 1;
  end;
 
-create trigger statsthrows_cells_removed before delete on statsthrows when not exists (select 1 from
- summarypause where players_id = old.players_id) begin
+create trigger statsthrows_cells_removed before delete on statsthrows when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update areaspots set n = n - 1
   from (select t.targetValue as v, t.targetRing as r from statstargets t
   where t.id = old.statstargets_id and t.players_id = old.players_id) f
   where players_id = old.players_id and targetValue = f.v and targetRing = f.r and game = 0
-  and spot = (min(max(cast(old.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 + min(max(cast(old.y * 4.0 +
- 4096.0 as integer), 0), 8191));
+  and spot = (min(max(cast(old.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 +
+ min(max(cast(old.y * 4.0 + 4096.0 as integer), 0), 8191));
  end;
 
 create trigger statstargets_cells_added after insert on statstargets begin
  insert into areaspots (players_id, targetValue, targetRing, game, spot, n)
-  select new.players_id, new.targetValue, new.targetRing, 0, (min(max(cast(x * 4.0 + 4096.0 as integer), 0),
- 8191) * 8192 + min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191)), count(*)
+  select new.players_id, new.targetValue, new.targetRing, 0,
+ (min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 +
+ min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191)), count(*)
   from statsthrows
  where statstargets_id = new.id and players_id = new.players_id
  group by 5
   on conflict (players_id, targetValue, targetRing, game, spot) do update set n = n + excluded.n;
  end;
 
-create trigger statstargets_cells_removed before delete on statstargets when not exists (select 1 from
- summarypause where players_id = old.players_id) begin
+create trigger statstargets_cells_removed before delete on statstargets when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update areaspots set n = n - f.k
-  from (select (min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 + min(max(cast(y * 4.0 + 4096.0
- as integer), 0), 8191)) as c, count(*) as k from statsthrows
+  from (select (min(max(cast(x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 +
+ min(max(cast(y * 4.0 + 4096.0 as integer), 0), 8191)) as c, count(*) as k from statsthrows
   where statstargets_id = old.id and players_id = old.players_id group by 1) f
   where players_id = old.players_id and targetValue = old.targetValue and targetRing = old.targetRing
   and game = 0 and spot = f.c;
@@ -112,8 +113,9 @@ create trigger statstargets_cells_removed before delete on statstargets when not
 
 create trigger gamesdarts_cells_added after insert on gamesdarts begin
  insert into areaspots (players_id, targetValue, targetRing, game, spot, n)
-  values (new.players_id, new.targetscore, new.targetring, 1, (min(max(cast(new.x * 4.0 + 4096.0 as integer),
- 0), 8191) * 8192 + min(max(cast(new.y * 4.0 + 4096.0 as integer), 0), 8191)), 1)
+  values (new.players_id, new.targetscore, new.targetring, 1,
+ (min(max(cast(new.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 +
+ min(max(cast(new.y * 4.0 + 4096.0 as integer), 0), 8191)), 1)
   on conflict (players_id, targetValue, targetRing, game, spot) do update set n = n + 1;
  insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits, distsum)
   select players_id, targetscore, targetring, 1, hit, dist
@@ -124,8 +126,8 @@ create trigger gamesdarts_cells_added after insert on gamesdarts begin
   nthrows = nthrows + 1, nhits = nhits + excluded.nhits;
  end;
 
-create trigger gamesdarts_cells_removed before delete on gamesdarts when not exists (select 1 from
- summarypause where players_id = old.players_id) begin
+create trigger gamesdarts_cells_removed before delete on gamesdarts when not exists
+ (select 1 from summarypause where players_id = old.players_id) begin
  update areaspots set n = n - 1
   where players_id = old.players_id and targetValue = old.targetscore and targetRing = old.targetring
   and game = 1 and spot = (min(max(cast(old.x * 4.0 + 4096.0 as integer), 0), 8191) * 8192 +
@@ -156,8 +158,8 @@ insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits,
 
 -- Each square gives its own bit, so their sum is their union.
 insert into areacells (players_id, targetValue, targetRing, game, cell, mask)
- select players_id, targetValue, targetRing, game, (spot / 8192 / 4) * 2048 + (spot % 8192) / 4, sum(1 <<
- (((spot % 8192) % 4) * 4 + (spot / 8192) % 4))
+ select players_id, targetValue, targetRing, game, (spot / 8192 / 4) * 2048 + (spot % 8192) / 4,
+ sum(1 << (((spot % 8192) % 4) * 4 + (spot / 8192) % 4))
  from areaspots
  where n > 0
  group by 1, 2, 3, 4, 5;

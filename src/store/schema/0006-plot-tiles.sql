@@ -60,8 +60,8 @@ create table areatiles (
 
 create trigger areacells_filled after insert on areacells when new.mask <> 0 begin
  insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)
-  select new.players_id, new.targetValue, new.targetRing, new.game, (s.tile - new.cell % 2048 / 16 * 1024 +
- new.cell / 32768), s.mask0, s.mask1, s.mask2, s.mask3
+  select new.players_id, new.targetValue, new.targetRing, new.game,
+ (s.tile - new.cell % 2048 / 16 * 1024 + new.cell / 32768), s.mask0, s.mask1, s.mask2, s.mask3
  from tilestamps s
  where s.phase = (new.cell / 2048 % 16 * 16 + new.cell % 16) and ((new.mask) >> s.square) & 1 = 1
   on conflict (players_id, targetValue, targetRing, game, tile) do update set
@@ -71,8 +71,8 @@ create trigger areacells_filled after insert on areacells when new.mask <> 0 beg
 
 create trigger areacells_gained after update of mask on areacells when new.mask & ~old.mask <> 0 begin
  insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)
-  select new.players_id, new.targetValue, new.targetRing, new.game, (s.tile - new.cell % 2048 / 16 * 1024 +
- new.cell / 32768), s.mask0, s.mask1, s.mask2, s.mask3
+  select new.players_id, new.targetValue, new.targetRing, new.game,
+ (s.tile - new.cell % 2048 / 16 * 1024 + new.cell / 32768), s.mask0, s.mask1, s.mask2, s.mask3
  from tilestamps s
  where s.phase = (new.cell / 2048 % 16 * 16 + new.cell % 16) and ((new.mask & ~old.mask) >> s.square) & 1 = 1
   on conflict (players_id, targetValue, targetRing, game, tile) do update set
@@ -92,9 +92,9 @@ create trigger areacells_lost after update of mask on areacells when old.mask & 
  s.phase = (new.cell / 2048 % 16 * 16 + new.cell % 16) and ((old.mask & ~new.mask) >> s.square) & 1 = 1);
  insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)
   select new.players_id, new.targetValue, new.targetRing, new.game, t.tile, s.mask0, s.mask1, s.mask2, s.mask3
-  from (select s.across + new.cell / 32768 as across, s.down - new.cell % 2048 / 16 as down, (s.tile -
- new.cell % 2048 / 16 * 1024 + new.cell / 32768) as tile from tilestamps s where s.phase = (new.cell / 2048 %
- 16 * 16 + new.cell % 16) and ((old.mask & ~new.mask) >> s.square) & 1 = 1) t
+  from (select s.across + new.cell / 32768 as across, s.down - new.cell % 2048 / 16 as down,
+ (s.tile - new.cell % 2048 / 16 * 1024 + new.cell / 32768) as tile from tilestamps s where s.phase =
+ (new.cell / 2048 % 16 * 16 + new.cell % 16) and ((old.mask & ~new.mask) >> s.square) & 1 = 1) t
   cross join tileplaces p
   cross join areacells c on c.players_id = new.players_id and c.targetValue = new.targetValue
   and c.targetRing = new.targetRing and c.game = new.game
@@ -6349,8 +6349,8 @@ insert into tileplaces (phase, across, down)
  from tilestamps;
 
 insert into areatiles (players_id, targetValue, targetRing, game, tile, mask0, mask1, mask2, mask3)
- select c.players_id, c.targetValue, c.targetRing, c.game, (s.tile - c.cell % 2048 / 16 * 1024 + c.cell /
- 32768), s.mask0, s.mask1, s.mask2, s.mask3
+ select c.players_id, c.targetValue, c.targetRing, c.game,
+ (s.tile - c.cell % 2048 / 16 * 1024 + c.cell / 32768), s.mask0, s.mask1, s.mask2, s.mask3
  from areacells c
  join tilestamps s on s.phase = (c.cell / 2048 % 16 * 16 + c.cell % 16)
  where (c.mask >> s.square) & 1 = 1
