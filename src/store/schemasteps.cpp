@@ -200,7 +200,7 @@ QStringList keptSumTriggers()
 {
     static const QRegularExpression creates(
         QStringLiteral("^create trigger (\\w+) (?:before|after) (?:insert|delete|update(?: of [\\w, ]+)?) on (\\w+) "));
-    static const QRegularExpression drops(QStringLiteral("^drop trigger if exists (\\w+)$"));
+    static const QRegularExpression drops(QStringLiteral("^drop trigger (?:if exists )?(\\w+)$"));
     QStringList names;
     QHash<QString, QString> byName;
     for (int version = 1; version <= lastSchemaStepVersion(); ++version) {
