@@ -3,11 +3,8 @@
 #include "store/announcedwrites.h"
 
 #include "base/failurereport.h"
-#include "board/geometry.h"
-#include "store/hitrule.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"
-#include "store/storedvalues.h"
 
 #include <QAtomicInt>
 #include <QDir>

@@ -28,11 +28,12 @@ class FailureReport;
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
-    // 1: the first schema. Each later version is one step in database.cpp's
-    // schemaSteps, applied in order to older files on open and to new files
-    // after the first schema. 2: the same tables, the file marked with
-    // applicationId, and the checkout chart rewritten by the caller. 3: sums
-    // of the darts per player, kept by triggers, and indexes on distances.
+    // 1: the first schema. Each later version is one step, a numbered file
+    // of SQL in src/store/schema (see schemasteps.h), applied in order to
+    // older files on open and to new files after the first schema. 2: the
+    // same tables, the file marked with applicationId, and the checkout
+    // chart rewritten by the caller. 3: sums of the darts per player, kept
+    // by triggers, and indexes on distances.
     // 4: games.marks, and the weekly sums and indexes of the figures over
     // time. 5: what a Review plot shows per player and area, kept the same
     // way as the sums of 3. 6: the painted tiles of those plots. 7: the ids
