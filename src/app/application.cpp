@@ -198,6 +198,9 @@ void Application::shutDown()
     // removed at the next start.
     if (m_main)
         m_main->retiredRowsPurge()->stop();
+    // Nothing that works in the background is waited for: a read stops in
+    // the middle of its statement, and an export writes no file.
+    cancelBackgroundWork();
     m_db.close();
     m_sounds.close();
     // The main window first, then every dialog and window still open.
