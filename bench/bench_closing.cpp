@@ -1,6 +1,6 @@
 // How long quitting waits for the work still running in the background, on
 // a lifetime of one million darts: a Coach view, the Progress window's
-// charts and the drift of the busiest area, each cancelled at moments into
+// charts, the drift of the busiest area and a dart export, each cancelled at moments into
 // its read, against how long the read takes when it is left to end (which is
 // how long quitting waited while a read could not be stopped).
 //
@@ -11,6 +11,7 @@
 
 #include "lifetimedb.h"
 
+#include "progress/dartcsv.h"
 #include "progress/progresswindow.h"
 #include "review/coaching.h"
 #include "review/reviewfigures.h"
@@ -75,6 +76,37 @@ double quitAfter(Database& db, const Read& read, int intoMs)
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The same for a dart export, whose box offers to cancel it.
+double exportWhole(const QString& file, const QString& target)
+{
+    QElapsedTimer clock;
+    clock.start();
+    exportDarts(file, lifetimePlayer, QStringLiteral("Regular"), false, target, {});
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double exportQuitAfter(const QString& file, const QString& target, int intoMs)
+{
+    QElapsedTimer clock;
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, [&] {
+        clock.start();
+        cancelBackgroundWork();
+    });
+    quit.start(intoMs);
+    ProgressBox box;
+    box.label = QStringLiteral("Exporting darts");
+    box.cancelText = QStringLiteral("Cancel");
+    waitWithProgress(nullptr, box, [&](BackgroundJob& job) {
+        exportDarts(file, lifetimePlayer, QStringLiteral("Regular"), false, target, [&](qint64 done, qint64 total) {
+            job.setProgress(done, total);
+            return !job.cancelled();
+        }, [&] { return job.cancelled(); });
+    });
+    return clock.isValid() ? clock.nsecsElapsed() / 1e6 : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,6 +154,17 @@ int main(int argc, char** argv)
             std::printf("%-20s %12.1f %8d ms %12.2f %12.2f\n", kind.name, whole, into, waits.back(),
                         waits[waits.size() / 2]);
         }
+    }
+    const QString target = QFileInfo(lifetime.fileName()).absolutePath() + QStringLiteral("/export.csv");
+    exportWhole(lifetime.fileName(), target);
+    const double whole = exportWhole(lifetime.fileName(), target);
+    for (int into : {0, 10, 30, 100, 300, 1000}) {
+        std::vector<double> waits;
+        for (int i = 0; i < tries; ++i)
+            waits.push_back(exportQuitAfter(lifetime.fileName(), target, into));
+        std::sort(waits.begin(), waits.end());
+        std::printf("%-20s %12.1f %8d ms %12.2f %12.2f\n", "dart export", whole, into, waits.back(),
+                    waits[waits.size() / 2]);
     }
     return 0;
 }

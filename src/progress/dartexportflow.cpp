@@ -37,7 +37,8 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
                               [&](qint64 done, qint64 total) {
                                   job.setProgress(done, total);
                                   return !job.cancelled();
-                              });
+                              },
+                              [&] { return job.cancelled(); });
     });
 
     const QString where = QDir::toNativeSeparators(fileName);
