@@ -25,7 +25,8 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
 {
     DartExportOutcome outcome;
     ProgressBox box;
-    box.label = QCoreApplication::translate("DartExport", "Exporting darts to\n%1").arg(QDir::toNativeSeparators(fileName));
+    box.label =
+        QCoreApplication::translate("DartExport", "Exporting darts to\n%1").arg(QDir::toNativeSeparators(fileName));
     box.cancelText = QCoreApplication::translate("DartExport", "Cancel");
     box.title = QCoreApplication::translate("DartExport", "Export Darts");
     box.objectName = QStringLiteral("exportProgress");
