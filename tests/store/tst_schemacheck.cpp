@@ -207,7 +207,7 @@ void TestSchemaCheck::aFileWithAnEntryNotOursIsRefusedUntouched()
     QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::None);
 
     Database db;
-    db.setPrompter(m_prompter.get());
+    db.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY(!db.open(file, &reason));
     QVERIFY2(reason.contains(named), qPrintable(reason));
@@ -250,7 +250,7 @@ void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums()
     QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::Repair);
 
     Database db;
-    db.setPrompter(m_prompter.get());
+    db.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY2(db.open(file, &reason), qPrintable(reason));
     QVERIFY(!db.upgradedFromOlderVersion());
