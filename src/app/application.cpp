@@ -201,6 +201,12 @@ void Application::shutDown()
     // removed at the next start.
     if (m_main)
         m_main->retiredRowsPurge()->stop();
+    // Nothing that works in the background is waited for longer than it
+    // takes to stop: a read stops in the middle of its statement, and an
+    // export writes no file. The window's connection closes last, so it
+    // moves the log into the file, which can then be copied alone.
+    cancelBackgroundWork();
+    waitForBackgroundWork();
     m_db.close();
     m_sounds.close();
     // The main window first, then every dialog and window still open.

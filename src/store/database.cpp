@@ -232,6 +232,41 @@ bool Database::open(const QString& fileName, QString* reason)
     return true;
 }
 
+bool Database::openForWork(const QString& fileName, bool writes, QString* reason)
+{
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
+    if (isOpen())
+        return true;
+    m_upgraded = false;
+    m_leftAsItWas = true;
+    m_beforeWriting.reset();
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    // The engine would make a file that is not there; this connection is
+    // only ever for one the window has open.
+    if (!QFileInfo(absolute).isFile()) {
+        *reason = QCoreApplication::translate("Database", "The file cannot be opened.");
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(absolute);
+        db.setConnectOptions(writes ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500")
+                                    : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+        if (!db.open()) {
+            *reason = reasonForSqliteError(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            return false;
+        }
+        if (sqlite3* handle = engineHandle(db))
+            sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
+    }
+    m_fileName = absolute;
+    return true;
+}
+
 sqlite3* engineHandle(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();

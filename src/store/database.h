@@ -64,6 +64,11 @@ public:
     // such a write failed, the file is put back as it was before open()
     // returns (see fileLeftAsItWas()).
     bool open(const QString& fileName, QString* reason);
+    // Opens a further connection to a file that open() has made ready, for
+    // work in a thread of its own: none of open()'s checks, no write lock
+    // taken, the file's settings left as open() made them. A connection
+    // that does not write cannot: it is opened read-only.
+    bool openForWork(const QString& fileName, bool writes, QString* reason);
     // What open() would write into the file before it can be used, as far
     // as a glance at it tells: bring it up to date from an older version, or
     // write again a trigger, view or index of ours that it lacks and build
