@@ -28,17 +28,21 @@ void placeMarker(Marker& m, BoardPoint at, int size)
 // once it is done.
 class BusyGuard {
 public:
-    explicit BusyGuard(MatchFlow& flow) : m_flow(flow) { ++m_flow.m_busy; }
+    explicit BusyGuard(MatchFlow& flow) : m_remote(flow.m_remote)
+    {
+        if (m_remote)
+            m_remote->holdMessages();
+    }
     ~BusyGuard()
     {
-        if (--m_flow.m_busy == 0 && !m_flow.m_inbox.isEmpty())
-            QMetaObject::invokeMethod(&m_flow, [flow = &m_flow] { flow->drainInbox(); }, Qt::QueuedConnection);
+        if (m_remote)
+            m_remote->releaseMessages();
     }
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 
 private:
-    MatchFlow& m_flow;
+    RemoteOpponent* m_remote;
 };
 
 PlayView::~PlayView() = default;
@@ -64,8 +68,35 @@ MatchFlow::~MatchFlow() = default;
 void MatchFlow::setThrowInterval(int ms)
 {
     m_throwInterval = ms;
-    if (auto* computer = qobject_cast<ComputerOpponent*>(m_opponent.get()))
+    if (auto* computer = qobject_cast<ComputerOpponent*>(m_ownOpponent.get()))
         computer->setThrowInterval(ms);
+}
+
+void MatchFlow::setReplayInterval(int ms)
+{
+    if (m_remote)
+        m_remote->setReplayInterval(ms);
+}
+
+void MatchFlow::setRemoteOpponent(RemoteOpponent* remote)
+{
+    m_remote = remote;
+    connect(remote, &RemoteOpponent::greeted, this, &MatchFlow::peerGreeted);
+    connect(remote, &RemoteOpponent::gameAgreed, this, &MatchFlow::beginNetworkGame);
+    connect(remote, &RemoteOpponent::settingsArrived, this, &MatchFlow::peerSettingsArrived);
+    connect(remote, &RemoteOpponent::corkThrown, this, &MatchFlow::peerCorkThrown);
+    connect(remote, &RemoteOpponent::corkResultAcceptedThere, this, &MatchFlow::peerCorkAccepted);
+    connect(remote, &RemoteOpponent::rematchAsked, this, &MatchFlow::peerAsksRematch);
+    connect(remote, &RemoteOpponent::rematchConsented, this, [this] { beginNetworkGame(m_match.options); });
+    connect(remote, &RemoteOpponent::quit, this, &MatchFlow::peerQuit);
+    connect(remote, &RemoteOpponent::gone, this, &MatchFlow::peerGone);
+    connect(remote, &RemoteOpponent::abandoned, this, &MatchFlow::resetGame);
+}
+
+void MatchFlow::useOpponent(std::unique_ptr<Opponent> opponent)
+{
+    m_ownOpponent = std::move(opponent);
+    m_opponent = m_ownOpponent.get();
 }
 
 bool MatchFlow::computerThrowing() const
@@ -129,6 +160,7 @@ void MatchFlow::showButtons()
         enabled = true;
         break;
     case MatchPhase::Starting:
+    case MatchPhase::Connecting:
         caption = startGameCaption();
         break;
     case MatchPhase::CorkAwaited:
@@ -139,6 +171,8 @@ void MatchFlow::showButtons()
         enabled = true;
         break;
     case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
         break;
     case MatchPhase::CorkResult:
@@ -149,11 +183,16 @@ void MatchFlow::showButtons()
         enabled = m_match.dartsPlaced > 0;
         break;
     case MatchPhase::GameOver:
+    case MatchPhase::RematchOffered:
         caption = playAgainCaption();
-        enabled = !m_playAgainWait;
+        enabled = true;
+        break;
+    case MatchPhase::RematchAwaited:
+        caption = playAgainCaption();
         break;
     }
-    const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting;
+    const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
+        && m_match.phase != MatchPhase::Connecting;
     m_view.setButtons(caption, enabled, quit);
     emit peerAwaited(awaitingPeer());
 }
@@ -173,6 +212,7 @@ void MatchFlow::startPressed()
     switch (m_match.phase) {
     case MatchPhase::Idle:
     case MatchPhase::GameOver:
+    case MatchPhase::RematchOffered:
         startGame();
         break;
     case MatchPhase::CorkPlaced:
@@ -189,9 +229,13 @@ void MatchFlow::startPressed()
         confirmTurn();
         break;
     case MatchPhase::Starting:
+    case MatchPhase::Connecting:
     case MatchPhase::CorkAwaited:
     case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
+    case MatchPhase::RematchAwaited:
         break;
     }
 }
@@ -199,16 +243,17 @@ void MatchFlow::startPressed()
 void MatchFlow::quitPressed()
 {
     BusyGuard busy(*this);
-    if (m_netLost) {
-        m_netMode = false;
+    if (m_peerGone) {
+        m_remote->disengage();
         resetGame();
         emit boardTakesClicks(false);
         return;
     }
     if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
         return;
-    if (m_netMode && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting)
-        send(net::QuitGame{});
+    if (remoteGame() && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
+        && m_match.phase != MatchPhase::Connecting)
+        m_remote->gameLeft();
     resetGame();
     emit boardTakesClicks(false);
 }
@@ -216,9 +261,7 @@ void MatchFlow::quitPressed()
 void MatchFlow::resetGame()
 {
     ++m_generation;
-    m_netLost = false;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
+    m_peerGone = false;
     // A computer turn still throwing belongs to the game being left.
     if (m_opponent)
         m_opponent->stop();
@@ -235,11 +278,11 @@ void MatchFlow::resetGame()
 
 void MatchFlow::startGame()
 {
-    const bool playAgain = m_match.phase == MatchPhase::GameOver;
-    if (playAgain && m_netMode) {
-        netPlayAgain();
+    if (m_match.gameOver() && remoteGame()) {
+        askRematch();
         return;
     }
+    const bool playAgain = m_match.phase == MatchPhase::GameOver;
     ++m_generation;
     GameOptions options = m_view.gameOptions();
     // "You" is the player's profile; without one the computer throws as an
@@ -260,42 +303,46 @@ void MatchFlow::startGame()
         m_view.setOpponentName(tr("Computer"));
         auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random, profile);
         computer->setThrowInterval(m_throwInterval);
-        m_opponent = std::move(computer);
+        useOpponent(std::move(computer));
         m_match.side = Side::Player;
-        m_netMode = false;
+        if (m_remote)
+            m_remote->disengage();
     } else {
-        if (!playAgain) {
-            const std::optional<OpponentChoice> choice = m_askOpponent ? m_askOpponent() : std::nullopt;
-            if (!choice) {
-                m_state.opponentDisplayName.clear();
-            } else if (choice->networkPlay) {
-                m_netMode = true;
-                m_netServer = choice->beServer;
-                if (m_net.connected && m_net.connected()) {
-                    sendSettings(options);
-                    beginNetworkGame(options);
-                } else if (m_net.connect) {
-                    // The greeting starts the game once the peer is there.
-                    m_net.connect(*choice);
-                } else {
-                    m_netMode = false;
-                    resetGame();
-                }
-                return;
-            } else {
-                m_netMode = false;
-            }
-        }
+        if (!playAgain && !chooseHumanOpponent(options))
+            return;
         if (m_state.opponentDisplayName.trimmed().isEmpty()) {
             resetGame();
             return;
         }
         m_state.humanOpponentName = m_state.opponentDisplayName;
         m_view.setOpponentName(m_state.opponentDisplayName);
-        m_opponent = std::make_unique<PersonOpponent>();
+        useOpponent(std::make_unique<PersonOpponent>());
         m_match.side = Side::Opponent;
     }
     beginGame(options);
+}
+
+// Asks who the human opponent is; false when the game waits for a remote
+// one instead, or none came.
+bool MatchFlow::chooseHumanOpponent(const GameOptions& options)
+{
+    const std::optional<OpponentChoice> choice = m_askOpponent ? m_askOpponent() : std::nullopt;
+    if (!choice) {
+        m_state.opponentDisplayName.clear();
+        return true;
+    }
+    if (!choice->networkPlay) {
+        if (m_remote)
+            m_remote->disengage();
+        return true;
+    }
+    if (!m_remote) {
+        resetGame();
+        return false;
+    }
+    moveTo(MatchPhase::Connecting);
+    m_remote->engage(*choice, options);
+    return false;
 }
 
 void MatchFlow::beginNetworkGame(const GameOptions& options)
@@ -312,24 +359,31 @@ void MatchFlow::beginNetworkGame(const GameOptions& options)
     // The set-up is over once a game begins: the client's set-up waits for
     // the server's settings as well as its greeting.
     emit networkEstablished();
-    auto peer = std::make_unique<NetworkOpponent>();
-    peer->setReplayInterval(m_replayInterval);
-    m_opponent = std::move(peer);
+    m_remote->newGame();
+    m_ownOpponent.reset();
+    m_opponent = m_remote;
     m_match.side = Side::Player;
-    m_netLost = false;
-    m_sentCork = false;
-    m_peerCork.reset();
-    m_sentCorkOk = false;
-    m_peerCorkOk = false;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
+    m_peerGone = false;
+    m_opponentCork.reset();
     beginGame(options);
+}
+
+void MatchFlow::askRematch()
+{
+    if (m_match.phase == MatchPhase::RematchAwaited || !m_remote->askRematch())
+        return;
+    if (m_match.phase == MatchPhase::RematchOffered) {
+        beginNetworkGame(m_match.options);
+        return;
+    }
+    moveTo(MatchPhase::RematchAwaited);
+    m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
 }
 
 void MatchFlow::beginGame(const GameOptions& options)
 {
-    connect(m_opponent.get(), &Opponent::dartThrown, this, &MatchFlow::computerDartThrown);
-    connect(m_opponent.get(), &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown);
+    connect(m_opponent, &Opponent::dartThrown, this, &MatchFlow::computerDartThrown, Qt::UniqueConnection);
+    connect(m_opponent, &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown, Qt::UniqueConnection);
 
     m_view.hideOptions();
     m_turnNum = 0;
@@ -372,14 +426,13 @@ void MatchFlow::corkTurn()
 
 void MatchFlow::corkConfirmed()
 {
-    if (m_netMode) {
-        const QPointF corner = m_markers.pips[0].rect.topLeft();
-        send(net::CorkDart{{corner.x(), corner.y()}});
-        m_sentCork = true;
+    if (remoteGame()) {
+        m_remote->corkDartConfirmed(m_markers.pips[0].rect.topLeft());
         emit boardTakesClicks(false);
-        moveTo(MatchPhase::OpponentCork);
+        moveTo(MatchPhase::PeerCork);
         m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
-        netCorkMaybeDecided();
+        if (m_opponentCork)
+            corkDecided(*m_opponentCork, pipPoint(m_markers.pips[0].rect));
         return;
     }
     // The computer answers the player's cork dart with its own.
@@ -409,7 +462,7 @@ void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
 {
     const CorkNames names{m_view.sideName(Side::Opponent), m_view.sideName(Side::Player), m_opponent->speaksAsI()};
     const CorkVerdict verdict =
-        m_netMode ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_netServer)
+        remoteGame() ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_remote->listens())
                   : corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
     m_match.side = verdict.first;
     m_view.setGameText(verdict.text);
@@ -423,14 +476,10 @@ void MatchFlow::corkAccepted()
 {
     m_markers.hideAll();
     emit markersChanged();
-    if (m_netMode) {
-        send(net::CorkConfirmed{});
-        m_sentCorkOk = true;
-        if (!m_peerCorkOk) {
-            moveTo(MatchPhase::OpponentCork);
-            m_view.setGameText(tr("\nWaiting for %1 to click \"Ok\"...").arg(peerName()));
-            return;
-        }
+    if (remoteGame() && !m_remote->corkResultAccepted()) {
+        moveTo(MatchPhase::PeerOk);
+        m_view.setGameText(tr("\nWaiting for %1 to click \"Ok\"...").arg(peerName()));
+        return;
     }
     gameTurn();
 }
@@ -529,8 +578,7 @@ void MatchFlow::computerTurn()
     m_computerTexts.clear();
     m_game->computerTurnStarts(m_markers.cpips);
     moveTo(MatchPhase::OpponentThrowing);
-    m_peerGate.peerTurnBegins();
-    if (m_netMode)
+    if (remoteGame())
         m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
     Opponent::TurnPlan plan;
     plan.aim = [this](int thrown) -> std::optional<BoardPoint> {
@@ -549,7 +597,7 @@ void MatchFlow::computerDartThrown(int index, BoardPoint at)
         return;
     // A peer's dart has no aim known here, so nothing to cheer.
     const std::optional<DartAim> aim =
-        m_netMode ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
+        remoteGame() ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
     Marker& m = m_markers.cpips[index];
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, at, dartMarkerSize);
@@ -595,14 +643,8 @@ void MatchFlow::confirmTurn()
 {
     BusyGuard busy(*this);
     const Side side = m_match.side;
-    if (m_netMode && side == Side::Player) {
-        net::TurnDarts turn;
-        for (const Marker& m : m_markers.pips) {
-            if (m.visible)
-                turn.markers.append({m.rect.left(), m.rect.top()});
-        }
-        send(turn);
-    }
+    if (remoteGame() && side == Side::Player)
+        m_remote->turnConfirmed(m_markers.pips);
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
     if (side == Side::Player) {
         QList<GameRecorder::TurnDart> counted;
@@ -658,13 +700,8 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
                           "\"Quit Game\" to change options.")
                            .arg(winner));
-    if (m_playAgainPassthru)
-        showPeerWantsToPlayAgain();
-}
-
-void MatchFlow::showPeerWantsToPlayAgain()
-{
-    m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
+    if (remoteGame())
+        m_remote->gameEnded();
 }
 
 void MatchFlow::refreshSummary()
@@ -674,224 +711,105 @@ void MatchFlow::refreshSummary()
     emit summaryShown(thisRound, overall);
 }
 
-// ---- Network play ------------------------------------------------------------
+// ---- The remote opponent ------------------------------------------------------
 
 QString MatchFlow::peerName() const
 {
     return m_state.opponentDisplayName;
 }
 
-void MatchFlow::send(const net::Message& message)
-{
-    if (m_net.send)
-        m_net.send(message);
-}
-
-void MatchFlow::sendSettings(const GameOptions& options)
-{
-    send(net::GameSettings{options.game, options.cricketSimple, options.doubleIn, options.doubleOut});
-}
-
-void MatchFlow::connectionOpened()
-{
-    // The caller greets first; the server answers the greeting.
-    if (m_netMode && !m_netServer)
-        send(net::Hello{m_state.currentPlayerName});
-}
-
-void MatchFlow::connectionLost()
-{
-    showConnectionLost(tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName()));
-}
-
-void MatchFlow::peerStoppedAnswering()
-{
-    showConnectionLost(tr("Nothing has come from %1 for a long time: the connection was closed.  "
-                          "Click \"Quit Game\".")
-                           .arg(peerName()));
-}
-
 bool MatchFlow::awaitingPeer() const
 {
-    if (!m_netMode || m_netLost)
+    if (!networkGame() || m_peerGone)
         return false;
     switch (m_match.phase) {
-    case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
+    case MatchPhase::RematchAwaited:
         return true;
-    case MatchPhase::GameOver:
-        return m_playAgainWait;
     default:
         return false;
     }
 }
 
-void MatchFlow::showConnectionLost(const QString& text)
+void MatchFlow::peerGreeted(const QString& name)
 {
-    if (!m_netMode)
-        return;
+    m_state.opponentDisplayName = name;
+    m_view.setOpponentName(name);
+}
+
+void MatchFlow::peerSettingsArrived(const PeerSettings& settings)
+{
+    m_view.setGameSettings(settings.game, settings.simpleCricket, settings.doubleIn, settings.doubleOut);
+    GameOptions options = m_view.gameOptions();
+    options.game = settings.game;
+    options.cricketSimple = settings.simpleCricket;
+    options.doubleIn = settings.doubleIn;
+    options.doubleOut = settings.doubleOut;
+    options.opponent = OpponentKind::Person;
+    beginNetworkGame(options);
+}
+
+void MatchFlow::peerCorkThrown(QPointF corner)
+{
+    Marker& m = m_markers.cpips[0];
+    m.picture = m_random.below(flightPictureCount);
+    m.rect = QRectF(corner, QSizeF(dartMarkerSize, dartMarkerSize));
+    m.visible = true;
+    emit markersChanged();
+    const BoardPoint at = pipPoint(m.rect);
+    afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] {
+        m_opponentCork = at;
+        if (m_match.phase == MatchPhase::PeerCork)
+            corkDecided(at, pipPoint(m_markers.pips[0].rect));
+    });
+}
+
+void MatchFlow::peerCorkAccepted()
+{
+    if (m_match.phase == MatchPhase::PeerOk)
+        gameTurn();
+}
+
+void MatchFlow::peerAsksRematch()
+{
+    moveTo(MatchPhase::RematchOffered);
+    m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
+}
+
+void MatchFlow::peerQuit()
+{
+    const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
+        + (m_remote->listens() ? tr("Set up another game, or use chat to sync up.")
+                               : tr("Click \"OK\" and stand by...\n(you may use chat)"));
     ++m_generation;
     if (m_opponent)
         m_opponent->stop();
-    m_netLost = true;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
-    m_inbox.clear();
+    m_prompter.message(peerName() + tr(" quit!"), text);
+    resetGame();
+    emit boardTakesClicks(false);
+}
+
+void MatchFlow::peerGone(RemoteOpponent::Gone why)
+{
+    const QString text = why == RemoteOpponent::Gone::Disconnected
+        ? tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName())
+        : tr("Nothing has come from %1 for a long time: the connection was closed.  "
+             "Click \"Quit Game\".")
+              .arg(peerName());
+    ++m_generation;
+    if (m_opponent)
+        m_opponent->stop();
+    m_peerGone = true;
     emit boardTakesClicks(false);
     // Before a game and between games the options are shown: the text
     // takes their place until "Quit Game" brings them back.
-    if (m_match.phase == MatchPhase::Idle || m_match.phase == MatchPhase::Starting)
+    const MatchPhase phase = m_match.phase;
+    if (phase == MatchPhase::Idle || phase == MatchPhase::Starting || phase == MatchPhase::Connecting)
         m_view.hideOptions();
-    m_view.setButtons(m_match.phase == MatchPhase::GameOver ? playAgainCaption() : okCaption(), false, true);
+    m_view.setButtons(m_match.gameOver() ? playAgainCaption() : okCaption(), false, true);
     m_view.setGameText(text);
-}
-
-void MatchFlow::connectionAbandoned()
-{
-    m_netMode = false;
-    resetGame();
-}
-
-void MatchFlow::connectionClosedHere()
-{
-    m_netMode = false;
-    m_netLost = false;
-    m_inbox.clear();
-}
-
-void MatchFlow::messageReceived(const net::Message& message)
-{
-    m_inbox.append(message);
-    if (m_busy == 0)
-        drainInbox();
-}
-
-void MatchFlow::drainInbox()
-{
-    if (m_busy > 0)
-        return;
-    BusyGuard busy(*this);
-    while (!m_inbox.isEmpty())
-        handle(m_inbox.takeFirst());
-}
-
-void MatchFlow::netPlayAgain()
-{
-    if (m_playAgainWait || !(m_net.connected && m_net.connected()))
-        return;
-    send(net::PlayAgain{});
-    if (m_playAgainPassthru) {
-        m_playAgainPassthru = false;
-        beginNetworkGame(m_match.options);
-        return;
-    }
-    m_playAgainWait = true;
-    showButtons();
-    m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
-}
-
-void MatchFlow::netCorkLanded(BoardPoint at)
-{
-    m_peerCork = at;
-    netCorkMaybeDecided();
-}
-
-void MatchFlow::netCorkMaybeDecided()
-{
-    if (m_sentCork && m_peerCork && m_match.phase == MatchPhase::OpponentCork && !m_sentCorkOk)
-        corkDecided(*m_peerCork, pipPoint(m_markers.pips[0].rect));
-}
-
-void MatchFlow::handle(const net::Message& message)
-{
-    if (const auto* hello = std::get_if<net::Hello>(&message)) {
-        if (!m_netMode || m_match.phase != MatchPhase::Starting || m_netLost)
-            return;
-        m_state.opponentDisplayName = hello->name;
-        m_view.setOpponentName(hello->name);
-        if (m_netServer) {
-            send(net::Hello{m_state.currentPlayerName});
-            sendSettings(m_match.options);
-            beginNetworkGame(m_match.options);
-        }
-        return;
-    }
-    if (!m_netMode || m_netLost)
-        return;
-    if (const auto* settings = std::get_if<net::GameSettings>(&message)) {
-        if (!PeerMessageGate::takesSettings(m_match.phase))
-            return;
-        m_view.setGameSettings(settings->game, settings->simpleCricket, settings->doubleIn, settings->doubleOut);
-        GameOptions options = m_view.gameOptions();
-        options.game = settings->game;
-        options.cricketSimple = settings->simpleCricket;
-        options.doubleIn = settings->doubleIn;
-        options.doubleOut = settings->doubleOut;
-        options.opponent = OpponentKind::Person;
-        beginNetworkGame(options);
-        return;
-    }
-    if (const auto* cork = std::get_if<net::CorkDart>(&message)) {
-        if (!m_game || m_peerCork || !(m_match.corkDartAwaited() || m_match.corkDartDown()))
-            return;
-        Marker& m = m_markers.cpips[0];
-        m.picture = m_random.below(flightPictureCount);
-        m.rect = QRectF(cork->marker.left, cork->marker.top, dartMarkerSize, dartMarkerSize);
-        m.visible = true;
-        emit markersChanged();
-        const BoardPoint at = pipPoint(m.rect);
-        afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] { netCorkLanded(at); });
-        return;
-    }
-    if (std::holds_alternative<net::CorkConfirmed>(message)) {
-        if (!m_game || m_peerCorkOk)
-            return;
-        m_peerCorkOk = true;
-        if (m_sentCorkOk && m_match.phase == MatchPhase::OpponentCork)
-            gameTurn();
-        return;
-    }
-    if (const auto* turn = std::get_if<net::TurnDarts>(&message)) {
-        auto* peer = qobject_cast<NetworkOpponent*>(m_opponent.get());
-        if (!m_game || !peer || !m_peerGate.takesTurn(m_match))
-            return;
-        QList<BoardPoint> points;
-        for (const net::MarkerPosition& marker : turn->markers) {
-            const QRectF rect(marker.left, marker.top, dartMarkerSize, dartMarkerSize);
-            if (!markerHoldsNoDart(rect))
-                points.append(pipPoint(rect));
-        }
-        peer->turnArrived(points);
-        return;
-    }
-    if (std::holds_alternative<net::PlayAgain>(message)) {
-        if (m_playAgainWait) {
-            m_playAgainWait = false;
-            beginNetworkGame(m_match.options);
-        } else if (m_match.phase == MatchPhase::GameOver) {
-            m_playAgainPassthru = true;
-            showPeerWantsToPlayAgain();
-        } else if (m_game && m_match.phase != MatchPhase::Starting) {
-            // The peer saw the game end first and already asks; this copy
-            // is still showing the last turn. The request waits for the end.
-            m_playAgainPassthru = true;
-        }
-        return;
-    }
-    if (std::holds_alternative<net::QuitGame>(message)) {
-        if (m_match.phase == MatchPhase::Idle)
-            return;
-        const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
-            + (m_netServer ? tr("Set up another game, or use chat to sync up.")
-                           : tr("Click \"OK\" and stand by...\n(you may use chat)"));
-        ++m_generation;
-        if (m_opponent)
-            m_opponent->stop();
-        m_prompter.message(peerName() + tr(" quit!"), text);
-        resetGame();
-        emit boardTakesClicks(false);
-        return;
-    }
 }
 
 } // namespace tavlo
