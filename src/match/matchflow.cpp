@@ -467,8 +467,8 @@ void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
     m_match.side = verdict.first;
     m_view.setGameText(verdict.text);
     moveTo(MatchPhase::CorkResult);
-    // A cork dart that cannot be stored is let go: the game goes on, and
-    // the user has been told why.
+    // A cork dart that cannot be stored is let go: who begins is decided on
+    // the board, the game goes on, and the user has been told why.
     static_cast<void>(m_recorder.corkDart(m_state.currentPlayerId, playerDart));
 }
 
@@ -643,17 +643,13 @@ void MatchFlow::confirmTurn()
 {
     BusyGuard busy(*this);
     const Side side = m_match.side;
+    // A turn whose darts could not be stored is not confirmed: it stays on
+    // the board, to be confirmed again.
+    if (side == Side::Player && !storePlayerTurn(m_game->countedDarts(side, darts(side))))
+        return;
     if (remoteGame() && side == Side::Player)
         m_remote->turnConfirmed(m_markers.pips);
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
-    if (side == Side::Player) {
-        QList<GameRecorder::TurnDart> counted;
-        for (int i : outcome.countedDarts)
-            counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
-        // The turn counts in the game whether or not its darts could be
-        // stored; the user has been told why they were not.
-        static_cast<void>(m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted));
-    }
     if (outcome.won) {
         gameEnd(outcome);
         return;
@@ -671,6 +667,16 @@ void MatchFlow::confirmTurn()
     }
     m_game->turnShown(side);
     passTurn();
+}
+
+bool MatchFlow::storePlayerTurn(const QList<int>& countedDarts)
+{
+    QList<GameRecorder::TurnDart> counted;
+    for (int i : countedDarts)
+        counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
+    // The store has told the user why a write failed; a game whose player
+    // is gone goes on without storing.
+    return m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted) || m_recorder.playerGone();
 }
 
 void MatchFlow::passTurn()
