@@ -14,16 +14,6 @@
 
 namespace tavlo {
 
-namespace {
-
-void placeMarker(Marker& m, BoardPoint at, int size)
-{
-    m.rect = markerRect(at, size, size);
-    m.visible = true;
-}
-
-} // namespace
-
 // Holds messages back while code that may open a box runs; they are handled
 // once it is done.
 class BusyGuard {
@@ -46,6 +36,12 @@ private:
 };
 
 PlayView::~PlayView() = default;
+
+void MatchFlow::placeMarker(Marker& m, BoardPoint at, int size)
+{
+    m.rect = markerRect(at, size, size);
+    m.visible = true;
+}
 
 MatchFlow::MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db,
                      const CheckoutChart& chart, RandomSource& random, Sounds& sounds, Prompter& prompter,
@@ -70,27 +66,6 @@ void MatchFlow::setThrowInterval(int ms)
     m_throwInterval = ms;
     if (auto* computer = qobject_cast<ComputerOpponent*>(m_ownOpponent.get()))
         computer->setThrowInterval(ms);
-}
-
-void MatchFlow::setReplayInterval(int ms)
-{
-    if (m_remote)
-        m_remote->setReplayInterval(ms);
-}
-
-void MatchFlow::setRemoteOpponent(RemoteOpponent* remote)
-{
-    m_remote = remote;
-    connect(remote, &RemoteOpponent::greeted, this, &MatchFlow::peerGreeted);
-    connect(remote, &RemoteOpponent::gameAgreed, this, &MatchFlow::beginNetworkGame);
-    connect(remote, &RemoteOpponent::settingsArrived, this, &MatchFlow::peerSettingsArrived);
-    connect(remote, &RemoteOpponent::corkThrown, this, &MatchFlow::peerCorkThrown);
-    connect(remote, &RemoteOpponent::corkResultAcceptedThere, this, &MatchFlow::peerCorkAccepted);
-    connect(remote, &RemoteOpponent::rematchAsked, this, &MatchFlow::peerAsksRematch);
-    connect(remote, &RemoteOpponent::rematchConsented, this, [this] { beginNetworkGame(m_match.options); });
-    connect(remote, &RemoteOpponent::quit, this, &MatchFlow::peerQuit);
-    connect(remote, &RemoteOpponent::gone, this, &MatchFlow::peerGone);
-    connect(remote, &RemoteOpponent::abandoned, this, &MatchFlow::resetGame);
 }
 
 void MatchFlow::useOpponent(std::unique_ptr<Opponent> opponent)
@@ -322,64 +297,6 @@ void MatchFlow::startGame()
     beginGame(options);
 }
 
-// Asks who the human opponent is; false when the game waits for a remote
-// one instead, or none came.
-bool MatchFlow::chooseHumanOpponent(const GameOptions& options)
-{
-    const std::optional<OpponentChoice> choice = m_askOpponent ? m_askOpponent() : std::nullopt;
-    if (!choice) {
-        m_state.opponentDisplayName.clear();
-        return true;
-    }
-    if (!choice->networkPlay) {
-        if (m_remote)
-            m_remote->disengage();
-        return true;
-    }
-    if (!m_remote) {
-        resetGame();
-        return false;
-    }
-    moveTo(MatchPhase::Connecting);
-    m_remote->engage(*choice, options);
-    return false;
-}
-
-void MatchFlow::beginNetworkGame(const GameOptions& options)
-{
-    ++m_generation;
-    if (m_opponent)
-        m_opponent->stop();
-    m_markers.hideAll();
-    emit markersChanged();
-    emit summaryHidden();
-    moveTo(MatchPhase::Starting);
-    m_match.options = options;
-    m_view.setOpponentName(peerName());
-    // The set-up is over once a game begins: the client's set-up waits for
-    // the server's settings as well as its greeting.
-    emit networkEstablished();
-    m_remote->newGame();
-    m_ownOpponent.reset();
-    m_opponent = m_remote;
-    m_match.side = Side::Player;
-    m_peerGone = false;
-    m_opponentCork.reset();
-    beginGame(options);
-}
-
-void MatchFlow::askRematch()
-{
-    if (m_match.phase == MatchPhase::RematchAwaited || !m_remote->askRematch())
-        return;
-    if (m_match.phase == MatchPhase::RematchOffered) {
-        beginNetworkGame(m_match.options);
-        return;
-    }
-    moveTo(MatchPhase::RematchAwaited);
-    m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
-}
-
 void MatchFlow::beginGame(const GameOptions& options)
 {
     connect(m_opponent, &Opponent::dartThrown, this, &MatchFlow::computerDartThrown, Qt::UniqueConnection);
@@ -406,82 +323,6 @@ void MatchFlow::beginGame(const GameOptions& options)
     }
     m_game->start();
     corkTurn();
-}
-
-// ---- The cork throw --------------------------------------------------------
-
-void MatchFlow::corkTurn()
-{
-    const QString name =
-        displayName(m_match.side == Side::Opponent ? m_state.opponentDisplayName : m_state.currentPlayerName);
-    if (m_match.keepTargetStats()) {
-        placeMarker(m_markers.targets[0], BoardPoint{}, targetMarkerSize);
-        emit markersChanged();
-    }
-    m_view.setGameText(corkPrompt(name));
-    m_match.dartsPlaced = 0;
-    moveTo(MatchPhase::CorkAwaited);
-    emit boardTakesClicks(true);
-}
-
-void MatchFlow::corkConfirmed()
-{
-    if (remoteGame()) {
-        m_remote->corkDartConfirmed(m_markers.pips[0].rect.topLeft());
-        emit boardTakesClicks(false);
-        moveTo(MatchPhase::PeerCork);
-        m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
-        if (m_opponentCork)
-            corkDecided(*m_opponentCork, pipPoint(m_markers.pips[0].rect));
-        return;
-    }
-    // The computer answers the player's cork dart with its own.
-    if (const std::optional<BoardPoint> cork = m_opponent->throwCork()) {
-        moveTo(MatchPhase::OpponentCork);
-        afterSound(Sound::Splat, [this, at = *cork] { opponentCorkLanded(at); });
-        return;
-    }
-    if (m_match.side == Side::Opponent) {
-        m_match.side = Side::Player;
-        corkTurn();
-    } else {
-        corkDecided(pipPoint(m_markers.cpips[0].rect), pipPoint(m_markers.pips[0].rect));
-    }
-}
-
-void MatchFlow::opponentCorkLanded(BoardPoint at)
-{
-    Marker& m = m_markers.cpips[0];
-    m.picture = m_random.below(flightPictureCount);
-    placeMarker(m, at, dartMarkerSize);
-    emit markersChanged();
-    corkDecided(pipPoint(m.rect), pipPoint(m_markers.pips[0].rect));
-}
-
-void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
-{
-    const CorkNames names{m_view.sideName(Side::Opponent), m_view.sideName(Side::Player), m_opponent->speaksAsI()};
-    const CorkVerdict verdict =
-        remoteGame() ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_remote->listens())
-                  : corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
-    m_match.side = verdict.first;
-    m_view.setGameText(verdict.text);
-    moveTo(MatchPhase::CorkResult);
-    // A cork dart that cannot be stored is let go: who begins is decided on
-    // the board, the game goes on, and the user has been told why.
-    static_cast<void>(m_recorder.corkDart(m_state.currentPlayerId, playerDart));
-}
-
-void MatchFlow::corkAccepted()
-{
-    m_markers.hideAll();
-    emit markersChanged();
-    if (remoteGame() && !m_remote->corkResultAccepted()) {
-        moveTo(MatchPhase::PeerOk);
-        m_view.setGameText(tr("\nWaiting for %1 to click \"Ok\"...").arg(peerName()));
-        return;
-    }
-    gameTurn();
 }
 
 // ---- Turns -----------------------------------------------------------------
@@ -569,74 +410,6 @@ void MatchFlow::dartsMoved()
         showLiveText();
 }
 
-// ---- The computer's turn -----------------------------------------------------
-
-void MatchFlow::computerTurn()
-{
-    emit boardTakesClicks(false);
-    emit hoverHidden();
-    m_computerTexts.clear();
-    m_game->computerTurnStarts(m_markers.cpips);
-    moveTo(MatchPhase::OpponentThrowing);
-    if (remoteGame())
-        m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
-    Opponent::TurnPlan plan;
-    plan.aim = [this](int thrown) -> std::optional<BoardPoint> {
-        const std::optional<DartAim> aim = m_game->computerAim(m_markers.cpips, thrown);
-        return aim ? std::optional<BoardPoint>(aim->point) : std::nullopt;
-    };
-    plan.over = [this](int thrown) { return m_game->computerTurnOver(m_markers.cpips, thrown); };
-    m_opponent->throwTurn(std::move(plan));
-}
-
-// From here on the dart is its marker: what the turn text names, what the
-// sounds cheer and what "Ok" scores are all read from the marker's hot spot.
-void MatchFlow::computerDartThrown(int index, BoardPoint at)
-{
-    if (index < 0 || index > 2)
-        return;
-    // A peer's dart has no aim known here, so nothing to cheer.
-    const std::optional<DartAim> aim =
-        remoteGame() ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
-    Marker& m = m_markers.cpips[index];
-    m.picture = m_random.below(flightPictureCount);
-    placeMarker(m, at, dartMarkerSize);
-    // Shown the moment it lands, before its sound.
-    emit markersChanged();
-    const BoardPoint landed = pipPoint(m.rect);
-    m_computerTexts << pointText(landed.x, landed.y);
-
-    const DartScore score = pointScore(landed.x, landed.y);
-    std::optional<Sound> cheer;
-    if (aim && aim->target && score == *aim->target && score.multiplier >= 2)
-        cheer = score.multiplier == 3 ? Sound::Fanfare : Sound::Harp;
-    const auto shown = [this] { m_opponent->dartShown(); };
-    if (bouncesOut(landed)) {
-        afterSound(Sound::Boing, shown);
-    } else {
-        afterSound(Sound::Splat, [this, cheer, shown] {
-            if (cheer)
-                afterSound(*cheer, shown);
-            else
-                shown();
-        });
-    }
-}
-
-void MatchFlow::computerTurnThrown(int thrown)
-{
-    // The darts not thrown are withheld.
-    for (int j = thrown; j < 3; ++j) {
-        m_markers.cpips[j].rect.moveTopLeft(QPointF(-1, -1));
-        m_markers.cpips[j].visible = false;
-    }
-    m_view.setGameText(
-        QStringLiteral("\n")
-        + m_game->computerSummary(noticeName(Side::Opponent), m_computerTexts, m_markers.cpips)
-        + tr("\n\n(Click \"Ok\" to continue)"));
-    moveTo(MatchPhase::TurnReview);
-}
-
 // ---- Confirming a turn -------------------------------------------------------
 
 void MatchFlow::confirmTurn()
@@ -715,107 +488,6 @@ void MatchFlow::refreshSummary()
     const auto [thisRound, overall] =
         m_recorder.summary(m_state.currentPlayerId, m_state.currentPlayerName, m_state.opponentDisplayName);
     emit summaryShown(thisRound, overall);
-}
-
-// ---- The remote opponent ------------------------------------------------------
-
-QString MatchFlow::peerName() const
-{
-    return m_state.opponentDisplayName;
-}
-
-bool MatchFlow::awaitingPeer() const
-{
-    if (!networkGame() || m_peerGone)
-        return false;
-    switch (m_match.phase) {
-    case MatchPhase::PeerCork:
-    case MatchPhase::PeerOk:
-    case MatchPhase::OpponentThrowing:
-    case MatchPhase::RematchAwaited:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void MatchFlow::peerGreeted(const QString& name)
-{
-    m_state.opponentDisplayName = name;
-    m_view.setOpponentName(name);
-}
-
-void MatchFlow::peerSettingsArrived(const PeerSettings& settings)
-{
-    m_view.setGameSettings(settings.game, settings.simpleCricket, settings.doubleIn, settings.doubleOut);
-    GameOptions options = m_view.gameOptions();
-    options.game = settings.game;
-    options.cricketSimple = settings.simpleCricket;
-    options.doubleIn = settings.doubleIn;
-    options.doubleOut = settings.doubleOut;
-    options.opponent = OpponentKind::Person;
-    beginNetworkGame(options);
-}
-
-void MatchFlow::peerCorkThrown(QPointF corner)
-{
-    Marker& m = m_markers.cpips[0];
-    m.picture = m_random.below(flightPictureCount);
-    m.rect = QRectF(corner, QSizeF(dartMarkerSize, dartMarkerSize));
-    m.visible = true;
-    emit markersChanged();
-    const BoardPoint at = pipPoint(m.rect);
-    afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] {
-        m_opponentCork = at;
-        if (m_match.phase == MatchPhase::PeerCork)
-            corkDecided(at, pipPoint(m_markers.pips[0].rect));
-    });
-}
-
-void MatchFlow::peerCorkAccepted()
-{
-    if (m_match.phase == MatchPhase::PeerOk)
-        gameTurn();
-}
-
-void MatchFlow::peerAsksRematch()
-{
-    moveTo(MatchPhase::RematchOffered);
-    m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
-}
-
-void MatchFlow::peerQuit()
-{
-    const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
-        + (m_remote->listens() ? tr("Set up another game, or use chat to sync up.")
-                               : tr("Click \"OK\" and stand by...\n(you may use chat)"));
-    ++m_generation;
-    if (m_opponent)
-        m_opponent->stop();
-    m_prompter.message(peerName() + tr(" quit!"), text);
-    resetGame();
-    emit boardTakesClicks(false);
-}
-
-void MatchFlow::peerGone(RemoteOpponent::Gone why)
-{
-    const QString text = why == RemoteOpponent::Gone::Disconnected
-        ? tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName())
-        : tr("Nothing has come from %1 for a long time: the connection was closed.  "
-             "Click \"Quit Game\".")
-              .arg(peerName());
-    ++m_generation;
-    if (m_opponent)
-        m_opponent->stop();
-    m_peerGone = true;
-    emit boardTakesClicks(false);
-    // Before a game and between games the options are shown: the text
-    // takes their place until "Quit Game" brings them back.
-    const MatchPhase phase = m_match.phase;
-    if (phase == MatchPhase::Idle || phase == MatchPhase::Starting || phase == MatchPhase::Connecting)
-        m_view.hideOptions();
-    m_view.setButtons(m_match.gameOver() ? playAgainCaption() : okCaption(), false, true);
-    m_view.setGameText(text);
 }
 
 } // namespace tavlo

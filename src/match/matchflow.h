@@ -148,6 +148,7 @@ private:
     // was left meanwhile.
     void afterSound(Sound sound, std::function<void()> then);
     bool remoteGame() const { return m_remote && m_opponent == m_remote; }
+    static void placeMarker(Marker& m, BoardPoint at, int size);
     void useOpponent(std::unique_ptr<Opponent> opponent);
 
     void startGame();
