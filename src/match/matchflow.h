@@ -66,7 +66,9 @@ public:
 // opponent, the cork throw and the records. It moves the match from phase
 // to phase, driven by the one button whose caption names the next step:
 // "Start Game", "Confirm Dart" (the cork throw), "Ok" (confirm a turn) and
-// "Play Again".
+// "Play Again". Against a remote opponent the waits for its cork dart, its
+// "Ok", its turn and its consent are phases too; how it is reached is its
+// own business.
 class MatchFlow : public QObject {
     Q_OBJECT
 public:

@@ -6,10 +6,6 @@
 #include "base/randomsource.h"
 #include "base/sharedstate.h"
 #include "board/markerpictures.h"
-#include "board/markers.h"
-#include "match/corkthrow.h"
-#include "match/game.h"
-#include "opponent/opponent.h"
 #include "sound/sounds.h"
 
 namespace tavlo {
