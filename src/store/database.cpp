@@ -2,13 +2,9 @@
 
 #include "store/announcedwrites.h"
 
-#include "base/prompter.h"
-#include "board/geometry.h"
-#include "review/reviewfigures.h"
-#include "store/hitrule.h"
+#include "base/failurereport.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"
-#include "store/storedvalues.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -505,8 +501,9 @@ bool Database::inTransaction(const std::function<bool()>& body)
 
 void Database::reportFailureText(const QString& text)
 {
-    if (m_prompter)
-        m_prompter->error(applicationTitle, text);
+    m_lastFailureText = text;
+    if (m_failureReport)
+        m_failureReport->reportFailure(applicationTitle, text);
 }
 
 void Database::report(const QString& reasonText, bool write)
@@ -516,7 +513,6 @@ void Database::report(const QString& reasonText, bool write)
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
-    m_lastFailureText = text;
     reportFailureText(text);
 }
 

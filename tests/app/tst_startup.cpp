@@ -2,12 +2,12 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "match/checkoutchart.h"
 #include "match/playpanel.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
