@@ -24,6 +24,7 @@
 #include "review/coaching.h"
 #include "review/coachpanel.h"
 #include "progress/dartexportflow.h"
+#include "progress/progressbox.h"
 #include "progress/progresswindow.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
@@ -111,8 +112,13 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
     // Removing a lifetime of darts takes longer than a frame.
-    m_players.setRunner([this](const std::function<bool(Database&)>& work) {
-        return runInBackground(m_db, this, tr("Deleting statistics..."), work);
+    m_players.setRunner([this](std::function<bool(Database&)> work, std::function<void(bool)> ended) {
+        startWritingWithBox(m_db, this, tr("Deleting statistics..."), std::move(work),
+                            [this, ended = std::move(ended)](bool done) {
+                                // Quitting waited for the work; nothing is left to show.
+                                if (!m_state.quitting)
+                                    ended(done);
+                            });
     });
     // The rows of a cleared player are removed while the window goes on;
     // what a purge that ended with the program left is removed now.
@@ -718,21 +724,23 @@ void MainWindow::resetStats()
                                  .arg(name)))
         return;
     const bool gameWasUnderWay = m_state.currentMode == Mode::Play && m_match.gameUnderWay();
-    const std::optional<int> kept = m_players.resetStats(m_state.currentPlayerId);
-    if (!kept)
-        return; // the database has said what went wrong; nothing was deleted
-    // The player goes on under a new id, with nothing recorded. What is
-    // under way was recorded against rows that are now gone: as for another
-    // player, an open practice set is dropped and a game is left, so that
-    // no dart is later stored against a target or game that no longer
-    // exists.
-    m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
-    if (gameWasUnderWay)
-        m_board->setTakesClicks(false);
-    // "You" is offered by the record that is left: none.
-    refreshProfile();
-    m_play->showYouAvailability(m_profile.samples);
-    m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
+    // The window goes on once the statistics are gone.
+    m_players.resetStats(m_state.currentPlayerId, [this, name, gameWasUnderWay](std::optional<int> kept) {
+        if (!kept)
+            return; // the database has said what went wrong; nothing was deleted
+        // The player goes on under a new id, with nothing recorded. What
+        // is under way was recorded against rows that are now gone: as for
+        // another player, an open practice set is dropped and a game is
+        // left, so that no dart is later stored against a target or game
+        // that no longer exists.
+        m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
+        if (gameWasUnderWay)
+            m_board->setTakesClicks(false);
+        // "You" is offered by the record that is left: none.
+        refreshProfile();
+        m_play->showYouAvailability(m_profile.samples);
+        m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
+    });
 }
 
 void MainWindow::closeNetConnection()
@@ -822,8 +830,8 @@ void MainWindow::exportDarts()
     dialog.selectFile(defaultExportFileName(m_state.currentPlayerName, QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    runDartExport(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
-                  m_state.useCentimeters, dialog.selectedFiles().constFirst());
+    startDartExport(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
+                    m_state.useCentimeters, dialog.selectedFiles().constFirst());
 }
 
 void MainWindow::showProgress()

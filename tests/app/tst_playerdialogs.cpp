@@ -10,6 +10,7 @@
 #include "review/reviewpanel.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "support/backgroundjobs.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
@@ -261,6 +262,7 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
     m_w.main->resetStatsAction()->trigger();
+    letBackgroundWorkEnd();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
 }
@@ -412,6 +414,7 @@ void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -433,6 +436,7 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         // The last other player is gone: Delete can no longer be chosen.
         QVERIFY(!d->operationButton(1)->isEnabled());
         QVERIFY(!d->operationButton(1)->isChecked());
@@ -609,6 +613,7 @@ void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
     m_w.prompter->answers = {false};
     clock.start();
     m_w.main->resetStatsAction()->trigger();
+    letBackgroundWorkEnd();
     QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
 

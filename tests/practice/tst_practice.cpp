@@ -11,6 +11,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "store/playerwrites.h"
+#include "support/backgroundjobs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
 #include "support/writetrouble.h"
@@ -567,6 +568,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     m_w.prompter->answers = {true};
     m_w.main->resetStatsAction()->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // The rows are removed while the window goes on.
     QTRY_COMPARE(targets().size(), 0);
