@@ -256,6 +256,10 @@ void TestProgress::anExportThatCannotBeWrittenSaysWhy()
     std::optional<DartExportOutcome> ended;
     startDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target,
                     [&](const DartExportOutcome& outcome) { ended = outcome; });
+    // The export has started and is not waited for: how it went comes from
+    // the event loop.
+    QVERIFY(!ended);
+    QVERIFY(m_w.prompter->shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
     const DartExportOutcome outcome = *ended;
     QCOMPARE(outcome.kind, DartExportOutcome::Failed);
@@ -290,6 +294,10 @@ void TestProgress::noProgressBoxIsLeftOverTheMessageOfAFinishedExport()
     std::optional<DartExportOutcome> ended;
     startDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target,
                     [&](const DartExportOutcome& outcome) { ended = outcome; });
+    // The export has started and is not waited for: how it went comes from
+    // the event loop.
+    QVERIFY(!ended);
+    QVERIFY(m_w.prompter->shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
     const DartExportOutcome outcome = *ended;
     m_w.prompter->onShow = {};

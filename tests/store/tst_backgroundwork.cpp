@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +35,7 @@ private slots:
 
     void slowWorkLeavesTheWindowAnsweringAndShowsProgress();
     void workThatFailsChangesNothingAndIsReported();
+    void workInABoxReturnsAtOnceAndHoldsTheWindowsInputUntilItEnds();
     void workStartedWithoutWaitingHandsItsOutcomeBack();
     void aJobHandsItsOutcomeBackOnTheWindowsThread();
     void aCancelledJobStopsAndHandsNothingBack_data();
@@ -107,6 +109,43 @@ void TestBackgroundWork::slowWorkLeavesTheWindowAnsweringAndShowsProgress()
     // What the other connection stored is in the file.
     QCOMPARE(PlayerStore(*m_db).countPlayers(), 1);
     QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestBackgroundWork::workInABoxReturnsAtOnceAndHoldsTheWindowsInputUntilItEnds()
+{
+    QWidget window;
+    auto* button = new QPushButton("Delete", &window);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::atomic<bool> goOn{false};
+    std::optional<bool> done;
+    startWritingWithBox(
+        *m_db, &window, "Deleting...",
+        [&](Database& db) {
+            // Until the test lets it end, or for long.
+            for (int i = 0; i < 20000 && !goOn; ++i)
+                QThread::msleep(1);
+            return PlayerStore(db).addPlayer("Ann").has_value();
+        },
+        [&](bool worked) { done = worked; });
+    // Started, not waited for: the function has returned with the work
+    // still running, and no event loop of its own runs meanwhile.
+    QVERIFY(!done);
+    // A second action asked for meanwhile waits: the click is held.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks, 0);
+    QVERIFY(!done);
+
+    goOn = true;
+    QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 20000);
+    QVERIFY(*done);
+    // Once the work has ended, the held click is acted on.
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 5000);
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), 1);
 }
 
 void TestBackgroundWork::workThatFailsChangesNothingAndIsReported()
