@@ -25,9 +25,11 @@
 #include "review/coachpanel.h"
 #include "review/coaching.h"
 #include "store/backgroundwork.h"
+#include "review/areaplot.h"
 #include "review/reviewfigures.h"
 #include "store/hitrule.h"
 #include "store/playerrecord.h"
+#include "store/plotdarts.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
 #include "opponent/skillprofile.h"
@@ -42,6 +44,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -256,67 +259,83 @@ void afterEnterReview(benchmark::State& state)
 BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillisecond);
 
 // A Review plot. Literal: the darts aimed at the area read and their
-// figures added up (no drawing). Before: the same read, the figures and
-// every dot drawn, as the window did in the background for a busy area.
-// After: the area's figures and the tiles of the picture its dots paint,
-// as the file keeps them, and the tiles painted, while the click waits.
-void plot(benchmark::State& state, ReviewArea area, bool literal)
+// figures added up (no drawing).
+void plot(benchmark::State& state, ReviewArea area)
 {
     qsizetype darts = 0;
     for (auto _ : state) {
-        const std::optional<AreaRecord> record = literal ? literalAreaRecord(lifetimePlayer, area)
-                                                         : ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
+        const std::optional<AreaRecord> record = literalAreaRecord(lifetimePlayer, area);
         if (!record) {
             state.SkipWithError("a statement failed");
             return;
         }
         benchmark::DoNotOptimize(plotFigures(*record, area));
-        if (!literal) {
-            QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-            layer.fill(Qt::transparent);
-            paintAreaDots(layer, record->practice, Qt::black);
-            paintAreaDots(layer, record->game, QColor(240, 0, 0));
-            benchmark::DoNotOptimize(layer.constBits());
-        }
         darts = record->practice.size() + record->game.size();
     }
     state.counters["darts"] = double(darts);
     countPeak(state);
 }
 
-void keptPlot(benchmark::State& state, ReviewArea area)
+// The figures of the three columns as the panels show them, from the sums
+// the file keeps, while the click waits.
+void plotFiguresKept(benchmark::State& state, ReviewArea area)
 {
-    qsizetype tiles = 0;
     for (auto _ : state) {
-        const std::optional<KeptAreaPlot> kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+        const std::optional<KeptAreaFigures> kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
         if (!kept) {
             state.SkipWithError("a statement failed");
             return;
         }
-        for (const bool cm : {false}) {
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), cm));
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), cm));
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), cm));
-        }
-        QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        paintAreaTiles(layer, kept->practice.tiles, Qt::black);
-        paintAreaTiles(layer, kept->game.tiles, QColor(240, 0, 0));
-        benchmark::DoNotOptimize(layer.constBits());
-        tiles = qsizetype(kept->practice.tiles.size() + kept->game.tiles.size());
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
     }
-    state.counters["tiles"] = double(tiles);
     countPeak(state);
 }
-BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
-    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("Before/PlotDouble7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keptPlot, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plot, literalTriple20, busyArea, true)
-    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
-    ->Name("Before/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(keptPlot, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
+
+// The player's darts as Review reads them into memory on entering the mode,
+// on a worker.
+const PlotDarts* plotDarts()
+{
+    static const std::optional<PlotDarts> read = PlotDarts::read(lifetime(), lifetimePlayer);
+    return read ? &*read : nullptr;
+}
+
+void readPlotDarts(benchmark::State& state)
+{
+    std::size_t darts = 0;
+    for (auto _ : state) {
+        const std::optional<PlotDarts> read = PlotDarts::read(lifetime(), lifetimePlayer);
+        if (!read) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        darts = 0;
+        for (int number = 1; number <= 21; ++number)
+            for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
+                const AreaSpots& spots = read->area({ring, number == 21 ? bullNumber : number});
+                darts += spots.practice.size() + spots.game.size();
+            }
+    }
+    state.counters["darts"] = double(darts);
+    state.counters["copy_MB"] = double(darts * sizeof(BoardPoint)) / (1024.0 * 1024.0);
+    countPeak(state);
+}
+BENCHMARK(readPlotDarts)->Name("Background/ReadPlotDarts")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The whole plot, its dots and its drift, drawn from the darts in memory on
+// the thread that asks (as the window does for a quiet area).
+void plotDrawn(benchmark::State& state, ReviewArea area)
+{
+    const PlotDarts* darts = plotDarts();
+    if (!darts) {
+        state.SkipWithError("the darts cannot be read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawAreaPlot(area, darts->area(area), QSize(boardPictureSize, boardPictureSize)));
+    countPeak(state);
+}
 
 // The shared file's log moved into the file itself, so that a copy of the
 // file alone holds everything written to it.
@@ -339,16 +358,13 @@ QString olderCopy()
     db.setDatabaseName(name);
     db.open();
     QSqlQuery q(db);
-    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
-                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
-                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
-                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+    for (const char* sql : {"drop view gamedartfigures", "drop table gameareatotals",
                             "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
                             "drop index statsthrows_player_dist", "drop index gamesdarts_player_dist",
-                            "drop table distcounts", "drop table gametotals", "drop table practicetotals",
+                            "drop table distcounts", "drop table practicetotals",
                             "drop table aimpoints", "drop table summarypause", "pragma user_version = 2",
                             "vacuum"})
         q.exec(QString::fromLatin1(sql));
@@ -675,15 +691,22 @@ bool agrees()
         }
     }
     // Every area's figures as the panels show them, kept and read afresh;
-    // the busiest and a quiet area drawn both ways, pixel by pixel.
+    // the busiest and a quiet area drawn from the darts in memory and with
+    // every dart's disc painted, pixel by pixel.
+    const PlotDarts* darts = plotDarts();
+    if (!darts) {
+        std::fprintf(stderr, "the darts cannot be read into memory\n");
+        return false;
+    }
     for (int number = 1; number <= 21; ++number) {
         for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
             if (number == 21 && ring != TargetRing::Single)
                 continue;
             const ReviewArea area{ring, number == 21 ? bullNumber : number};
-            const auto kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+            const auto kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
             const auto record = ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
-            if (!kept || !record) {
+            if (!kept || !record || !darts->holds(area, *kept)) {
+                std::fprintf(stderr, "the darts of %s are not all there\n", qPrintable(reviewAreaName(area)));
                 ok = false;
                 continue;
             }
@@ -700,42 +723,36 @@ bool agrees()
             }
             if (area != busyArea && area != quietArea)
                 continue;
-            const auto keptCells = ReviewStore(lifetime()).keptAreaCells(lifetimePlayer, area);
-            if (!keptCells) {
-                ok = false;
-                continue;
+            QImage every(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+            every.fill(Qt::transparent);
+            {
+                QPainter painter(&every);
+                painter.setPen(Qt::NoPen);
+                for (const auto& [column, colour] : {std::pair{&record->practice, QColor(Qt::black)},
+                                                     std::pair{&record->game, QColor(240, 0, 0)}}) {
+                    painter.setBrush(colour);
+                    for (const RecordedDart& d : *column)
+                        painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+                }
             }
-            QImage full(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-            full.fill(Qt::transparent);
-            QImage cells = full;
-            QImage tiles = full;
-            paintAreaDots(full, record->practice, Qt::black);
-            paintAreaDots(full, record->game, QColor(240, 0, 0));
-            paintAreaCells(cells, keptCells->practice, Qt::black);
-            paintAreaCells(cells, keptCells->game, QColor(240, 0, 0));
-            paintAreaTiles(tiles, kept->practice.tiles, Qt::black);
-            paintAreaTiles(tiles, kept->game.tiles, QColor(240, 0, 0));
-            if (tiles != cells) {
-                std::fprintf(stderr, "the kept tiles of %s paint another picture than its cells\n",
-                             qPrintable(reviewAreaName(area)));
-                ok = false;
-            }
+            QImage drawn = every;
+            drawn.fill(Qt::transparent);
+            paintAreaDots(drawn, darts->area(area).practice, Qt::black);
+            paintAreaDots(drawn, darts->area(area).game, QColor(240, 0, 0));
             long long differ = 0;
             long long painted = 0;
             for (int y = 0; y < boardPictureSize; ++y) {
                 for (int x = 0; x < boardPictureSize; ++x) {
-                    differ += full.pixel(x, y) != cells.pixel(x, y);
-                    painted += qAlpha(full.pixel(x, y)) != 0;
+                    differ += every.pixel(x, y) != drawn.pixel(x, y);
+                    painted += qAlpha(every.pixel(x, y)) != 0;
                 }
             }
-            std::fprintf(stderr,
-                         "%s: %lld of %d pixels differ between every dot and the kept cells"
-                         " (%.3f%%; %lld pixels painted, %zu cells and %zu tiles for %lld darts)\n",
-                         qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize,
-                         100.0 * double(differ) / double(boardPictureSize * boardPictureSize), painted,
-                         keptCells->practice.size() + keptCells->game.size(),
-                         kept->practice.tiles.size() + kept->game.tiles.size(),
+            std::fprintf(stderr, "%s: %lld of %d pixels differ between every dot painted and the plot drawn"
+                                 " (%lld pixels painted for %lld darts)\n",
+                         qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize, painted,
                          (long long)(record->practice.size() + record->game.size()));
+            if (differ != 0)
+                ok = false;
         }
     }
     const auto keptCounts = ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer);
@@ -981,6 +998,72 @@ void openProgress(benchmark::State& state, bool onWorker, bool longest)
         reportSteps(state, steps, onWorker, longest);
     }
 }
+// The whole plot as the window gets it for a busy area: the figures shown
+// at once, the dots and the drift drawn by a job on a worker and shown when
+// it ends. The time is from the click until the plot is shown;
+// longest_step_ms is the longest the window's thread was busy meanwhile.
+void plotOnWorker(benchmark::State& state, ReviewArea area)
+{
+    const PlotDarts* darts = plotDarts();
+    if (!darts) {
+        state.SkipWithError("the darts cannot be read");
+        return;
+    }
+    auto copy = std::make_shared<const PlotDarts>(*darts);
+    QObject context;
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bool shown = false;
+        QImage layer;
+        {
+            WindowThreadSteps steps;
+            steps.request([&] {
+                const std::optional<KeptAreaFigures> kept =
+                    ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
+                if (!kept || !copy->holds(area, *kept))
+                    return;
+                benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
+                auto drawn = std::make_shared<AreaPlot>();
+                startJob(
+                    lifetime(), &context,
+                    [copy, area, drawn](Database&, const BackgroundJob&) {
+                        *drawn = drawAreaPlot(area, copy->area(area), QSize(boardPictureSize, boardPictureSize));
+                        return true;
+                    },
+                    [&, drawn](bool done, const QString&) {
+                        if (done)
+                            layer = drawn->layer;
+                        shown = true;
+                    });
+            });
+            steps.runUntil([&] { return shown; });
+            longest = std::max(longest, steps.longestMs());
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (layer.isNull()) {
+            state.SkipWithError("no plot");
+            return;
+        }
+    }
+    waitForBackgroundWork();
+    state.counters["longest_step_ms"] = longest;
+    countPeak(state);
+}
+
+BENCHMARK_CAPTURE(plot, literalDouble7, quietArea)
+    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(plotFiguresKept, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotDrawn, double7, quietArea)->Name("After/PlotDouble7Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plot, literalTriple20, busyArea)
+    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(plotFiguresKept, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotDrawn, triple20, busyArea)
+    ->Name("After/PlotTriple20Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(plotOnWorker, triple20, busyArea)
+    ->Name("After/PlotTriple20Whole")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
 BENCHMARK_CAPTURE(openProgress, before, false, false)
     ->Name("Before/OpenProgress")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(openProgress, after, true, false)

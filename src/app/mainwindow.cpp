@@ -23,6 +23,7 @@
 #include "review/coachpanel.h"
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
+#include "review/areaplot.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
@@ -390,15 +391,34 @@ void MainWindow::enterReviewMode()
     // none the player has; nothing is told instead.
     m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showReviewProfile();
+    // The player's darts are read into memory meanwhile, so that a busy
+    // area is drawn without reading the file. Until they are, or when they
+    // cannot be read, plots read their darts from the file.
+    if (m_plotDartsJob)
+        m_plotDartsJob->cancel();
+    const int player = m_state.currentPlayerId;
+    auto read = std::make_shared<std::optional<PlotDarts>>();
+    m_plotDartsJob = startJob(
+        m_db, this,
+        [player, read](Database& db, const BackgroundJob& job) {
+            *read = PlotDarts::read(db, player, [&job] { return job.cancelled(); });
+            return true;
+        },
+        [this, player, read](bool, const QString&) {
+            m_plotDartsJob.reset();
+            if (*read && m_state.currentPlayerId == player)
+                m_plotDarts = std::make_shared<const PlotDarts>(std::move(**read));
+        });
 }
 
 namespace {
 
-// Areas with up to this many darts are read and drawn dart by dart while
-// the click waits, well within a frame; busier ones are drawn from what the
-// file keeps of them, and only their drift waits for the darts to be read
-// in the background.
+// Areas with up to this many darts are read and drawn while the click
+// waits, well within a frame; so are those of up to plotDrawnAtOnce darts
+// held in memory. Busier ones show their figures from the sums the file
+// keeps at once, and their dots and drift are drawn on a worker.
 constexpr int plotReadAtOnce = 2000;
+constexpr std::size_t plotDrawnAtOnce = 20000;
 
 int areaRingIndex(TargetRing ring)
 {
@@ -426,33 +446,11 @@ struct MainWindow::Plot {
     int misses = 0;
 };
 
-MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
+MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
+                                      const AreaFigures& game, QSize layerSize)
 {
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
-              areaFigures(area, record.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaDots(plot.layer, record.practice, Qt::black);
-    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
-    const std::vector<BoardPoint> misses = areaMisses(area, record);
-    plot.misses = int(misses.size());
-    if (misses.size() >= std::size_t(driftDartsNeeded))
-        plot.drift = fitScatter(misses);
-    if (plot.drift) {
-        QPainter painter(&plot.layer);
-        paintDrift(painter, reviewAimPoint(area), *plot.drift);
-    }
-    return plot;
-}
-
-MainWindow::Plot MainWindow::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
-              areaFigures(kept.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
-    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
-    plot.misses = kept.practice.darts + kept.game.darts;
-    return plot;
+    AreaPlot drawn = drawAreaPlot(area, spots, layerSize);
+    return Plot{std::move(drawn.layer), practice, game, drawn.drift, drawn.misses};
 }
 
 void MainWindow::reviewPlot(Ring ring, int number)
@@ -465,53 +463,66 @@ void MainWindow::reviewPlot(Ring ring, int number)
     stopCoaching();
     m_review->showCoach(false);
     const int asked = ++m_plotsAsked;
+    if (m_plotJob)
+        m_plotJob->cancel();
+    m_plotJob.reset();
     const int numberIndex = areaNumberIndex(area->number);
     const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
     const int player = m_state.currentPlayerId;
     const QSize layerSize = m_board->drawingLayer().size();
     if (darts <= plotReadAtOnce) {
         if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
-            showPlot(*area, makePlot(*area, *record, layerSize));
+            showPlot(*area, makePlot(*area, areaSpots(*record), areaFigures(*area, record->practice),
+                                     areaFigures(*area, record->game), layerSize));
         return;
     }
-    // A busy area is drawn at once from what the file keeps of it; its
-    // drift needs every miss, which are read on a connection and in a thread
-    // of their own while the window answers, and a later click wins.
-    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
+    // A busy area shows its figures at once from the sums the file keeps.
+    const std::optional<KeptAreaFigures> kept = ReviewStore(m_db).keptAreaFigures(player, *area);
     if (!kept)
         return;
-    const Plot plot = makeKeptPlot(*kept, layerSize);
-    showPlot(*area, plot);
-    m_review->areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
-    auto drift = std::make_shared<std::optional<Scatter>>();
-    auto misses = std::make_shared<int>(0);
-    startInBackground(
+    const AreaFigures practice = areaFigures(kept->practice);
+    const AreaFigures game = areaFigures(kept->game);
+    std::shared_ptr<const PlotDarts> copy = m_plotDarts;
+    if (!copy || copy->playerId() != player || !copy->holds(*area, *kept))
+        copy.reset();
+    if (copy && copy->area(*area).practice.size() + copy->area(*area).game.size() <= plotDrawnAtOnce) {
+        showPlot(*area, makePlot(*area, copy->area(*area), practice, game, layerSize));
+        return;
+    }
+    // Its dots and drift are drawn on a worker, from the darts in memory or
+    // read from the file, while the window answers; a later click wins.
+    Plot waiting{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), practice, game, {},
+                 kept->practice.darts + kept->game.darts};
+    waiting.layer.fill(Qt::transparent);
+    showPlot(*area, waiting);
+    m_review->areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(waiting.misses));
+    auto drawn = std::make_shared<Plot>();
+    m_plotJob = startJob(
         m_db, this,
-        [player, area = *area, drift, misses](Database& db) {
+        [player, area = *area, copy, practice, game, layerSize, drawn](Database& db, const BackgroundJob&) {
+            if (copy) {
+                *drawn = makePlot(area, copy->area(area), practice, game, layerSize);
+                return true;
+            }
             const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
             if (!record)
                 return false;
-            const std::vector<BoardPoint> all = areaMisses(area, *record);
-            *misses = int(all.size());
-            if (all.size() >= std::size_t(driftDartsNeeded))
-                *drift = fitScatter(all);
+            *drawn = makePlot(area, areaSpots(*record), practice, game, layerSize);
             return true;
         },
-        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
+        [this, asked, player, drawn](bool done, const QString& failure) {
             if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
                 return;
+            m_plotJob.reset();
             if (!done) {
                 m_review->areaDriftLabel()->setText(QStringLiteral("??"));
                 m_db.reportFailureText(failure);
                 return;
             }
-            if (*drift) {
-                QPainter painter(&m_board->drawingLayer());
-                paintDrift(painter, reviewAimPoint(area), **drift);
-                m_board->update();
-            }
+            m_board->drawingLayer() = drawn->layer;
+            m_board->update();
             m_review->areaDriftLabel()->setText(
-                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
+                areaDriftText(drawn->drift ? &*drawn->drift : nullptr, drawn->misses, m_state.useCentimeters));
         });
 }
 

@@ -6,6 +6,7 @@
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
 #include "review/coach.h"
+#include "store/plotdarts.h"
 #include "store/reviewstore.h"
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@ class BackgroundJob;
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
+struct AreaFigures;
 struct Coaching;
 class OpponentNameDialog;
 class Database;
@@ -151,8 +153,8 @@ private:
     // figures.
     void reviewPlot(Ring ring, int number);
     struct Plot;
-    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
-    static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
+    static Plot makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
+                         const AreaFigures& game, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.
     void showPlot(ReviewArea area, const Plot& plot);
     void showReviewProfile();
@@ -189,6 +191,11 @@ private:
     int m_plotsAsked = 0;
     int m_coachAsked = 0;
     std::shared_ptr<BackgroundJob> m_coachJob;
+    // The player's darts as Review plots them, read on a worker on entering
+    // Review mode, and the plot being drawn on a worker.
+    std::shared_ptr<const PlotDarts> m_plotDarts;
+    std::shared_ptr<BackgroundJob> m_plotDartsJob;
+    std::shared_ptr<BackgroundJob> m_plotJob;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;

@@ -4,7 +4,6 @@
 
 #include "base/prompter.h"
 #include "board/geometry.h"
-#include "review/reviewfigures.h"
 #include "store/hitrule.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"

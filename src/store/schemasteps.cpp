@@ -1,9 +1,9 @@
 #include "store/schemasteps.h"
 
 #include "board/geometry.h"
-#include "review/reviewfigures.h"
 #include "store/database.h"
 #include "store/hitrule.h"
+#include "store/plotstamps.h"
 #include "store/storedvalues.h"
 
 #include <QSqlError>
@@ -475,8 +475,8 @@ bool addMarksAndPracticeWeeks(QSqlQuery& query, QString*)
 // darts that landed in each square of 1/4 pixel, numbered
 // (floor 4x + 4096) * 8192 + floor 4y + 4096; darts far off the picture
 // share the squares at its edges.
-// areacells: the same per board pixel, as ReviewStore reads it back (see
-// keptAreaPlot): the pixel numbered (floor x + 1024) * 2048 + floor y +
+// areacells: the same per board pixel, as Review read it back until step
+// 9: the pixel numbered (floor x + 1024) * 2048 + floor y +
 // 1024, and which of its 16 squares hold darts, bit 4 * row + column (row
 // and column counted from the square nearest the board's lower left).
 // gameareatotals: per player and aimed-at target the game darts, their
@@ -645,14 +645,15 @@ bool addPlotSums(QSqlQuery& query, QString*)
 //
 // areatiles: per player, target and kind the tiles of 16 x 16 pixels that
 // the dots of the area's cells paint, and which of their pixels, in four
-// masks of 4 rows each (see KeptTile). A tile is numbered (row + 256) *
+// masks of 4 rows each (see FrozenTileStamp). A tile is numbered (row + 256) *
 // 1024 + column + 256 in tiles of the picture from its top left, so that
 // the tiles of cells far off the picture have numbers of their own;
 // readers skip them.
 // tilestamps: what a dot in one square of a cell paints of each tile it
-// reaches, for each place of the cell among the tiles (see TileStamp),
+// reaches, for each place of the cell among the tiles (see FrozenTileStamp),
 // with the number that tile would have for the cell numbered 0; tileplaces
-// holds the places. Both are filled here.
+// holds the places. Both are filled here, from the dot as it was painted
+// when this step was written (see plotstamps.h).
 //
 // Triggers on areacells keep the tiles in the statement that changes the
 // cells: squares gained add their dots to the tiles; squares lost have the
@@ -759,12 +760,12 @@ bool addPlotTiles(QSqlQuery& query, QString*)
     if (!query.prepare(QStringLiteral("insert into tilestamps (phase, square, across, down, tile, mask0, mask1,"
                                       " mask2, mask3) values (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return false;
-    for (const TileStamp& stamp : tileStamps()) {
+    for (const FrozenTileStamp& stamp : frozenTileStamps()) {
         query.addBindValue(stamp.phase);
         query.addBindValue(stamp.square);
         query.addBindValue(stamp.across);
         query.addBindValue(stamp.down);
-        query.addBindValue(keptTileNumber(stamp.across, stamp.down));
+        query.addBindValue(frozenTileNumber(stamp.across, stamp.down));
         for (const quint64 pixels : stamp.pixels)
             query.addBindValue(qint64(pixels));
         if (!query.exec())
@@ -821,6 +822,74 @@ bool countHitsByScore(QSqlQuery& query, QString*)
                    {hitRuleDropStatements, hitRuleViewStatements, practiceWeeksTriggerStatements, hitRuleBuildStatements});
 }
 
+// 9: the file keeps no pictures. The squares, cells and tiles that steps 5
+// and 6 kept of every plot, with the triggers that kept them and the
+// stamps of a painted dot, are dropped: Review draws a plot from the darts
+// themselves, so how a dot is painted is no longer part of the file. The
+// game darts of each target are counted once, in gameareatotals beside
+// their hits and distances (gametotals, which counted them again, goes),
+// and the triggers on gamesdarts keep that row and the distances. The sums
+// those triggers keep are built afresh from the darts, but for players
+// whose rows are being removed (see step 8).
+const char* const noPictureStatements[] = {
+    "drop trigger if exists areacells_filled",
+    "drop trigger if exists areacells_gained",
+    "drop trigger if exists areacells_lost",
+    "drop trigger if exists areaspots_filled",
+    "drop trigger if exists areaspots_changed",
+    "drop trigger if exists statsthrows_cells_added",
+    "drop trigger if exists statsthrows_cells_removed",
+    "drop trigger if exists statstargets_cells_added",
+    "drop trigger if exists statstargets_cells_removed",
+    "drop trigger if exists gamesdarts_cells_added",
+    "drop trigger if exists gamesdarts_cells_removed",
+    "drop table if exists areatiles",
+    "drop table if exists tileplaces",
+    "drop table if exists tilestamps",
+    "drop table if exists areacells",
+    "drop table if exists areaspots",
+    "drop trigger if exists gamesdarts_added",
+    "drop trigger if exists gamesdarts_removed",
+    "drop table if exists gametotals",
+    "create trigger gamesdarts_added after insert on gamesdarts begin"
+    " insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits, distsum)"
+    "  select players_id, targetscore, targetring, 1, hit, dist from gamedartfigures where dartId = new.id"
+    "  on conflict (players_id, targetscore, targetring) do update set"
+    "  distsum = case when nthrows = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nthrows = nthrows + 1, nhits = nhits + excluded.nhits;"
+    " insert into distcounts (players_id, bucket, nsamp, distsum)"
+    "  values (new.players_id, cast(new.dist * 16 as integer), 1, new.dist)"
+    "  on conflict (players_id, bucket) do update set"
+    "  distsum = case when nsamp = 0 then excluded.distsum else distsum + excluded.distsum end,"
+    "  nsamp = nsamp + 1;"
+    " end",
+    "create trigger gamesdarts_removed before delete on gamesdarts"
+    " when not exists (select 1 from summarypause where players_id = old.players_id) begin"
+    " update gameareatotals set nthrows = nthrows - 1, nhits = nhits - f.hit, distsum = distsum - f.dist"
+    "  from (select hit, dist from gamedartfigures where dartId = old.id) f"
+    "  where players_id = old.players_id and targetscore = old.targetscore and targetring = old.targetring;"
+    " update distcounts set nsamp = nsamp - 1, distsum = distsum - old.dist"
+    "  where players_id = old.players_id and bucket = cast(old.dist * 16 as integer);"
+    " end",
+    "delete from gameareatotals where players_id not in (select players_id from summarypause)",
+    "insert into gameareatotals (players_id, targetscore, targetring, nthrows, nhits, distsum)"
+    " select players_id, targetscore, targetring, count(*), sum(hit), sum(dist) from gamedartfigures"
+    " where players_id not in (select players_id from summarypause)"
+    " group by 1, 2, 3",
+    "delete from distcounts where players_id not in (select players_id from summarypause)",
+    "insert into distcounts (players_id, bucket, nsamp, distsum)"
+    " select players_id, cast(dist * 16 as integer), count(*), sum(dist) from"
+    " (select players_id, dist from gamesdarts"
+    " union all select d.players_id, d.dist from statsthrows d join statstargets t on t.id = d.statstargets_id)"
+    " where players_id not in (select players_id from summarypause)"
+    " group by 1, 2",
+};
+
+bool keepNoPictures(QSqlQuery& query, QString*)
+{
+    return execAll(query, {noPictureStatements});
+}
+
 constexpr SchemaStep schemaSteps[] = {
     {2, markOnly},
     {3, addSummaries},
@@ -829,6 +898,7 @@ constexpr SchemaStep schemaSteps[] = {
     {6, addPlotTiles},
     {7, addRetiredPlayers},
     {8, countHitsByScore},
+    {9, keepNoPictures},
 };
 
 constexpr int lastStepVersion()
@@ -878,16 +948,27 @@ bool writeSchema(QSqlQuery& query, QString* reason)
 
 QStringList keptSumTriggers()
 {
+    // The triggers as the last step that wrote each left it: a later
+    // statement of the same name stands for the earlier one.
     QStringList triggers;
+    QStringList names;
     for (const auto& statements :
-         {std::span<const char* const>(summaryStatements), std::span<const char* const>(plotStatements),
-          std::span<const char* const>(practiceWeeksTriggerStatements)}) {
+         {std::span<const char* const>(summaryStatements), std::span<const char* const>(practiceWeeksTriggerStatements),
+          std::span<const char* const>(noPictureStatements)}) {
         for (const char* sql : statements) {
             QString statement = QString::fromLatin1(sql);
             // Recreated after being dropped, a trigger never exists already.
             statement.replace(QLatin1String("create trigger if not exists "), QLatin1String("create trigger "));
-            if (statement.startsWith(QLatin1String("create trigger ")))
+            if (!statement.startsWith(QLatin1String("create trigger ")))
+                continue;
+            const QString name = statement.section(QLatin1Char(' '), 2, 2);
+            const qsizetype earlier = names.indexOf(name);
+            if (earlier >= 0) {
+                triggers[earlier] = statement;
+            } else {
+                names << name;
                 triggers << statement;
+            }
         }
     }
     return triggers;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -72,7 +73,7 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
-    void keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe();
+    void theDotsAreThoseEveryDartPaintedGives();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -457,7 +458,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
     // Counts that cannot be built tell nothing rather than old numbers.
-    runFixture(*m_w.db, "alter table gametotals rename to gametotals_elsewhere");
+    runFixture(*m_w.db, "alter table gameareatotals rename to gameareatotals_elsewhere");
     m_w.main->practiceModeAction()->trigger();
     m_w.prompter->clear();
     enterReview();
@@ -478,20 +479,26 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     addGameDart(m_ann, {20, 1, {20, 100}});
     enterReview();
 
-    // The plot and its figures show at once; the drift, which needs every
-    // miss, follows when the darts are read. (The dots at (0, 150) lie under
-    // the drift's arrow; those at (60, 0) lie on a cream bed of the 6, far
-    // from it.)
+    // The figures show at once, from the sums the file keeps; the dots and
+    // the drift, which needs every miss, follow from the darts. (The dots
+    // at (0, 150) lie under the drift's arrow; those at (60, 0) lie on a
+    // cream bed of the 6, far from it.)
     click(0, 150);
     QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
     QCOMPARE(column(0).first(), QStringLiteral("10200"));
     QCOMPARE(column(1).first(), QStringLiteral("1"));
     QCOMPARE(column(2).first(), QStringLiteral("10201"));
-    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
-    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
-    QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Reading the drift of 10201 darts..."));
     QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
+    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
+
+    // Asked again, from the darts read into memory on entering Review mode
+    // or from the file while they are read, the plot is the same.
+    click(0, 150);
+    QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
+    QCOMPARE(column(2).first(), QStringLiteral("10201"));
+    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
+    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
 
     // A plot asked for meanwhile is the one that stays.
     click(0, 150);
@@ -504,31 +511,46 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
-void TestReview::keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe()
+void TestReview::theDotsAreThoseEveryDartPaintedGives()
 {
-    // Pixels all over the picture and past its edges, each with some of its
-    // sixteen squares of 1/4 pixel.
+    // Darts in dense clusters, where most discs fall on pixels painted
+    // already, and scattered all over the picture and past its edges, on
+    // a layer that holds pixels of both colours already.
     std::mt19937 random(5);
-    std::uniform_int_distribution<int> place(-265, 264);
-    std::uniform_int_distribution<int> squares(1, 0xffff);
-    std::vector<KeptCell> cells;
-    QList<RecordedDart> darts;
-    for (int i = 0; i < 400; ++i) {
-        const KeptCell cell{QPoint(place(random), place(random)), quint16(i < 16 ? 1 << i : squares(random))};
-        cells.push_back(cell);
-        for (int square = 0; square < 16; ++square) {
-            if (cell.squares & (1 << square))
-                darts.append({BoardPoint{cell.pixel.x() + ((square % 4) + 0.5) / 4.0,
-                                         cell.pixel.y() + ((square / 4) + 0.5) / 4.0},
-                              DartScore{}});
-        }
+    std::normal_distribution<double> near(0.0, 6.0);
+    std::uniform_real_distribution<double> anywhere(-268.0, 268.0);
+    QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.fillRect(QRect(100, 100, 40, 3), QColor(240, 0, 0));
+        painter.fillRect(QRect(300, 250, 3, 30), Qt::black);
     }
-    QImage kept(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(Qt::transparent);
-    QImage dots = kept;
-    paintAreaCells(kept, cells, QColor(240, 0, 0));
-    paintAreaDots(dots, darts, QColor(240, 0, 0));
-    QCOMPARE(kept, dots);
+    std::vector<BoardPoint> practice;
+    QList<RecordedDart> game;
+    for (int i = 0; i < 20000; ++i) {
+        const BoardPoint cluster = i % 2 == 0 ? BoardPoint{0, 118} : BoardPoint{-40, -160};
+        practice.push_back(i % 10 == 0 ? BoardPoint{anywhere(random), anywhere(random)}
+                                       : BoardPoint{cluster.x + near(random), cluster.y + near(random)});
+        if (i % 4 == 0)
+            game.append({i % 8 == 0 ? BoardPoint{anywhere(random), anywhere(random)}
+                                    : BoardPoint{near(random), 118 + near(random)},
+                         DartScore{}});
+    }
+    QImage every = layer;
+    {
+        QPainter painter(&every);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const BoardPoint& at : practice)
+            painter.drawEllipse(boardToPicture(at), 2.0, 2.0);
+        painter.setBrush(QColor(240, 0, 0));
+        for (const RecordedDart& d : game)
+            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+    }
+    paintAreaDots(layer, practice, Qt::black);
+    paintAreaDots(layer, game, QColor(240, 0, 0));
+    QCOMPARE(layer, every);
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()
