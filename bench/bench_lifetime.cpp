@@ -34,6 +34,7 @@
 #include "store/practicestore.h"
 #include "opponent/skillprofile.h"
 #include "store/profilestore.h"
+#include "store/schemasteps.h"
 
 #include <algorithm>
 #include <atomic>
@@ -293,12 +294,16 @@ void plotFiguresKept(benchmark::State& state, ReviewArea area)
     countPeak(state);
 }
 
-// The player's darts as Review reads them into memory on entering the mode,
-// on a worker.
-const PlotDarts* plotDarts()
+// Every plot of the player as Review draws them on a worker on entering the
+// mode: the darts read into memory, then each area drawn and packed.
+const DrawnPlots* drawnPlots()
 {
-    static const std::optional<PlotDarts> read = PlotDarts::read(lifetime(), lifetimePlayer);
-    return read ? &*read : nullptr;
+    static const std::optional<DrawnPlots> drawn = [] {
+        const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+        return darts ? DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize))
+                     : std::optional<DrawnPlots>();
+    }();
+    return drawn ? &*drawn : nullptr;
 }
 
 void readPlotDarts(benchmark::State& state)
@@ -323,13 +328,54 @@ void readPlotDarts(benchmark::State& state)
 }
 BENCHMARK(readPlotDarts)->Name("Background/ReadPlotDarts")->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The whole plot, its dots and its drift, drawn from the darts in memory on
-// the thread that asks (as the window does for a quiet area).
+void drawPlots(benchmark::State& state)
+{
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    if (!darts) {
+        state.SkipWithError("a statement failed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize)));
+    countPeak(state);
+}
+BENCHMARK(drawPlots)->Name("Background/DrawPlots")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The whole plot as a click shows it once every plot has been drawn: the
+// figures from the sums the file keeps and the plot drawn in advance,
+// unpacked, on the window's thread.
+void plotWhole(benchmark::State& state, ReviewArea area)
+{
+    const DrawnPlots* drawn = drawnPlots();
+    if (!drawn) {
+        state.SkipWithError("the plots cannot be drawn");
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<KeptAreaFigures> kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
+        if (!kept) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
+        const std::optional<AreaPlot> plot = drawn->plot(area, *kept, QSize(boardPictureSize, boardPictureSize));
+        if (!plot) {
+            state.SkipWithError("the plot was drawn from other darts");
+            return;
+        }
+        benchmark::DoNotOptimize(plot->layer.constBits());
+    }
+    countPeak(state);
+}
+
+// One plot drawn from the darts in memory, as the worker draws each.
 void plotDrawn(benchmark::State& state, ReviewArea area)
 {
-    const PlotDarts* darts = plotDarts();
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
     if (!darts) {
-        state.SkipWithError("the darts cannot be read");
+        state.SkipWithError("a statement failed");
         return;
     }
     for (auto _ : state)
@@ -465,6 +511,113 @@ PurgeFigures& purgeFigures()
 {
     static PurgeFigures figures;
     return figures;
+}
+
+// Rows each dart writes, counted by the engine (every row a statement or a
+// trigger inserts, updates or deletes), in a small file of the schema of
+// `version` as its steps write it: 300 practice darts at the treble 20 and
+// 300 game darts aimed at it, spread as a player's would be.
+struct RowsPerDart {
+    double practice = 0;
+    double game = 0;
+};
+
+std::optional<RowsPerDart> rowsPerDart(int version)
+{
+    static QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("rows%1.db").arg(version));
+    QFile::remove(file);
+    const QString name = QStringLiteral("rows%1").arg(version);
+    std::optional<RowsPerDart> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            int reached = 0;
+            writeSchemaStepByStep(q, [&](int v) {
+                reached = v;
+                return v < version;
+            });
+            const auto changes = [&q] {
+                return q.exec(QStringLiteral("select total_changes()")) && q.next() ? q.value(0).toLongLong() : -1;
+            };
+            std::mt19937 random(7);
+            std::normal_distribution<double> scatter(0.0, 12.0);
+            const BoardPoint aim = aimPoint(TargetRing::Triple, 20);
+            bool ok = reached == version
+                && q.exec(QStringLiteral("insert into players (id, creationdate, name) values (1, '2026-01-01', 'A')"))
+                && q.exec(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent)"
+                                         " values ('2026-01-01', 1, 3, 3, 'Computer')"));
+            long long practiceRows = 0;
+            long long gameRows = 0;
+            constexpr int darts = 300;
+            for (int i = 0; ok && i < darts; ++i) {
+                if (i % 3 == 0)
+                    ok = q.exec(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue,"
+                                               " targetRing) values ('2026-01-05', 1, 20, 3)"));
+                const BoardPoint at{aim.x + scatter(random), aim.y + scatter(random)};
+                const DartScore score = pointScore(at.x, at.y);
+                const double dist = std::hypot(at.x - aim.x, at.y - aim.y);
+                const long long before = changes();
+                ok = ok && q.prepare(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y,"
+                                                    " dist, score, ring) values (1, (select max(id) from statstargets),"
+                                                    " ?, ?, ?, ?, ?, ?)"));
+                q.addBindValue(i % 3);
+                q.addBindValue(at.x);
+                q.addBindValue(at.y);
+                q.addBindValue(dist);
+                q.addBindValue(score.number);
+                q.addBindValue(score.multiplier);
+                ok = ok && q.exec();
+                practiceRows += changes() - before;
+                const long long beforeGame = changes();
+                ok = ok && q.prepare(QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id,"
+                                                    " setseq, dartseq, x, y, dist, score, ring, targetscore,"
+                                                    " targetring) values ('2026-01-05', 1, 1, ?, ?, ?, ?, ?, ?, ?,"
+                                                    " 20, 3)"));
+                q.addBindValue(i / 3);
+                q.addBindValue(i % 3);
+                q.addBindValue(at.x);
+                q.addBindValue(at.y);
+                q.addBindValue(dist);
+                q.addBindValue(score.number);
+                q.addBindValue(score.multiplier);
+                ok = ok && q.exec();
+                gameRows += changes() - beforeGame;
+            }
+            if (ok)
+                rows = RowsPerDart{double(practiceRows) / darts, double(gameRows) / darts};
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+// The file's size at 1,000,000 darts and the rows each dart writes, in a
+// file of version 8 (which kept the plots' pictures) and of this version.
+void printFileFigures()
+{
+    const auto v8 = rowsPerDart(8);
+    const auto now = rowsPerDart(Database::schemaVersion);
+    settleShared();
+    const QString file = LifetimeDatabase::shared()->fileName();
+    const double mb = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    // The same file without the pages earlier versions' tables left free.
+    const QString compact = file + QStringLiteral(".compact");
+    QFile::remove(compact);
+    lifetime().run(QStringLiteral("vacuum into ?"), {compact});
+    const double compactMb = double(QFileInfo(compact).size()) / (1024.0 * 1024.0);
+    QFile::remove(compact);
+    std::printf("\n%-44s %12s %12s\n", "the file", "version 8", "version 9");
+    if (v8 && now) {
+        std::printf("%-44s %12.2f %12.2f\n", "rows written per practice dart", v8->practice, now->practice);
+        std::printf("%-44s %12.2f %12.2f\n", "rows written per game dart", v8->game, now->game);
+    }
+    std::printf("%-44s %12s %12.1f\n", "file of this run, MB", "-", mb);
+    std::printf("%-44s %12s %12.1f\n", "the same, its free pages dropped, MB", "-", compactMb);
 }
 
 void printPurgeFigures()
@@ -693,8 +846,9 @@ bool agrees()
     // Every area's figures as the panels show them, kept and read afresh;
     // the busiest and a quiet area drawn from the darts in memory and with
     // every dart's disc painted, pixel by pixel.
-    const PlotDarts* darts = plotDarts();
-    if (!darts) {
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    const DrawnPlots* drawnPlotsHeld = drawnPlots();
+    if (!darts || !drawnPlotsHeld) {
         std::fprintf(stderr, "the darts cannot be read into memory\n");
         return false;
     }
@@ -739,6 +893,13 @@ bool agrees()
             drawn.fill(Qt::transparent);
             paintAreaDots(drawn, darts->area(area).practice, Qt::black);
             paintAreaDots(drawn, darts->area(area).game, QColor(240, 0, 0));
+            // Drawn in advance with its drift, unpacked, it is the plot
+            // drawn at the click.
+            const std::optional<AreaPlot> held = drawnPlotsHeld->plot(area, *kept, drawn.size());
+            if (!held || held->layer != drawAreaPlot(area, darts->area(area), drawn.size()).layer) {
+                std::fprintf(stderr, "the plot of %s drawn in advance differs\n", qPrintable(reviewAreaName(area)));
+                ok = false;
+            }
             long long differ = 0;
             long long painted = 0;
             for (int y = 0; y < boardPictureSize; ++y) {
@@ -998,18 +1159,13 @@ void openProgress(benchmark::State& state, bool onWorker, bool longest)
         reportSteps(state, steps, onWorker, longest);
     }
 }
-// The whole plot as the window gets it for a busy area: the figures shown
-// at once, the dots and the drift drawn by a job on a worker and shown when
-// it ends. The time is from the click until the plot is shown;
-// longest_step_ms is the longest the window's thread was busy meanwhile.
+// A busy plot asked for before every plot has been drawn (in the first
+// second or so of Review mode): the figures shown at once, the dots and the
+// drift drawn by a job on a worker from the darts it reads from the file.
+// The time is from the click until the plot is shown; longest_step_ms is
+// the longest the window's thread was busy meanwhile.
 void plotOnWorker(benchmark::State& state, ReviewArea area)
 {
-    const PlotDarts* darts = plotDarts();
-    if (!darts) {
-        state.SkipWithError("the darts cannot be read");
-        return;
-    }
-    auto copy = std::make_shared<const PlotDarts>(*darts);
     QObject context;
     double longest = 0;
     for (auto _ : state) {
@@ -1022,14 +1178,17 @@ void plotOnWorker(benchmark::State& state, ReviewArea area)
             steps.request([&] {
                 const std::optional<KeptAreaFigures> kept =
                     ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
-                if (!kept || !copy->holds(area, *kept))
+                if (!kept)
                     return;
                 benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
                 auto drawn = std::make_shared<AreaPlot>();
                 startJob(
                     lifetime(), &context,
-                    [copy, area, drawn](Database&, const BackgroundJob&) {
-                        *drawn = drawAreaPlot(area, copy->area(area), QSize(boardPictureSize, boardPictureSize));
+                    [area, drawn](Database& db, const BackgroundJob&) {
+                        const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(lifetimePlayer, area);
+                        if (!record)
+                            return false;
+                        *drawn = drawAreaPlot(area, areaSpots(*record), QSize(boardPictureSize, boardPictureSize));
                         return true;
                     },
                     [&, drawn](bool done, const QString&) {
@@ -1055,14 +1214,17 @@ void plotOnWorker(benchmark::State& state, ReviewArea area)
 BENCHMARK_CAPTURE(plot, literalDouble7, quietArea)
     ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(plotFiguresKept, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plotDrawn, double7, quietArea)->Name("After/PlotDouble7Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotWhole, double7, quietArea)->Name("After/PlotDouble7Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotDrawn, double7, quietArea)
+    ->Name("Background/PlotDouble7Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(plot, literalTriple20, busyArea)
     ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(plotFiguresKept, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotWhole, triple20, busyArea)->Name("After/PlotTriple20Whole")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(plotDrawn, triple20, busyArea)
-    ->Name("After/PlotTriple20Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
+    ->Name("Background/PlotTriple20Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(plotOnWorker, triple20, busyArea)
-    ->Name("After/PlotTriple20Whole")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    ->Name("Background/PlotTriple20FromFile")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 BENCHMARK_CAPTURE(openProgress, before, false, false)
     ->Name("Before/OpenProgress")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -1111,9 +1273,11 @@ public:
                 return t.contains(QLatin1String(way)) ? QString::number(t[QLatin1String(way)], 'f', 3)
                                                       : QStringLiteral("-");
             };
+            // A whole plot is set beside the literal reading of its area.
+            const auto& area = step.endsWith(QLatin1String("Whole")) ? m_steps[step.chopped(5)] : t;
             const auto ratio = [&](const char* way) {
-                return t.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
-                    ? QString::number(t[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
+                return area.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
+                    ? QString::number(area[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
                     : QStringLiteral("-");
             };
             std::printf("%-22s %12s %12s %12s %10s %10s\n", qPrintable(step), qPrintable(cell("Literal")),
@@ -1121,6 +1285,7 @@ public:
                         qPrintable(ratio("Before")));
         }
         printPurgeFigures();
+        printFileFigures();
     }
 
 private:

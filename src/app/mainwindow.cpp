@@ -391,34 +391,36 @@ void MainWindow::enterReviewMode()
     // none the player has; nothing is told instead.
     m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showReviewProfile();
-    // The player's darts are read into memory meanwhile, so that a busy
-    // area is drawn without reading the file. Until they are, or when they
-    // cannot be read, plots read their darts from the file.
-    if (m_plotDartsJob)
-        m_plotDartsJob->cancel();
+    // Every plot of the player is drawn meanwhile from the darts, read into
+    // memory on a worker, so that a click shows it at once. Until then, or
+    // when the darts cannot be read, plots read their darts from the file.
+    if (m_drawPlotsJob)
+        m_drawPlotsJob->cancel();
     const int player = m_state.currentPlayerId;
-    auto read = std::make_shared<std::optional<PlotDarts>>();
-    m_plotDartsJob = startJob(
+    const QSize layerSize = m_board->drawingLayer().size();
+    auto drawn = std::make_shared<std::optional<DrawnPlots>>();
+    m_drawPlotsJob = startJob(
         m_db, this,
-        [player, read](Database& db, const BackgroundJob& job) {
-            *read = PlotDarts::read(db, player, [&job] { return job.cancelled(); });
+        [player, layerSize, drawn](Database& db, const BackgroundJob& job) {
+            const auto stop = [&job] { return job.cancelled(); };
+            if (const std::optional<PlotDarts> darts = PlotDarts::read(db, player, stop))
+                *drawn = DrawnPlots::draw(*darts, layerSize, stop);
             return true;
         },
-        [this, player, read](bool, const QString&) {
-            m_plotDartsJob.reset();
-            if (*read && m_state.currentPlayerId == player)
-                m_plotDarts = std::make_shared<const PlotDarts>(std::move(**read));
+        [this, player, drawn](bool, const QString&) {
+            m_drawPlotsJob.reset();
+            if (*drawn && m_state.currentPlayerId == player)
+                m_drawnPlots = std::make_shared<const DrawnPlots>(std::move(**drawn));
         });
 }
 
 namespace {
 
 // Areas with up to this many darts are read and drawn while the click
-// waits, well within a frame; so are those of up to plotDrawnAtOnce darts
-// held in memory. Busier ones show their figures from the sums the file
-// keeps at once, and their dots and drift are drawn on a worker.
+// waits, well within a frame, until every plot has been drawn in advance;
+// busier ones show their figures from the sums the file keeps at once, and
+// their dots and drift are drawn on a worker.
 constexpr int plotReadAtOnce = 2000;
-constexpr std::size_t plotDrawnAtOnce = 20000;
 
 int areaRingIndex(TargetRing ring)
 {
@@ -470,6 +472,19 @@ void MainWindow::reviewPlot(Ring ring, int number)
     const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
     const int player = m_state.currentPlayerId;
     const QSize layerSize = m_board->drawingLayer().size();
+    std::optional<KeptAreaFigures> kept;
+    if (m_drawnPlots && m_drawnPlots->playerId() == player) {
+        // The plot drawn in advance, and the figures from the sums the file
+        // keeps.
+        kept = ReviewStore(m_db).keptAreaFigures(player, *area);
+        if (!kept)
+            return;
+        if (std::optional<AreaPlot> drawn = m_drawnPlots->plot(*area, *kept, layerSize)) {
+            showPlot(*area, Plot{std::move(drawn->layer), areaFigures(kept->practice), areaFigures(kept->game),
+                                 drawn->drift, drawn->misses});
+            return;
+        }
+    }
     if (darts <= plotReadAtOnce) {
         if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
             showPlot(*area, makePlot(*area, areaSpots(*record), areaFigures(*area, record->practice),
@@ -477,20 +492,14 @@ void MainWindow::reviewPlot(Ring ring, int number)
         return;
     }
     // A busy area shows its figures at once from the sums the file keeps.
-    const std::optional<KeptAreaFigures> kept = ReviewStore(m_db).keptAreaFigures(player, *area);
+    if (!kept)
+        kept = ReviewStore(m_db).keptAreaFigures(player, *area);
     if (!kept)
         return;
     const AreaFigures practice = areaFigures(kept->practice);
     const AreaFigures game = areaFigures(kept->game);
-    std::shared_ptr<const PlotDarts> copy = m_plotDarts;
-    if (!copy || copy->playerId() != player || !copy->holds(*area, *kept))
-        copy.reset();
-    if (copy && copy->area(*area).practice.size() + copy->area(*area).game.size() <= plotDrawnAtOnce) {
-        showPlot(*area, makePlot(*area, copy->area(*area), practice, game, layerSize));
-        return;
-    }
-    // Its dots and drift are drawn on a worker, from the darts in memory or
-    // read from the file, while the window answers; a later click wins.
+    // Its dots and drift are drawn on a worker from the darts it reads, while
+    // the window answers; a later click wins.
     Plot waiting{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), practice, game, {},
                  kept->practice.darts + kept->game.darts};
     waiting.layer.fill(Qt::transparent);
@@ -499,11 +508,7 @@ void MainWindow::reviewPlot(Ring ring, int number)
     auto drawn = std::make_shared<Plot>();
     m_plotJob = startJob(
         m_db, this,
-        [player, area = *area, copy, practice, game, layerSize, drawn](Database& db, const BackgroundJob&) {
-            if (copy) {
-                *drawn = makePlot(area, copy->area(area), practice, game, layerSize);
-                return true;
-            }
+        [player, area = *area, practice, game, layerSize, drawn](Database& db, const BackgroundJob&) {
             const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
             if (!record)
                 return false;

@@ -5,8 +5,8 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
+#include "review/areaplot.h"
 #include "review/coach.h"
-#include "store/plotdarts.h"
 #include "store/reviewstore.h"
 
 #include <QMainWindow>
@@ -191,10 +191,11 @@ private:
     int m_plotsAsked = 0;
     int m_coachAsked = 0;
     std::shared_ptr<BackgroundJob> m_coachJob;
-    // The player's darts as Review plots them, read on a worker on entering
-    // Review mode, and the plot being drawn on a worker.
-    std::shared_ptr<const PlotDarts> m_plotDarts;
-    std::shared_ptr<BackgroundJob> m_plotDartsJob;
+    // Every plot of the player, drawn on a worker from the darts on
+    // entering Review mode; the job drawing them, and the one drawing a
+    // busy plot from the file before they are there.
+    std::shared_ptr<const DrawnPlots> m_drawnPlots;
+    std::shared_ptr<BackgroundJob> m_drawPlotsJob;
     std::shared_ptr<BackgroundJob> m_plotJob;
 
     PlayPanel* m_play = nullptr;

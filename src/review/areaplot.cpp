@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace tavlo {
 
 AreaPlot drawAreaPlot(ReviewArea area, const AreaSpots& spots, QSize layerSize)
@@ -26,6 +28,71 @@ AreaPlot drawAreaPlot(ReviewArea area, const AreaSpots& spots, QSize layerSize)
     if (plot.drift) {
         QPainter painter(&plot.layer);
         paintDrift(painter, aim, *plot.drift);
+    }
+    return plot;
+}
+
+std::optional<DrawnPlots> DrawnPlots::draw(const PlotDarts& darts, QSize layerSize, const std::function<bool()>& stop)
+{
+    DrawnPlots drawn;
+    drawn.m_playerId = darts.playerId();
+    drawn.m_size = layerSize;
+    for (int index = 0; index < 21; ++index) {
+        const int number = index == 0 ? bullNumber : 21 - index;
+        for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
+            // The bull is an area of ring Single only.
+            if (number == bullNumber && ring != TargetRing::Single)
+                continue;
+            if (stop && stop())
+                return std::nullopt;
+            const ReviewArea area{ring, number};
+            const AreaSpots& spots = darts.area(area);
+            const AreaPlot plot = drawAreaPlot(area, spots, layerSize);
+            Packed& packed = drawn.m_areas[std::size_t(index)][std::size_t(ring == TargetRing::Single ? 0
+                                                                            : ring == TargetRing::Double ? 1 : 2)];
+            packed.drift = plot.drift;
+            packed.misses = plot.misses;
+            packed.practiceDarts = spots.practice.size();
+            packed.gameDarts = spots.game.size();
+            for (int y = 0; y < plot.layer.height(); ++y) {
+                const QRgb* row = reinterpret_cast<const QRgb*>(plot.layer.constScanLine(y));
+                for (int x = 0; x < plot.layer.width();) {
+                    if (row[x] == 0) {
+                        ++x;
+                        continue;
+                    }
+                    const int first = x;
+                    while (x < plot.layer.width() && row[x] != 0)
+                        packed.pixels.push_back(row[x++]);
+                    packed.runs.push_back(quint32(y) << 16 | quint32(first));
+                    packed.runs.push_back(quint32(x - first));
+                }
+            }
+            packed.runs.shrink_to_fit();
+            packed.pixels.shrink_to_fit();
+        }
+    }
+    return drawn;
+}
+
+std::optional<AreaPlot> DrawnPlots::plot(ReviewArea area, const KeptAreaFigures& kept, QSize layerSize) const
+{
+    const int index = areaNumberIndex(area.number);
+    if (index < 0 || layerSize != m_size || (area.number == bullNumber && area.ring != TargetRing::Single))
+        return std::nullopt;
+    const Packed& packed = m_areas[std::size_t(index)][std::size_t(area.ring == TargetRing::Single ? 0
+                                                                   : area.ring == TargetRing::Double ? 1 : 2)];
+    if (packed.practiceDarts != std::size_t(kept.practice.darts) || packed.gameDarts != std::size_t(kept.game.darts))
+        return std::nullopt;
+    AreaPlot plot{QImage(m_size, QImage::Format_ARGB32_Premultiplied), packed.drift, packed.misses};
+    plot.layer.fill(Qt::transparent);
+    const QRgb* pixels = packed.pixels.data();
+    for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2) {
+        const int y = int(packed.runs[i] >> 16);
+        const int x = int(packed.runs[i] & 0xffff);
+        const std::size_t length = packed.runs[i + 1];
+        std::memcpy(reinterpret_cast<QRgb*>(plot.layer.scanLine(y)) + x, pixels, length * sizeof(QRgb));
+        pixels += length;
     }
     return plot;
 }

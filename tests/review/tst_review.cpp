@@ -9,6 +9,7 @@
 #include "opponent/skillprofile.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
+#include "store/backgroundwork.h"
 #include "support/windowundertest.h"
 
 #include <QDateTime>
@@ -446,7 +447,10 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     enterReview();
     click(0, 150);
     const QStringList before = column(0) + column(1) + column(2);
+    // The game darts and their kept sums, which a plot reads the one or the
+    // other of.
     runFixture(*m_w.db, "alter table gamesdarts rename to gamesdarts_elsewhere");
+    runFixture(*m_w.db, "alter table gameareatotals rename to gameareatotals_elsewhere");
 
     click(0, 118);
     QCOMPARE(m_w.prompter->shown.size(), 1);
@@ -458,7 +462,6 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
     // Counts that cannot be built tell nothing rather than old numbers.
-    runFixture(*m_w.db, "alter table gameareatotals rename to gameareatotals_elsewhere");
     m_w.main->practiceModeAction()->trigger();
     m_w.prompter->clear();
     enterReview();
@@ -492,10 +495,13 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
     QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
 
-    // Asked again, from the darts read into memory on entering Review mode
-    // or from the file while they are read, the plot is the same.
+    // Once every plot has been drawn from the darts on entering Review
+    // mode, the same plot, drift and all, shows at once.
+    waitForBackgroundWork();
+    QCoreApplication::processEvents();
+    click(0, 118);
     click(0, 150);
-    QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
+    QVERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
     QCOMPARE(column(2).first(), QStringLiteral("10201"));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
     QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
