@@ -335,8 +335,12 @@ void drawPlots(benchmark::State& state)
         state.SkipWithError("a statement failed");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize)));
+    std::size_t held = 0;
+    for (auto _ : state) {
+        const std::optional<DrawnPlots> drawn = DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize));
+        held = drawn ? drawn->heldBytes() : 0;
+    }
+    state.counters["held_MB"] = double(held) / (1024.0 * 1024.0);
     countPeak(state);
 }
 BENCHMARK(drawPlots)->Name("Background/DrawPlots")->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -346,7 +350,10 @@ BENCHMARK(drawPlots)->Name("Background/DrawPlots")->Unit(benchmark::kMillisecond
 // unpacked, on the window's thread.
 void plotWhole(benchmark::State& state, ReviewArea area)
 {
-    const DrawnPlots* drawn = drawnPlots();
+    // Drawn afresh: steps before this one may have added darts.
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    const std::optional<DrawnPlots> drawn =
+        darts ? DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize)) : std::nullopt;
     if (!drawn) {
         state.SkipWithError("the plots cannot be drawn");
         return;

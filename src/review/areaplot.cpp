@@ -75,6 +75,15 @@ std::optional<DrawnPlots> DrawnPlots::draw(const PlotDarts& darts, QSize layerSi
     return drawn;
 }
 
+std::size_t DrawnPlots::heldBytes() const
+{
+    std::size_t bytes = sizeof(*this);
+    for (const auto& numbers : m_areas)
+        for (const Packed& packed : numbers)
+            bytes += packed.runs.capacity() * sizeof(quint32) + packed.pixels.capacity() * sizeof(QRgb);
+    return bytes;
+}
+
 std::optional<AreaPlot> DrawnPlots::plot(ReviewArea area, const KeptAreaFigures& kept, QSize layerSize) const
 {
     const int index = areaNumberIndex(area.number);

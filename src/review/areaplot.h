@@ -35,6 +35,8 @@ public:
                                           const std::function<bool()>& stop = {});
 
     int playerId() const { return m_playerId; }
+    // The bytes the packed plots hold.
+    std::size_t heldBytes() const;
     // The area's plot on a layer of layerSize; nothing when it was drawn from
     // other darts than those the file keeps figures of (darts recorded or
     // removed since tell by their number), on a layer of another size, or
