@@ -835,6 +835,37 @@ void hitMigration(benchmark::State& state)
 }
 BENCHMARK(hitMigration)->Name("After/MigrateVersion7File")->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The first open of a file of version 8 as that version wrote it, with the
+// plots' squares, cells and tiles of its 1,000,000 darts, which step 9
+// drops: TAVLO_BENCH_VERSION8_DB names one (a file that bench_lifetime of
+// version 8 kept). (The file of version 7 above is the current file marked
+// older, which lacks the plots' triggers version 7 had: steps 5 to 9 build
+// them and drop them again.)
+void pictureMigration(benchmark::State& state)
+{
+    const QString from = qEnvironmentVariable("TAVLO_BENCH_VERSION8_DB");
+    if (from.isEmpty()) {
+        state.SkipWithError("TAVLO_BENCH_VERSION8_DB names no file");
+        return;
+    }
+    const QString copy = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v8");
+    QFile::remove(copy);
+    QFile::copy(from, copy);
+    double mb = 0;
+    onCopy(state, copy, [&mb](const QString& f) {
+        Database db;
+        QString reason;
+        const bool opened = db.open(f, &reason);
+        db.close();
+        mb = double(QFileInfo(f).size()) / (1024.0 * 1024.0);
+        return opened;
+    });
+    QFile::remove(copy);
+    state.counters["before_MB"] = double(QFileInfo(from).size()) / (1024.0 * 1024.0);
+    state.counters["after_MB"] = mb;
+}
+BENCHMARK(pictureMigration)->Name("After/MigrateVersion8File")->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Before timing: the kept figures equal those worked out afresh.
 bool agrees()
 {
