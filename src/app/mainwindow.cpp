@@ -1,5 +1,6 @@
 #include "net/chatwindow.h"
 #include "net/connection.h"
+#include "net/networkopponent.h"
 #include "app/mainwindow.h"
 
 #include "app/aboutdialog.h"
@@ -7,6 +8,7 @@
 #include "app/keyboardplay.h"
 #include "base/look.h"
 #include "base/prompter.h"
+#include "app/playerdialogs.h"
 #include "app/settings.h"
 #include "base/sharedstate.h"
 #include "app/waitedinput.h"
@@ -30,7 +32,6 @@
 #include "store/backgroundwork.h"
 #include "store/retiredpurge.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "store/profilestore.h"
 #include "store/reviewstore.h"
@@ -140,34 +141,34 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
                               dialog->clientHost(),  dialog->clientPort(),  dialog->serverPort()};
     });
     m_net = new net::NetConnection(m_prompter, this, this);
-    NetworkLink link;
+    m_peer = new net::NetworkOpponent(m_state, m_match, this);
+    net::PeerLink link;
     link.connected = [this] { return m_net->isConnected(); };
     link.send = [this](const net::Message& message) { m_net->send(message); };
-    link.connect = [this](const OpponentChoice& choice) {
+    link.open = [this](const OpponentChoice& choice) {
         const QString name = m_state.opponentDisplayName;
-        const bool started = choice.beServer ? m_net->listen(name, choice.serverPort)
-                                             : m_net->call(name, choice.clientHost, choice.clientPort);
-        if (!started)
-            m_flow->connectionAbandoned();
+        return choice.beServer ? m_net->listen(name, choice.serverPort)
+                               : m_net->call(name, choice.clientHost, choice.clientPort);
     };
-    m_flow->setNetworkLink(std::move(link));
-    connect(m_net, &net::NetConnection::connected, m_flow, &MatchFlow::connectionOpened);
+    m_peer->setLink(std::move(link));
+    m_flow->setRemoteOpponent(m_peer);
+    connect(m_net, &net::NetConnection::connected, m_peer, &net::NetworkOpponent::connectionOpened);
     connect(m_net, &net::NetConnection::messageReceived, this, [this](const net::Message& message) {
         if (const auto* line = std::get_if<net::ChatLine>(&message)) {
             if (m_showChatAction->isEnabled())
                 chatWindow()->displayMessage(m_state.opponentDisplayName, line->text);
             return;
         }
-        m_flow->messageReceived(message);
+        m_peer->messageReceived(message);
     });
     connect(m_net, &net::NetConnection::closed, this, &MainWindow::netClosed);
-    connect(m_net, &net::NetConnection::abandoned, m_flow, &MatchFlow::connectionAbandoned);
+    connect(m_net, &net::NetConnection::abandoned, m_peer, &net::NetworkOpponent::connectionAbandoned);
     connect(m_flow, &MatchFlow::networkEstablished, this, &MainWindow::netEstablished);
     connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
     connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
         m_board->networkActiveLabel()->hide();
         disableNetMenuOpts();
-        m_flow->peerStoppedAnswering();
+        m_peer->peerStoppedAnswering();
     });
     connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
     connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
@@ -293,11 +294,10 @@ void MainWindow::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_match.phase = MatchPhase::Idle;
+    m_flow->clearAtStart();
     setPlayerName();
     switchMode(Mode::Play);
     m_board->setTakesClicks(false);
-    m_match.dartsPlaced = 0;
     m_practice->ringList()->setCurrentIndex(0);
     m_practice->numberList()->setCurrentIndex(0);
     m_sounds.open();
@@ -342,7 +342,7 @@ void MainWindow::switchMode(Mode mode)
     switch (mode) {
     case Mode::Practice:
         m_practice->instructionLabel()->setText(tr("Click \"Go\" to begin"));
-        m_match.phase = MatchPhase::Idle;
+        m_flow->standDown();
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
         m_drill->reset();
@@ -380,7 +380,7 @@ void MainWindow::enterPlayMode()
 
 void MainWindow::enterReviewMode()
 {
-    m_match.phase = MatchPhase::Idle;
+    m_flow->standDown();
     m_board->setTakesClicks(true);
     stopCoaching();
     m_coachMap.reset();
@@ -754,7 +754,7 @@ void MainWindow::resetStats()
 void MainWindow::closeNetConnection()
 {
     m_net->close();
-    m_flow->connectionClosedHere();
+    m_peer->connectionClosedHere();
     disableNetMenuOpts();
     m_board->networkActiveLabel()->hide();
     resetGame();
@@ -788,7 +788,7 @@ void MainWindow::netClosed()
 {
     m_board->networkActiveLabel()->hide();
     disableNetMenuOpts();
-    m_flow->connectionLost();
+    m_peer->connectionLost();
 }
 
 void MainWindow::disableNetMenuOpts()

@@ -36,6 +36,7 @@ class PracticePanel;
 namespace net {
 class ChatWindow;
 class NetConnection;
+class NetworkOpponent;
 } // namespace net
 class Prompter;
 class RandomSource;
@@ -207,6 +208,7 @@ private:
     MatchFlow* m_flow = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
     net::NetConnection* m_net = nullptr;
+    net::NetworkOpponent* m_peer = nullptr;
     QPointer<net::ChatWindow> m_chat;
     void netEstablished();
     void netClosed();

@@ -75,6 +75,17 @@ AreaFigures areaFigures(ReviewArea area, const QList<RecordedDart>& darts)
     return figures;
 }
 
+std::vector<BoardPoint> areaMisses(ReviewArea area, const AreaRecord& record)
+{
+    const BoardPoint aim = reviewAimPoint(area);
+    std::vector<BoardPoint> misses;
+    misses.reserve(std::size_t(record.practice.size() + record.game.size()));
+    for (const QList<RecordedDart>* darts : {&record.practice, &record.game})
+        for (const RecordedDart& d : *darts)
+            misses.push_back({d.at.x - aim.x, d.at.y - aim.y});
+    return misses;
+}
+
 AreaFigures areaFigures(const KeptAreaColumn& kept)
 {
     return {kept.darts, kept.hits, kept.distanceSum};

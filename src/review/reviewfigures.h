@@ -39,6 +39,9 @@ struct AreaFigures {
 
 AreaFigures areaFigures(ReviewArea area, const QList<RecordedDart>& darts);
 
+// Where each dart aimed at the area landed less the area's aim point:
+// practice darts, then game darts.
+std::vector<BoardPoint> areaMisses(ReviewArea area, const AreaRecord& record);
 AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
 
 // The figures of a column the file keeps.

@@ -4,12 +4,12 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
-#include "store/playerdialogs.h"
 #include "store/playerwrites.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
@@ -76,6 +76,8 @@ private slots:
     void aSetWhosePlayerAnotherCopyClearedIsNotConfirmed();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
+    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data();
+    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas();
 
 private:
     PracticePanel* panel() { return m_w.main->practicePanel(); }
@@ -616,7 +618,7 @@ void TestPractice::aSetWhosePlayerAnotherCopyClearedIsNotConfirmed()
 
 void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
 {
-    m_w.store->addPlayer("Bob");
+    QVERIFY(m_w.store->addPlayer("Bob"));
     choose("Any", "20");
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
@@ -705,6 +707,84 @@ void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(rows(targetsOfAnn), 1);
     QCOMPARE(rows(dartsOfAnn), 3);
+}
+
+void TestPractice::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<bool>("atNextTarget"); // else at the set's darts
+    QTest::newRow("a full disk at the set's darts") << int(WriteTrouble::FullDisk) << false;
+    QTest::newRow("a file locked by another program at the set's darts") << int(WriteTrouble::Lock) << false;
+    QTest::newRow("a full disk at the next target") << int(WriteTrouble::FullDisk) << true;
+    QTest::newRow("a file locked by another program at the next target") << int(WriteTrouble::Lock) << true;
+}
+
+void TestPractice::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas()
+{
+    QFETCH(int, trouble);
+    QFETCH(bool, atNextTarget);
+    using Targets = QList<std::pair<int, int>>;
+    const PracticeCounting& count = m_w.main->practiceCounting();
+    // Ann's rows only: a full disk is made of rows of no player.
+    const int ann = m_w.state->currentPlayerId;
+    const auto annTargets = [&] {
+        Targets out;
+        auto q = m_w.db->run("select targetValue, targetRing from statstargets where players_id = ? order by id",
+                             {ann});
+        while (q && q->next())
+            out.append({q->value(0).toInt(), q->value(1).toInt()});
+        return out;
+    };
+    const QString annDarts = QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(ann);
+    WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
+    choose("Any", "-- Count Down  --");
+    pressGo();
+    throwSet({{{0, 8}, {0, 160}, {0, 170}}});
+    m_w.prompter->clear();
+    if (atNextTarget) {
+        // The trouble begins once the bull's darts are stored, before the
+        // count's next target is.
+        m_w.main->practiceDrill()->setBoardClearer([&] { QVERIFY(failing.begin(QStringLiteral("statstargets"))); });
+    } else {
+        QVERIFY(failing.begin(QStringLiteral("statsthrows")));
+    }
+    pressGo();
+
+    QCOMPARE(m_w.prompter->shown.size(), 1);
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QVERIFY2(m_w.prompter->last().text.contains(failing.reasonWords()), qPrintable(m_w.prompter->last().text));
+    QCOMPARE(annTargets(), (Targets{{25, 1}}));
+    if (atNextTarget) {
+        // The bull is counted; the 20 waits for "Go".
+        QCOMPARE(rows(annDarts), 3);
+        QCOMPARE(count.countdownNext, 20);
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
+    } else {
+        // The bull's set waits, darts and all, to be confirmed again.
+        QCOMPARE(rows(annDarts), 0);
+        QCOMPARE(count.countdownNext, 21);
+        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
+        for (const Marker& m : m_w.main->markers().pips)
+            QVERIFY(m.visible);
+    }
+    QVERIFY(count.countingDown);
+
+    failing.end();
+    m_w.main->practiceDrill()->setBoardClearer({});
+    m_w.prompter->clear();
+    pressGo();
+    // The count goes on at the 20, told nothing more and started afresh by
+    // nothing.
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QCOMPARE(annTargets(), (Targets{{25, 1}, {20, 1}}));
+    QCOMPARE(rows(annDarts), 3);
+    QCOMPARE(count.countdownNext, 20);
+    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Any 20"));
+    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nDown"));
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    pressGo();
+    QCOMPARE(rows(annDarts), 6);
+    QCOMPARE(count.countdownNext, 19);
 }
 
 QTEST_MAIN(TestPractice)

@@ -3,12 +3,12 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "base/sharedstate.h"
 #include "match/playpanel.h"
 #include "practice/practicepanel.h"
 #include "review/reviewpanel.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
