@@ -7,9 +7,12 @@
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
+#include "review/areaplot.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
 #include "store/backgroundwork.h"
+#include "store/plotdarts.h"
+#include "store/reviewstore.h"
 #include "support/windowundertest.h"
 
 #include <QDateTime>
@@ -75,6 +78,7 @@ private slots:
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
     void theDotsAreThoseEveryDartPaintedGives();
+    void aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -557,6 +561,45 @@ void TestReview::theDotsAreThoseEveryDartPaintedGives()
     paintAreaDots(layer, practice, Qt::black);
     paintAreaDots(layer, game, QColor(240, 0, 0));
     QCOMPARE(layer, every);
+}
+
+void TestReview::aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick()
+{
+    std::mt19937 random(8);
+    std::normal_distribution<double> near(0.0, 9.0);
+    for (int i = 0; i < 40; ++i) {
+        addPractice(m_ann, {20, 3, {{near(random), 118 + near(random)}, {near(random), 118 + near(random)}}});
+        addGameDart(m_ann, {20, 3, {near(random), 118 + near(random)}});
+    }
+    addPractice(m_ann, {25, 1, {{1, 2}}});
+    const QSize size(boardPictureSize, boardPictureSize);
+    const std::optional<PlotDarts> darts = PlotDarts::read(*m_w.db, m_ann);
+    QVERIFY(darts);
+    const std::optional<DrawnPlots> drawn = DrawnPlots::draw(*darts, size);
+    QVERIFY(drawn);
+    for (const ReviewArea area : {ReviewArea{TargetRing::Triple, 20}, ReviewArea{TargetRing::Single, bullNumber},
+                                  ReviewArea{TargetRing::Double, 5}}) {
+        const std::optional<KeptAreaFigures> kept = ReviewStore(*m_w.db).keptAreaFigures(m_ann, area);
+        QVERIFY(kept);
+        const std::optional<AreaPlot> held = drawn->plot(area, *kept, size);
+        QVERIFY(held);
+        const AreaPlot now = drawAreaPlot(area, darts->area(area), size);
+        QCOMPARE(held->layer, now.layer);
+        QCOMPARE(held->misses, now.misses);
+        QCOMPARE(held->drift.has_value(), now.drift.has_value());
+    }
+    // A dart recorded since shows by the number of darts: that plot is drawn
+    // afresh, the others stand.
+    addGameDart(m_ann, {20, 3, {0, 118}});
+    const std::optional<KeptAreaFigures> kept = ReviewStore(*m_w.db).keptAreaFigures(m_ann, {TargetRing::Triple, 20});
+    QVERIFY(kept);
+    QVERIFY(!drawn->plot({TargetRing::Triple, 20}, *kept, size));
+    const ReviewArea bull{TargetRing::Single, bullNumber};
+    const std::optional<KeptAreaFigures> keptBull = ReviewStore(*m_w.db).keptAreaFigures(m_ann, bull);
+    QVERIFY(keptBull);
+    QVERIFY(drawn->plot(bull, *keptBull, size));
+    // Nor is a plot drawn for a picture of another size.
+    QVERIFY(!drawn->plot(bull, *keptBull, QSize(100, 100)));
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()
