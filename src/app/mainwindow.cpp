@@ -13,9 +13,11 @@
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
+#include "match/playboard.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
+#include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "review/coach.h"
@@ -24,6 +26,7 @@
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
 #include "review/reviewfigures.h"
+#include "review/reviewmode.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
@@ -92,10 +95,15 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_board = new BoardPicture(area);
     m_board->setGeometry(boardRect);
     m_board->setMarkers(&m_markers);
+    m_reviewMode = new ReviewMode(m_state, m_match, m_db, *m_review, *m_board, this);
+    m_reviewMode->setProfileSource([this] {
+        refreshProfile();
+        return m_profile;
+    });
 
     // The board forwards its pointer events; what they mean is decided by
     // the interaction and the mode it calls.
-    m_interaction = new BoardInteraction(m_state, m_match, m_markers, m_random, m_sounds, this);
+    m_interaction = new BoardInteraction(m_state, m_markers, this);
     m_interaction->setStatisticsLabels([this] { return m_board->statisticsLabelRects(); });
     connect(m_board, &BoardPicture::pressed, m_interaction, &BoardInteraction::pressed);
     connect(m_board, &BoardPicture::released, m_interaction, &BoardInteraction::released);
@@ -122,7 +130,8 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         m_board->hideHover();
         m_board->update();
     });
-    m_interaction->setPracticeDrill(m_drill.get());
+    m_practiceBoard = std::make_unique<PracticeBoard>(m_match, m_markers, m_random, m_sounds, *m_drill);
+    m_interaction->setMode(Mode::Practice, m_practiceBoard.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
 
     m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
@@ -173,29 +182,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
     connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
     connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
-    BoardHooks hooks;
-    hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
-    hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
-    hooks.reviewPlot = [this](Ring ring, int number) { reviewPlot(ring, number); };
-    hooks.reviewAreaCount = [this](int numberIndex, int ringIndex) {
-        return m_areaCounts[numberIndex][ringIndex];
-    };
-    hooks.reviewPointText = [this](BoardPoint at) -> std::optional<QString> {
-        if (!m_coachMap || !m_review->coachShown())
-            return std::nullopt;
-        const QPoint pixel = boardToPicture(at).toPoint();
-        if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
-            return std::nullopt;
-        return pointText(at.x, at.y) + QStringLiteral(": ")
-            + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
-    };
-    m_interaction->setHooks(hooks);
-    connect(m_review, &ReviewPanel::coachRequested, this, [this](bool shown) {
-        if (shown)
-            showCoach();
-        else
-            showScoringAreas();
-    });
+    m_playBoard = std::make_unique<PlayBoard>(m_state, m_match, m_markers, m_random);
+    m_playBoard->setDartPlacer([this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); });
+    m_playBoard->setDartsMoved([this] { m_flow->dartsMoved(); });
+    m_interaction->setMode(Mode::Play, m_playBoard.get());
+    m_interaction->setMode(Mode::Review, m_reviewMode->boardMode());
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
     new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
@@ -322,7 +313,7 @@ void MainWindow::setPlayerName()
 
 void MainWindow::switchMode(Mode mode)
 {
-    stopCoaching();
+    m_reviewMode->leave();
     m_board->clearDrawings();
     m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
     m_unitSuffix = m_state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
@@ -380,234 +371,7 @@ void MainWindow::enterPlayMode()
 void MainWindow::enterReviewMode()
 {
     m_match.phase = MatchPhase::Idle;
-    m_board->setTakesClicks(true);
-    stopCoaching();
-    m_coachMap.reset();
-    m_review->showCoach(false);
-    m_review->show();
-    m_review->setEnabled(true);
-    // Without the counts the hover would tell another player's darts, or
-    // none the player has; nothing is told instead.
-    m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
-    showReviewProfile();
-}
-
-namespace {
-
-// Areas with up to this many darts are read and drawn dart by dart while
-// the click waits, well within a frame; busier ones are drawn from what the
-// file keeps of them, and only their drift waits for the darts to be read
-// in the background.
-constexpr int plotReadAtOnce = 2000;
-
-int areaRingIndex(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return 0;
-}
-
-} // namespace
-
-// A plot's dots on a layer of their own, and its figures: worked out where
-// the darts were read.
-struct MainWindow::Plot {
-    QImage layer;
-    AreaFigures practice;
-    AreaFigures game;
-    // The fit of the area's misses, from driftDartsNeeded darts on.
-    std::optional<Scatter> drift;
-    int misses = 0;
-};
-
-MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
-              areaFigures(area, record.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaDots(plot.layer, record.practice, Qt::black);
-    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
-    const std::vector<BoardPoint> misses = areaMisses(area, record);
-    plot.misses = int(misses.size());
-    if (misses.size() >= std::size_t(driftDartsNeeded))
-        plot.drift = fitScatter(misses);
-    if (plot.drift) {
-        QPainter painter(&plot.layer);
-        paintDrift(painter, reviewAimPoint(area), *plot.drift);
-    }
-    return plot;
-}
-
-MainWindow::Plot MainWindow::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
-              areaFigures(kept.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
-    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
-    plot.misses = kept.practice.darts + kept.game.darts;
-    return plot;
-}
-
-void MainWindow::reviewPlot(Ring ring, int number)
-{
-    const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
-    if (!area)
-        return;
-    // A click on the board in the Coach view plots the area clicked.
-    m_coachMap.reset();
-    stopCoaching();
-    m_review->showCoach(false);
-    const int asked = ++m_plotsAsked;
-    const int numberIndex = areaNumberIndex(area->number);
-    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
-    const int player = m_state.currentPlayerId;
-    const QSize layerSize = m_board->drawingLayer().size();
-    if (darts <= plotReadAtOnce) {
-        if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
-            showPlot(*area, makePlot(*area, *record, layerSize));
-        return;
-    }
-    // A busy area is drawn at once from what the file keeps of it; its
-    // drift needs every miss, which are read on a connection and in a thread
-    // of their own while the window answers, and a later click wins.
-    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
-    if (!kept)
-        return;
-    const Plot plot = makeKeptPlot(*kept, layerSize);
-    showPlot(*area, plot);
-    m_review->areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
-    auto drift = std::make_shared<std::optional<Scatter>>();
-    auto misses = std::make_shared<int>(0);
-    startInBackground(
-        m_db, this,
-        [player, area = *area, drift, misses](Database& db) {
-            const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
-            if (!record)
-                return false;
-            const std::vector<BoardPoint> all = areaMisses(area, *record);
-            *misses = int(all.size());
-            if (all.size() >= std::size_t(driftDartsNeeded))
-                *drift = fitScatter(all);
-            return true;
-        },
-        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
-            if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
-                return;
-            if (!done) {
-                m_review->areaDriftLabel()->setText(QStringLiteral("??"));
-                m_db.reportFailureText(failure);
-                return;
-            }
-            if (*drift) {
-                QPainter painter(&m_board->drawingLayer());
-                paintDrift(painter, reviewAimPoint(area), **drift);
-                m_board->update();
-            }
-            m_review->areaDriftLabel()->setText(
-                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
-        });
-}
-
-void MainWindow::showPlot(ReviewArea area, const Plot& plot)
-{
-    m_board->drawingLayer() = plot.layer;
-    m_board->update();
-    m_review->showArea(reviewAreaName(area));
-    m_review->showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
-    m_review->showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
-    m_review->showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
-    m_review->areaDriftLabel()->setText(
-        areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
-    showReviewProfile();
-}
-
-void MainWindow::showCoach()
-{
-    stopCoaching();
-    const int asked = m_coachAsked;
-    ++m_plotsAsked;
-    const int player = m_state.currentPlayerId;
-    // The view opens at once and says it is reading; the misses, the fit
-    // and the map are worked out on a worker, tens of milliseconds from a
-    // few thousand darts on, while the window answers. A later request, a
-    // click on the board, another player or another mode cancels it.
-    const QImage before = m_board->drawingLayer();
-    m_review->showCoach(true);
-    m_coachMap.reset();
-    m_board->clearDrawings();
-    m_board->update();
-    m_review->coachPanel()->showReading();
-    auto coaching = std::make_shared<Coaching>();
-    m_coachJob = startJob(
-        m_db, this,
-        [player, coaching](Database& db, const BackgroundJob& job) {
-            std::optional<Coaching> made = makeCoaching(db, player, [&job] { return job.cancelled(); });
-            if (made)
-                *coaching = std::move(*made);
-            return made.has_value() || job.cancelled();
-        },
-        [this, asked, player, coaching, before](bool done, const QString& failure) {
-            if (asked != m_coachAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player
-                || !m_review->coachShown())
-                return;
-            m_coachJob.reset();
-            if (!done) {
-                // The view goes back to what it showed before.
-                m_review->showCoach(false);
-                m_board->drawingLayer() = before;
-                m_board->update();
-                m_db.reportFailureText(failure);
-                return;
-            }
-            showCoaching(*coaching);
-        });
-}
-
-void MainWindow::stopCoaching()
-{
-    ++m_coachAsked;
-    if (m_coachJob)
-        m_coachJob->cancel();
-    m_coachJob.reset();
-}
-
-void MainWindow::showCoaching(const Coaching& coaching)
-{
-    CoachPanel* panel = m_review->coachPanel();
-    if (!coaching.scatter || !coaching.map) {
-        panel->showTooFewDarts(coaching.darts);
-        m_board->update();
-        return;
-    }
-    const ScoreMap& map = m_coachMap.emplace(*coaching.map);
-    paintScoreMap(m_board->drawingLayer(), map, *coaching.scatter);
-    m_board->update();
-    panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
-}
-
-void MainWindow::showScoringAreas()
-{
-    stopCoaching();
-    m_coachMap.reset();
-    m_review->showCoach(false);
-    m_board->clearDrawings();
-    m_review->clearPlot();
-    m_board->update();
-}
-
-// The profile is built again for every view of it: darts recorded since
-// count at once.
-void MainWindow::showReviewProfile()
-{
-    refreshProfile();
-    m_review->showProfile(m_profile, m_state.useCentimeters);
+    m_reviewMode->enter();
 }
 
 void MainWindow::hidePips()
@@ -665,9 +429,8 @@ void MainWindow::playerChanged(bool anotherPlayer)
     setPlayerName();
     if (m_state.currentMode == Mode::Review) {
         // The plot on the board and its figures were the previous player's.
-        m_board->clearDrawings();
-        m_review->clearPlot();
-        enterReviewMode();
+        m_match.phase = MatchPhase::Idle;
+        m_reviewMode->playerChanged();
     }
     else if (m_state.currentMode == Mode::Play) {
         // Whether "You" is offered depends on whose record it is.

@@ -5,8 +5,6 @@
 #include "match/matchstate.h"
 #include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
-#include "review/coach.h"
-#include "store/reviewstore.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,17 +16,17 @@ class QAction;
 
 namespace tavlo {
 
-class BackgroundJob;
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
-struct Coaching;
 class OpponentNameDialog;
 class Database;
 class HelpWindow;
 class NewUserDialog;
 class PlayPanel;
+class PracticeBoard;
 class PracticeDrill;
+class PlayBoard;
 class PlayerStore;
 class PracticePanel;
 namespace net {
@@ -38,6 +36,7 @@ class NetConnection;
 class Prompter;
 class RandomSource;
 class RetiredRowsPurge;
+class ReviewMode;
 class ReviewPanel;
 class Sounds;
 class UserEditDialog;
@@ -105,8 +104,7 @@ public:
     // Hides every marker on the board.
     void hidePips();
     const PracticeCounting& practiceCounting() const { return m_counting; }
-    // Review mode: the darts aimed at each target, built on entering the mode.
-    const AreaCounts& areaCounts() const { return m_areaCounts; }
+    ReviewMode* reviewMode() const { return m_reviewMode; }
 
     PlayPanel* playPanel() const { return m_play; }
     PracticePanel* practicePanel() const { return m_practice; }
@@ -147,22 +145,6 @@ private:
     void checkModeItem(Mode mode);
     void enterPlayMode();
     void enterReviewMode();
-    // Review mode: plots every dart aimed at the clicked area and shows its
-    // figures.
-    void reviewPlot(Ring ring, int number);
-    struct Plot;
-    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
-    static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
-    // The darts of the area on the board and its figures in the panel.
-    void showPlot(ReviewArea area, const Plot& plot);
-    void showReviewProfile();
-    // Review mode's Coach view, and back to the scoring areas.
-    void showCoach();
-    void showCoaching(const Coaching& coaching);
-    // The Coach's reading, when one runs, is no longer wanted.
-    void stopCoaching();
-    void showScoringAreas();
-
     // Practice mode entered again for a changed record: drill, set results
     // and running totals start afresh.
     void practiceAfresh();
@@ -182,20 +164,15 @@ private:
     PracticeCounting m_counting;
     SkillProfile m_profile;
     MarkerSets m_markers;
-    AreaCounts m_areaCounts{};
-    // The Coach view's map while it is shown, for the hover.
-    std::optional<ScoreMap> m_coachMap;
-    // Plots and Coach views asked for so far: only the latest one is shown.
-    int m_plotsAsked = 0;
-    int m_coachAsked = 0;
-    std::shared_ptr<BackgroundJob> m_coachJob;
-
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;
     ReviewPanel* m_review = nullptr;
+    ReviewMode* m_reviewMode = nullptr;
     BoardPicture* m_board = nullptr;
     BoardInteraction* m_interaction = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    std::unique_ptr<PracticeBoard> m_practiceBoard;
+    std::unique_ptr<PlayBoard> m_playBoard;
     MatchFlow* m_flow = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
     net::NetConnection* m_net = nullptr;
