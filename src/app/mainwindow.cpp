@@ -1,55 +1,45 @@
-#include "net/chatwindow.h"
-#include "net/connection.h"
 #include "app/mainwindow.h"
 
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
 #include "app/keyboardplay.h"
+#include "app/modeswitch.h"
+#include "app/settings.h"
+#include "app/waitedinput.h"
 #include "base/look.h"
 #include "base/prompter.h"
-#include "app/settings.h"
 #include "base/sharedstate.h"
-#include "app/waitedinput.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
+#include "match/matchflow.h"
 #include "match/playboard.h"
 #include "match/playpanel.h"
+#include "net/chatwindow.h"
+#include "net/connection.h"
 #include "net/opponentdialog.h"
-#include "opponent/skillprofile.h"
 #include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
-#include "review/coach.h"
-#include "review/coaching.h"
-#include "review/coachpanel.h"
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
-#include "review/reviewfigures.h"
 #include "review/reviewmode.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
-#include "store/retiredpurge.h"
 #include "store/database.h"
 #include "store/playerdialogs.h"
 #include "store/playerstore.h"
-#include "store/profilestore.h"
-#include "store/reviewstore.h"
+#include "store/retiredpurge.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QTimer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tavlo {
 
@@ -78,6 +68,21 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
+    buildPanels();
+    buildBoard();
+    buildStoreWork();
+    buildPractice();
+    buildPlay(chart);
+    buildNetwork();
+    buildModes();
+    buildMenus();
+    setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
+}
+
+// The panels of the three modes at the left, one shown at a time, and the
+// board picture to their right.
+void MainWindow::buildPanels()
+{
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("centralArea"));
     area->setFixedSize(areaWidth, areaHeight);
@@ -95,14 +100,13 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_board = new BoardPicture(area);
     m_board->setGeometry(boardRect);
     m_board->setMarkers(&m_markers);
-    m_reviewMode = new ReviewMode(m_state, m_match, m_db, *m_review, *m_board, this);
-    m_reviewMode->setProfileSource([this] {
-        refreshProfile();
-        return m_profile;
-    });
+}
 
-    // The board forwards its pointer events; what they mean is decided by
-    // the interaction and the mode it calls.
+// The board forwards its pointer events; what they mean is decided by the
+// interaction and the mode showing, which each mode's part sets.
+void MainWindow::buildBoard()
+{
+    m_reviewMode = new ReviewMode(m_state, m_match, m_db, *m_review, *m_board, this);
     m_interaction = new BoardInteraction(m_state, m_markers, this);
     m_interaction->setStatisticsLabels([this] { return m_board->statisticsLabelRects(); });
     connect(m_board, &BoardPicture::pressed, m_interaction, &BoardInteraction::pressed);
@@ -112,11 +116,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_interaction, &BoardInteraction::hoverShown, m_board, &BoardPicture::showHover);
     connect(m_interaction, &BoardInteraction::hoverHidden, m_board, &BoardPicture::hideHover);
     connect(m_interaction, &BoardInteraction::markersChanged, m_board, qOverload<>(&QWidget::update));
+    m_interaction->setMode(Mode::Review, m_reviewMode->boardMode());
+}
 
-    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
-                                              *m_practice);
-    m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
-    m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
+void MainWindow::buildStoreWork()
+{
     // Removing a lifetime of darts takes longer than a frame.
     m_players.setRunner([this](const std::function<bool(Database&)>& work) {
         return runInBackground(m_db, this, tr("Deleting statistics..."), work);
@@ -126,6 +130,14 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_purge = new RetiredRowsPurge(m_db, this);
     m_players.setPurgeStarter([this] { m_purge->start(); });
     QTimer::singleShot(0, m_purge, &RetiredRowsPurge::resume);
+}
+
+void MainWindow::buildPractice()
+{
+    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
+                                              *m_practice);
+    m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
+    m_drill->setModeSwitcher([this](Mode mode) { m_modes->switchMode(mode); });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
@@ -133,12 +145,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_practiceBoard = std::make_unique<PracticeBoard>(m_match, m_markers, m_random, m_sounds, *m_drill);
     m_interaction->setMode(Mode::Practice, m_practiceBoard.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
+}
 
+void MainWindow::buildPlay(const CheckoutChart& chart)
+{
     m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
-    m_flow->setProfileSource([this] {
-        refreshProfile();
-        return m_profile;
-    });
     m_flow->setOpponentAsker([this]() -> std::optional<OpponentChoice> {
         OpponentNameDialog* dialog = opponentDialog();
         dialog->dockShow();
@@ -147,6 +158,23 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         return OpponentChoice{dialog->oppName(),     dialog->networkPlay(), dialog->beServer(),
                               dialog->clientHost(),  dialog->clientPort(),  dialog->serverPort()};
     });
+    connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
+    connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
+    connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
+    connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
+    connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
+    m_playBoard = std::make_unique<PlayBoard>(m_state, m_match, m_markers, m_random);
+    m_playBoard->setDartPlacer([this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); });
+    m_playBoard->setDartsMoved([this] { m_flow->dartsMoved(); });
+    m_interaction->setMode(Mode::Play, m_playBoard.get());
+    connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
+    connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
+    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
+}
+
+// A game against a player on another computer, and the chat beside it.
+void MainWindow::buildNetwork()
+{
     m_net = new net::NetConnection(m_prompter, this, this);
     NetworkLink link;
     link.connected = [this] { return m_net->isConnected(); };
@@ -177,25 +205,36 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         disableNetMenuOpts();
         m_flow->peerStoppedAnswering();
     });
-    connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
-    connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
-    connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
-    connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
-    connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
-    m_playBoard = std::make_unique<PlayBoard>(m_state, m_match, m_markers, m_random);
-    m_playBoard->setDartPlacer([this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); });
-    m_playBoard->setDartsMoved([this] { m_flow->dartsMoved(); });
-    m_interaction->setMode(Mode::Play, m_playBoard.get());
-    m_interaction->setMode(Mode::Review, m_reviewMode->boardMode());
-    connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
-    connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
-    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
+}
 
-    connect(&m_state, &SharedState::currentPlayerChanged, this, &MainWindow::playerChanged);
+// Entering a mode, and the profile the modes read.
+void MainWindow::buildModes()
+{
+    m_modes = new ModeSwitch({m_state, m_db, m_match, m_markers, m_counting, *m_play, *m_practice, *m_review, *m_board,
+                              *m_drill, *m_flow, *m_reviewMode},
+                             this);
+    auto profile = [this] {
+        m_modes->refreshProfile();
+        return m_modes->profile();
+    };
+    m_flow->setProfileSource(profile);
+    m_reviewMode->setProfileSource(profile);
+    connect(&m_state, &SharedState::currentPlayerChanged, m_modes, &ModeSwitch::playerChanged);
     connect(&m_state, &SharedState::unitsChanged, this, &MainWindow::checkUnitItems);
+}
 
-    buildMenus();
-    setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
+MainWindow::Parts MainWindow::parts()
+{
+    return {m_match, m_markers, m_counting, m_play,   m_practice, m_review, m_board, m_interaction,
+            m_drill.get(), m_flow, m_reviewMode, m_modes, m_net, m_purge};
+}
+
+MainWindow::Menus MainWindow::menus() const
+{
+    return {m_exitAction,        m_exportDartsAction,    m_progressAction,   m_practiceModeAction,
+            m_reviewModeAction,  m_playModeAction,       m_changePlayerAction, m_addEditPlayersAction,
+            m_useInchesAction,   m_useCentimetersAction, m_resetStatsAction, m_closeNetAction,
+            m_showChatAction,    m_helpContentsAction,   m_aboutAction};
 }
 
 MainWindow::~MainWindow()
@@ -283,13 +322,7 @@ void MainWindow::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_match.phase = MatchPhase::Idle;
-    setPlayerName();
-    switchMode(Mode::Play);
-    m_board->setTakesClicks(false);
-    m_match.dartsPlaced = 0;
-    m_practice->ringList()->setCurrentIndex(0);
-    m_practice->numberList()->setCurrentIndex(0);
+    m_modes->start();
     m_sounds.open();
     m_sounds.holdInputWhere(inputHeldFor(this));
     m_helpFile = defaultHelpFile();
@@ -301,88 +334,6 @@ void MainWindow::load()
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
-}
-
-void MainWindow::setPlayerName()
-{
-    const QString name = displayName(m_state.currentPlayerName);
-    m_practice->setPlayerName(name);
-    m_review->setPlayerName(name);
-    m_play->setPlayerName(name);
-}
-
-void MainWindow::switchMode(Mode mode)
-{
-    m_reviewMode->leave();
-    m_board->clearDrawings();
-    m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
-    m_unitSuffix = m_state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
-    hidePips();
-    m_board->setTakesClicks(false);
-    for (QWidget* panel : {static_cast<QWidget*>(m_review), static_cast<QWidget*>(m_practice),
-                           static_cast<QWidget*>(m_play)}) {
-        panel->hide();
-        panel->setEnabled(false);
-    }
-    m_board->hoverLabel()->hide();
-    m_state.currentMode = mode;
-    m_board->showSummaryLabels(false);
-    m_counting.reset();
-
-    switch (mode) {
-    case Mode::Practice:
-        m_practice->instructionLabel()->setText(tr("Click \"Go\" to begin"));
-        m_match.phase = MatchPhase::Idle;
-        // A set left unconfirmed by the last mode switch is dropped: the
-        // drill starts again from "Go".
-        m_drill->reset();
-        m_practice->show();
-        m_practice->setEnabled(true);
-        break;
-    case Mode::Play:
-        enterPlayMode();
-        break;
-    case Mode::Review:
-        enterReviewMode();
-        break;
-    }
-}
-
-void MainWindow::refreshProfile()
-{
-    if (m_state.currentPlayerId == 0) {
-        m_profile = SkillProfile{};
-        return;
-    }
-    // A statement that failed has been reported; the last profile stays.
-    if (const std::optional<SkillProfile> profile = readSkillProfile(m_db, m_state.currentPlayerId))
-        m_profile = *profile;
-}
-
-void MainWindow::enterPlayMode()
-{
-    refreshProfile();
-    m_play->showYouAvailability(m_profile.samples);
-    m_play->show();
-    m_play->setEnabled(true);
-    resetGame();
-}
-
-void MainWindow::enterReviewMode()
-{
-    m_match.phase = MatchPhase::Idle;
-    m_reviewMode->enter();
-}
-
-void MainWindow::hidePips()
-{
-    m_markers.hideAll();
-    m_board->update();
-}
-
-void MainWindow::resetGame()
-{
-    m_flow->resetGame();
 }
 
 void MainWindow::checkModeItem(Mode mode)
@@ -405,7 +356,7 @@ void MainWindow::chooseMode(Mode mode)
     }
     if (mode == Mode::Play) {
         checkModeItem(Mode::Play);
-        switchMode(Mode::Play);
+        m_modes->switchMode(Mode::Play);
         return;
     }
     if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
@@ -414,37 +365,14 @@ void MainWindow::chooseMode(Mode mode)
         return;
     }
     if (m_state.currentMode == Mode::Play)
-        resetGame();
+        m_flow->resetGame();
     checkModeItem(mode);
-    switchMode(mode);
+    m_modes->switchMode(mode);
 }
 
 void MainWindow::changePlayer()
 {
     userSelectDialog()->dockShow();
-}
-
-void MainWindow::playerChanged(bool anotherPlayer)
-{
-    setPlayerName();
-    if (m_state.currentMode == Mode::Review) {
-        // The plot on the board and its figures were the previous player's.
-        m_match.phase = MatchPhase::Idle;
-        m_reviewMode->playerChanged();
-    }
-    else if (m_state.currentMode == Mode::Play) {
-        // Whether "You" is offered depends on whose record it is.
-        refreshProfile();
-        m_play->showYouAvailability(m_profile.samples);
-        resetGame();
-    } else if (m_state.currentMode == Mode::Practice && anotherPlayer)
-        practiceAfresh();
-}
-
-void MainWindow::practiceAfresh()
-{
-    switchMode(Mode::Practice);
-    m_drill->startAfresh();
 }
 
 void MainWindow::addEditPlayers()
@@ -493,8 +421,7 @@ void MainWindow::resetStats()
     if (gameWasUnderWay)
         m_board->setTakesClicks(false);
     // "You" is offered by the record that is left: none.
-    refreshProfile();
-    m_play->showYouAvailability(m_profile.samples);
+    m_modes->showYouAvailability();
     m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
 }
 
@@ -504,7 +431,7 @@ void MainWindow::closeNetConnection()
     m_flow->connectionClosedHere();
     disableNetMenuOpts();
     m_board->networkActiveLabel()->hide();
-    resetGame();
+    m_flow->resetGame();
 }
 
 net::ChatWindow* MainWindow::chatWindow()
@@ -575,18 +502,8 @@ void MainWindow::showAbout()
 
 void MainWindow::exportDarts()
 {
-    QFileDialog dialog(this, tr("Export Darts"));
-    dialog.setObjectName(QStringLiteral("exportFileDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(defaultExportFileName(m_state.currentPlayerName, QDate::currentDate()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    runDartExport(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
-                  m_state.useCentimeters, dialog.selectedFiles().constFirst());
+    tavlo::exportDarts(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
+                       m_state.useCentimeters);
 }
 
 void MainWindow::showProgress()
@@ -608,9 +525,9 @@ UserSelectDialog* MainWindow::userSelectDialog()
     if (!m_userSelect) {
         m_userSelect = new UserSelectDialog(m_state, m_players, this);
         connect(m_userSelect, &UserSelectDialog::playerChosen, this, [this] {
-            switchMode(m_state.currentMode);
+            m_modes->switchMode(m_state.currentMode);
             if (m_state.currentMode == Mode::Play)
-                resetGame();
+                m_flow->resetGame();
         });
     }
     return m_userSelect;

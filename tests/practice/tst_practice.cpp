@@ -78,8 +78,8 @@ private slots:
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
 
 private:
-    PracticePanel* panel() { return m_w.main->practicePanel(); }
-    BoardPicture* board() { return m_w.main->board(); }
+    PracticePanel* panel() { return m_w.main->parts().practice; }
+    BoardPicture* board() { return m_w.main->parts().board; }
     void choose(const QString& ring, const QString& number);
     void pressGo();
     void click(double x, double y);
@@ -102,7 +102,7 @@ void TestPractice::initTestCase()
 void TestPractice::init()
 {
     QVERIFY(m_w.showWindowWithPlayer(*m_env));
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
 }
 
 void TestPractice::cleanup()
@@ -199,7 +199,7 @@ void TestPractice::aChosenTargetIsRecordedAndAimedAt()
     QVERIFY(!panel()->ringList()->isEnabled() && !panel()->numberList()->isEnabled());
     QVERIFY(board()->takesClicks());
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{value, ringType}}));
-    const BoardPoint aim = m_w.main->practiceDrill()->target().point;
+    const BoardPoint aim = m_w.main->parts().drill->target().point;
     QVERIFY(std::abs(aim.x - x) < 1e-3 && std::abs(aim.y - y) < 1e-3);
     // A target without darts yet: every running figure is "N/A".
     QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
@@ -249,7 +249,7 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QVERIFY(panel()->ringList()->isEnabled());
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->triplesHitLabel()->text(), QStringLiteral("33.33%"));
     QCOMPARE(panel()->thisHitLabel()->text(), QStringLiteral("33.33"));
@@ -285,10 +285,10 @@ void TestPractice::aFourthClickDoesNothing()
     choose("Any", "5");
     pressGo();
     throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
-    const QRectF third = m_w.main->markers().pips[2].rect;
+    const QRectF third = m_w.main->parts().markers.pips[2].rect;
     click(100, 0);
-    QCOMPARE(m_w.main->match().dartsPlaced, 3);
-    QCOMPARE(m_w.main->markers().pips[2].rect, third);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 3);
+    QCOMPARE(m_w.main->parts().markers.pips[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
 }
 
@@ -301,11 +301,11 @@ void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
     QTest::mouseMove(board(), picture(0, 240));
     QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
-    QCOMPARE(m_w.main->match().dartsPlaced, 0);
-    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 0);
+    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
     QVERIFY(m_w.sound->played.isEmpty());
     click(0, 150);
-    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
 }
 
 void TestPractice::wiresBounceAndMissesAreStillDarts()
@@ -337,13 +337,13 @@ void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
     const QString before = panel()->averageDistanceLabel()->text();
     // Drag the second dart onto the target point.
     QTest::mousePress(board(), Qt::LeftButton, {}, picture(150, 20));
-    QVERIFY(m_w.main->boardInteraction()->dragging());
+    QVERIFY(m_w.main->parts().interaction->dragging());
     QTest::mouseMove(board(), picture(150, 10));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 10})); // follows at once
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 10})); // follows at once
     QTest::mouseMove(board(), picture(150, 0));
     QTest::mouseRelease(board(), Qt::LeftButton, {}, picture(150, 0));
-    QVERIFY(!m_w.main->boardInteraction()->dragging());
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 0}));
+    QVERIFY(!m_w.main->parts().interaction->dragging());
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 0}));
     QCOMPARE(panel()->distanceLabel(1)->text(), QStringLiteral("0\""));
     QVERIFY(panel()->averageDistanceLabel()->text() != before);
     pressGo();
@@ -356,17 +356,17 @@ void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
     pressGo();
     click(150, 0);
     click(150, 5); // on the first marker: a second dart, no drag
-    QCOMPARE(m_w.main->match().dartsPlaced, 2);
-    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{150, 0}));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{150, 0}));
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
     // With fewer than three darts a right press drags instead: the marker
     // whose centre is nearest the press.
     QTest::mousePress(board(), Qt::RightButton, {}, picture(150, 1));
     QTest::mouseMove(board(), picture(100, 0));
     QTest::mouseRelease(board(), Qt::RightButton, {}, picture(100, 0));
-    QCOMPARE(m_w.main->match().dartsPlaced, 2);
-    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{100, 0}));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{100, 0}));
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
 }
 
 void TestPractice::theHoverReadOutFollowsThePointer()
@@ -396,7 +396,7 @@ void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
     QVERIFY(board()->hoverLabel()->isVisible());
     QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Missed board"));
     click(152, -184);
-    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
     QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("4.906\""));
     QCOMPARE(panel()->angleLabel(0)->text(), QStringLiteral("4.5 deg."));
     QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Missed board"));
@@ -448,11 +448,11 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     choose("Any", "20");
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-    m_w.main->reviewModeAction()->trigger();
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().reviewMode->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QVERIFY(darts().isEmpty());
     QCOMPARE(targets().size(), 1);
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     // The drill starts afresh.
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -523,16 +523,16 @@ void TestPractice::quittingACountKeepsItsTargetButNoDarts()
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{25, 1}, {20, 1}}));
     QCOMPARE(darts().size(), 3);
-    QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
-    QVERIFY(!m_w.main->practiceCounting().countingDown);
-    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QCOMPARE(m_w.main->parts().counting.countdownNext, 21);
+    QVERIFY(!m_w.main->parts().counting.countingDown);
+    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
 }
 
 void TestPractice::randomTargetsAreValidTargets()
 {
     for (int set = 0; set < 30; ++set) {
         pressGo();
-        const PracticeTarget t = m_w.main->practiceDrill()->target();
+        const PracticeTarget t = m_w.main->parts().drill->target();
         if (t.value == 25) {
             QCOMPARE(t.ring, TargetRing::Single);
             QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for 25 or Bull"));
@@ -549,9 +549,9 @@ void TestPractice::randomTargetsAreValidTargets()
 
 void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
 {
-    m_w.main->useCentimetersAction()->trigger();
-    m_w.main->reviewModeAction()->trigger();
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().useCentimeters->trigger();
+    m_w.main->menus().reviewMode->trigger();
+    m_w.main->menus().practiceMode->trigger();
     choose("Any", "6");
     pressGo();
     click(250, 0);
@@ -564,12 +564,12 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // The rows are removed while the window goes on.
     QTRY_COMPARE(targets().size(), 0);
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
 
@@ -630,7 +630,7 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
         d->playerList()->setCurrentIndex(d->playerList()->findText(QStringLiteral("Bob")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    m_w.main->changePlayerAction()->trigger();
+    m_w.main->menus().changePlayer->trigger();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
     QCOMPARE(panel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -644,7 +644,7 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
     for (QLabel* figure : {panel()->allHitLabel(), panel()->anysHitLabel(), panel()->thisHitLabel(),
                            panel()->averageToAnyLabel(), panel()->averageToThisLabel()})
         QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
 }
 
@@ -688,7 +688,7 @@ void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
     } else {
         // The set waits, darts and all, to be confirmed again.
         QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-        for (const Marker& m : m_w.main->markers().pips)
+        for (const Marker& m : m_w.main->parts().markers.pips)
             QVERIFY(m.visible);
     }
 
