@@ -225,16 +225,16 @@ void MainWindow::buildModes()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return {m_match, m_markers, m_counting, m_play,   m_practice, m_review, m_board, m_interaction,
-            m_drill.get(), m_flow, m_reviewMode, m_modes, m_net, m_purge};
+    return {m_match, m_markers, m_counting, m_play, m_practice, m_review, m_board, m_interaction, m_drill.get(),
+            m_flow, m_reviewMode, m_modes, m_net, m_purge};
 }
 
 MainWindow::Menus MainWindow::menus() const
 {
-    return {m_exitAction,        m_exportDartsAction,    m_progressAction,   m_practiceModeAction,
-            m_reviewModeAction,  m_playModeAction,       m_changePlayerAction, m_addEditPlayersAction,
-            m_useInchesAction,   m_useCentimetersAction, m_resetStatsAction, m_closeNetAction,
-            m_showChatAction,    m_helpContentsAction,   m_aboutAction};
+    return {m_exitAction, m_exportDartsAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
+            m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
+            m_useCentimetersAction, m_resetStatsAction, m_closeNetAction, m_showChatAction, m_helpContentsAction,
+            m_aboutAction};
 }
 
 MainWindow::~MainWindow()
