@@ -4,6 +4,7 @@
 #include "app/helpwindow.h"
 #include "app/keyboardplay.h"
 #include "app/modeswitch.h"
+#include "app/playerdialogs.h"
 #include "app/settings.h"
 #include "app/waitedinput.h"
 #include "base/look.h"
@@ -28,7 +29,6 @@
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "store/retiredpurge.h"
 

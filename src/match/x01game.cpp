@@ -138,11 +138,11 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     if (!m_doubledIn[i]) {
         const int k = firstDoubleDart(markedDarts(darts));
         if (k < 0) {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " didn't double in."),
+            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
                              pickTitle(didNotDoubleInTitles()));
             firstCounting = 3;
         } else {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " doubled in!"),
+            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
                              pickTitle(doubledInTitles()));
             m_doubledIn[i] = true;
             firstCounting = k;
@@ -171,7 +171,7 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
         m_bestSet = std::max(m_bestSet, outcome.points);
     if (result == X01Outcome::Bust) {
         m_sounds.play(Sound::Awwww);
-        m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " busted."), pickTitle(bustTitles()));
+        m_prompter.alert(QCoreApplication::translate("X01Game", "%1 busted.").arg(noticeName), pickTitle(bustTitles()));
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;

@@ -85,6 +85,7 @@ private slots:
     void unitsChangeTheSettingAndTheNextModeSwitch();
     void resetStatsAnsweredNoDeletesNothing();
     void resetStatsDeletesOnlyTheCurrentPlayersRecords();
+    void resetStatsOfAPlayerAnotherCopyDeletedSaysSoOnceAndDeletesNothing();
     void rowsLeftByAPurgeThatEndedWithTheProgramGoAtTheNextStart();
     void theAlertBoxShowsItsMessageNearTheBottomLeft();
     void typedNamesAreShownAsPlainTextExactly_data();
@@ -453,6 +454,30 @@ void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
     QTRY_COMPARE(rows("select count(*) from retiredplayers"), 0);
     QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
     QCOMPARE(rows("select count(*) from players"), 2);
+}
+
+void TestMainWindow::resetStatsOfAPlayerAnotherCopyDeletedSaysSoOnceAndDeletesNothing()
+{
+    const int bob = addPlayer("Bob");
+    const int ann = m_w.state->currentPlayerId;
+    addPracticeDistances(bob, 4);
+    {
+        // Another copy of Tavlo! on the same file deletes Ann, who is still
+        // current here.
+        Database other;
+        QVERIFY(other.open(m_env->databaseFile(), nullptr));
+        PlayerStore otherStore(other);
+        otherStore.setPurgeStarter([] {});
+        QVERIFY(otherStore.deletePlayer(ann));
+    }
+    m_w.prompter->answers = {true};
+    m_w.main->menus().resetStats->trigger();
+    QCOMPARE(m_w.prompter->shown.size(), 2); // the question, then why nothing was done
+    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
+    QCOMPARE(m_w.prompter->last().text, playerGoneMessage());
+    QCOMPARE(m_w.state->currentPlayerId, ann);
+    QCOMPARE(rows("select count(*) from players"), 1);
+    QCOMPARE(rows("select count(*) from statsthrows where players_id = ?", {bob}), 4);
 }
 
 void TestMainWindow::rowsLeftByAPurgeThatEndedWithTheProgramGoAtTheNextStart()

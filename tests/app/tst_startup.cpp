@@ -2,12 +2,13 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "match/checkoutchart.h"
 #include "match/playpanel.h"
+#include "store/backgroundwork.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
@@ -32,6 +33,9 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <unistd.h>
 
@@ -86,6 +90,7 @@ private slots:
     void aFileThatNeedsWorkIsMendedWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
+    void shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole();
 
 private:
     // Stores players in a fresh database before the program starts.
@@ -608,6 +613,34 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
     QVERIFY(!m_app->database().isOpen());
     QVERIFY(!m_app->mainWindow()->isVisible());
     // Everything recorded is in the file itself, which can be copied alone.
+    QVERIFY(!QFileInfo::exists(m_env->databaseFile() + QStringLiteral("-wal")));
+}
+
+void TestStartup::shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    std::atomic<bool> reading{false};
+    std::atomic<bool> read{true};
+    QObject context;
+    const std::shared_ptr<BackgroundJob> job = startJob(
+        m_app->database(), &context,
+        [&](Database& db, BackgroundJob&) {
+            reading = true;
+            // A read that would go on for minutes.
+            auto query = db.run(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n"
+                                               " where i < 10000000000) select count(*) from n"));
+            read = query && query->next();
+            return read.load();
+        },
+        [](bool, const QString&) {});
+    QTRY_VERIFY(reading.load());
+    m_app->mainWindow()->menus().exit->trigger();
+    // The shutdown has returned, with the read stopped short.
+    QVERIFY(job->cancelled());
+    QVERIFY(job->ended());
+    QVERIFY(!read.load());
+    QVERIFY(!m_app->database().isOpen());
     QVERIFY(!QFileInfo::exists(m_env->databaseFile() + QStringLiteral("-wal")));
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/matchflow.h"
@@ -17,7 +18,6 @@
 #include "match/playpanel.h"
 #include "net/connection.h"
 #include "net/opponentdialog.h"
-#include "store/playerdialogs.h"
 #include "support/copyprocess.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"

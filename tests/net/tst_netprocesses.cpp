@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/matchflow.h"
@@ -15,7 +16,6 @@
 #include "net/chatwindow.h"
 #include "net/connection.h"
 #include "net/opponentdialog.h"
-#include "store/playerdialogs.h"
 #include "support/copyprocess.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"

@@ -5,12 +5,12 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
-#include "store/playerdialogs.h"
 #include "store/playerwrites.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
@@ -459,7 +459,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
 
 void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
 {
-    m_w.store->addPlayer("Bob");
+    QVERIFY(m_w.store->addPlayer("Bob"));
     choose("Any", "20");
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});

@@ -118,6 +118,8 @@ private slots:
     void aSetWhosePlayerAnotherCopyClearedIsNotConfirmed();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data();
     void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
+    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data();
+    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas();
 
 private:
     void choose(RingChoice ring, const QString& number);
@@ -509,6 +511,84 @@ void TestPracticeDrill::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
     QCOMPARE(m_prompter.shown.size(), 1);
     QCOMPARE(rows(targetsOfAnn), 1);
     QCOMPARE(rows(dartsOfAnn), 3);
+}
+
+void TestPracticeDrill::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<bool>("atNextTarget"); // else at the set's darts
+    QTest::newRow("a full disk at the set's darts") << int(WriteTrouble::FullDisk) << false;
+    QTest::newRow("a file locked by another program at the set's darts") << int(WriteTrouble::Lock) << false;
+    QTest::newRow("a full disk at the next target") << int(WriteTrouble::FullDisk) << true;
+    QTest::newRow("a file locked by another program at the next target") << int(WriteTrouble::Lock) << true;
+}
+
+void TestPracticeDrill::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas()
+{
+    QFETCH(int, trouble);
+    QFETCH(bool, atNextTarget);
+    using Targets = QList<std::pair<int, int>>;
+    const PracticeCounting& count = m_counting;
+    // Ann's rows only: a full disk is made of rows of no player.
+    const int ann = m_state.currentPlayerId;
+    const auto annTargets = [&] {
+        Targets out;
+        auto q = m_db->run("select targetValue, targetRing from statstargets where players_id = ? order by id", {ann});
+        while (q && q->next())
+            out.append({q->value(0).toInt(), q->value(1).toInt()});
+        return out;
+    };
+    const QString annDarts = QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(ann);
+    WriteTrouble failing(*m_db, WriteTrouble::Kind(trouble));
+    choose(RingChoice::Any, "Count Down");
+    pressGo();
+    throwSet({{{0, 8}, {0, 160}, {0, 170}}});
+    m_prompter.clear();
+    if (atNextTarget) {
+        // The trouble begins once the bull's darts are stored, before the
+        // count's next target is.
+        m_drill->setBoardClearer([&] { QVERIFY(failing.begin(QStringLiteral("statstargets"))); });
+    } else {
+        QVERIFY(failing.begin(QStringLiteral("statsthrows")));
+    }
+    pressGo();
+
+    QCOMPARE(m_prompter.shown.size(), 1);
+    QCOMPARE(m_prompter.last().kind, Shown::Error);
+    QVERIFY2(m_prompter.last().text.contains(failing.reasonWords()), qPrintable(m_prompter.last().text));
+    QCOMPARE(annTargets(), (Targets{{25, 1}}));
+    if (atNextTarget) {
+        // The bull is counted; the 20 waits for "Go".
+        QCOMPARE(rows(annDarts), 3);
+        QCOMPARE(count.countdownNext, 20);
+        QCOMPARE(m_view.goCaption, QStringLiteral("Go"));
+    } else {
+        // The bull's set waits, darts and all, to be confirmed again.
+        QCOMPARE(rows(annDarts), 0);
+        QCOMPARE(count.countdownNext, 21);
+        QCOMPARE(m_view.goCaption, QStringLiteral("Confirm Darts"));
+        for (const Marker& m : m_markers.pips)
+            QVERIFY(m.visible);
+    }
+    QVERIFY(count.countingDown);
+
+    failing.end();
+    m_drill->setBoardClearer({});
+    m_prompter.clear();
+    pressGo();
+    // The count goes on at the 20, told nothing more and started afresh by
+    // nothing.
+    QVERIFY(m_prompter.shown.isEmpty());
+    QCOMPARE(annTargets(), (Targets{{25, 1}, {20, 1}}));
+    QCOMPARE(rows(annDarts), 3);
+    QCOMPARE(count.countdownNext, 20);
+    QCOMPARE(m_view.general, QStringLiteral("Shoot for Any 20"));
+    QCOMPARE(m_view.goCaption, QStringLiteral("Quit\nCount\nDown"));
+    QVERIFY(m_modesAsked.isEmpty());
+    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
+    pressGo();
+    QCOMPARE(rows(annDarts), 6);
+    QCOMPARE(count.countdownNext, 19);
 }
 
 QTEST_GUILESS_MAIN(TestPracticeDrill)
