@@ -18,6 +18,7 @@
 #include "match/playpanel.h"
 #include "net/chatwindow.h"
 #include "net/connection.h"
+#include "net/networkopponent.h"
 #include "net/opponentdialog.h"
 #include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
@@ -176,34 +177,34 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
 void MainWindow::buildNetwork()
 {
     m_net = new net::NetConnection(m_prompter, this, this);
-    NetworkLink link;
+    m_peer = new net::NetworkOpponent(m_state, m_match, this);
+    net::PeerLink link;
     link.connected = [this] { return m_net->isConnected(); };
     link.send = [this](const net::Message& message) { m_net->send(message); };
-    link.connect = [this](const OpponentChoice& choice) {
+    link.open = [this](const OpponentChoice& choice) {
         const QString name = m_state.opponentDisplayName;
-        const bool started = choice.beServer ? m_net->listen(name, choice.serverPort)
-                                             : m_net->call(name, choice.clientHost, choice.clientPort);
-        if (!started)
-            m_flow->connectionAbandoned();
+        return choice.beServer ? m_net->listen(name, choice.serverPort)
+                               : m_net->call(name, choice.clientHost, choice.clientPort);
     };
-    m_flow->setNetworkLink(std::move(link));
-    connect(m_net, &net::NetConnection::connected, m_flow, &MatchFlow::connectionOpened);
+    m_peer->setLink(std::move(link));
+    m_flow->setRemoteOpponent(m_peer);
+    connect(m_net, &net::NetConnection::connected, m_peer, &net::NetworkOpponent::connectionOpened);
     connect(m_net, &net::NetConnection::messageReceived, this, [this](const net::Message& message) {
         if (const auto* line = std::get_if<net::ChatLine>(&message)) {
             if (m_showChatAction->isEnabled())
                 chatWindow()->displayMessage(m_state.opponentDisplayName, line->text);
             return;
         }
-        m_flow->messageReceived(message);
+        m_peer->messageReceived(message);
     });
     connect(m_net, &net::NetConnection::closed, this, &MainWindow::netClosed);
-    connect(m_net, &net::NetConnection::abandoned, m_flow, &MatchFlow::connectionAbandoned);
+    connect(m_net, &net::NetConnection::abandoned, m_peer, &net::NetworkOpponent::connectionAbandoned);
     connect(m_flow, &MatchFlow::networkEstablished, this, &MainWindow::netEstablished);
     connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
     connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
         m_board->networkActiveLabel()->hide();
         disableNetMenuOpts();
-        m_flow->peerStoppedAnswering();
+        m_peer->peerStoppedAnswering();
     });
 }
 
@@ -428,7 +429,7 @@ void MainWindow::resetStats()
 void MainWindow::closeNetConnection()
 {
     m_net->close();
-    m_flow->connectionClosedHere();
+    m_peer->connectionClosedHere();
     disableNetMenuOpts();
     m_board->networkActiveLabel()->hide();
     m_flow->resetGame();
@@ -462,7 +463,7 @@ void MainWindow::netClosed()
 {
     m_board->networkActiveLabel()->hide();
     disableNetMenuOpts();
-    m_flow->connectionLost();
+    m_peer->connectionLost();
 }
 
 void MainWindow::disableNetMenuOpts()

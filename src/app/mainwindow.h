@@ -31,6 +31,7 @@ class PracticePanel;
 namespace net {
 class ChatWindow;
 class NetConnection;
+class NetworkOpponent;
 } // namespace net
 class Prompter;
 class RandomSource;
@@ -166,6 +167,7 @@ private:
     ModeSwitch* m_modes = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
     net::NetConnection* m_net = nullptr;
+    net::NetworkOpponent* m_peer = nullptr;
     QPointer<net::ChatWindow> m_chat;
 
     QPointer<NewUserDialog> m_newUser;

@@ -28,11 +28,10 @@ ModeSwitch::ModeSwitch(const Parts& parts, QObject* parent)
 
 void ModeSwitch::start()
 {
-    m_parts.match.phase = MatchPhase::Idle;
+    m_parts.flow.clearAtStart();
     setPlayerName();
     switchMode(Mode::Play);
     m_parts.board.setTakesClicks(false);
-    m_parts.match.dartsPlaced = 0;
     m_parts.practice.ringList()->setCurrentIndex(0);
     m_parts.practice.numberList()->setCurrentIndex(0);
 }
@@ -67,7 +66,7 @@ void ModeSwitch::switchMode(Mode mode)
     switch (mode) {
     case Mode::Practice:
         m_parts.practice.instructionLabel()->setText(tr("Click \"Go\" to begin"));
-        m_parts.match.phase = MatchPhase::Idle;
+        m_parts.flow.standDown();
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
         m_parts.drill.reset();
@@ -110,7 +109,7 @@ void ModeSwitch::enterPlayMode()
 
 void ModeSwitch::enterReviewMode()
 {
-    m_parts.match.phase = MatchPhase::Idle;
+    m_parts.flow.standDown();
     m_parts.reviewMode.enter();
 }
 
@@ -126,7 +125,7 @@ void ModeSwitch::playerChanged(bool anotherPlayer)
     const Mode mode = m_parts.state.currentMode;
     if (mode == Mode::Review) {
         // The plot on the board and its figures were the previous player's.
-        m_parts.match.phase = MatchPhase::Idle;
+        m_parts.flow.standDown();
         m_parts.reviewMode.playerChanged();
     } else if (mode == Mode::Play) {
         showYouAvailability();

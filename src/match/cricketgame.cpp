@@ -131,14 +131,22 @@ QString CricketGame::computerSummary(const QString& subject, const QStringList& 
     return sentence.arg(subject, joinDarts(dartTexts));
 }
 
+QList<int> CricketGame::countedDarts(Side, const Markers& darts) const
+{
+    QList<int> counted;
+    for (int i = 0; i < 3; ++i) {
+        if (darts[i].visible)
+            counted << i;
+    }
+    return counted;
+}
+
 TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts)
 {
     TurnOutcome outcome;
+    outcome.countedDarts = countedDarts(side, darts);
     int turnMarks = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (!darts[i].visible)
-            continue;
-        outcome.countedDarts << i;
+    for (int i : outcome.countedDarts) {
         const DartScore score = pipScore(darts[i].rect);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;

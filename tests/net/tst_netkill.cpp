@@ -51,14 +51,19 @@ QString phaseName(MatchPhase phase)
     switch (phase) {
     case MatchPhase::Idle: return QStringLiteral("Idle");
     case MatchPhase::Starting: return QStringLiteral("Starting");
+    case MatchPhase::Connecting: return QStringLiteral("Connecting");
     case MatchPhase::CorkAwaited: return QStringLiteral("CorkAwaited");
     case MatchPhase::CorkPlaced: return QStringLiteral("CorkPlaced");
     case MatchPhase::OpponentCork: return QStringLiteral("OpponentCork");
+    case MatchPhase::PeerCork: return QStringLiteral("PeerCork");
     case MatchPhase::CorkResult: return QStringLiteral("CorkResult");
+    case MatchPhase::PeerOk: return QStringLiteral("PeerOk");
     case MatchPhase::Marking: return QStringLiteral("Marking");
     case MatchPhase::OpponentThrowing: return QStringLiteral("OpponentThrowing");
     case MatchPhase::TurnReview: return QStringLiteral("TurnReview");
     case MatchPhase::GameOver: return QStringLiteral("GameOver");
+    case MatchPhase::RematchAwaited: return QStringLiteral("RematchAwaited");
+    case MatchPhase::RematchOffered: return QStringLiteral("RematchOffered");
     }
     return {};
 }
@@ -146,6 +151,7 @@ public:
         case MatchPhase::CorkResult:
         case MatchPhase::TurnReview:
         case MatchPhase::GameOver:
+        case MatchPhase::RematchOffered:
             if (start->isEnabled())
                 press();
             break;
@@ -340,7 +346,9 @@ void TestNetKill::theCopyLeftBehindHasAWayOutAndASoundDatabase()
     // Every game that ended is completed; the one under way when the peer
     // went is left begun, with no result, as a game quit in its middle. No
     // row exists before the first game has begun.
-    const bool underWay = gameId != 0 && phase != QLatin1String("GameOver");
+    const bool over = phase == QLatin1String("GameOver") || phase == QLatin1String("RematchAwaited")
+        || phase == QLatin1String("RematchOffered");
+    const bool underWay = gameId != 0 && !over;
     QCOMPARE(rows.size(), ended + (underWay ? 1 : 0));
     if (gameId != 0)
         QCOMPARE(rows.last().id, gameId);
