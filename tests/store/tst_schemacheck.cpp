@@ -407,8 +407,12 @@ void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold()
 
 void TestSchemaCheck::aFileWrittenByVersionSevenHoldsThatVersionsSchemaExactly()
 {
-    QCOMPARE(schemaOfFile(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), QStringLiteral("QSQLITE_OPEN_READONLY")),
-             referenceSchema(7));
+    // Read from a copy: even a reader of a file in write-ahead mode leaves
+    // its shared-memory file beside it, which must not appear among the
+    // sources.
+    const QString copy = QDir(m_env->root()).filePath(QStringLiteral("version7-copy.db"));
+    QVERIFY(QFile::copy(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), copy));
+    QCOMPARE(schemaOfFile(copy, QStringLiteral("QSQLITE_OPEN_READONLY")), referenceSchema(7));
 }
 
 void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema_data()
