@@ -380,7 +380,7 @@ public:
             if (!startSession())
                 break;
             // Some sessions end soon after they start, some run long.
-            static const double closing[] = {0.02, 0.3, 3.0};
+            static const double closing[] = {0.1, 0.6, 3.0};
             m_closeWeight = closing[below(3)];
             while (m_step < steps && m_failure.isEmpty() && !m_sessionOver)
                 step();
@@ -819,12 +819,13 @@ private:
         const Seen was = c.seen;
         const Seen now = c.look();
         c.seen = now;
-        const QString where = QStringLiteral("%1 %2 after %3: ").arg(c.name, now.describe(), was.describe());
+        const QString where = QStringLiteral("\n  %1 now %2\n  before %3").arg(c.name, now.describe(), was.describe());
+        const auto bad = [&](const QString& why) { fail(c.name + QStringLiteral(": ") + why + where); };
 
         // 1. A way on.
         const bool wayOn = now.start || now.quit || now.board || now.closeNet || now.progressButton;
         if (!wayOn) {
-            fail(where + QStringLiteral("nothing offers a way on"));
+            bad(QStringLiteral("nothing offers a way on"));
             return;
         }
 
@@ -834,7 +835,7 @@ private:
         const bool turnShownNow = now.peerTurnShown() && (!was.peerTurnShown() || was.text != now.text);
         if (turnShownNow) {
             if (!c.expectedTurn) {
-                fail(where + QStringLiteral("a turn was shown that no SET brought while it was awaited"));
+                bad(QStringLiteral("a turn was shown that no SET brought while it was awaited"));
                 return;
             }
             const TurnDarts sent = *std::exchange(c.expectedTurn, std::nullopt);
@@ -849,23 +850,23 @@ private:
                 ++shown;
             for (int i = shown; i < 3; ++i) {
                 if (now.cpipShown[i])
-                    return fail(where + QStringLiteral("the peer's darts are shown with a gap"));
+                    return bad(QStringLiteral("the peer's darts are shown with a gap"));
             }
             if (shown > darts.size() || (shown == 0) != darts.isEmpty())
-                return fail(where + QStringLiteral("%1 darts shown of the %2 sent").arg(shown).arg(darts.size()));
+                return bad(QStringLiteral("%1 darts shown of the %2 sent").arg(shown).arg(darts.size()));
             qsizetype from = 0;
             for (int i = 0; i < shown; ++i) {
                 if (!near(pipPoint(now.cpips[i]), darts.at(i)))
-                    return fail(where + QStringLiteral("dart %1 is not where it was sent").arg(i + 1));
+                    return bad(QStringLiteral("dart %1 is not where it was sent").arg(i + 1));
                 const QString name = pointText(darts.at(i).x, darts.at(i).y);
                 const qsizetype at = now.text.indexOf(name, from);
                 if (at < 0)
-                    return fail(where + QStringLiteral("the text does not name dart %1 (%2)").arg(i + 1).arg(name));
+                    return bad(QStringLiteral("the text does not name dart %1 (%2)").arg(i + 1).arg(name));
                 from = at + name.size();
             }
             ++c.replays;
         } else if (c.expectedTurn && !now.waitingForTurn() && now.kind != Shown::Lost) {
-            return fail(where + QStringLiteral("the turn sent while it was awaited was not shown"));
+            return bad(QStringLiteral("the turn sent while it was awaited was not shown"));
         } else if (c.expectedTurn && now.kind == Shown::Lost) {
             c.expectedTurn.reset();
         }
@@ -877,58 +878,58 @@ private:
         const QList<DartRow> oldDarts = std::exchange(c.darts, darts);
         const std::optional<Seen> confirmed = std::exchange(c.confirmed, std::nullopt);
         if (games.size() < oldGames.size() || games.size() > oldGames.size() + 1)
-            return fail(where + QStringLiteral("games rows went from %1 to %2").arg(oldGames.size()).arg(games.size()));
+            return bad(QStringLiteral("games rows went from %1 to %2").arg(oldGames.size()).arg(games.size()));
         const bool newGame = games.size() == oldGames.size() + 1;
         const bool mayBegin = was.kind == Shown::Idle || was.kind == Shown::Starting || was.kind == Shown::Over;
         if (newGame && !(now.kind == Shown::Cork && mayBegin))
-            return fail(where + QStringLiteral("a games row began while no new game could begin"));
+            return bad(QStringLiteral("a games row began while no new game could begin"));
         if (!newGame && now.kind == Shown::Cork && mayBegin)
-            return fail(where + QStringLiteral("a new game is shown without its games row"));
+            return bad(QStringLiteral("a new game is shown without its games row"));
         if (newGame)
             ++c.gamesBegun;
         const bool ended = now.kind == Shown::Over && was.kind != Shown::Over;
         for (qsizetype i = 0; i < oldGames.size(); ++i) {
             if (games.at(i).id != oldGames.at(i).id)
-                return fail(where + QStringLiteral("a games row was replaced"));
+                return bad(QStringLiteral("a games row was replaced"));
             const bool newest = i == oldGames.size() - 1 && !newGame;
             if (games.at(i).result != oldGames.at(i).result && !(newest && ended))
-                return fail(where + QStringLiteral("games row %1 changed from \"%2\" to \"%3\"")
+                return bad(QStringLiteral("games row %1 changed from \"%2\" to \"%3\"")
                                         .arg(games.at(i).id).arg(oldGames.at(i).result, games.at(i).result));
         }
         if (ended) {
             ++c.gamesOver;
             const QString expected = c.lastWinner() == now.own ? QStringLiteral("W") : QStringLiteral("L");
             if (games.isEmpty() || games.last().result != expected)
-                return fail(where + QStringLiteral("the game shown won by %1 is stored as \"%2\"")
+                return bad(QStringLiteral("the game shown won by %1 is stored as \"%2\"")
                                         .arg(c.lastWinner(), games.isEmpty() ? QString() : games.last().result));
         }
         if (now.inProgress() && (games.isEmpty() || !games.last().result.isEmpty()))
-            return fail(where + QStringLiteral("a game is shown in progress without an unfinished games row"));
+            return bad(QStringLiteral("a game is shown in progress without an unfinished games row"));
         if (now.kind == Shown::Over && (games.isEmpty() || games.last().result.isEmpty()))
-            return fail(where + QStringLiteral("a game is shown over and its row is unfinished"));
+            return bad(QStringLiteral("a game is shown over and its row is unfinished"));
 
         // The darts rows: once written they stay; new ones are the user's
         // own cork dart as its result shows, or the darts of the turn the
         // user just confirmed, in the game now shown.
         if (darts.size() < oldDarts.size())
-            return fail(where + QStringLiteral("darts rows went away"));
+            return bad(QStringLiteral("darts rows went away"));
         for (qsizetype i = 0; i < oldDarts.size(); ++i) {
             if (!(darts.at(i) == oldDarts.at(i)))
-                return fail(where + QStringLiteral("darts row %1 changed").arg(oldDarts.at(i).id));
+                return bad(QStringLiteral("darts row %1 changed").arg(oldDarts.at(i).id));
         }
         const bool corkShown = now.corkResult() && !was.corkResult();
         for (qsizetype i = oldDarts.size(); i < darts.size(); ++i) {
             const DartRow& d = darts.at(i);
             if (games.isEmpty() || d.game != games.last().id)
-                return fail(where + QStringLiteral("darts row %1 is not of the game shown").arg(d.id));
+                return bad(QStringLiteral("darts row %1 is not of the game shown").arg(d.id));
             const BoardPoint at{d.x, d.y};
             if (d.turn == 0) {
                 if (!corkShown || !now.pipShown[0] || !near(pipPoint(now.pips[0]), at))
-                    return fail(where + QStringLiteral("cork row %1 at %2,%3 is not the cork dart shown")
+                    return bad(QStringLiteral("cork row %1 at %2,%3 is not the cork dart shown")
                                             .arg(d.id).arg(d.x).arg(d.y));
             } else if (!confirmed || d.dart < 0 || d.dart > 2 || !confirmed->pipShown[d.dart]
                        || !near(pipPoint(confirmed->pips[d.dart]), at)) {
-                return fail(where + QStringLiteral("darts row %1 (turn %2, dart %3 at %4,%5) is no dart the user "
+                return bad(QStringLiteral("darts row %1 (turn %2, dart %3 at %4,%5) is no dart the user "
                                                    "confirmed")
                                         .arg(d.id).arg(d.turn).arg(d.dart).arg(d.x).arg(d.y));
             }
@@ -953,9 +954,19 @@ private:
 
 } // namespace
 
+namespace {
+QtMessageHandler testLog = nullptr;
+} // namespace
+
 void TestNetSequences::initTestCase()
 {
     Application::prepare(*qApp);
+    // The chat window asks the offscreen platform for what it cannot do,
+    // hundreds of times a run; the rest of the log is kept.
+    testLog = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.startsWith(QLatin1String("This plugin does not support")))
+            testLog(type, context, text);
+    });
 }
 
 void TestNetSequences::randomValidMessagesNeverLeaveACopyStuck_data()
