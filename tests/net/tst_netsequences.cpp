@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -102,6 +103,36 @@ struct Seen {
     bool marking() const { return kind == Shown::InGame && board; }
     bool inProgress() const { return kind == Shown::Cork || kind == Shown::InGame; }
     int darts() const { return int(pipShown[0]) + int(pipShown[1]) + int(pipShown[2]); }
+    // The step of the game a user would say the copy is at.
+    QString stage() const
+    {
+        switch (kind) {
+        case Shown::Idle: return QStringLiteral("options");
+        case Shown::Starting: return QStringLiteral("setting up");
+        case Shown::Cork: return start ? QStringLiteral("cork to confirm") : QStringLiteral("cork to throw");
+        case Shown::Lost: return QStringLiteral("peer gone");
+        case Shown::Over:
+            if (text.contains(QStringLiteral("Stand By")))
+                return QStringLiteral("play again awaited");
+            if (text.contains(QStringLiteral("wants to play again")))
+                return QStringLiteral("peer asks to play again");
+            return QStringLiteral("game over");
+        case Shown::InGame: break;
+        }
+        if (waitingForTurn())
+            return QStringLiteral("peer's turn awaited");
+        if (peerTurnShown())
+            return QStringLiteral("peer's turn shown");
+        if (corkResult())
+            return QStringLiteral("cork result");
+        if (marking())
+            return QStringLiteral("own turn");
+        if (text.contains(QStringLiteral("cork dart...")))
+            return QStringLiteral("peer's cork awaited");
+        if (text.contains(QStringLiteral("to click \"Ok\"...")))
+            return QStringLiteral("peer's cork Ok awaited");
+        return QStringLiteral("other");
+    }
     QString describe() const
     {
         return QStringLiteral("[%1, button \"%2\"%3, quit %4, board %5, close %6, progress %7, text %8]")
@@ -402,12 +433,22 @@ public:
             .arg(m_seed).arg(m_step).arg(m_sessions)
             .arg(m_ann.gamesBegun).arg(m_bea.gamesBegun).arg(m_ann.replays).arg(m_bea.replays)
             .arg(m_ann.gamesOver).arg(m_bea.gamesOver).arg(m_lost).arg(m_injected)
-            .arg(QString::fromLatin1(m_trace.result().toHex().left(8)));
+            .arg(QString::fromLatin1(m_trace.result().toHex().left(8)))
+            + stageCounts();
+    }
+    QString stageCounts() const
+    {
+        QString out;
+        for (auto it = m_stages.cbegin(); it != m_stages.cend(); ++it)
+            out += QStringLiteral("\n  %1: %2").arg(it.key()).arg(it.value());
+        return out;
     }
     int sessions() const { return m_sessions; }
     int replays() const { return m_ann.replays + m_bea.replays; }
     int gamesOver() const { return m_ann.gamesOver + m_bea.gamesOver; }
     int lost() const { return m_lost; }
+    // How often the copies came to each step of a game, out of all there are.
+    const QMap<QString, int>& stages() const { return m_stages; }
 
 private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
@@ -466,7 +507,7 @@ private:
         const quint16 port = freePort();
         m_ann.net()->setListenAddress(QHostAddress::LocalHost);
         m_ann.startNetwork(port);
-        log(QStringLiteral("session %1: Ann serves on %2").arg(m_sessions).arg(port));
+        log(QStringLiteral("session %1: Ann serves").arg(m_sessions));
         m_relay.toAnn = new QTcpSocket;
         m_relay.toAnn->connectToHost(QHostAddress::LocalHost, port);
         m_relay.toAnn->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -819,6 +860,8 @@ private:
         const Seen was = c.seen;
         const Seen now = c.look();
         c.seen = now;
+        if (now.stage() != was.stage())
+            ++m_stages[now.stage()];
         const QString where = QStringLiteral("\n  %1 now %2\n  before %3").arg(c.name, now.describe(), was.describe());
         const auto bad = [&](const QString& why) { fail(c.name + QStringLiteral(": ") + why + where); };
 
@@ -946,6 +989,7 @@ private:
     int m_step = 0;
     int m_sessions = 0;
     int m_lost = 0;
+    QMap<QString, int> m_stages;
     int m_injected = 0;
     QString m_failure;
     QStringList m_log;
@@ -983,6 +1027,15 @@ void TestNetSequences::randomValidMessagesNeverLeaveACopyStuck()
     const QString failure = run.play(1200);
     qInfo("%s", qPrintable(run.coverage()));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The run went through every step of a game, more than once.
+    for (const char* stage : {"options", "setting up", "cork to throw", "cork to confirm", "peer's cork awaited",
+                              "cork result", "peer's cork Ok awaited", "own turn", "peer's turn awaited",
+                              "peer's turn shown", "game over", "play again awaited", "peer asks to play again",
+                              "peer gone"}) {
+        QVERIFY2(run.stages().value(QLatin1String(stage)) >= 2,
+                 qPrintable(QStringLiteral("seed %1 came to \"%2\" %3 times").arg(seed).arg(QLatin1String(stage))
+                                .arg(run.stages().value(QLatin1String(stage)))));
+    }
 }
 
 QTEST_MAIN(TestNetSequences)
