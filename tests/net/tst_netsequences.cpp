@@ -33,6 +33,8 @@
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +45,25 @@ using namespace tavlo;
 using namespace tavlo::net;
 
 namespace {
+
+// Waits for the condition while the event loop runs, looking again at once
+// rather than every ten milliseconds as QTest::qWaitFor does: a message on
+// the local line is there within a fraction of that.
+template <typename Condition>
+bool waitFor(Condition condition, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!condition())
+            QThread::usleep(100);
+    }
+    return true;
+}
 
 quint16 freePort()
 {
@@ -238,11 +259,11 @@ struct Copy {
         }
         if (p->gameText()->isVisible() && s.text.endsWith(QStringLiteral("Click \"Quit Game\".")) && !s.start)
             s.kind = Shown::Lost;
-        else if (s.caption == MatchFlow::startGameCaption())
+        else if (s.caption == QLatin1String("Start Game"))
             s.kind = s.start ? Shown::Idle : Shown::Starting;
-        else if (s.caption == MatchFlow::confirmDartCaption())
+        else if (s.caption == QLatin1String("Confirm Dart"))
             s.kind = Shown::Cork;
-        else if (s.caption == MatchFlow::playAgainCaption())
+        else if (s.caption == QLatin1String("Play Again"))
             s.kind = Shown::Over;
         else
             s.kind = Shown::InGame;
@@ -481,7 +502,7 @@ private:
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents();
             for (Copy* c : {&m_ann, &m_bea}) {
-                for (QTcpSocket* s : c->net()->findChildren<QTcpSocket*>()) {
+                for (QTcpSocket* s : c->w.main->findChildren<QTcpSocket*>()) {
                     if (s->state() != QAbstractSocket::ConnectedState)
                         continue;
                     if (s->socketOption(QAbstractSocket::LowDelayOption).toInt() != 1)
@@ -512,19 +533,19 @@ private:
         m_relay.toAnn->connectToHost(QHostAddress::LocalHost, port);
         m_relay.toAnn->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (!m_relay.toAnn->waitForConnected(3000)
-            || !QTest::qWaitFor([&] { return m_ann.net()->isConnected(); }, 5000)) {
+            || !waitFor([&] { return m_ann.net()->isConnected(); }, 5000)) {
             fail(QStringLiteral("the relay could not reach Ann"));
             return false;
         }
         m_bea.startNetwork(m_relay.server.serverPort());
-        if (!QTest::qWaitFor([&] { return m_relay.server.hasPendingConnections(); }, 5000)) {
+        if (!waitFor([&] { return m_relay.server.hasPendingConnections(); }, 5000)) {
             fail(QStringLiteral("Bea did not call the relay"));
             return false;
         }
         m_relay.toBea = m_relay.server.nextPendingConnection();
         m_relay.toBea->setParent(nullptr);
         m_relay.toBea->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        if (!QTest::qWaitFor([&] { return m_bea.net()->isConnected(); }, 5000)) {
+        if (!waitFor([&] { return m_bea.net()->isConnected(); }, 5000)) {
             fail(QStringLiteral("Bea's call did not go through"));
             return false;
         }
@@ -566,7 +587,7 @@ private:
             return;
         }
         QTcpSocket*& mine = end(c);
-        if (!QTest::qWaitFor([&] { pump(); return !Relay::open(mine); }, 5000)) {
+        if (!waitFor([&] { pump(); return !Relay::open(mine); }, 5000)) {
             fail(c.name + QStringLiteral(" closed, but the connection stayed open"));
             return;
         }
@@ -612,7 +633,7 @@ private:
             if (c == m_closer)
                 continue;
             const QString ending = QStringLiteral(" disconnected.  Click \"Quit Game\".");
-            if (!QTest::qWaitFor([&] { return c->look().kind == Shown::Lost; }, 5000)) {
+            if (!waitFor([&] { return c->look().kind == Shown::Lost; }, 5000)) {
                 afterEvent();
                 fail(c->name + QStringLiteral(" was not told that its peer went: ") + c->look().describe());
                 return;
@@ -832,13 +853,13 @@ private:
         QTcpSocket* s = end(c);
         s->write(text.toUtf8() + messageEnd);
         s->flush();
-        if (!QTest::qWaitFor([&] { return c.received->size() > handled || !Relay::open(end(c)); }, 5000)) {
+        if (!waitFor([&] { return c.received->size() > handled || !Relay::open(end(c)); }, 5000)) {
             fail(c.name + QStringLiteral(" never received ") + text);
             return;
         }
         pump();
         if (c.expectedTurn
-            && !QTest::qWaitFor([&] { const Seen s = c.look(); return s.peerTurnShown() || s.kind == Shown::Lost; },
+            && !waitFor([&] { const Seen s = c.look(); return s.peerTurnShown() || s.kind == Shown::Lost; },
                                 5000))
             fail(c.name + QStringLiteral(" waited for this turn and did not show it: ") + c.look().describe());
     }
@@ -1024,7 +1045,7 @@ void TestNetSequences::randomValidMessagesNeverLeaveACopyStuck()
 {
     QFETCH(quint32, seed);
     Run run(seed);
-    const QString failure = run.play(1200);
+    const QString failure = run.play(1400);
     qInfo("%s", qPrintable(run.coverage()));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // The run went through every step of a game, more than once.
