@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -34,7 +35,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -156,11 +156,11 @@ struct Seen {
     }
     QString describe() const
     {
+        const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
         return QStringLiteral("[%1, button \"%2\"%3, quit %4, board %5, close %6, progress %7, text %8]")
-            .arg(QLatin1String(shownName(kind)), caption, start ? QStringLiteral(" enabled") : QString(),
-                 quit ? QStringLiteral("on") : QStringLiteral("off"), board ? QStringLiteral("on") : QStringLiteral("off"),
-                 closeNet ? QStringLiteral("on") : QStringLiteral("off"),
-                 progress ? QStringLiteral("up") : QStringLiteral("down"), QString(text).replace('\n', QStringLiteral("\\n")));
+            .arg(QLatin1String(shownName(kind)), caption, start ? QStringLiteral(" enabled") : QString(), onOff(quit),
+                 onOff(board), onOff(closeNet), progress ? QStringLiteral("up") : QStringLiteral("down"),
+                 QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
     }
 };
 
@@ -351,9 +351,11 @@ struct Relay {
 
 BoardPoint randomPoint(std::mt19937& rng)
 {
-    static const QList<BoardPoint> good = {{0, 118},    {0, 118}, {0, 118}, {0, 118}, {0, 118},   {0, 118},
-                                           {0, 118},    {0, 150}, {46, 143}, {-37, -112}, {-115, 159}, {0, 3},
-                                           {96, -70},   {0, 165}};
+    // Triple 20 half the time, else single 20, single 1, triple 19,
+    // double 12, the bull, triple 15 and double 20.
+    static const QList<BoardPoint> good = {{0, 118},   {0, 118},    {0, 118}, {0, 118},   {0, 118},
+                                           {0, 118},   {0, 118},    {0, 150}, {46, 143},  {-37, -112},
+                                           {-115, 159}, {0, 3},     {96, -70}, {0, 165}};
     std::uniform_int_distribution<int> pick(0, 9);
     const int kind = pick(rng);
     if (kind < 7)
@@ -399,18 +401,6 @@ BoardPoint aimedPoint(const Copy& c, std::mt19937& rng)
     return at(1, left > 1 ? 1 : 20);
 }
 
-} // namespace
-
-class TestNetSequences : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void randomValidMessagesNeverLeaveACopyStuck_data();
-    void randomValidMessagesNeverLeaveACopyStuck();
-};
-
-namespace {
-
 class Run {
 public:
     explicit Run(quint32 seed) : m_seed(seed), m_rng(seed)
@@ -447,7 +437,7 @@ public:
         return {};
     }
 
-    QString coverage()
+    QString coverage() const
     {
         return QStringLiteral("seed %1: %2 steps, %3 sessions, games begun %4/%5, peer turns shown %6/%7, "
                               "games over %8/%9, connections lost %10, injected %11, trace %12")
@@ -464,10 +454,6 @@ public:
             out += QStringLiteral("\n  %1: %2").arg(it.key()).arg(it.value());
         return out;
     }
-    int sessions() const { return m_sessions; }
-    int replays() const { return m_ann.replays + m_bea.replays; }
-    int gamesOver() const { return m_ann.gamesOver + m_bea.gamesOver; }
-    int lost() const { return m_lost; }
     // How often the copies came to each step of a game, out of all there are.
     const QMap<QString, int>& stages() const { return m_stages; }
 
@@ -692,7 +678,7 @@ private:
         }
         if (m_failure.isEmpty() && !m_sessionOver)
             afterEvent();
-        // A copy that closed its end itself ends the session too.
+        // Only a user closes a connection here; nothing else may end it.
         if (m_failure.isEmpty() && !m_sessionOver) {
             for (Copy* c : {&m_ann, &m_bea}) {
                 if (!Relay::open(end(*c)) && !m_sessionOver)
@@ -722,6 +708,7 @@ private:
                     choices.append({peerBegan ? 0.2 : 3.0, [this, cp] {
                         chooseGame(*cp);
                         log(cp->name + QStringLiteral(" starts a game"));
+                        // Connected already: the dialog's port is not called.
                         cp->startNetwork(1);
                     }});
             } else {
@@ -770,6 +757,7 @@ private:
     // A valid message of any kind, as a peer out of step might send it.
     Message randomMessage(const Copy& to)
     {
+        const QString peerName = &to == &m_ann ? m_bea.name : m_ann.name;
         const auto marker = [this]() -> MarkerPosition {
             switch (below(8)) {
             case 0:
@@ -793,7 +781,7 @@ private:
         static const std::discrete_distribution<int>::param_type kinds({10, 5, 10, 10, 25, 0, 7, 3, 7});
         switch (std::discrete_distribution<int>(kinds)(m_rng)) {
         case 0:
-            return Hello{below(2) ? other(const_cast<Copy&>(to)).name : QStringLiteral("Zed")};
+            return Hello{below(2) ? peerName : QStringLiteral("Zed")};
         case 1: {
             static const GameType games[] = {GameType::Cricket, GameType::Game301, GameType::Game501};
             const GameType game = games[below(3)];
@@ -1014,10 +1002,20 @@ private:
     int m_injected = 0;
     QString m_failure;
     QStringList m_log;
+    // A digest of every event, printed with the counts: the same seed gives
+    // the same digest however busy the machine is.
     QCryptographicHash m_trace{QCryptographicHash::Sha1};
 };
 
 } // namespace
+
+class TestNetSequences : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void randomValidMessagesNeverLeaveACopyStuck_data();
+    void randomValidMessagesNeverLeaveACopyStuck();
+};
 
 namespace {
 QtMessageHandler testLog = nullptr;
