@@ -3,7 +3,9 @@
 #include "app/accessibility.h"
 #include "base/look.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "base/prompter.h"
+#include "app/playerdialogs.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "base/version.h"
@@ -11,7 +13,6 @@
 #include "sound/qtsoundbackend.h"
 #include "store/backgroundwork.h"
 #include "store/databaselock.h"
-#include "store/playerdialogs.h"
 #include "store/retiredpurge.h"
 
 #include <QApplication>
@@ -134,13 +135,16 @@ bool Application::start(QSize screenSize)
         m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, m_db.fileLeftAsItWas()));
         return false;
     }
-    m_db.setPrompter(&m_prompter);
+    m_db.setFailureReport(&m_prompter);
     // A new database gets its checkout chart (so does one whose chart is
-    // empty); a file an older version wrote gets this version's chart.
+    // empty); a file an older version wrote gets this version's chart. A
+    // chart that cannot be written has been told and left as it was: the
+    // program goes on with the chart the file holds, and an empty one is
+    // written at the next start.
     if (m_db.upgradedFromOlderVersion())
-        replaceCheckoutChart(m_db);
+        static_cast<void>(replaceCheckoutChart(m_db));
     else
-        ensureCheckoutChart(m_db);
+        static_cast<void>(ensureCheckoutChart(m_db));
 
     m_state.currentMode = Mode::Play;
     m_state.useCentimeters = settings::unitsAreCentimetres(settings::readSetting(settings::unitsName));
@@ -157,8 +161,8 @@ bool Application::start(QSize screenSize)
 
     m_state.quitting = false;
     if (m_state.currentPlayerId != 0) {
-        m_main->setPlayerName();
-        m_main->switchMode(Mode::Play);
+        m_main->parts().modes->setPlayerName();
+        m_main->parts().modes->switchMode(Mode::Play);
         m_outcome = StartOutcome::Running;
         return true;
     }
@@ -197,7 +201,13 @@ void Application::shutDown()
     // What the purge of cleared players' rows has not reached yet is
     // removed at the next start.
     if (m_main)
-        m_main->retiredRowsPurge()->stop();
+        m_main->parts().purge->stop();
+    // Nothing that works in the background is waited for longer than it
+    // takes to stop: a read stops in the middle of its statement, and an
+    // export writes no file. The window's connection closes last, so it
+    // moves the log into the file, which can then be copied alone.
+    cancelBackgroundWork();
+    waitForBackgroundWork();
     m_db.close();
     m_sounds.close();
     // The main window first, then every dialog and window still open.

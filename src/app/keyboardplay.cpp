@@ -96,12 +96,17 @@ QWidget* KeyboardPlay::carryOnWidget() const
     case MatchPhase::CorkResult:
     case MatchPhase::TurnReview:
     case MatchPhase::GameOver:
+    case MatchPhase::RematchAwaited:
+    case MatchPhase::RematchOffered:
         return m_play.startButton();
     case MatchPhase::Marking:
         return m_match.dartsPlaced >= 3 ? static_cast<QWidget*>(m_play.startButton()) : &m_board;
     case MatchPhase::Starting:
+    case MatchPhase::Connecting:
     case MatchPhase::CorkAwaited:
     case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
         // Nothing to press while the darts are awaited or thrown.
         return &m_board;

@@ -56,6 +56,11 @@ bool WidgetPrompter::askYesNo(const QString& title, const QString& text)
         == QMessageBox::Yes;
 }
 
+void WidgetPrompter::reportFailure(const QString& title, const QString& text)
+{
+    error(title, text);
+}
+
 void WidgetPrompter::alert(const QString& text, const QString& title)
 {
     if (m_alertBox)

@@ -10,7 +10,8 @@ namespace tavlo {
 class AlertBox;
 
 // The Prompter of the running program: Qt message boxes over the active
-// window, and the alert box of the main window.
+// window, and the alert box of the main window. A failure reported to it is
+// shown as an error box.
 class WidgetPrompter : public Prompter {
 public:
     void setMainWindow(QWidget* mainWindow);
@@ -19,6 +20,7 @@ public:
     void error(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     void alert(const QString& text, const QString& title) override;
+    void reportFailure(const QString& title, const QString& text) override;
 
 private:
     QWidget* owner() const;

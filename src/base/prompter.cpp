@@ -2,6 +2,8 @@
 
 namespace tavlo {
 
+FailureReport::~FailureReport() = default;
+
 Prompter::~Prompter() = default;
 
 } // namespace tavlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/failurereport.h"
+
 #include <QString>
 
 namespace tavlo {
@@ -7,9 +9,10 @@ namespace tavlo {
 // Everything the program says to the user in a modal box goes through a
 // Prompter: message boxes with OK, Yes/No questions and the alert box. The
 // program uses WidgetPrompter; tests script the answers with a stand-in.
-class Prompter {
+// Every prompter is also where failures are reported (see FailureReport).
+class Prompter : public FailureReport {
 public:
-    virtual ~Prompter();
+    ~Prompter() override;
 
     // An OK-only message box.
     virtual void message(const QString& title, const QString& text) = 0;
@@ -20,8 +23,5 @@ public:
     // The game and practice alert box.
     virtual void alert(const QString& text, const QString& title) = 0;
 };
-
-// Title of every message box that names no other.
-inline const QString applicationTitle = QStringLiteral("Quorvane Tavlo!");
 
 } // namespace tavlo

@@ -323,13 +323,13 @@ QString formatDistance(double pixels, bool useCentimeters)
 {
     const double factor = useCentimeters ? cmPerPixel : inchesPerPixel;
     const double value = std::floor(1000.0 * factor * pixels) / 1000.0;
-    return shortestDecimal(value, 3)
-        + (useCentimeters ? QCoreApplication::translate("Geometry", " cm") : QStringLiteral("\""));
+    const QString number = shortestDecimal(value, 3);
+    return useCentimeters ? QCoreApplication::translate("Geometry", "%1 cm").arg(number) : number + QLatin1Char('"');
 }
 
 QString formatAngle(double degrees)
 {
-    return shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1) + QCoreApplication::translate("Geometry", " deg.");
+    return QCoreApplication::translate("Geometry", "%1 deg.").arg(shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1));
 }
 
 QString shortestDecimal(double value, int decimals)

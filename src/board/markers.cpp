@@ -40,19 +40,6 @@ void MarkerSets::hideAll()
     }
 }
 
-const char* markerTag(MarkerSet s)
-{
-    switch (s) {
-    case MarkerSet::Pips:
-        return "pips";
-    case MarkerSet::CPips:
-        return "cpips";
-    case MarkerSet::TargetPips:
-        return "targ";
-    }
-    return "";
-}
-
 std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p)
 {
     double best = 999.0;

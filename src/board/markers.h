@@ -54,8 +54,6 @@ struct MarkerSets {
     void hideAll();
 };
 
-const char* markerTag(MarkerSet s);
-
 // Where the hit tests look: the current player's dart markers, and the target
 // markers too when the player at the board may move them.
 struct HitScope {

@@ -123,22 +123,30 @@ bool CricketGame::computerTurnOver(const Markers&, int thrown) const
 QString CricketGame::computerSummary(const QString& subject, const QStringList& dartTexts, const Markers&) const
 {
     if (dartTexts.isEmpty())
-        return subject + QCoreApplication::translate("CricketGame", " threw no dart this turn.");
+        return QCoreApplication::translate("CricketGame", "%1 threw no dart this turn.").arg(subject);
     // The summary names every dart thrown, wherever it landed.
-    QString sentence = subject + QCoreApplication::translate("CricketGame", " threw: ") + joinDarts(dartTexts);
-    if (dartTexts.size() < 3)
-        sentence += QCoreApplication::translate("CricketGame", " (dart(s) withheld)");
-    return sentence;
+    const QString sentence = dartTexts.size() < 3
+        ? QCoreApplication::translate("CricketGame", "%1 threw: %2 (dart(s) withheld)")
+        : QCoreApplication::translate("CricketGame", "%1 threw: %2");
+    return sentence.arg(subject, joinDarts(dartTexts));
+}
+
+QList<int> CricketGame::countedDarts(Side, const Markers& darts) const
+{
+    QList<int> counted;
+    for (int i = 0; i < 3; ++i) {
+        if (darts[i].visible)
+            counted << i;
+    }
+    return counted;
 }
 
 TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts)
 {
     TurnOutcome outcome;
+    outcome.countedDarts = countedDarts(side, darts);
     int turnMarks = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (!darts[i].visible)
-            continue;
-        outcome.countedDarts << i;
+    for (int i : outcome.countedDarts) {
         const DartScore score = pipScore(darts[i].rect);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;

@@ -23,6 +23,7 @@ public:
     bool computerTurnOver(const Markers& darts, int thrown) const override;
     void computerTurnStarts(Markers&) const override {}
     QString computerSummary(const QString& subject, const QStringList& dartTexts, const Markers& darts) const override;
+    QList<int> countedDarts(Side side, const Markers& darts) const override;
     TurnOutcome confirm(Side side, const QString& noticeName, const Markers& darts) override;
     void turnShown(Side) override {}
     void showWinner(Side) override {}

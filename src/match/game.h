@@ -63,6 +63,8 @@ public:
     virtual QString computerSummary(const QString& subject, const QStringList& dartTexts,
                                     const Markers& darts) const = 0;
 
+    // The darts of a turn that would count were it confirmed now.
+    virtual QList<int> countedDarts(Side side, const Markers& darts) const = 0;
     // Confirms the side's turn: applies its darts to the score. The notices
     // ("Ann busted.") name the side as given.
     virtual TurnOutcome confirm(Side side, const QString& noticeName, const Markers& darts) = 0;

@@ -37,6 +37,14 @@ bool GameRecorder::begin(int playerId, const GameOptions& options, const QString
 
 bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& darts)
 {
+    bool stored = true;
+    if (m_options.keepStats && !darts.isEmpty()) {
+        stored = !m_playerGone && noted(m_records.insertTurnDarts(m_gameId, playerId, turn, storedDarts(darts)));
+        // A failed write leaves the turn to be stored again; a player gone
+        // leaves nothing to store, and the turn counts all the same.
+        if (!stored && !m_playerGone)
+            return false;
+    }
     m_throws += int(darts.size());
     if (m_options.game == GameType::Cricket) {
         for (const TurnDart& d : darts) {
@@ -45,17 +53,18 @@ bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& dar
                 m_marks += landed.multiplier;
         }
     }
-    if (!m_options.keepStats || darts.isEmpty())
-        return true;
-    if (m_playerGone)
-        return false;
+    return stored;
+}
+
+QList<StoredGameDart> GameRecorder::storedDarts(const QList<TurnDart>& darts)
+{
     QList<StoredGameDart> stored;
     for (const TurnDart& d : darts) {
         const RecordedTarget target = recordedTarget(d.targetMarker);
         stored.append({d.index, d.at, std::hypot(d.at.x - target.point.x, d.at.y - target.point.y),
                        pointScore(d.at.x, d.at.y), target.target});
     }
-    return noted(m_records.insertTurnDarts(m_gameId, playerId, turn, stored));
+    return stored;
 }
 
 bool GameRecorder::corkDart(int playerId, BoardPoint at)

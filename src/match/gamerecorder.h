@@ -32,14 +32,16 @@ public:
         BoardPoint at;
         DartScore targetMarker;
     };
-    // The counted darts of the player's confirmed turn: counted, and stored
-    // together with the targets their markers stood for when the game keeps
-    // its darts. False (the user has been told why) when they could not be
-    // stored.
+    // The counted darts of the player's turn: stored together with the
+    // targets their markers stood for when the game keeps its darts, then
+    // counted. False (the user has been told why) when they could not be
+    // stored: after a failed write nothing of the turn is stored or
+    // counted, and it may be stored again.
     //
     // Once a write of the game finds its player gone (cleared or deleted by
     // another copy of Tavlo! on the same file), the game stores nothing more
-    // and says so no more: the user has been told once.
+    // and says so no more: the user has been told once. Its turns are still
+    // counted, though not stored, and false tells that they were not.
     [[nodiscard]] bool playerTurn(int playerId, int turn, const QList<TurnDart>& darts);
     // The player's cork dart, aimed at the bull; stored when darts are kept.
     // False when it was to be stored and could not be.
@@ -63,6 +65,7 @@ public:
 private:
     // Whether the write stored its rows; notes a player found gone.
     bool noted(WriteResult result);
+    static QList<StoredGameDart> storedDarts(const QList<TurnDart>& darts);
 
     GameStore m_records;
     GameStats m_stats;

@@ -14,34 +14,34 @@
 
 namespace tavlo {
 
-namespace {
-
-void placeMarker(Marker& m, BoardPoint at, int size)
-{
-    m.rect = markerRect(at, size, size);
-    m.visible = true;
-}
-
-} // namespace
-
 // Holds messages back while code that may open a box runs; they are handled
 // once it is done.
 class BusyGuard {
 public:
-    explicit BusyGuard(MatchFlow& flow) : m_flow(flow) { ++m_flow.m_busy; }
+    explicit BusyGuard(MatchFlow& flow) : m_remote(flow.m_remote)
+    {
+        if (m_remote)
+            m_remote->holdMessages();
+    }
     ~BusyGuard()
     {
-        if (--m_flow.m_busy == 0 && !m_flow.m_inbox.isEmpty())
-            QMetaObject::invokeMethod(&m_flow, [flow = &m_flow] { flow->drainInbox(); }, Qt::QueuedConnection);
+        if (m_remote)
+            m_remote->releaseMessages();
     }
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 
 private:
-    MatchFlow& m_flow;
+    RemoteOpponent* m_remote;
 };
 
 PlayView::~PlayView() = default;
+
+void MatchFlow::placeMarker(Marker& m, BoardPoint at, int size)
+{
+    m.rect = markerRect(at, size, size);
+    m.visible = true;
+}
 
 MatchFlow::MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db,
                      const CheckoutChart& chart, RandomSource& random, Sounds& sounds, Prompter& prompter,
@@ -64,8 +64,14 @@ MatchFlow::~MatchFlow() = default;
 void MatchFlow::setThrowInterval(int ms)
 {
     m_throwInterval = ms;
-    if (auto* computer = qobject_cast<ComputerOpponent*>(m_opponent.get()))
+    if (auto* computer = qobject_cast<ComputerOpponent*>(m_ownOpponent.get()))
         computer->setThrowInterval(ms);
+}
+
+void MatchFlow::useOpponent(std::unique_ptr<Opponent> opponent)
+{
+    m_ownOpponent = std::move(opponent);
+    m_opponent = m_ownOpponent.get();
 }
 
 bool MatchFlow::computerThrowing() const
@@ -129,6 +135,7 @@ void MatchFlow::showButtons()
         enabled = true;
         break;
     case MatchPhase::Starting:
+    case MatchPhase::Connecting:
         caption = startGameCaption();
         break;
     case MatchPhase::CorkAwaited:
@@ -139,6 +146,8 @@ void MatchFlow::showButtons()
         enabled = true;
         break;
     case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
         break;
     case MatchPhase::CorkResult:
@@ -149,11 +158,16 @@ void MatchFlow::showButtons()
         enabled = m_match.dartsPlaced > 0;
         break;
     case MatchPhase::GameOver:
+    case MatchPhase::RematchOffered:
         caption = playAgainCaption();
-        enabled = !m_playAgainWait;
+        enabled = true;
+        break;
+    case MatchPhase::RematchAwaited:
+        caption = playAgainCaption();
         break;
     }
-    const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting;
+    const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
+        && m_match.phase != MatchPhase::Connecting;
     m_view.setButtons(caption, enabled, quit);
     emit peerAwaited(awaitingPeer());
 }
@@ -173,6 +187,7 @@ void MatchFlow::startPressed()
     switch (m_match.phase) {
     case MatchPhase::Idle:
     case MatchPhase::GameOver:
+    case MatchPhase::RematchOffered:
         startGame();
         break;
     case MatchPhase::CorkPlaced:
@@ -189,9 +204,13 @@ void MatchFlow::startPressed()
         confirmTurn();
         break;
     case MatchPhase::Starting:
+    case MatchPhase::Connecting:
     case MatchPhase::CorkAwaited:
     case MatchPhase::OpponentCork:
+    case MatchPhase::PeerCork:
+    case MatchPhase::PeerOk:
     case MatchPhase::OpponentThrowing:
+    case MatchPhase::RematchAwaited:
         break;
     }
 }
@@ -199,16 +218,17 @@ void MatchFlow::startPressed()
 void MatchFlow::quitPressed()
 {
     BusyGuard busy(*this);
-    if (m_netLost) {
-        m_netMode = false;
+    if (m_peerGone) {
+        m_remote->disengage();
         resetGame();
         emit boardTakesClicks(false);
         return;
     }
     if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
         return;
-    if (m_netMode && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting)
-        send(net::QuitGame{});
+    if (remoteGame() && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
+        && m_match.phase != MatchPhase::Connecting)
+        m_remote->gameLeft();
     resetGame();
     emit boardTakesClicks(false);
 }
@@ -216,9 +236,7 @@ void MatchFlow::quitPressed()
 void MatchFlow::resetGame()
 {
     ++m_generation;
-    m_netLost = false;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
+    m_peerGone = false;
     // A computer turn still throwing belongs to the game being left.
     if (m_opponent)
         m_opponent->stop();
@@ -235,11 +253,11 @@ void MatchFlow::resetGame()
 
 void MatchFlow::startGame()
 {
-    const bool playAgain = m_match.phase == MatchPhase::GameOver;
-    if (playAgain && m_netMode) {
-        netPlayAgain();
+    if (m_match.gameOver() && remoteGame()) {
+        askRematch();
         return;
     }
+    const bool playAgain = m_match.phase == MatchPhase::GameOver;
     ++m_generation;
     GameOptions options = m_view.gameOptions();
     // "You" is the player's profile; without one the computer throws as an
@@ -260,76 +278,29 @@ void MatchFlow::startGame()
         m_view.setOpponentName(tr("Computer"));
         auto computer = std::make_unique<ComputerOpponent>(options.skill, m_random, profile);
         computer->setThrowInterval(m_throwInterval);
-        m_opponent = std::move(computer);
+        useOpponent(std::move(computer));
         m_match.side = Side::Player;
-        m_netMode = false;
+        if (m_remote)
+            m_remote->disengage();
     } else {
-        if (!playAgain) {
-            const std::optional<OpponentChoice> choice = m_askOpponent ? m_askOpponent() : std::nullopt;
-            if (!choice) {
-                m_state.opponentDisplayName.clear();
-            } else if (choice->networkPlay) {
-                m_netMode = true;
-                m_netServer = choice->beServer;
-                if (m_net.connected && m_net.connected()) {
-                    sendSettings(options);
-                    beginNetworkGame(options);
-                } else if (m_net.connect) {
-                    // The greeting starts the game once the peer is there.
-                    m_net.connect(*choice);
-                } else {
-                    m_netMode = false;
-                    resetGame();
-                }
-                return;
-            } else {
-                m_netMode = false;
-            }
-        }
+        if (!playAgain && !chooseHumanOpponent(options))
+            return;
         if (m_state.opponentDisplayName.trimmed().isEmpty()) {
             resetGame();
             return;
         }
         m_state.humanOpponentName = m_state.opponentDisplayName;
         m_view.setOpponentName(m_state.opponentDisplayName);
-        m_opponent = std::make_unique<PersonOpponent>();
+        useOpponent(std::make_unique<PersonOpponent>());
         m_match.side = Side::Opponent;
     }
     beginGame(options);
 }
 
-void MatchFlow::beginNetworkGame(const GameOptions& options)
-{
-    ++m_generation;
-    if (m_opponent)
-        m_opponent->stop();
-    m_markers.hideAll();
-    emit markersChanged();
-    emit summaryHidden();
-    moveTo(MatchPhase::Starting);
-    m_match.options = options;
-    m_view.setOpponentName(peerName());
-    // The set-up is over once a game begins: the client's set-up waits for
-    // the server's settings as well as its greeting.
-    emit networkEstablished();
-    auto peer = std::make_unique<NetworkOpponent>();
-    peer->setReplayInterval(m_replayInterval);
-    m_opponent = std::move(peer);
-    m_match.side = Side::Player;
-    m_netLost = false;
-    m_sentCork = false;
-    m_peerCork.reset();
-    m_sentCorkOk = false;
-    m_peerCorkOk = false;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
-    beginGame(options);
-}
-
 void MatchFlow::beginGame(const GameOptions& options)
 {
-    connect(m_opponent.get(), &Opponent::dartThrown, this, &MatchFlow::computerDartThrown);
-    connect(m_opponent.get(), &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown);
+    connect(m_opponent, &Opponent::dartThrown, this, &MatchFlow::computerDartThrown, Qt::UniqueConnection);
+    connect(m_opponent, &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown, Qt::UniqueConnection);
 
     m_view.hideOptions();
     m_turnNum = 0;
@@ -352,87 +323,6 @@ void MatchFlow::beginGame(const GameOptions& options)
     }
     m_game->start();
     corkTurn();
-}
-
-// ---- The cork throw --------------------------------------------------------
-
-void MatchFlow::corkTurn()
-{
-    const QString name =
-        displayName(m_match.side == Side::Opponent ? m_state.opponentDisplayName : m_state.currentPlayerName);
-    if (m_match.keepTargetStats()) {
-        placeMarker(m_markers.targets[0], BoardPoint{}, targetMarkerSize);
-        emit markersChanged();
-    }
-    m_view.setGameText(corkPrompt(name));
-    m_match.dartsPlaced = 0;
-    moveTo(MatchPhase::CorkAwaited);
-    emit boardTakesClicks(true);
-}
-
-void MatchFlow::corkConfirmed()
-{
-    if (m_netMode) {
-        const QPointF corner = m_markers.pips[0].rect.topLeft();
-        send(net::CorkDart{{corner.x(), corner.y()}});
-        m_sentCork = true;
-        emit boardTakesClicks(false);
-        moveTo(MatchPhase::OpponentCork);
-        m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
-        netCorkMaybeDecided();
-        return;
-    }
-    // The computer answers the player's cork dart with its own.
-    if (const std::optional<BoardPoint> cork = m_opponent->throwCork()) {
-        moveTo(MatchPhase::OpponentCork);
-        afterSound(Sound::Splat, [this, at = *cork] { opponentCorkLanded(at); });
-        return;
-    }
-    if (m_match.side == Side::Opponent) {
-        m_match.side = Side::Player;
-        corkTurn();
-    } else {
-        corkDecided(pipPoint(m_markers.cpips[0].rect), pipPoint(m_markers.pips[0].rect));
-    }
-}
-
-void MatchFlow::opponentCorkLanded(BoardPoint at)
-{
-    Marker& m = m_markers.cpips[0];
-    m.picture = m_random.below(flightPictureCount);
-    placeMarker(m, at, dartMarkerSize);
-    emit markersChanged();
-    corkDecided(pipPoint(m.rect), pipPoint(m_markers.pips[0].rect));
-}
-
-void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
-{
-    const CorkNames names{m_view.sideName(Side::Opponent), m_view.sideName(Side::Player), m_opponent->speaksAsI()};
-    const CorkVerdict verdict =
-        m_netMode ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_netServer)
-                  : corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
-    m_match.side = verdict.first;
-    m_view.setGameText(verdict.text);
-    moveTo(MatchPhase::CorkResult);
-    // A cork dart that cannot be stored is let go: the game goes on, and
-    // the user has been told why.
-    static_cast<void>(m_recorder.corkDart(m_state.currentPlayerId, playerDart));
-}
-
-void MatchFlow::corkAccepted()
-{
-    m_markers.hideAll();
-    emit markersChanged();
-    if (m_netMode) {
-        send(net::CorkConfirmed{});
-        m_sentCorkOk = true;
-        if (!m_peerCorkOk) {
-            moveTo(MatchPhase::OpponentCork);
-            m_view.setGameText(tr("\nWaiting for %1 to click \"Ok\"...").arg(peerName()));
-            return;
-        }
-    }
-    gameTurn();
 }
 
 // ---- Turns -----------------------------------------------------------------
@@ -520,98 +410,19 @@ void MatchFlow::dartsMoved()
         showLiveText();
 }
 
-// ---- The computer's turn -----------------------------------------------------
-
-void MatchFlow::computerTurn()
-{
-    emit boardTakesClicks(false);
-    emit hoverHidden();
-    m_computerTexts.clear();
-    m_game->computerTurnStarts(m_markers.cpips);
-    moveTo(MatchPhase::OpponentThrowing);
-    m_peerGate.peerTurnBegins();
-    if (m_netMode)
-        m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
-    Opponent::TurnPlan plan;
-    plan.aim = [this](int thrown) -> std::optional<BoardPoint> {
-        const std::optional<DartAim> aim = m_game->computerAim(m_markers.cpips, thrown);
-        return aim ? std::optional<BoardPoint>(aim->point) : std::nullopt;
-    };
-    plan.over = [this](int thrown) { return m_game->computerTurnOver(m_markers.cpips, thrown); };
-    m_opponent->throwTurn(std::move(plan));
-}
-
-// From here on the dart is its marker: what the turn text names, what the
-// sounds cheer and what "Ok" scores are all read from the marker's hot spot.
-void MatchFlow::computerDartThrown(int index, BoardPoint at)
-{
-    if (index < 0 || index > 2)
-        return;
-    // A peer's dart has no aim known here, so nothing to cheer.
-    const std::optional<DartAim> aim =
-        m_netMode ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
-    Marker& m = m_markers.cpips[index];
-    m.picture = m_random.below(flightPictureCount);
-    placeMarker(m, at, dartMarkerSize);
-    // Shown the moment it lands, before its sound.
-    emit markersChanged();
-    const BoardPoint landed = pipPoint(m.rect);
-    m_computerTexts << pointText(landed.x, landed.y);
-
-    const DartScore score = pointScore(landed.x, landed.y);
-    std::optional<Sound> cheer;
-    if (aim && aim->target && score == *aim->target && score.multiplier >= 2)
-        cheer = score.multiplier == 3 ? Sound::Fanfare : Sound::Harp;
-    const auto shown = [this] { m_opponent->dartShown(); };
-    if (bouncesOut(landed)) {
-        afterSound(Sound::Boing, shown);
-    } else {
-        afterSound(Sound::Splat, [this, cheer, shown] {
-            if (cheer)
-                afterSound(*cheer, shown);
-            else
-                shown();
-        });
-    }
-}
-
-void MatchFlow::computerTurnThrown(int thrown)
-{
-    // The darts not thrown are withheld.
-    for (int j = thrown; j < 3; ++j) {
-        m_markers.cpips[j].rect.moveTopLeft(QPointF(-1, -1));
-        m_markers.cpips[j].visible = false;
-    }
-    m_view.setGameText(
-        QStringLiteral("\n")
-        + m_game->computerSummary(noticeName(Side::Opponent), m_computerTexts, m_markers.cpips)
-        + tr("\n\n(Click \"Ok\" to continue)"));
-    moveTo(MatchPhase::TurnReview);
-}
-
 // ---- Confirming a turn -------------------------------------------------------
 
 void MatchFlow::confirmTurn()
 {
     BusyGuard busy(*this);
     const Side side = m_match.side;
-    if (m_netMode && side == Side::Player) {
-        net::TurnDarts turn;
-        for (const Marker& m : m_markers.pips) {
-            if (m.visible)
-                turn.markers.append({m.rect.left(), m.rect.top()});
-        }
-        send(turn);
-    }
+    // A turn whose darts could not be stored is not confirmed: it stays on
+    // the board, to be confirmed again.
+    if (side == Side::Player && !storePlayerTurn(m_game->countedDarts(side, darts(side))))
+        return;
+    if (remoteGame() && side == Side::Player)
+        m_remote->turnConfirmed(m_markers.pips);
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
-    if (side == Side::Player) {
-        QList<GameRecorder::TurnDart> counted;
-        for (int i : outcome.countedDarts)
-            counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
-        // The turn counts in the game whether or not its darts could be
-        // stored; the user has been told why they were not.
-        static_cast<void>(m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted));
-    }
     if (outcome.won) {
         gameEnd(outcome);
         return;
@@ -629,6 +440,16 @@ void MatchFlow::confirmTurn()
     }
     m_game->turnShown(side);
     passTurn();
+}
+
+bool MatchFlow::storePlayerTurn(const QList<int>& countedDarts)
+{
+    QList<GameRecorder::TurnDart> counted;
+    for (int i : countedDarts)
+        counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
+    // The store has told the user why a write failed; a game whose player
+    // is gone goes on without storing.
+    return m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted) || m_recorder.playerGone();
 }
 
 void MatchFlow::passTurn()
@@ -658,13 +479,8 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
                           "\"Quit Game\" to change options.")
                            .arg(winner));
-    if (m_playAgainPassthru)
-        showPeerWantsToPlayAgain();
-}
-
-void MatchFlow::showPeerWantsToPlayAgain()
-{
-    m_view.setGameText(tr("\n%1 wants to play again.\n\nClick \"Play Again\" to consent.").arg(peerName()));
+    if (remoteGame())
+        m_remote->gameEnded();
 }
 
 void MatchFlow::refreshSummary()
@@ -672,226 +488,6 @@ void MatchFlow::refreshSummary()
     const auto [thisRound, overall] =
         m_recorder.summary(m_state.currentPlayerId, m_state.currentPlayerName, m_state.opponentDisplayName);
     emit summaryShown(thisRound, overall);
-}
-
-// ---- Network play ------------------------------------------------------------
-
-QString MatchFlow::peerName() const
-{
-    return m_state.opponentDisplayName;
-}
-
-void MatchFlow::send(const net::Message& message)
-{
-    if (m_net.send)
-        m_net.send(message);
-}
-
-void MatchFlow::sendSettings(const GameOptions& options)
-{
-    send(net::GameSettings{options.game, options.cricketSimple, options.doubleIn, options.doubleOut});
-}
-
-void MatchFlow::connectionOpened()
-{
-    // The caller greets first; the server answers the greeting.
-    if (m_netMode && !m_netServer)
-        send(net::Hello{m_state.currentPlayerName});
-}
-
-void MatchFlow::connectionLost()
-{
-    showConnectionLost(tr("%1 disconnected.  Click \"Quit Game\".").arg(peerName()));
-}
-
-void MatchFlow::peerStoppedAnswering()
-{
-    showConnectionLost(tr("Nothing has come from %1 for a long time: the connection was closed.  "
-                          "Click \"Quit Game\".")
-                           .arg(peerName()));
-}
-
-bool MatchFlow::awaitingPeer() const
-{
-    if (!m_netMode || m_netLost)
-        return false;
-    switch (m_match.phase) {
-    case MatchPhase::OpponentCork:
-    case MatchPhase::OpponentThrowing:
-        return true;
-    case MatchPhase::GameOver:
-        return m_playAgainWait;
-    default:
-        return false;
-    }
-}
-
-void MatchFlow::showConnectionLost(const QString& text)
-{
-    if (!m_netMode)
-        return;
-    ++m_generation;
-    if (m_opponent)
-        m_opponent->stop();
-    m_netLost = true;
-    m_playAgainWait = false;
-    m_playAgainPassthru = false;
-    m_inbox.clear();
-    emit boardTakesClicks(false);
-    // Before a game and between games the options are shown: the text
-    // takes their place until "Quit Game" brings them back.
-    if (m_match.phase == MatchPhase::Idle || m_match.phase == MatchPhase::Starting)
-        m_view.hideOptions();
-    m_view.setButtons(m_match.phase == MatchPhase::GameOver ? playAgainCaption() : okCaption(), false, true);
-    m_view.setGameText(text);
-}
-
-void MatchFlow::connectionAbandoned()
-{
-    m_netMode = false;
-    resetGame();
-}
-
-void MatchFlow::connectionClosedHere()
-{
-    m_netMode = false;
-    m_netLost = false;
-    m_inbox.clear();
-}
-
-void MatchFlow::messageReceived(const net::Message& message)
-{
-    m_inbox.append(message);
-    if (m_busy == 0)
-        drainInbox();
-}
-
-void MatchFlow::drainInbox()
-{
-    if (m_busy > 0)
-        return;
-    BusyGuard busy(*this);
-    while (!m_inbox.isEmpty())
-        handle(m_inbox.takeFirst());
-}
-
-void MatchFlow::netPlayAgain()
-{
-    if (m_playAgainWait || !(m_net.connected && m_net.connected()))
-        return;
-    send(net::PlayAgain{});
-    if (m_playAgainPassthru) {
-        m_playAgainPassthru = false;
-        beginNetworkGame(m_match.options);
-        return;
-    }
-    m_playAgainWait = true;
-    showButtons();
-    m_view.setGameText(tr("\nStand By...\n\nWaiting for %1 to consent.").arg(peerName()));
-}
-
-void MatchFlow::netCorkLanded(BoardPoint at)
-{
-    m_peerCork = at;
-    netCorkMaybeDecided();
-}
-
-void MatchFlow::netCorkMaybeDecided()
-{
-    if (m_sentCork && m_peerCork && m_match.phase == MatchPhase::OpponentCork && !m_sentCorkOk)
-        corkDecided(*m_peerCork, pipPoint(m_markers.pips[0].rect));
-}
-
-void MatchFlow::handle(const net::Message& message)
-{
-    if (const auto* hello = std::get_if<net::Hello>(&message)) {
-        if (!m_netMode || m_match.phase != MatchPhase::Starting || m_netLost)
-            return;
-        m_state.opponentDisplayName = hello->name;
-        m_view.setOpponentName(hello->name);
-        if (m_netServer) {
-            send(net::Hello{m_state.currentPlayerName});
-            sendSettings(m_match.options);
-            beginNetworkGame(m_match.options);
-        }
-        return;
-    }
-    if (!m_netMode || m_netLost)
-        return;
-    if (const auto* settings = std::get_if<net::GameSettings>(&message)) {
-        if (!PeerMessageGate::takesSettings(m_match.phase))
-            return;
-        m_view.setGameSettings(settings->game, settings->simpleCricket, settings->doubleIn, settings->doubleOut);
-        GameOptions options = m_view.gameOptions();
-        options.game = settings->game;
-        options.cricketSimple = settings->simpleCricket;
-        options.doubleIn = settings->doubleIn;
-        options.doubleOut = settings->doubleOut;
-        options.opponent = OpponentKind::Person;
-        beginNetworkGame(options);
-        return;
-    }
-    if (const auto* cork = std::get_if<net::CorkDart>(&message)) {
-        if (!m_game || m_peerCork || !(m_match.corkDartAwaited() || m_match.corkDartDown()))
-            return;
-        Marker& m = m_markers.cpips[0];
-        m.picture = m_random.below(flightPictureCount);
-        m.rect = QRectF(cork->marker.left, cork->marker.top, dartMarkerSize, dartMarkerSize);
-        m.visible = true;
-        emit markersChanged();
-        const BoardPoint at = pipPoint(m.rect);
-        afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] { netCorkLanded(at); });
-        return;
-    }
-    if (std::holds_alternative<net::CorkConfirmed>(message)) {
-        if (!m_game || m_peerCorkOk)
-            return;
-        m_peerCorkOk = true;
-        if (m_sentCorkOk && m_match.phase == MatchPhase::OpponentCork)
-            gameTurn();
-        return;
-    }
-    if (const auto* turn = std::get_if<net::TurnDarts>(&message)) {
-        auto* peer = qobject_cast<NetworkOpponent*>(m_opponent.get());
-        if (!m_game || !peer || !m_peerGate.takesTurn(m_match))
-            return;
-        QList<BoardPoint> points;
-        for (const net::MarkerPosition& marker : turn->markers) {
-            const QRectF rect(marker.left, marker.top, dartMarkerSize, dartMarkerSize);
-            if (!markerHoldsNoDart(rect))
-                points.append(pipPoint(rect));
-        }
-        peer->turnArrived(points);
-        return;
-    }
-    if (std::holds_alternative<net::PlayAgain>(message)) {
-        if (m_playAgainWait) {
-            m_playAgainWait = false;
-            beginNetworkGame(m_match.options);
-        } else if (m_match.phase == MatchPhase::GameOver) {
-            m_playAgainPassthru = true;
-            showPeerWantsToPlayAgain();
-        } else if (m_game && m_match.phase != MatchPhase::Starting) {
-            // The peer saw the game end first and already asks; this copy
-            // is still showing the last turn. The request waits for the end.
-            m_playAgainPassthru = true;
-        }
-        return;
-    }
-    if (std::holds_alternative<net::QuitGame>(message)) {
-        if (m_match.phase == MatchPhase::Idle)
-            return;
-        const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
-            + (m_netServer ? tr("Set up another game, or use chat to sync up.")
-                           : tr("Click \"OK\" and stand by...\n(you may use chat)"));
-        ++m_generation;
-        if (m_opponent)
-            m_opponent->stop();
-        m_prompter.message(peerName() + tr(" quit!"), text);
-        resetGame();
-        emit boardTakesClicks(false);
-        return;
-    }
 }
 
 } // namespace tavlo

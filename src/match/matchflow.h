@@ -5,8 +5,7 @@
 #include "match/game.h"
 #include "match/gamerecorder.h"
 #include "match/matchstate.h"
-#include "match/peermessagegate.h"
-#include "net/protocol.h"
+#include "match/remoteopponent.h"
 #include "opponent/skillprofile.h"
 
 #include <QObject>
@@ -31,25 +30,6 @@ class Sounds;
 class X01Game;
 struct CricketMarks;
 class SharedState;
-
-// What the opponent dialog gave back when accepted.
-struct OpponentChoice {
-    QString name;
-    bool networkPlay = false;
-    bool beServer = false;
-    QString clientHost;
-    QString clientPort;
-    QString serverPort;
-};
-
-// How the match flow reaches the other copy of the program in a network game.
-struct NetworkLink {
-    std::function<bool()> connected;
-    std::function<void(const net::Message&)> send;
-    // Starts listening or calling as chosen; the greeting later starts the
-    // game, or the window tells that the attempt was given up.
-    std::function<void(const OpponentChoice&)> connect;
-};
 
 // What the match flow shows and reads on the Play panel.
 class PlayView {
@@ -86,7 +66,9 @@ public:
 // opponent, the cork throw and the records. It moves the match from phase
 // to phase, driven by the one button whose caption names the next step:
 // "Start Game", "Confirm Dart" (the cork throw), "Ok" (confirm a turn) and
-// "Play Again".
+// "Play Again". Against a remote opponent the waits for its cork dart, its
+// "Ok", its turn and its consent are phases too; how it is reached is its
+// own business.
 class MatchFlow : public QObject {
     Q_OBJECT
 public:
@@ -105,25 +87,28 @@ public:
     void setProfileSource(std::function<SkillProfile()> source) { m_profileSource = std::move(source); }
     // The computer throws one dart per tick (1000 ms; tests shorten it).
     void setThrowInterval(int ms);
-    void setNetworkLink(NetworkLink link) { m_net = std::move(link); }
-    // The peer's turn is replayed one dart per tick (1000 ms; tests shorten
-    // it).
-    void setReplayInterval(int ms) { m_replayInterval = ms; }
-    bool networkGame() const { return m_netMode; }
-
-    // From the connection: it opened, a message came, the peer closed it,
-    // the attempt was given up, or this side closed it.
-    void connectionOpened();
-    void messageReceived(const net::Message& message);
-    void connectionLost();
-    // This side gave the connection up: nothing came from the awaited peer.
-    void peerStoppedAnswering();
-    void connectionAbandoned();
-    void connectionClosedHere();
+    // The opponent at another board, offered when the dialog chooses
+    // network play; it lives as long as the window.
+    void setRemoteOpponent(RemoteOpponent* remote);
+    // The remote opponent's turn is replayed one dart per tick (1000 ms;
+    // tests shorten it).
+    void setReplayInterval(int ms);
+    // Whether the remote opponent is the one played, or being reached.
+    bool networkGame() const { return m_remote && m_remote->engaged(); }
     bool computerThrowing() const;
     // In a network game, whether the next step is the peer's: its cork
     // dart, its "Ok", its turn or its consent to play again.
     bool awaitingPeer() const;
+    MatchPhase phase() const { return m_match.phase; }
+
+    // Another mode takes the board: no game phase holds.
+    void standDown() { m_match.phase = MatchPhase::Idle; }
+    // The window opens: no game and no darts.
+    void clearAtStart()
+    {
+        m_match.phase = MatchPhase::Idle;
+        m_match.dartsPlaced = 0;
+    }
 
     void startPressed();
     void quitPressed();
@@ -164,22 +149,16 @@ private:
     // Plays the sound while the player waits, then goes on, unless the game
     // was left meanwhile.
     void afterSound(Sound sound, std::function<void()> then);
+    bool remoteGame() const { return m_remote && m_opponent == m_remote; }
+    static void placeMarker(Marker& m, BoardPoint at, int size);
+    void useOpponent(std::unique_ptr<Opponent> opponent);
 
     void startGame();
+    bool chooseHumanOpponent(const GameOptions& options);
     void beginGame(const GameOptions& options);
     void beginNetworkGame(const GameOptions& options);
-    void sendSettings(const GameOptions& options);
-    void handle(const net::Message& message);
-    void drainInbox();
-    void netCorkLanded(BoardPoint at);
-    void netCorkMaybeDecided();
-    void netPlayAgain();
-    void showConnectionLost(const QString& text);
-    void send(const net::Message& message);
-    QString peerName() const;
-    void showPeerWantsToPlayAgain();
+    void askRematch();
     void corkTurn();
-    void corkDartPlaced();
     void corkConfirmed();
     void opponentCorkLanded(BoardPoint at);
     void corkDecided(BoardPoint opponentDart, BoardPoint playerDart);
@@ -194,9 +173,20 @@ private:
     void computerDartThrown(int index, BoardPoint landed);
     void computerTurnThrown(int darts);
     void confirmTurn();
+    bool storePlayerTurn(const QList<int>& countedDarts);
     void passTurn();
     void gameEnd(const TurnOutcome& lastTurn);
     void refreshSummary();
+
+    // What the remote opponent reports.
+    void peerGreeted(const QString& name);
+    void peerSettingsArrived(const PeerSettings& settings);
+    void peerCorkThrown(QPointF corner);
+    void peerCorkAccepted();
+    void peerAsksRematch();
+    void peerQuit();
+    void peerGone(RemoteOpponent::Gone why);
+    QString peerName() const;
 
     const Markers& darts(Side side) const;
     Markers& darts(Side side);
@@ -221,30 +211,20 @@ private:
     std::unique_ptr<Game> m_game;
     X01Game* m_x01 = nullptr;
     CricketGame* m_cricket = nullptr;
-    std::unique_ptr<Opponent> m_opponent;
+    // The opponent of the game: one of this board's own, or the remote one.
+    std::unique_ptr<Opponent> m_ownOpponent;
+    Opponent* m_opponent = nullptr;
+    RemoteOpponent* m_remote = nullptr;
+    // The opponent's cork dart once it has landed.
+    std::optional<BoardPoint> m_opponentCork;
+    // The remote opponent is gone: the game stands where it was left until
+    // "Quit Game".
+    bool m_peerGone = false;
     // Counts the games and resets: a continuation after a sound belongs to
     // the game it was started in.
     quint64 m_generation = 0;
     int m_turnNum = 0;
     QStringList m_computerTexts;
-
-    NetworkLink m_net;
-    int m_replayInterval = 1000;
-    bool m_netMode = false;
-    bool m_netServer = false;
-    bool m_netLost = false;
-    // The cork throw of a network game: each side's dart and "Ok".
-    bool m_sentCork = false;
-    std::optional<BoardPoint> m_peerCork;
-    bool m_sentCorkOk = false;
-    bool m_peerCorkOk = false;
-    bool m_playAgainWait = false;
-    bool m_playAgainPassthru = false;
-    PeerMessageGate m_peerGate;
-    // Messages wait here while code that may open a box runs, so that none
-    // is handled inside it.
-    QList<net::Message> m_inbox;
-    int m_busy = 0;
     friend class BusyGuard;
 };
 

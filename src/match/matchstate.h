@@ -9,14 +9,19 @@ namespace tavlo {
 enum class MatchPhase {
     Idle,              // no game: the options of the next one are shown
     Starting,          // "Start Game" was pressed; the game is being set up
+    Connecting,        // a remote opponent is being reached, or greets
     CorkAwaited,       // the side to throw marks its cork dart
     CorkPlaced,        // the cork dart is down, to be confirmed
     OpponentCork,      // the computer throws its cork dart
+    PeerCork,          // this side's cork dart is sent; the remote one is awaited
     CorkResult,        // who begins is shown; "Ok" starts the first turn
+    PeerOk,            // this side clicked "Ok"; the remote "Ok" is awaited
     Marking,           // a person marks the darts of a turn
-    OpponentThrowing,  // the computer throws its turn, one dart a tick
-    TurnReview,        // the computer's turn is on the board, to be confirmed
+    OpponentThrowing,  // the opponent's turn comes onto the board, one dart a tick
+    TurnReview,        // the opponent's turn is on the board, to be confirmed
     GameOver,          // "Play Again" or "Quit Game"
+    RematchAwaited,    // the game is over; the remote consent to play again is awaited
+    RematchOffered,    // the game is over; the remote opponent asks to play again
 };
 
 // The options of a game, read from the Play panel once, when the game starts.
@@ -44,12 +49,18 @@ struct MatchState {
     int dartsPlaced = 0;
     GameOptions options;
 
-    bool gameUnderWay() const { return phase != MatchPhase::Idle && phase != MatchPhase::GameOver; }
+    bool gameUnderWay() const { return phase != MatchPhase::Idle && !gameOver(); }
+    bool gameOver() const
+    {
+        return phase == MatchPhase::GameOver || phase == MatchPhase::RematchAwaited
+            || phase == MatchPhase::RematchOffered;
+    }
     bool corkDartAwaited() const { return phase == MatchPhase::CorkAwaited; }
     // A cork dart is on the board: placed, being answered or decided.
     bool corkDartDown() const
     {
-        return phase == MatchPhase::CorkPlaced || phase == MatchPhase::OpponentCork || phase == MatchPhase::CorkResult;
+        return phase == MatchPhase::CorkPlaced || phase == MatchPhase::OpponentCork || phase == MatchPhase::PeerCork
+            || phase == MatchPhase::CorkResult || phase == MatchPhase::PeerOk;
     }
     bool turnUnderWay() const
     {

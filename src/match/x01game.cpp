@@ -130,40 +130,55 @@ QString X01Game::computerSummary(const QString& subject, const QStringList& dart
     return throwSummary(subject, dartTexts, before - left);
 }
 
-TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers& darts)
+X01Game::Counting X01Game::count(Side side, const Markers& darts) const
 {
     const int i = sideIndex(side);
-    TurnOutcome outcome;
-    int firstCounting = 0;
+    Counting counting;
     if (!m_doubledIn[i]) {
         const int k = firstDoubleDart(markedDarts(darts));
-        if (k < 0) {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " didn't double in."),
-                             pickTitle(didNotDoubleInTitles()));
-            firstCounting = 3;
-        } else {
-            m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " doubled in!"),
-                             pickTitle(doubledInTitles()));
-            m_doubledIn[i] = true;
-            firstCounting = k;
-        }
+        counting.firstCounting = k < 0 ? 3 : k;
     }
-    m_remaining = m_scoreHistory[i].last();
-
-    int lastMultiplier = 0;
+    counting.remaining = m_scoreHistory[i].last();
     for (int d = 0; d < 3; ++d) {
         if (!darts[d].visible)
             continue;
         const DartScore score = pipScore(darts[d].rect);
-        lastMultiplier = score.multiplier;
-        outcome.countedDarts << d;
-        if (d >= firstCounting) {
-            m_remaining -= score.points();
-            outcome.points += score.points();
-            if (m_remaining <= 1)
+        counting.lastMultiplier = score.multiplier;
+        counting.darts << d;
+        if (d >= counting.firstCounting) {
+            counting.remaining -= score.points();
+            counting.points += score.points();
+            if (counting.remaining <= 1)
                 break;
         }
     }
+    return counting;
+}
+
+QList<int> X01Game::countedDarts(Side side, const Markers& darts) const
+{
+    return count(side, darts).darts;
+}
+
+TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers& darts)
+{
+    const int i = sideIndex(side);
+    const Counting counting = count(side, darts);
+    if (!m_doubledIn[i]) {
+        if (counting.firstCounting > 2) {
+            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
+                             pickTitle(didNotDoubleInTitles()));
+        } else {
+            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
+                             pickTitle(doubledInTitles()));
+            m_doubledIn[i] = true;
+        }
+    }
+    TurnOutcome outcome;
+    outcome.countedDarts = counting.darts;
+    outcome.points = counting.points;
+    m_remaining = counting.remaining;
+    const int lastMultiplier = counting.lastMultiplier;
 
     const X01Outcome result = checkBustOrWin01(m_remaining, m_options.doubleOut, lastMultiplier);
     // A busted turn is no set of the game, however many points it counted.
@@ -171,7 +186,7 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
         m_bestSet = std::max(m_bestSet, outcome.points);
     if (result == X01Outcome::Bust) {
         m_sounds.play(Sound::Awwww);
-        m_prompter.alert(noticeName + QCoreApplication::translate("X01Game", " busted."), pickTitle(bustTitles()));
+        m_prompter.alert(QCoreApplication::translate("X01Game", "%1 busted.").arg(noticeName), pickTitle(bustTitles()));
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;

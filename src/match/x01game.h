@@ -31,6 +31,7 @@ public:
     bool computerTurnOver(const Markers& darts, int thrown) const override;
     void computerTurnStarts(Markers& darts) const override;
     QString computerSummary(const QString& subject, const QStringList& dartTexts, const Markers& darts) const override;
+    QList<int> countedDarts(Side side, const Markers& darts) const override;
     TurnOutcome confirm(Side side, const QString& noticeName, const Markers& darts) override;
     void turnShown(Side side) override;
     void showWinner(Side side) override;
@@ -42,6 +43,17 @@ public:
     const std::array<bool, 2>& doubledIn() const { return m_doubledIn; }
 
 private:
+    // How a turn's darts count: from the first double when the side has
+    // not doubled in, and up to the dart that busts or checks out.
+    struct Counting {
+        QList<int> darts;
+        int firstCounting = 0;
+        int points = 0;
+        int remaining = 0;
+        int lastMultiplier = 0;
+    };
+    Counting count(Side side, const Markers& darts) const;
+
     int outRule() const;
     // The score left and whether the side is in, after the first `placed`
     // darts of its turn.

@@ -91,15 +91,13 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
         }
     }
 
-    QString result = lineBreak + name + QCoreApplication::translate("X01Rules", " threw: ") + threw
-        + QCoreApplication::translate("X01Rules", " for ") + QString::number(total)
-        + QCoreApplication::translate("X01Rules", " points.");
+    QString result = lineBreak
+        + QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.").arg(name, threw, QString::number(total));
     result += lineBreak + lineBreak;
     if (dartsPlaced == 3)
         result += QCoreApplication::translate("X01Rules", "Adjust darts if necessary and click \"Ok\" to continue.");
     else if (!recommendation.isEmpty())
-        result += QCoreApplication::translate("X01Rules", "Recommend ") + recommendation
-            + QCoreApplication::translate("X01Rules", " next.");
+        result += QCoreApplication::translate("X01Rules", "Recommend %1 next.").arg(recommendation);
     else if (left == 0)
         result += QCoreApplication::translate("X01Rules", "Game over?");
     else
@@ -112,7 +110,7 @@ QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChar
     QString hints;
     const QString best = (left >= 1 && left <= 180) ? chart.text(outRule, left) : QString();
     if (!best.isEmpty())
-        hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "Best Out: ") + best;
+        hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "Best Out: %1").arg(best);
     else if (doubledIn)
         hints += lineBreak + lineBreak + QCoreApplication::translate("X01Rules", "Recommend T20 next.");
     if (!doubledIn)
@@ -150,7 +148,7 @@ const QStringList& bustTitles()
 QString throwSummary(const QString& name, const QStringList& dartTexts, int points)
 {
     if (dartTexts.isEmpty())
-        return name + QCoreApplication::translate("X01Rules", " threw no dart this turn.");
+        return QCoreApplication::translate("X01Rules", "%1 threw no dart this turn.").arg(name);
     QString list;
     for (qsizetype j = 0; j < dartTexts.size(); ++j) {
         if (j > 0)
@@ -158,11 +156,10 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
                                                 : QStringLiteral(", ");
         list += dartTexts[j];
     }
-    QString sentence = list + QCoreApplication::translate("X01Rules", " for ") + QString::number(points)
-        + QCoreApplication::translate("X01Rules", " points.");
-    if (dartTexts.size() < 3)
-        sentence += QCoreApplication::translate("X01Rules", " (dart(s) withheld)");
-    return name + QCoreApplication::translate("X01Rules", " threw: ") + sentence;
+    const QString sentence = dartTexts.size() < 3
+        ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points. (dart(s) withheld)")
+        : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.");
+    return sentence.arg(name, list, QString::number(points));
 }
 
 } // namespace tavlo

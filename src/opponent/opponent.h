@@ -104,37 +104,4 @@ public:
     bool throwing() const override { return false; }
 };
 
-// The person at the other copy of the program: their confirmed turn arrives
-// as dart points and is replayed here one dart a tick.
-class NetworkOpponent : public Opponent {
-    Q_OBJECT
-public:
-    explicit NetworkOpponent(QObject* parent = nullptr);
-
-    // One dart per tick (1000 ms; tests shorten it).
-    void setReplayInterval(int ms) { m_timer.setInterval(ms); }
-
-    // The peer's confirmed turn. One that arrives while no turn is awaited,
-    // or a second one for the same turn, is ignored.
-    void turnArrived(const QList<BoardPoint>& darts);
-
-    bool marksAtThisBoard() const override { return false; }
-    bool speaksAsI() const override { return false; }
-    std::optional<BoardPoint> throwCork() override { return std::nullopt; }
-    void throwTurn(TurnPlan plan) override;
-    void dartShown() override;
-    void stop() override;
-    bool throwing() const override { return m_running; }
-
-private:
-    void tick();
-    void finish();
-
-    QTimer m_timer;
-    TurnPlan m_plan;
-    std::optional<QList<BoardPoint>> m_darts;
-    bool m_running = false;
-    int m_thrown = 0;
-};
-
 } // namespace tavlo

@@ -187,12 +187,19 @@ QByteArray csvLine(const StoredDart& dart, const QString& player, bool useCentim
 
 DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const QString& playerName,
                               bool useCentimeters, const QString& target,
-                              const std::function<bool(qint64, qint64)>& progress)
+                              const std::function<bool(qint64, qint64)>& progress,
+                              const std::function<bool()>& stopped)
 {
     DartExportOutcome outcome;
     DartExportReader reader;
-    if (!reader.open(databaseFile, playerId, &outcome.reason))
+    const auto isStopped = [&] { return stopped && stopped(); };
+    if (!reader.open(databaseFile, playerId, &outcome.reason, stopped)) {
+        if (isStopped()) {
+            outcome.reason.clear();
+            outcome.kind = DartExportOutcome::Cancelled;
+        }
         return outcome;
+    }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         outcome.reason = file.errorString();
@@ -212,7 +219,7 @@ DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const Q
         outcome.kind = DartExportOutcome::Cancelled;
         return outcome;
     };
-    if (progress && !progress(0, total))
+    if ((progress && !progress(0, total)) || isStopped())
         return cancel();
 
     DartCsvFormatter formatter(playerName, useCentimeters);
@@ -231,6 +238,8 @@ DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const Q
         if (outcome.darts % progressEvery == 0 && progress && !progress(outcome.darts, total))
             return cancel();
     }
+    if (isStopped())
+        return cancel();
     if (!reader.error().isEmpty()) {
         file.cancelWriting();
         outcome.reason = reader.error();

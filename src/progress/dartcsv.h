@@ -55,9 +55,11 @@ struct DartExportOutcome {
 // text goes to a file beside target that takes its name only once complete,
 // so a failure or a cancel leaves target as it was. progress is told how
 // many darts are written of how many, now and then; it returns false to
-// cancel.
+// cancel. stopped cancels too, and is asked also while the darts are read,
+// so that the export ends at once.
 DartExportOutcome exportDarts(const QString& databaseFile, int playerId, const QString& playerName,
                               bool useCentimeters, const QString& target,
-                              const std::function<bool(qint64 done, qint64 total)>& progress);
+                              const std::function<bool(qint64 done, qint64 total)>& progress,
+                              const std::function<bool()>& stopped = {});
 
 } // namespace tavlo

@@ -19,7 +19,8 @@ struct ChartRow {
 };
 
 // The statements on `outchart`. A write that fails has reported the failure
-// and leaves the table as it was.
+// and leaves the table as it was (see WriteResult for the rule every write
+// keeps).
 class ChartStore {
 public:
     explicit ChartStore(Database& db) : m_db(db) {}
@@ -27,9 +28,9 @@ public:
     // Number of rows, or nothing when the statement failed.
     std::optional<int> rowCount();
     // Adds the rows, all of them or none, in one transaction.
-    bool insertRows(const QList<ChartRow>& rows);
+    [[nodiscard]] bool insertRows(const QList<ChartRow>& rows);
     // Removes every row and adds these, in one transaction.
-    bool replaceRows(const QList<ChartRow>& rows);
+    [[nodiscard]] bool replaceRows(const QList<ChartRow>& rows);
     // Every row, by score.
     std::optional<QList<ChartRow>> rows();
 

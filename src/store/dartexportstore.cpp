@@ -1,16 +1,29 @@
 #include "store/dartexportstore.h"
 
+#include "store/database.h"
+
 #include <QAtomicInt>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 namespace tavlo {
 
 namespace {
 
 QAtomicInt exportConnections;
+
+// The engine's steps between two looks of a running statement at whether the
+// export is still wanted.
+constexpr int stepsBetweenLooks = 1000;
+
+int stopWhenAsked(void* stopped)
+{
+    return (*static_cast<const std::function<bool()>*>(stopped))() ? 1 : 0;
+}
 
 // Both in the order the darts were recorded: targets by id and their darts
 // by id, game darts by id. "cross join" and the "+" before a player column
@@ -44,13 +57,16 @@ DartExportReader::~DartExportReader()
 {
     m_streams.reset();
     if (QSqlDatabase::contains(m_connectionName)) {
+        if (sqlite3* handle = engineHandle(QSqlDatabase::database(m_connectionName, false)))
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         QSqlDatabase::database(m_connectionName, false).close();
         QSqlDatabase::removeDatabase(m_connectionName);
     }
 }
 
-bool DartExportReader::open(const QString& fileName, int playerId, QString* reason)
+bool DartExportReader::open(const QString& fileName, int playerId, QString* reason, std::function<bool()> stopped)
 {
+    m_stopped = std::move(stopped);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(fileName);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
@@ -60,6 +76,8 @@ bool DartExportReader::open(const QString& fileName, int playerId, QString* reas
     };
     if (!db.open())
         return failed(db.lastError());
+    if (sqlite3* handle = engineHandle(db); handle && m_stopped)
+        sqlite3_progress_handler(handle, stepsBetweenLooks, &stopWhenAsked, &m_stopped);
 
     QSqlQuery count(db);
     // For the progress shown only: the weekly sums count the practice darts.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,8 +37,10 @@ public:
     DartExportReader(const DartExportReader&) = delete;
     DartExportReader& operator=(const DartExportReader&) = delete;
 
-    // False with the engine's words in reason.
-    bool open(const QString& fileName, int playerId, QString* reason);
+    // False with the engine's words in reason. stopped is asked while a
+    // statement runs (the count of a lifetime of darts takes a fifth of a
+    // second); once it says so, every statement fails at once.
+    bool open(const QString& fileName, int playerId, QString* reason, std::function<bool()> stopped = {});
     // The player's darts, practice and game ones together.
     qint64 total() const { return m_total; }
     // The next dart in date order; false at the end or after a failure
@@ -49,6 +52,7 @@ private:
     struct Streams;
     std::unique_ptr<Streams> m_streams;
     QString m_connectionName;
+    std::function<bool()> m_stopped;
     qint64 m_total = 0;
     QString m_error;
 };

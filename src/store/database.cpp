@@ -2,13 +2,9 @@
 
 #include "store/announcedwrites.h"
 
-#include "base/prompter.h"
-#include "board/geometry.h"
-#include "review/reviewfigures.h"
-#include "store/hitrule.h"
+#include "base/failurereport.h"
 #include "store/schemacheck.h"
 #include "store/schemasteps.h"
-#include "store/storedvalues.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -233,6 +229,41 @@ bool Database::open(const QString& fileName, QString* reason)
     // The log is used again from its start after each checkpoint; one that a
     // large transaction (an upgrade, a purge) made long is cut back.
     QSqlQuery(connection()).exec(QStringLiteral("pragma journal_size_limit = 8388608"));
+    return true;
+}
+
+bool Database::openForWork(const QString& fileName, bool writes, QString* reason)
+{
+    QString ignored;
+    if (!reason)
+        reason = &ignored;
+    if (isOpen())
+        return true;
+    m_upgraded = false;
+    m_leftAsItWas = true;
+    m_beforeWriting.reset();
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    // The engine would make a file that is not there; this connection is
+    // only ever for one the window has open.
+    if (!QFileInfo(absolute).isFile()) {
+        *reason = QCoreApplication::translate("Database", "The file cannot be opened.");
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(absolute);
+        db.setConnectOptions(writes ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500")
+                                    : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+        if (!db.open()) {
+            *reason = reasonForSqliteError(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            return false;
+        }
+        if (sqlite3* handle = engineHandle(db))
+            sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
+    }
+    m_fileName = absolute;
     return true;
 }
 
@@ -505,8 +536,9 @@ bool Database::inTransaction(const std::function<bool()>& body)
 
 void Database::reportFailureText(const QString& text)
 {
-    if (m_prompter)
-        m_prompter->error(applicationTitle, text);
+    m_lastFailureText = text;
+    if (m_failureReport)
+        m_failureReport->reportFailure(applicationTitle, text);
 }
 
 void Database::report(const QString& reasonText, bool write)
@@ -516,7 +548,6 @@ void Database::report(const QString& reasonText, bool write)
                        .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     if (write)
         text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
-    m_lastFailureText = text;
     reportFailureText(text);
 }
 

@@ -19,20 +19,21 @@ namespace tavlo {
 // The engine's own connection behind the driver's, if it is SQLite's.
 sqlite3* engineHandle(const QSqlDatabase& db);
 
-class Prompter;
+class FailureReport;
 
 // The statistics database: one SQLite file, tavlo.db in the user's data
 // folder, created with the full schema on first start. Every statement runs
-// through run(), which binds its values and reports a failure to the user in a
-// message box; the program stays up.
+// through run(), which binds its values and tells the user of a failure
+// through the FailureReport it is given; the program stays up.
 class Database {
 public:
     // Version of the schema written by this program, kept in PRAGMA user_version.
-    // 1: the first schema. Each later version is one step in database.cpp's
-    // schemaSteps, applied in order to older files on open and to new files
-    // after the first schema. 2: the same tables, the file marked with
-    // applicationId, and the checkout chart rewritten by the caller. 3: sums
-    // of the darts per player, kept by triggers, and indexes on distances.
+    // 1: the first schema. Each later version is one step, a numbered file
+    // of SQL in src/store/schema (see schemasteps.h), applied in order to
+    // older files on open and to new files after the first schema. 2: the
+    // same tables, the file marked with applicationId, and the checkout
+    // chart rewritten by the caller. 3: sums of the darts per player, kept
+    // by triggers, and indexes on distances.
     // 4: games.marks, and the weekly sums and indexes of the figures over
     // time. 5: what a Review plot shows per player and area, kept the same
     // way as the sums of 3. 6: the painted tiles of those plots. 7: the ids
@@ -63,6 +64,11 @@ public:
     // such a write failed, the file is put back as it was before open()
     // returns (see fileLeftAsItWas()).
     bool open(const QString& fileName, QString* reason);
+    // Opens a further connection to a file that open() has made ready, for
+    // work in a thread of its own: none of open()'s checks, no write lock
+    // taken, the file's settings left as open() made them. A connection
+    // that does not write cannot: it is opened read-only.
+    bool openForWork(const QString& fileName, bool writes, QString* reason);
     // What open() would write into the file before it can be used, as far
     // as a glance at it tells: bring it up to date from an older version, or
     // write again a trigger, view or index of ours that it lacks and build
@@ -87,10 +93,10 @@ public:
     bool givesWay() const { return m_givesWay; }
 
     // Where statement failures are reported; none means silently.
-    void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    void setFailureReport(FailureReport* report) { m_failureReport = report; }
     // The text of the last failure reported (or that would have been, had
-    // there been a prompter), so that work done on another connection can be
-    // told where the user sees it; and telling such a text.
+    // there been somewhere to report it), so that work done on another
+    // connection can be told where the user sees it; and telling such a text.
     QString lastFailureText() const { return m_lastFailureText; }
     void reportFailureText(const QString& text);
 
@@ -104,7 +110,7 @@ public:
     // fails. A failure is reported only once the rollback has freed the file,
     // so nothing that runs while the box is open can write into the
     // transaction or wait for its lock.
-    bool inTransaction(const std::function<bool()>& body);
+    [[nodiscard]] bool inTransaction(const std::function<bool()>& body);
 
     QSqlDatabase connection() const;
 
@@ -125,7 +131,7 @@ private:
 
     QString m_connectionName;
     QString m_fileName;
-    Prompter* m_prompter = nullptr;
+    FailureReport* m_failureReport = nullptr;
     bool m_upgraded = false;
     bool m_upgradedElsewhere = false;
     bool m_leftAsItWas = true;

@@ -2,44 +2,19 @@
 
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/storedvalues.h"
 
 #include <QVariant>
 
 namespace tavlo {
 
+using stored::gameTypeNumber;
+using stored::skillNumber;
+
 namespace {
 
 const QString playerTypeSkill = QStringLiteral(" from games where players_id = ? and gametype = ? and skill = ?");
 
-// games.gametype: 1 Cricket, 2 "301", 3 "501".
-int gameTypeNumber(GameType game)
-{
-    switch (game) {
-    case GameType::Cricket:
-        return 1;
-    case GameType::Game301:
-        return 2;
-    case GameType::Game501:
-        return 3;
-    }
-    return 0;
-}
-
-// games.skill: 1 "B-Player", 2 "A-Player", 3 "Master", 4 "You".
-int skillNumber(SkillLevel skill)
-{
-    switch (skill) {
-    case SkillLevel::BPlayer:
-        return 1;
-    case SkillLevel::APlayer:
-        return 2;
-    case SkillLevel::Master:
-        return 3;
-    case SkillLevel::You:
-        return 4;
-    }
-    return 0;
-}
 
 // A null QString binds as NULL; the text columns take "" instead.
 QString notNull(const QString& s)

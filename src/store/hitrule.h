@@ -1,10 +1,11 @@
 #pragma once
 
-// Whether a dart hits its target, as the file's own statements (the views
-// and triggers that keep the sums of hits) spell it: the rule of
-// hitsTarget() in board/geometry.h, written once for every statement. Each
-// macro gives an SQL expression, 1 for a hit and 0 otherwise, from the SQL
-// expressions it is given.
+// Whether a dart hits its target, as the file's own views and triggers that
+// keep the sums of hits spell it (written by schema step 8,
+// store/schema/0008-hits-by-score.sql): the rule of hitsTarget() in
+// board/geometry.h, for the statements built here that count hits the same
+// way. Each macro gives an SQL expression, 1 for a hit and 0 otherwise, from
+// the SQL expressions it is given.
 
 // A dart that scored `multiplier` x `number` (as gamesdarts keeps it in
 // ring and score) aimed at the target (value, ring) numbered as in

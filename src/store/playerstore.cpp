@@ -3,6 +3,7 @@
 #include "store/announcedwrites.h"
 #include "store/database.h"
 #include "store/namerules.h"
+#include "store/playerwrites.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -76,16 +77,22 @@ bool moveDarts(Database& db, int newId)
 }
 
 // The player's id retired; with keepPlayer the player goes on under a new
-// id, which is returned (0 otherwise).
+// id, which is returned (0 otherwise). A player to keep who is no longer in
+// the file (another copy of Tavlo! has cleared or deleted them) is told as
+// any write for a player who is gone.
 std::optional<int> retirePlayer(Database& db, int id, bool keepPlayer)
 {
     int newId = 0;
+    bool gone = false;
     const bool done = db.inTransaction([&] {
         if (keepPlayer) {
             auto added = db.run(QStringLiteral("insert into players (creationdate, name)"
                                                " select creationdate, name from players where id = ?"),
                                 {id});
-            if (!added || added->numRowsAffected() != 1)
+            if (!added)
+                return false;
+            gone = added->numRowsAffected() != 1;
+            if (gone)
                 return false;
             newId = added->lastInsertId().toInt();
         }
@@ -101,8 +108,11 @@ std::optional<int> retirePlayer(Database& db, int id, bool keepPlayer)
             && db.run(QStringLiteral("delete from temp.goingrows"))
             && db.run(QStringLiteral("delete from players where id = ?"), {id});
     });
-    if (!done)
+    if (!done) {
+        if (gone)
+            db.reportFailureText(playerGoneMessage());
         return std::nullopt;
+    }
     return newId;
 }
 
@@ -363,12 +373,15 @@ std::optional<int> PlayerStore::addPlayer(const QString& typed)
     return query->lastInsertId().toInt();
 }
 
-RenameResult PlayerStore::renamePlayer(int id, const QString& typed)
+WriteResult PlayerStore::renamePlayer(int id, const QString& typed)
 {
     const auto query = m_db.run(QStringLiteral("update players set name = ? where id = ?"), {typed, id});
     if (!query)
-        return RenameResult::Failed;
-    return query->numRowsAffected() > 0 ? RenameResult::Renamed : RenameResult::PlayerGone;
+        return WriteResult::Failed;
+    if (query->numRowsAffected() > 0)
+        return WriteResult::Stored;
+    m_db.reportFailureText(renamedPlayerGoneMessage());
+    return WriteResult::PlayerGone;
 }
 
 bool PlayerStore::run(const std::function<bool(Database&)>& work)
@@ -376,10 +389,13 @@ bool PlayerStore::run(const std::function<bool(Database&)>& work)
     ++m_deletions;
     if (!(m_runner ? m_runner(work) : work(m_db)))
         return false;
+    // The player is cleared once the transaction is done. A purge that
+    // fails has been told and leaves its rows outside every figure, for the
+    // next purge to remove.
     if (m_purgeStarter)
         m_purgeStarter();
     else
-        purgeRetiredPlayers(m_db);
+        static_cast<void>(purgeRetiredPlayers(m_db));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/playerwrites.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -41,10 +43,6 @@ inline QString renamedPlayerGoneMessage()
     return QCoreApplication::translate(
         "PlayerStore", "The name was not changed: this player is no longer in the statistics database.");
 }
-
-// Outcome of renaming a player; Failed when the statement failed (the
-// database has reported it).
-enum class RenameResult { Renamed, PlayerGone, Failed };
 
 inline QString nameTooLongMessage()
 {
@@ -98,19 +96,25 @@ public:
     // both without their surrounding blanks, ignoring letter case.
     NameCheck checkName(const QString& typed);
 
+    // The writes on players keep to the rule of every write of the store
+    // (see WriteResult).
+    //
     // Inserts a player named exactly as typed; returns its id.
-    std::optional<int> addPlayer(const QString& typed);
-    RenameResult renamePlayer(int id, const QString& typed);
+    [[nodiscard]] std::optional<int> addPlayer(const QString& typed);
+    // PlayerGone when the player is no longer in the file; the user has been
+    // told so in renamedPlayerGoneMessage().
+    [[nodiscard]] WriteResult renamePlayer(int id, const QString& typed);
     // Removes the player and everything recorded for them (practice darts
     // and targets, games and their darts). Every figure loses them at once,
     // in one transaction; the rows themselves are then removed by
     // purgeRetiredPlayers(), started by the purge starter, or before this
     // returns when there is none.
-    bool deletePlayer(int id);
+    [[nodiscard]] bool deletePlayer(int id);
     // Removes everything recorded for the player in the same way and keeps
     // the player, with the same name and creation date, under the id
-    // returned.
-    std::optional<int> resetStats(int id);
+    // returned. Nothing for a player who is no longer in the file (the user
+    // has been told in playerGoneMessage()).
+    [[nodiscard]] std::optional<int> resetStats(int id);
     // Where deletePlayer() and resetStats() run their transaction: work()
     // is given a connection to the same file and returns whether it was
     // done. Without a runner they run on this store's connection.
@@ -145,8 +149,8 @@ struct PurgeTimes {
 // the writes other connections announce are done. The figures are the same
 // before, during and after. times, when given, learns how long the
 // transactions took.
-PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000, const std::function<bool()>& goOn = {},
-                                 PurgeTimes* times = nullptr);
+[[nodiscard]] PurgeOutcome purgeRetiredPlayers(Database& db, int batch = 2000,
+                                               const std::function<bool()>& goOn = {}, PurgeTimes* times = nullptr);
 // Readies a connection of its own for purgeRetiredPlayers() in the
 // background: it gives way to the other connections' writes, keeps a small
 // page cache, and its commits do not wait for the disk (see playerstore.cpp).

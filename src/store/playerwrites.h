@@ -9,8 +9,17 @@ namespace tavlo {
 
 class Database;
 
+// Every write of the store keeps to one rule, whatever it returns:
+// - it stores everything or nothing, in one transaction of its own (or as
+//   part of the transaction its caller holds);
+// - when nothing was stored the user has been told why, once, through the
+//   database's FailureReport, after the rollback;
+// - it says whether it stored, and the caller must look ([[nodiscard]]):
+//   a WriteResult, a bool, or the id of the row it made; the caller leaves
+//   the user's action as it was before, so that it can be done again.
+//
 // What came of a write of darts, targets or games for a player.
-enum class WriteResult {
+enum class [[nodiscard]] WriteResult {
     Stored,
     // Nothing was stored: the player is no longer in the file, or is being
     // cleared, as another copy of Tavlo! on the same file may have done.

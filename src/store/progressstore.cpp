@@ -11,9 +11,14 @@ namespace {
 
 // The Monday of a stored date's week, as practiceweeks keeps it.
 const QString weekOfGame = QStringLiteral("date(creationdate, 'weekday 0', '-6 days')");
-// A game counts once it is won or lost.
+// A game counts once it is won or lost; bound with finishedX01Values.
 const QString finishedX01 =
-    QStringLiteral(" from games where players_id = ? and gametype in (2, 3) and result in ('W', 'L') and throws > 0");
+    QStringLiteral(" from games where players_id = ? and gametype in (?, ?) and result in ('W', 'L') and throws > 0");
+
+QVariantList finishedX01Values(int playerId)
+{
+    return {playerId, stored::gameTypeNumber(GameType::Game301), stored::gameTypeNumber(GameType::Game501)};
+}
 
 // A stored "yyyy-MM-dd" (and " hh:mm:ss") read by hand: thousands of rows
 // are read at a time, and the figures count in days and weeks of the
@@ -92,7 +97,7 @@ std::optional<QList<X01Game>> ProgressStore::x01Games(int playerId)
 {
     auto query = m_db.run(QStringLiteral("select creationdate, points, throws, result") + finishedX01
                               + QStringLiteral(" order by creationdate"),
-                          {playerId});
+                          finishedX01Values(playerId));
     if (!query)
         return std::nullopt;
     QList<X01Game> games;
@@ -115,7 +120,7 @@ std::optional<QList<WeekSums>> ProgressStore::x01WeeklyWins(int playerId)
                               + QStringLiteral(" as weekstart, count(*) as games, "
                                                "sum(case when result = 'W' then 1 else 0 end) as wins")
                               + finishedX01 + QStringLiteral(" group by 1 order by 1"),
-                          {playerId});
+                          finishedX01Values(playerId));
     if (!query)
         return std::nullopt;
     QList<WeekSums> weeks;
@@ -133,9 +138,9 @@ std::optional<CricketWeeks> ProgressStore::cricketWeeks(int playerId)
     auto query = m_db.run(QStringLiteral("select case when marks is null then '' else ") + weekOfGame
                               + QStringLiteral(" end as weekstart, count(*) as games, sum(throws) as darts, "
                                                "sum(marks) as marks from games where players_id = ? "
-                                               "and gametype = 1 and result in ('W', 'L') and throws > 0 "
+                                               "and gametype = ? and result in ('W', 'L') and throws > 0 "
                                                "group by 1 order by 1"),
-                          {playerId});
+                          {playerId, stored::gameTypeNumber(GameType::Cricket)});
     if (!query)
         return std::nullopt;
     CricketWeeks result;

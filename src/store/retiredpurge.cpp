@@ -17,7 +17,7 @@ constexpr int retryMs = 5000;
 } // namespace
 
 RetiredRowsPurge::RetiredRowsPurge(Database& db, QObject* parent)
-    : QObject(parent), m_db(db), m_stopping(std::make_shared<std::atomic_bool>(false))
+    : QObject(parent), m_db(db)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryMs);
@@ -31,7 +31,7 @@ RetiredRowsPurge::~RetiredRowsPurge()
 
 void RetiredRowsPurge::start()
 {
-    if (m_stopping->load())
+    if (m_stopping)
         return;
     if (m_running) {
         m_again = true;
@@ -48,25 +48,36 @@ void RetiredRowsPurge::resume()
 
 void RetiredRowsPurge::stop()
 {
-    m_stopping->store(true);
+    m_stopping = true;
     m_retry.stop();
+    // The transaction under way is rolled back; what it would have removed
+    // is removed at the next start.
+    if (m_job)
+        m_job->cancel();
+}
+
+bool RetiredRowsPurge::running() const
+{
+    // A stopped purge's job hands nothing back.
+    if (m_stopping)
+        return m_job && !m_job->ended();
+    return m_running;
 }
 
 void RetiredRowsPurge::launch()
 {
     m_running = true;
     m_again = false;
-    const std::shared_ptr<std::atomic_bool> stopping = m_stopping;
-    startInBackground(
+    m_job = startJob(
         m_db, this,
-        [stopping](Database& db) {
+        [](Database& db, BackgroundJob& job) {
             setUpPurgeConnection(db);
-            const PurgeOutcome outcome = purgeRetiredPlayers(db, purgeBatch, [&] { return !stopping->load(); });
+            const PurgeOutcome outcome = purgeRetiredPlayers(db, purgeBatch, [&] { return !job.cancelled(); });
             return outcome != PurgeOutcome::Failed;
         },
         [this](bool done, const QString&) {
             m_running = false;
-            if (m_stopping->load())
+            if (m_stopping)
                 return;
             if (!done)
                 m_retry.start();
@@ -74,7 +85,8 @@ void RetiredRowsPurge::launch()
                 launch();
             else
                 emit finished();
-        });
+        },
+        JobAccess::Writes);
 }
 
 } // namespace tavlo

@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QTimer>
 
-#include <atomic>
 #include <memory>
 
 namespace tavlo {
 
+class BackgroundJob;
 class Database;
 
 // Removes the rows of cleared players (purgeRetiredPlayers) on a connection
@@ -24,10 +24,11 @@ public:
     void start();
     // Starts when the file holds rows to remove.
     void resume();
-    // Ends the purge after the transaction under way; the rest is removed
-    // at the next start.
+    // Ends the purge at once, the transaction under way rolled back; the
+    // rest is removed at the next start.
     void stop();
-    bool running() const { return m_running; }
+    // Until the work has ended, also after stop().
+    bool running() const;
 
 signals:
     // Every row of a cleared player is gone.
@@ -39,7 +40,8 @@ private:
     Database& m_db;
     bool m_running = false;
     bool m_again = false;
-    std::shared_ptr<std::atomic_bool> m_stopping;
+    bool m_stopping = false;
+    std::shared_ptr<BackgroundJob> m_job;
     QTimer m_retry;
 };
 

@@ -9,10 +9,26 @@
 
 namespace tavlo {
 
-// The statistics file's schema: the first schema and the numbered steps
-// that bring a file of each older version up to Database::schemaVersion.
-// What a step once wrote is never rewritten, so that a file is compared
-// with what its own version wrote.
+// The statistics file's schema: numbered files of SQL built into the
+// program, ":/schema/NNNN-what-it-does.sql", each bringing a file to the
+// version NNNN. 0001 is the first schema; each later one is the step from
+// the version before it. What a step once wrote is never rewritten, so that
+// a file is compared with what its own version wrote. Adding a step is
+// adding its file in src/store/schema and raising Database::schemaVersion.
+//
+// A file's statements each end with a semicolon at the end of a line.
+// Lines that start with "--" and blank lines are left out; the other lines
+// of a statement are joined as they stand, without their line breaks, so
+// that a line that continues a statement starts with the blank that parts
+// it from the line before. The text the engine keeps of a trigger, view or
+// index is then the one earlier versions wrote, which the schema check
+// compares files with.
+//
+// Every step rebuilds what it writes: it drops each trigger, view, index
+// and table of sums it creates before creating it, so that a step run again
+// on a file that holds them (one being repaired) writes them afresh. Only
+// what holds the program's records is kept: a table or a column that a step
+// adds is passed over when the file has it already.
 
 struct TableColumns {
     QString table;
@@ -29,6 +45,14 @@ bool writeSchema(QSqlQuery& query, QString* reason);
 
 // The steps after fromVersion, in order, then the marks of a current file.
 bool applySchemaSteps(QSqlQuery& query, int fromVersion, QString* reason);
+
+// The statements of the file of `version`, as they are run: 1 the first
+// schema, 2 to the last step's version the steps; empty for any other.
+QStringList schemaStepStatements(int version);
+
+// The version the last of the files brings a file to; 0 when the files are
+// not numbered 1, 2, ... in turn.
+int lastSchemaStepVersion();
 
 // The statements that create the triggers keeping the sums of the darts on
 // statsthrows, statstargets and gamesdarts, each "create trigger <name> ...".

@@ -4,11 +4,42 @@
 // the numbers of target rings and the ring and score columns of practice
 // darts. Only the store reads or writes these numbers.
 
+#include "base/gametypes.h"
 #include "board/geometry.h"
 
 #include <optional>
 
 namespace tavlo::stored {
+
+// games.gametype: 1 Cricket, 2 "301", 3 "501".
+constexpr int gameTypeNumber(GameType game)
+{
+    switch (game) {
+    case GameType::Cricket:
+        return 1;
+    case GameType::Game301:
+        return 2;
+    case GameType::Game501:
+        return 3;
+    }
+    return 0;
+}
+
+// games.skill: 1 "B-Player", 2 "A-Player", 3 "Master", 4 "You".
+constexpr int skillNumber(SkillLevel skill)
+{
+    switch (skill) {
+    case SkillLevel::BPlayer:
+        return 1;
+    case SkillLevel::APlayer:
+        return 2;
+    case SkillLevel::Master:
+        return 3;
+    case SkillLevel::You:
+        return 4;
+    }
+    return 0;
+}
 
 // statstargets.targetRing and gamesdarts.targetring: 1 single (any ring of
 // the number, and the bull), 2 double, 3 triple.

@@ -2,12 +2,13 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "app/screencheck.h"
 #include "app/settings.h"
 #include "match/checkoutchart.h"
 #include "match/playpanel.h"
+#include "store/backgroundwork.h"
 #include "store/database.h"
-#include "store/playerdialogs.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
@@ -32,6 +33,9 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 #include <unistd.h>
 
@@ -86,6 +90,7 @@ private slots:
     void aFileThatNeedsWorkIsMendedWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
     void fileExitShutsDownLikeTheCloseBox();
+    void shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole();
 
 private:
     // Stores players in a fresh database before the program starts.
@@ -178,8 +183,8 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
 
     QSettings stored(m_env->configFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("Units").toString(), QStringLiteral("in"));
-    QVERIFY(m_app->mainWindow()->useInchesAction()->isChecked());
-    QVERIFY(!m_app->mainWindow()->useCentimetersAction()->isChecked());
+    QVERIFY(m_app->mainWindow()->menus().useInches->isChecked());
+    QVERIFY(!m_app->mainWindow()->menus().useCentimeters->isChecked());
 
     QSqlQuery q(m_app->database().connection());
     // A new database comes with its checkout chart.
@@ -234,7 +239,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
         QVERIFY(m_app->start(QSize(1024, 768)));
         QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
         QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("Bob"));
-        QCOMPARE(m_app->mainWindow()->playPanel()->playerCricketName()->text(), QStringLiteral("Bob"));
+        QCOMPARE(m_app->mainWindow()->parts().play->playerCricketName()->text(), QStringLiteral("Bob"));
         m_app->shutDown();
         // The next start of the program, with the same player last used.
         m_app = std::make_unique<Application>(*m_prompter, &m_sound);
@@ -269,8 +274,8 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QCOMPARE(m_app->state().useCentimeters, centimetres);
-    QCOMPARE(m_app->mainWindow()->useCentimetersAction()->isChecked(), centimetres);
-    QCOMPARE(m_app->mainWindow()->useInchesAction()->isChecked(), !centimetres);
+    QCOMPARE(m_app->mainWindow()->menus().useCentimeters->isChecked(), centimetres);
+    QCOMPARE(m_app->mainWindow()->menus().useInches->isChecked(), !centimetres);
     // An existing store is read, never reset to its default.
     QCOMPARE(settings::readSetting("Units"), units);
 }
@@ -603,11 +608,39 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
-    m_app->mainWindow()->exitAction()->trigger();
+    m_app->mainWindow()->menus().exit->trigger();
     QCOMPARE(shutdowns.count(), 1);
     QVERIFY(!m_app->database().isOpen());
     QVERIFY(!m_app->mainWindow()->isVisible());
     // Everything recorded is in the file itself, which can be copied alone.
+    QVERIFY(!QFileInfo::exists(m_env->databaseFile() + QStringLiteral("-wal")));
+}
+
+void TestStartup::shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole()
+{
+    seedPlayers({QStringLiteral("Ann")});
+    QVERIFY(m_app->start(QSize(1024, 768)));
+    std::atomic<bool> reading{false};
+    std::atomic<bool> read{true};
+    QObject context;
+    const std::shared_ptr<BackgroundJob> job = startJob(
+        m_app->database(), &context,
+        [&](Database& db, BackgroundJob&) {
+            reading = true;
+            // A read that would go on for minutes.
+            auto query = db.run(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n"
+                                               " where i < 10000000000) select count(*) from n"));
+            read = query && query->next();
+            return read.load();
+        },
+        [](bool, const QString&) {});
+    QTRY_VERIFY(reading.load());
+    m_app->mainWindow()->menus().exit->trigger();
+    // The shutdown has returned, with the read stopped short.
+    QVERIFY(job->cancelled());
+    QVERIFY(job->ended());
+    QVERIFY(!read.load());
+    QVERIFY(!m_app->database().isOpen());
     QVERIFY(!QFileInfo::exists(m_env->databaseFile() + QStringLiteral("-wal")));
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/playerdialogs.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/matchflow.h"
@@ -17,7 +18,6 @@
 #include "match/playpanel.h"
 #include "net/connection.h"
 #include "net/opponentdialog.h"
-#include "store/playerdialogs.h"
 #include "support/copyprocess.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
@@ -51,14 +51,19 @@ QString phaseName(MatchPhase phase)
     switch (phase) {
     case MatchPhase::Idle: return QStringLiteral("Idle");
     case MatchPhase::Starting: return QStringLiteral("Starting");
+    case MatchPhase::Connecting: return QStringLiteral("Connecting");
     case MatchPhase::CorkAwaited: return QStringLiteral("CorkAwaited");
     case MatchPhase::CorkPlaced: return QStringLiteral("CorkPlaced");
     case MatchPhase::OpponentCork: return QStringLiteral("OpponentCork");
+    case MatchPhase::PeerCork: return QStringLiteral("PeerCork");
     case MatchPhase::CorkResult: return QStringLiteral("CorkResult");
+    case MatchPhase::PeerOk: return QStringLiteral("PeerOk");
     case MatchPhase::Marking: return QStringLiteral("Marking");
     case MatchPhase::OpponentThrowing: return QStringLiteral("OpponentThrowing");
     case MatchPhase::TurnReview: return QStringLiteral("TurnReview");
     case MatchPhase::GameOver: return QStringLiteral("GameOver");
+    case MatchPhase::RematchAwaited: return QStringLiteral("RematchAwaited");
+    case MatchPhase::RematchOffered: return QStringLiteral("RematchOffered");
     }
     return {};
 }
@@ -86,10 +91,10 @@ public:
         }, 40000);
         if (!m_app->start(QSize(1280, 1024)))
             return false;
-        main()->matchFlow()->setThrowInterval(1);
-        main()->matchFlow()->setReplayInterval(1);
-        main()->netConnection()->setListenAddress(QHostAddress::LocalHost);
-        main()->netConnection()->setRetryInterval(50);
+        main()->parts().flow->setThrowInterval(1);
+        main()->parts().flow->setReplayInterval(1);
+        main()->parts().net->setListenAddress(QHostAddress::LocalHost);
+        main()->parts().net->setRetryInterval(50);
         if (!QTest::qWaitForWindowExposed(main()))
             return false;
 
@@ -111,9 +116,9 @@ public:
     }
 
     MainWindow* main() const { return m_app->mainWindow(); }
-    PlayPanel* panel() const { return main()->playPanel(); }
+    PlayPanel* panel() const { return main()->parts().play; }
     QString text() const { return panel()->gameText()->text(); }
-    MatchPhase phase() const { return main()->match().phase; }
+    MatchPhase phase() const { return main()->parts().match.phase; }
     test::FakePrompter& prompter() { return m_prompter; }
 
     // One step of the game; false once the peer is reported gone.
@@ -134,9 +139,9 @@ public:
             click(m_server ? BoardPoint{0, 5} : BoardPoint{0, 30});
             break;
         case MatchPhase::Marking:
-            if (main()->match().dartsPlaced < 3) {
+            if (main()->parts().match.dartsPlaced < 3) {
                 const QList<DartScore> turn = scriptedTurn(m_turn);
-                click(aimPoint(turn.at(main()->match().dartsPlaced)));
+                click(aimPoint(turn.at(main()->parts().match.dartsPlaced)));
             } else if (start->isEnabled()) {
                 ++m_turn;
                 press();
@@ -146,6 +151,7 @@ public:
         case MatchPhase::CorkResult:
         case MatchPhase::TurnReview:
         case MatchPhase::GameOver:
+        case MatchPhase::RematchOffered:
             if (start->isEnabled())
                 press();
             break;
@@ -161,7 +167,7 @@ public:
     bool reportLoss()
     {
         const MatchPhase lostIn = phase();
-        const int gameId = main()->matchFlow()->gameId();
+        const int gameId = main()->parts().flow->gameId();
         int ended = 0;
         for (const test::Shown& s : m_prompter.shown)
             ended += s.kind == test::Shown::Alert && s.text.endsWith(QStringLiteral(" won!"));
@@ -201,7 +207,7 @@ private:
         return {{3, 20}, {3, 19}, {2, 12}};
     }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
-    void click(BoardPoint p) { QTest::mouseClick(main()->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint()); }
+    void click(BoardPoint p) { QTest::mouseClick(main()->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint()); }
 
     QString m_name;
     bool m_server;
@@ -340,7 +346,9 @@ void TestNetKill::theCopyLeftBehindHasAWayOutAndASoundDatabase()
     // Every game that ended is completed; the one under way when the peer
     // went is left begun, with no result, as a game quit in its middle. No
     // row exists before the first game has begun.
-    const bool underWay = gameId != 0 && phase != QLatin1String("GameOver");
+    const bool over = phase == QLatin1String("GameOver") || phase == QLatin1String("RematchAwaited")
+        || phase == QLatin1String("RematchOffered");
+    const bool underWay = gameId != 0 && !over;
     QCOMPARE(rows.size(), ended + (underWay ? 1 : 0));
     if (gameId != 0)
         QCOMPARE(rows.last().id, gameId);

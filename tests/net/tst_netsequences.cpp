@@ -206,18 +206,18 @@ struct Copy {
         if (!w.showWindowWithPlayer(*env, name))
             return false;
         // The peer's darts are replayed at once rather than one a second.
-        w.main->matchFlow()->setReplayInterval(1);
+        w.main->parts().flow->setReplayInterval(1);
         // Every dart of the user's own turns is stored with its target.
         panel()->keepX01StatsBox()->setChecked(true);
         received = std::make_unique<QSignalSpy>(net(), &NetConnection::messageReceived);
         return true;
     }
-    PlayPanel* panel() const { return w.main->playPanel(); }
-    NetConnection* net() const { return w.main->netConnection(); }
+    PlayPanel* panel() const { return w.main->parts().play; }
+    NetConnection* net() const { return w.main->parts().net; }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p)
     {
-        QTest::mouseClick(w.main->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+        QTest::mouseClick(w.main->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint());
     }
     // "Start Game" against a network peer in the copy's role.
     void startNetwork(quint16 port)
@@ -244,18 +244,18 @@ struct Copy {
         s.start = p->startButton()->isEnabled();
         s.quit = p->quitButton()->isEnabled();
         s.text = p->gameText()->text();
-        s.board = w.main->board()->takesClicks();
-        s.closeNet = w.main->closeNetAction()->isEnabled();
+        s.board = w.main->parts().board->takesClicks();
+        s.closeNet = w.main->menus().closeNet->isEnabled();
         s.progress = net()->progressWindow() && net()->progressWindow()->isVisible();
         s.progressButton = s.progress && net()->progressButton()->isEnabled();
         s.connected = net()->isConnected();
         s.own = p->sideName(Side::Player);
         s.peer = p->sideName(Side::Opponent);
         for (int i = 0; i < 3; ++i) {
-            s.cpipShown[i] = w.main->markers().cpips[i].visible;
-            s.cpips[i] = w.main->markers().cpips[i].rect;
-            s.pipShown[i] = w.main->markers().pips[i].visible;
-            s.pips[i] = w.main->markers().pips[i].rect;
+            s.cpipShown[i] = w.main->parts().markers.cpips[i].visible;
+            s.cpips[i] = w.main->parts().markers.cpips[i].rect;
+            s.pipShown[i] = w.main->parts().markers.pips[i].visible;
+            s.pips[i] = w.main->parts().markers.pips[i].rect;
         }
         if (p->gameText()->isVisible() && s.text.endsWith(QStringLiteral("Click \"Quit Game\".")) && !s.start)
             s.kind = Shown::Lost;
@@ -376,7 +376,7 @@ BoardPoint aimedPoint(const Copy& c, std::mt19937& rng)
     int left = c.panel()->playerScoreColumn()->text().section(QLatin1Char('\n'), -1).toInt();
     if (left <= 0)
         return at(3, 20);
-    const Markers& pips = c.w.main->markers().pips;
+    const Markers& pips = c.w.main->parts().markers.pips;
     for (const Marker& m : pips) {
         if (m.visible)
             left -= pipScore(m.rect).points();
@@ -566,7 +566,7 @@ private:
             c.net()->progressButton()->click();
         } else if (s.closeNet) {
             log(c.name + QStringLiteral(" closes the connection"));
-            c.w.main->closeNetAction()->trigger();
+            c.w.main->menus().closeNet->trigger();
         } else {
             // Nothing to close from here: the line breaks.
             breakLine();
@@ -582,7 +582,7 @@ private:
             return;
         const Seen now = c.look();
         if (now.kind != Shown::Idle || now.closeNet || now.connected
-            || c.w.main->board()->networkActiveLabel()->isVisible())
+            || c.w.main->parts().board->networkActiveLabel()->isVisible())
             fail(c.name + QStringLiteral(" closed and is not back at the options: ") + now.describe());
         // A relay hands on what was sent before the close, or the line
         // loses it.
@@ -629,7 +629,7 @@ private:
                 return;
             const Seen s = c->look();
             if (!s.text.endsWith(ending) || !c->panel()->gameText()->isVisible() || !s.quit || s.closeNet
-                || c->w.main->showChatAction()->isEnabled() || c->w.main->board()->networkActiveLabel()->isVisible()
+                || c->w.main->menus().showChat->isEnabled() || c->w.main->parts().board->networkActiveLabel()->isVisible()
                 || s.progress || s.connected) {
                 fail(c->name + QStringLiteral(" has no clean way out after the peer went: ") + s.describe());
                 return;
@@ -737,7 +737,7 @@ private:
             }});
         if (s.closeNet)
             choices.append({0.15 * m_closeWeight, [this, cp] { closeBy(*cp); }});
-        if (c.w.main->showChatAction()->isEnabled())
+        if (c.w.main->menus().showChat->isEnabled())
             choices.append({0.1, [this, cp] {
                 log(cp->name + QStringLiteral(" chats"));
                 cp->w.main->chatWindow()->messageBox()->setText(QStringLiteral("hello %1").arg(m_step));

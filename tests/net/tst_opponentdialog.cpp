@@ -40,6 +40,7 @@ class RecordingPrompter : public Prompter {
 public:
     void message(const QString& title, const QString& text) override { shown << title + ": " + text; }
     void error(const QString& title, const QString& text) override { shown << title + ": " + text; }
+    void reportFailure(const QString& title, const QString& text) override { shown << title + ": " + text; }
     bool askYesNo(const QString& title, const QString& text) override
     {
         shown << title + ": " + text;

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,12 @@ private slots:
     void aJobHandsItsOutcomeBackOnTheWindowsThread();
     void aCancelledJobStopsAndHandsNothingBack_data();
     void aCancelledJobStopsAndHandsNothingBack();
+    void quittingStopsALongReadInTheMiddleOfItsStatement();
+    void aJobThatReadsCannotWrite();
+    void aJobsConnectionReadsWhileTheFileIsHeldForWriting();
+    void aProgressBoxShowsHowFarItsJobIs();
+    void quittingCancelsOnlyWorkThatOffersACancel_data();
+    void quittingCancelsOnlyWorkThatOffersACancel();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -190,6 +197,160 @@ void TestBackgroundWork::aCancelledJobStopsAndHandsNothingBack()
     QCOMPARE(stopped.load(), 2);
     QTest::qWait(50);
     QCOMPARE(handedBack, 0);
+}
+
+void TestBackgroundWork::quittingStopsALongReadInTheMiddleOfItsStatement()
+{
+    QObject context;
+    std::atomic<bool> reading{false};
+    std::atomic<bool> ended{false};
+    std::atomic<bool> read{true};
+    bool handedBack = false;
+    const std::shared_ptr<BackgroundJob> job = startJob(
+        *m_db, &context,
+        [&](Database& db, BackgroundJob&) {
+            reading = true;
+            // One statement that would count for minutes.
+            auto query = db.run("with recursive n(i) as (select 1 union all select i + 1 from n"
+                                " where i < 10000000000) select count(*) from n");
+            read = query && query->next();
+            ended = true;
+            return read.load();
+        },
+        [&](bool, const QString&) { handedBack = true; });
+    QTRY_VERIFY(reading.load());
+    QThread::msleep(50);
+    QVERIFY(!ended.load());
+    cancelBackgroundWork();
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 20000);
+    QVERIFY(!read.load());
+    QVERIFY(job->cancelled());
+    QTRY_VERIFY(job->ended());
+    waitForBackgroundWork();
+    QTest::qWait(20);
+    QVERIFY(!handedBack);
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestBackgroundWork::aJobThatReadsCannotWrite()
+{
+    QObject context;
+    bool called = false;
+    bool outcome = true;
+    QString failure;
+    std::optional<int> counted;
+    startJob(
+        *m_db, &context,
+        [&](Database& db, BackgroundJob&) {
+            counted = PlayerStore(db).countPlayers();
+            return PlayerStore(db).addPlayer("Ann").has_value();
+        },
+        [&](bool done, const QString& why) {
+            called = true;
+            outcome = done;
+            failure = why;
+        });
+    QTRY_VERIFY(called);
+    waitForBackgroundWork();
+    QCOMPARE(counted, 0);
+    QVERIFY(!outcome);
+    QVERIFY2(failure.contains("read-only"), qPrintable(failure));
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), 0);
+    // The job hands its failure back rather than showing it.
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestBackgroundWork::aJobsConnectionReadsWhileTheFileIsHeldForWriting()
+{
+    QVERIFY(PlayerStore(*m_db).addPlayer("Ann"));
+    OtherConnection writer(m_db->fileName());
+    QVERIFY(writer.exec("begin immediate"));
+    QVERIFY(writer.exec("insert into players (creationdate, name) values ('2026-01-01', 'Bo')"));
+    // Start-up's checks take the write lock, which the writer holds.
+    {
+        Database checked;
+        QString reason;
+        QVERIFY(!checked.open(m_db->fileName(), &reason));
+    }
+    QObject context;
+    bool called = false;
+    bool outcome = false;
+    std::optional<int> counted;
+    startJob(
+        *m_db, &context,
+        [&](Database& db, BackgroundJob&) {
+            counted = PlayerStore(db).countPlayers();
+            return counted.has_value();
+        },
+        [&](bool done, const QString&) {
+            called = true;
+            outcome = done;
+        });
+    QTRY_VERIFY(called);
+    waitForBackgroundWork();
+    QVERIFY(writer.exec("rollback"));
+    QVERIFY(outcome);
+    // What the writer has not committed is not read.
+    QCOMPARE(counted, 1);
+}
+
+void TestBackgroundWork::aProgressBoxShowsHowFarItsJobIs()
+{
+    QWidget window;
+    window.show();
+    int shownValue = -1;
+    std::atomic<bool> shown{false};
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+                shownValue = box->value();
+                shown = shownValue == 250;
+            }
+    });
+    look.start(20);
+    ProgressBox box;
+    box.label = "Exporting...";
+    box.cancelText = "Cancel";
+    box.delayMs = 0;
+    waitWithProgress(&window, box, [&](BackgroundJob& job) {
+        job.setProgress(250, 1000);
+        // Until the box has shown the quarter, or for long.
+        for (int i = 0; i < 5000 && !shown; ++i)
+            QThread::msleep(1);
+    });
+    look.stop();
+    QCOMPARE(shownValue, 250);
+}
+
+void TestBackgroundWork::quittingCancelsOnlyWorkThatOffersACancel_data()
+{
+    QTest::addColumn<QString>("cancelText");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("an export the box offers to cancel") << QString("Cancel") << true;
+    QTest::newRow("deleting statistics, which goes on to its end") << QString() << false;
+}
+
+void TestBackgroundWork::quittingCancelsOnlyWorkThatOffersACancel()
+{
+    QFETCH(QString, cancelText);
+    QFETCH(bool, cancelled);
+    QTimer quit;
+    quit.setSingleShot(true);
+    connect(&quit, &QTimer::timeout, [] { cancelBackgroundWork(); });
+    quit.start(30);
+    bool seen = false;
+    ProgressBox box;
+    box.label = "Working...";
+    box.cancelText = cancelText;
+    // Work that may be cancelled waits for it as long as it takes.
+    const int longestMs = cancelled ? 20000 : 400;
+    waitWithProgress(nullptr, box, [&](BackgroundJob& job) {
+        for (int i = 0; i < longestMs && !job.cancelled(); ++i)
+            QThread::msleep(1);
+        seen = job.cancelled();
+    });
+    QCOMPARE(seen, cancelled);
 }
 
 QTEST_MAIN(TestBackgroundWork)

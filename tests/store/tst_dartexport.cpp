@@ -33,6 +33,7 @@ private slots:
     void aFewDartsAreWrittenInDateOrderWithEveryColumn();
     void aCancelledExportLeavesNoFile_data();
     void aCancelledExportLeavesNoFile();
+    void anExportStoppedWhileItReadsWritesNothing();
     void aFailedExportSaysWhyAndWritesNothing_data();
     void aFailedExportSaysWhyAndWritesNothing();
 
@@ -226,6 +227,28 @@ void TestDartExport::aCancelledExportLeavesNoFile()
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), QByteArray("kept\n"));
     }
+}
+
+void TestDartExport::anExportStoppedWhileItReadsWritesNothing()
+{
+    seed();
+    int asked = 0;
+    int looked = 0;
+    const DartExportOutcome outcome = exportDarts(
+        m_db->fileName(), 1, QStringLiteral("Kim"), false, exportFile(),
+        [&](qint64, qint64) {
+            ++asked;
+            return true;
+        },
+        [&] {
+            ++looked;
+            return true;
+        });
+    QCOMPARE(outcome.kind, DartExportOutcome::Cancelled);
+    QVERIFY(outcome.reason.isEmpty());
+    QVERIFY(looked >= 1);
+    QVERIFY(asked <= 1);
+    QCOMPARE(QDir(m_env->root()).entryList({QStringLiteral("darts*")}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TestDartExport::aFailedExportSaysWhyAndWritesNothing_data()

@@ -53,12 +53,12 @@ char* toString(NameCheck check)
     }
     return qstrdup("?");
 }
-char* toString(RenameResult result)
+char* toString(WriteResult result)
 {
     switch (result) {
-    case RenameResult::Renamed: return qstrdup("Renamed");
-    case RenameResult::PlayerGone: return qstrdup("PlayerGone");
-    case RenameResult::Failed: return qstrdup("Failed");
+    case WriteResult::Stored: return qstrdup("Stored");
+    case WriteResult::PlayerGone: return qstrdup("PlayerGone");
+    case WriteResult::Failed: return qstrdup("Failed");
     }
     return qstrdup("?");
 }
@@ -501,7 +501,7 @@ void TestDatabase::renamingStoresApostrophesAndFreesTheOldName()
     const int bob = players.addPlayer(QStringLiteral("Bob")).value_or(0);
     const QString newName = QStringLiteral("D'Arcy \"Dart\" O'Neil ");
 
-    QCOMPARE(players.renamePlayer(ann, newName), RenameResult::Renamed);
+    QCOMPARE(players.renamePlayer(ann, newName), WriteResult::Stored);
 
     const auto all = players.allPlayers();
     QVERIFY(all);
@@ -763,7 +763,7 @@ void TestDatabase::aSetIsStoredAndFiguresReadWhileAnotherConnectionReadsOrWrites
     // A connection of the kind the Coach, a drift or the export reads a
     // lifetime of darts on, stopped between two rows of its reading.
     Database reader;
-    reader.setPrompter(m_prompter.get());
+    reader.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY2(reader.open(m_env->databaseFile(), &reason), qPrintable(reason));
     std::optional<QSqlQuery> reading = reader.run(QStringLiteral("select dist from statsthrows order by id"));

@@ -129,7 +129,7 @@ bool gameDarts(Database& db, Thrower& t, int playerId)
 // nothing of their sums, stays.
 void failedTransaction(Database& db, Thrower& t, int playerId)
 {
-    db.inTransaction([&] {
+    static_cast<void>(db.inTransaction([&] {
         gameDarts(db, t, playerId);
         const std::optional<int> target = PracticeStore(db).insertTarget(playerId, 20, TargetRing::Triple);
         if (target)
@@ -137,7 +137,7 @@ void failedTransaction(Database& db, Thrower& t, int playerId)
                                   " values (?, ?, 0, 0, 115, 3, 20, 3)"),
                    {playerId, *target});
         return false;
-    });
+    }));
 }
 
 // Some darts or targets of the player taken out by another writer, one
@@ -722,9 +722,10 @@ static int writeForever()
             practiceSet(db, t, player);
         if (i % 97 == 96)
             player = players.resetStats(player).value_or(player);
-        // The rows of the earlier ids are removed meanwhile, a few at a time.
+        // The rows of the earlier ids are removed meanwhile, a few at a time;
+        // what one round leaves, the next goes on with.
         int transactions = 3;
-        purgeRetiredPlayers(db, 20, [&] { return transactions-- > 0; });
+        static_cast<void>(purgeRetiredPlayers(db, 20, [&] { return transactions-- > 0; }));
         if (!told) {
             std::fputs("writing\n", stdout);
             std::fflush(stdout);

@@ -65,6 +65,8 @@ private slots:
     void aWriteForAPlayerClearedInAnotherCopyStoresNothing_data();
     void aWriteForAPlayerClearedInAnotherCopyStoresNothing();
     void aGameWhosePlayerIsClearedSaysSoOnceAndAsksNoRetry();
+    void resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSaysSoOnce_data();
+    void resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSaysSoOnce();
     void aWriteForAPlayerWhoIsThereIsStored();
 
 private:
@@ -96,7 +98,7 @@ void TestPlayerWrites::init()
     QVERIFY(m_db);
     m_otherPrompter = std::make_unique<FakePrompter>();
     m_other = std::make_unique<Database>();
-    m_other->setPrompter(m_otherPrompter.get());
+    m_other->setFailureReport(m_otherPrompter.get());
     QVERIFY(m_other->open(m_env->databaseFile(), nullptr));
     // Ann's set and game are under way in the copy under test.
     m_ann = PlayerStore(*m_db).addPlayer(QStringLiteral("Ann")).value_or(0);
@@ -227,6 +229,51 @@ void TestPlayerWrites::aGameWhosePlayerIsClearedSaysSoOnceAndAsksNoRetry()
     QVERIFY(recorder.playerTurn(kept->id, 1, {{0, BoardPoint{0, 118}, {3, 20}}}));
     QVERIFY(recorder.finish(Side::Player, 501, 140, 81));
     QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from gamesdarts where players_id = %1").arg(kept->id)), 1);
+    QCOMPARE(m_prompter->texts(), QStringList{playerGoneMessage()});
+}
+
+void TestPlayerWrites::resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSaysSoOnce_data()
+{
+    QTest::addColumn<Clearing>("clearing");
+    QTest::addColumn<bool>("onItsOwnConnection");
+    for (const bool own : {false, true}) {
+        const char* where = own ? " (cleared on a connection of its own)" : "";
+        QTest::addRow("after Reset Stats in another copy%s", where) << Clearing::ResetStats << own;
+        QTest::addRow("after Delete Player in another copy%s", where) << Clearing::DeletePlayer << own;
+    }
+}
+
+void TestPlayerWrites::resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSaysSoOnce()
+{
+    QFETCH(Clearing, clearing);
+    QFETCH(bool, onItsOwnConnection);
+    clearAnn(clearing, Purge::Running);
+    PlayerStore players(*m_db);
+    players.setPurgeStarter([] {});
+    if (onItsOwnConnection) {
+        // As the window clears a lifetime of darts: on a second connection,
+        // whose failure is told where the user sees it.
+        players.setRunner([this](const std::function<bool(Database&)>& work) {
+            Database second;
+            if (!second.open(m_env->databaseFile(), nullptr))
+                return false;
+            const bool done = work(second);
+            if (!done && !second.lastFailureText().isEmpty())
+                m_db->reportFailureText(second.lastFailureText());
+            return done;
+        });
+    }
+    const int playersBefore = scalar(*m_db, QStringLiteral("select count(*) from players"));
+    const int rowsBefore = writtenRows(*m_db);
+    QVERIFY(!players.resetStats(m_ann));
+    QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from players")), playersBefore);
+    QCOMPARE(writtenRows(*m_db), rowsBefore);
+    QCOMPARE(m_prompter->texts(), QStringList{playerGoneMessage()});
+    QCOMPARE(m_prompter->last().kind, Shown::Error);
+
+    // Asked again, it is refused again and said again, once.
+    m_prompter->clear();
+    QVERIFY(!players.resetStats(m_ann));
     QCOMPARE(m_prompter->texts(), QStringList{playerGoneMessage()});
 }
 

@@ -2,10 +2,13 @@
 // its schema has: one that another program added, or one of ours written
 // otherwise, leaves the file refused and untouched, byte for byte; one of
 // ours that is missing is written again, with the sums it keeps built
-// afresh from the darts.
+// afresh from the darts. The schema of each version is the one files of
+// that version hold, byte for byte, as the numbered files of the steps
+// write it.
 
 #include "store/database.h"
 #include "store/schemacheck.h"
+#include "store/schemasteps.h"
 #include "support/fakeprompter.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -100,6 +104,47 @@ QStringList keptRows(const QString& fileName)
     return rows;
 }
 
+// The schema as files of `version` hold it, each entry's text as the engine
+// keeps it in sqlite_master, in the order they were written: one a line,
+// ended by a semicolon. Written from files made by that version.
+QString referenceFileName(int version)
+{
+    return QStringLiteral(TAVLO_TEST_DATA "/schema/version%1.sql").arg(version);
+}
+
+QStringList referenceSchema(int version)
+{
+    QFile file(referenceFileName(version));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            entries << QString::fromUtf8(line.chopped(1));
+    }
+    return entries;
+}
+
+QStringList textsOf(const QList<SchemaEntry>& entries)
+{
+    QStringList texts;
+    for (const SchemaEntry& entry : entries)
+        texts << entry.sql;
+    return texts;
+}
+
+QStringList schemaOfFile(const QString& fileName, const QString& options = {})
+{
+    OtherConnection db(fileName, options);
+    QSqlQuery query(db.connection());
+    QStringList texts;
+    if (!query.exec(QStringLiteral("select sql from sqlite_master where sql is not null order by rowid")))
+        return {QStringLiteral("error: ") + query.lastError().text()};
+    while (query.next())
+        texts << query.value(0).toString();
+    return texts;
+}
+
 } // namespace
 
 class TestSchemaCheck : public QObject {
@@ -115,6 +160,15 @@ private slots:
     void aFileWithAnEntryNotOursIsRefusedUntouched();
     void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums_data();
     void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums();
+    void eachVersionsSchemaIsTheOneFilesOfThatVersionHold_data();
+    void eachVersionsSchemaIsTheOneFilesOfThatVersionHold();
+    void aFileWrittenByVersionSevenHoldsThatVersionsSchemaExactly();
+    void aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema_data();
+    void aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema();
+    void theStepFilesAreNumberedUpToTheCurrentVersion();
+    void everyStepDropsWhatItCreatesBeforeCreatingIt();
+    void aStepRunAgainKeepsTheRecordsAndBuildsTheSumsAfresh_data();
+    void aStepRunAgainKeepsTheRecordsAndBuildsTheSumsAfresh();
 
 private:
     QString twinFile() const { return QDir(m_env->root()).filePath(QStringLiteral("twin.db")); }
@@ -207,7 +261,7 @@ void TestSchemaCheck::aFileWithAnEntryNotOursIsRefusedUntouched()
     QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::None);
 
     Database db;
-    db.setPrompter(m_prompter.get());
+    db.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY(!db.open(file, &reason));
     QVERIFY2(reason.contains(named), qPrintable(reason));
@@ -250,7 +304,7 @@ void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums()
     QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::Repair);
 
     Database db;
-    db.setPrompter(m_prompter.get());
+    db.setFailureReport(m_prompter.get());
     QString reason;
     QVERIFY2(db.open(file, &reason), qPrintable(reason));
     QVERIFY(!db.upgradedFromOlderVersion());
@@ -262,6 +316,159 @@ void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums()
     QCOMPARE(kept, keptRows(twinFile()));
     // From here on the triggers keep the sums again.
     QVERIFY(addDarts(file, 2) && addDarts(twinFile(), 2));
+    QCOMPARE(keptRows(file), keptRows(twinFile()));
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold_data()
+{
+    QTest::addColumn<int>("version");
+    for (int version = 1; version <= Database::schemaVersion; ++version)
+        QTest::addRow("version %d", version) << version;
+}
+
+void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold()
+{
+    QFETCH(int, version);
+    // The first schema and the steps up to the version, written into a
+    // database in memory, against what files of that version hold.
+    const QStringList written = textsOf(schemaOfVersion(version));
+    const QStringList held = referenceSchema(version);
+    if (held.isEmpty()) {
+        // A new step's schema, once released, is what its files hold.
+        QFile made(QDir::current().absoluteFilePath(QStringLiteral("version%1.sql").arg(version)));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.write((written.join(QStringLiteral(";\n")) + QStringLiteral(";\n")).toUtf8());
+        QFAIL(qPrintable(QStringLiteral("%1 is missing; the schema this version writes is in %2")
+                             .arg(referenceFileName(version), made.fileName())));
+    }
+    QCOMPARE(written, held);
+    if (version == Database::schemaVersion)
+        QCOMPARE(schemaOfFile(m_env->databaseFile()), held);
+}
+
+void TestSchemaCheck::aFileWrittenByVersionSevenHoldsThatVersionsSchemaExactly()
+{
+    QCOMPARE(schemaOfFile(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), QStringLiteral("QSQLITE_OPEN_READONLY")),
+             referenceSchema(7));
+}
+
+void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema_data()
+{
+    eachVersionsSchemaIsTheOneFilesOfThatVersionHold_data();
+}
+
+void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema()
+{
+    QFETCH(int, version);
+    // A file with the schema of the version as its files hold it, marked as
+    // that version marked its files.
+    if (referenceSchema(version).isEmpty())
+        QSKIP("The schema that files of this version hold is not kept yet.");
+    const QString file = QDir(m_env->root()).filePath(QStringLiteral("older.db"));
+    QFile::remove(file);
+    {
+        OtherConnection db(file);
+        for (const QString& sql : referenceSchema(version)) {
+            if (!sql.startsWith(QLatin1String("CREATE TABLE sqlite_")))
+                QVERIFY(exec(db, sql));
+        }
+        QVERIFY(exec(db, QStringLiteral("pragma user_version = %1").arg(version)));
+        if (version > 1)
+            QVERIFY(exec(db, QStringLiteral("pragma application_id = %1").arg(Database::applicationId)));
+    }
+    Database db;
+    db.setFailureReport(m_prompter.get());
+    QString reason;
+    QVERIFY2(db.open(file, &reason), qPrintable(reason));
+    QCOMPARE(db.upgradedFromOlderVersion(), version < Database::schemaVersion);
+    QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
+    db.close();
+    QStringList upgraded = schemaOfFile(file);
+    QStringList current = textsOf(schemaOfVersion(Database::schemaVersion));
+    upgraded.sort();
+    current.sort();
+    QCOMPARE(upgraded, current);
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestSchemaCheck::theStepFilesAreNumberedUpToTheCurrentVersion()
+{
+    QCOMPARE(lastSchemaStepVersion(), Database::schemaVersion);
+    for (int version = 1; version <= Database::schemaVersion; ++version) {
+        for (const QString& statement : schemaStepStatements(version)) {
+            // Each statement as the engine is given it: one, its lines
+            // joined, without its semicolon.
+            QVERIFY2(!statement.contains(QLatin1Char('\n')) && !statement.endsWith(QLatin1Char(';'))
+                         && !statement.startsWith(QLatin1Char(' ')),
+                     qPrintable(statement));
+        }
+    }
+    QVERIFY(schemaStepStatements(2).isEmpty());
+    QCOMPARE(schemaStepStatements(Database::schemaVersion + 1), QStringList());
+}
+
+void TestSchemaCheck::everyStepDropsWhatItCreatesBeforeCreatingIt()
+{
+    // Only the tables that hold the program's records are kept as they are
+    // when a step runs again.
+    const QStringList records{QStringLiteral("retiredplayers")};
+    static const QRegularExpression creates(QStringLiteral("^create (table|trigger|view|index) (\\w+)"));
+    static const QRegularExpression drops(QStringLiteral("^drop (table|trigger|view|index) if exists (\\w+)$"));
+    for (int version = 2; version <= Database::schemaVersion; ++version) {
+        QStringList dropped;
+        for (const QString& statement : schemaStepStatements(version)) {
+            if (const QRegularExpressionMatch drop = drops.match(statement); drop.hasMatch())
+                dropped << drop.captured(1) + QLatin1Char(' ') + drop.captured(2);
+            const QRegularExpressionMatch create = creates.match(statement);
+            if (!create.hasMatch())
+                continue;
+            const QString what = create.captured(1) + QLatin1Char(' ') + create.captured(2);
+            QVERIFY2(dropped.contains(what) || (create.captured(1) == QLatin1String("table")
+                                                && records.contains(create.captured(2))),
+                     qPrintable(QStringLiteral("step %1 creates the %2 without dropping it first")
+                                    .arg(version)
+                                    .arg(what)));
+        }
+    }
+}
+
+void TestSchemaCheck::aStepRunAgainKeepsTheRecordsAndBuildsTheSumsAfresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a current file marked as of version 3") << QStringLiteral("pragma user_version = 3");
+    QTest::newRow("a current file lacking an index of step 4") << QStringLiteral("drop index games_player_type_date");
+}
+
+void TestSchemaCheck::aStepRunAgainKeepsTheRecordsAndBuildsTheSumsAfresh()
+{
+    QFETCH(QString, change);
+    const QString file = m_env->databaseFile();
+    {
+        // A cricket game's marks (the column of step 4) and a cleared
+        // player whose rows are still being removed (the table of step 7).
+        OtherConnection db(file);
+        QVERIFY(exec(db, QStringLiteral("update games set marks = 7")));
+        QVERIFY(exec(db, QStringLiteral("insert into retiredplayers (players_id) values (99)")));
+        QVERIFY(exec(db, change));
+    }
+    QVERIFY(addDarts(file, 1) && addDarts(twinFile(), 1));
+
+    Database db;
+    db.setFailureReport(m_prompter.get());
+    QString reason;
+    QVERIFY2(db.open(file, &reason), qPrintable(reason));
+    QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
+    db.close();
+    {
+        OtherConnection other(file);
+        QSqlQuery query(other.connection());
+        QVERIFY(query.exec(QStringLiteral("select (select group_concat(marks) from games where id = 1),"
+                                          " (select group_concat(players_id) from retiredplayers)")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("7"));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("99"));
+    }
     QCOMPARE(keptRows(file), keptRows(twinFile()));
     QVERIFY(m_prompter->shown.isEmpty());
 }

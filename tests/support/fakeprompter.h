@@ -1,7 +1,8 @@
 #pragma once
 
 // A Prompter stand-in: records every box the program would show and answers
-// Yes/No questions from a script (No once the script runs out).
+// Yes/No questions from a script (No once the script runs out). A reported
+// failure is recorded as the error box the program shows for it.
 
 #include "base/prompter.h"
 
@@ -22,6 +23,7 @@ class FakePrompter : public Prompter {
 public:
     void message(const QString& title, const QString& text) override { record(Shown::Message, title, text); }
     void error(const QString& title, const QString& text) override { record(Shown::Error, title, text); }
+    void reportFailure(const QString& title, const QString& text) override { record(Shown::Error, title, text); }
     bool askYesNo(const QString& title, const QString& text) override
     {
         record(Shown::Question, title, text);

@@ -26,7 +26,7 @@ inline std::unique_ptr<Database> freshDatabase(const TestEnvironment& env, Promp
 {
     env.wipe();
     auto db = std::make_unique<Database>();
-    db->setPrompter(&prompter);
+    db->setFailureReport(&prompter);
     QString reason;
     if (!db->open(env.databaseFile(), &reason)) {
         qWarning("database: %s", qPrintable(reason));

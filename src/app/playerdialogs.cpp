@@ -1,4 +1,4 @@
-#include "store/playerdialogs.h"
+#include "app/playerdialogs.h"
 
 #include "base/look.h"
 #include "base/prompter.h"
@@ -133,6 +133,8 @@ void NewUserDialog::ok()
     const QString typed = m_nameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
+    // A player who was not stored has been told; the dialog stays, to try
+    // again.
     const auto id = m_store.addPlayer(typed);
     if (!id)
         return;
@@ -367,15 +369,10 @@ void UserEditDialog::changeName()
     const QString typed = m_currentNameEdit->text();
     if (!acceptName(m_store, m_prompter, typed))
         return;
-    switch (m_store.renamePlayer(m_state.currentPlayerId, typed)) {
-    case RenameResult::Renamed:
-        break;
-    case RenameResult::PlayerGone:
-        m_prompter.error(applicationTitle, renamedPlayerGoneMessage());
+    // A name that was not stored has been told; the typed name stays, to be
+    // changed again.
+    if (m_store.renamePlayer(m_state.currentPlayerId, typed) != WriteResult::Stored)
         return;
-    case RenameResult::Failed:
-        return;
-    }
     m_prompter.message(applicationTitle, tr("Changed name to \"%1\".").arg(typed));
     m_state.setCurrentPlayer(m_state.currentPlayerId, typed);
     loadControls();
@@ -395,7 +392,10 @@ void UserEditDialog::deletePlayer()
     }
     if (!m_prompter.askYesNo(tr("Delete%1?").arg(name), tr("Delete player %1 and all statistics?").arg(name)))
         return;
-    m_store.deletePlayer(id);
+    // A delete that failed has been told and removed nothing: the player
+    // stays in the list, to be deleted again.
+    if (!m_store.deletePlayer(id))
+        return;
     loadControls();
 }
 

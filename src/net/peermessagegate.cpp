@@ -1,10 +1,11 @@
-#include "match/peermessagegate.h"
+#include "net/peermessagegate.h"
 
 namespace tavlo {
 
 bool PeerMessageGate::takesSettings(MatchPhase phase)
 {
-    return phase == MatchPhase::Idle || phase == MatchPhase::Starting || phase == MatchPhase::GameOver;
+    return phase == MatchPhase::Idle || phase == MatchPhase::Starting || phase == MatchPhase::Connecting
+        || phase == MatchPhase::GameOver || phase == MatchPhase::RematchAwaited || phase == MatchPhase::RematchOffered;
 }
 
 bool PeerMessageGate::takesTurn(const MatchState& match)

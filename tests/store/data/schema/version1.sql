@@ -1,0 +1,14 @@
+CREATE TABLE players ( id integer primary key autoincrement, creationdate datetime not null, name text not null collate nocase);
+CREATE TABLE sqlite_sequence(name,seq);
+CREATE INDEX players_name on players (name);
+CREATE TABLE games ( id integer primary key autoincrement, creationdate datetime not null, players_id integer not null, gametype integer not null, skill integer not null, opponent text not null collate nocase, result text not null default '' collate nocase, throws integer not null default 0, points integer not null default 0, bestset integer not null default 0, outset integer not null default 0);
+CREATE INDEX games_player_type_skill on games (players_id, gametype, skill);
+CREATE TABLE gamesdarts ( id integer primary key autoincrement, creationDate datetime not null, games_id integer not null, players_id integer not null, setseq integer not null, dartseq integer not null, x real not null, y real not null, dist real not null, score integer not null, ring integer not null, targetscore integer not null, targetring integer not null);
+CREATE INDEX gamesdarts_game on gamesdarts (games_id);
+CREATE INDEX gamesdarts_player_target on gamesdarts (players_id, targetscore, targetring);
+CREATE TABLE statstargets ( id integer primary key autoincrement, creationdate datetime not null, players_id integer not null, targetValue integer not null, targetRing integer not null);
+CREATE INDEX statstargets_player_target on statstargets (players_id, targetValue, targetRing);
+CREATE TABLE statsthrows ( id integer primary key autoincrement, players_id integer not null, statstargets_id integer not null, seq integer not null, x real not null, y real not null, dist real not null, score integer not null, ring integer not null);
+CREATE INDEX statsthrows_player on statsthrows (players_id);
+CREATE INDEX statsthrows_target on statsthrows (statstargets_id);
+CREATE TABLE outchart ( points integer primary key, singleout text not null default '', doubleout text not null default '');
