@@ -503,6 +503,11 @@ Best out: %2</source>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="332"/>
+        <source>%1 from bull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="337"/>
         <source>%1 deg.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,13 +1019,13 @@ Winner!</source>
 <context>
     <name>tavlo::BoardInteraction</name>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="126"/>
+        <location filename="../src/board/boardinteraction.cpp" line="127"/>
         <source>Dart %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="130"/>
-        <source>Target: </source>
+        <location filename="../src/board/boardinteraction.cpp" line="133"/>
+        <source>Target: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -110,26 +110,32 @@ void BoardInteraction::markerHover(BoardMode& mode, QPoint p)
     if (!under)
         return;
     if (under->set == MarkerSet::TargetPips) {
-        showPipHover(p, 2);
+        showPipHover(p, PipReadout::Target);
         return;
     }
     mode.hoverDart(*this, p, *under);
 }
 
-void BoardInteraction::showPipHover(QPoint p, int kind)
+void BoardInteraction::showPipHover(QPoint p, PipReadout readout, int dart)
 {
     setPointer(p);
     const double r = pointRadius(m_pointer.x, m_pointer.y);
     const double a = pointAngle(m_pointer.x, m_pointer.y);
     QString text;
-    if (kind < 0)
-        text = tr("Dart %1: %2").arg(-kind).arg(dartText(r, a));
-    else if (kind == 1)
-        text = formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.");
-    else if (kind == 2)
-        text = tr("Target: ") + dartText(r, a);
-    else
+    switch (readout) {
+    case PipReadout::Dart:
+        text = tr("Dart %1: %2").arg(QString::number(dart), dartText(r, a));
+        break;
+    case PipReadout::BullDistance:
+        text = bullDistanceText(r, m_state.useCentimeters);
+        break;
+    case PipReadout::Target:
+        text = tr("Target: %1").arg(dartText(r, a));
+        break;
+    case PipReadout::Landing:
         text = dartText(r, a);
+        break;
+    }
     emit hoverShown(text, p, false);
 }
 

@@ -42,9 +42,14 @@ public:
     BoardPoint pointer() const { return m_pointer; }
     bool dragging() const { return m_drag.has_value(); }
 
-    // The hover read-out for a point on a marker: kind -N "Dart N: ...",
-    // 1 the distance from the bull, 2 "Target: ...", 3 the dart text.
-    void showPipHover(QPoint p, int kind);
+    // What the hover read-out of a point on a marker says.
+    enum class PipReadout {
+        Dart,         // "Dart N: <landing>", N from 1
+        BullDistance, // the distance from the bull
+        Target,       // "Target: <landing>"
+        Landing,      // where the point lies
+    };
+    void showPipHover(QPoint p, PipReadout readout, int dart = 0);
     // What the modes show through the board.
     void showReadout(const QString& text, QPoint p, bool keepInside = true) { emit hoverShown(text, p, keepInside); }
     void hideReadout() { emit hoverHidden(); }

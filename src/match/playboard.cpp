@@ -26,7 +26,7 @@ void PlayBoard::hoverBoard(BoardInteraction& board, QPoint p)
         const BoardPoint at = board.pointer();
         const double r = pointRadius(at.x, at.y);
         const QString text = m_match.corkDartAwaited()
-            ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")
+            ? bullDistanceText(r, m_state.useCentimeters)
             : dartText(r, pointAngle(at.x, at.y));
         board.showReadout(text, p, true);
     } else {
@@ -37,7 +37,7 @@ void PlayBoard::hoverBoard(BoardInteraction& board, QPoint p)
 void PlayBoard::hoverDart(BoardInteraction& board, QPoint p, MarkerRef dart)
 {
     const int i = closestPipIndex(m_markers.of(dart.set), m_match.dartsPlaced, p);
-    board.showPipHover(p, -(i + 1));
+    board.showPipHover(p, BoardInteraction::PipReadout::Dart, i + 1);
 }
 
 void PlayBoard::hoverLabel(BoardInteraction& board, QPoint p)
@@ -45,9 +45,9 @@ void PlayBoard::hoverLabel(BoardInteraction& board, QPoint p)
     if (m_match.dartsPlaced >= 3)
         return;
     if (m_match.corkDartAwaited())
-        board.showPipHover(p, 1);
+        board.showPipHover(p, BoardInteraction::PipReadout::BullDistance);
     else if (m_match.turnUnderWay())
-        board.showPipHover(p, 3);
+        board.showPipHover(p, BoardInteraction::PipReadout::Landing);
 }
 
 bool PlayBoard::picksUpTarget(Qt::MouseButton button) const
@@ -72,7 +72,7 @@ void PlayBoard::dropped(BoardInteraction& board, QPoint p, MarkerRef marker)
     }
     const BoardPoint at = board.pointer();
     const double r = pointRadius(at.x, at.y);
-    const QString text = m_match.corkDartDown() ? formatDistance(r, m_state.useCentimeters) + QStringLiteral(" from bull.")
+    const QString text = m_match.corkDartDown() ? bullDistanceText(r, m_state.useCentimeters)
                                                 : dartText(r, pointAngle(at.x, at.y));
     if (m_match.turnUnderWay() && m_moved)
         m_moved();

@@ -158,21 +158,21 @@ void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
 
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<BoardInteraction::PipReadout>("readout");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dart 2") << -2 << "Dart 2: Triple 20";
-    QTest::newRow("bull distance") << 1 << "3.797\" from bull.";
-    QTest::newRow("target") << 2 << "Target: Triple 20";
-    QTest::newRow("dart text") << 3 << "Triple 20";
+    QTest::newRow("dart 2") << BoardInteraction::PipReadout::Dart << "Dart 2: Triple 20";
+    QTest::newRow("bull distance") << BoardInteraction::PipReadout::BullDistance << "3.797\" from bull.";
+    QTest::newRow("target") << BoardInteraction::PipReadout::Target << "Target: Triple 20";
+    QTest::newRow("dart text") << BoardInteraction::PipReadout::Landing << "Triple 20";
 }
 
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance()
 {
-    QFETCH(int, kind);
+    QFETCH(BoardInteraction::PipReadout, readout);
     QFETCH(QString, expected);
     auto board = make();
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    board->showPipHover(picture(0, 118), kind);
+    board->showPipHover(picture(0, 118), readout, 2);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].toString(), expected);
     QCOMPARE(shown[0][2].toBool(), false); // placed from a marker: not held inside
