@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace tavlo {
@@ -93,6 +95,24 @@ std::shared_ptr<BackgroundJob> startDartExport(QWidget* parent, Prompter& prompt
         });
     *box = new ProgressBox(parent, look, job);
     return job;
+}
+
+void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
+                 const QString& playerName, bool useCentimeters)
+{
+    QFileDialog dialog(parent, QCoreApplication::translate("DartExport", "Export Darts"));
+    dialog.setObjectName(QStringLiteral("exportFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QCoreApplication::translate("DartExport", "CSV files (*.csv)"),
+                           QCoreApplication::translate("DartExport", "All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(defaultExportFileName(playerName, QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    startDartExport(parent, prompter, databaseFile, playerId, playerName, useCentimeters,
+                    dialog.selectedFiles().constFirst());
 }
 
 } // namespace tavlo

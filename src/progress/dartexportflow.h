@@ -32,4 +32,9 @@ std::shared_ptr<BackgroundJob> startDartExport(QWidget* parent, Prompter& prompt
                                                const QString& fileName,
                                                std::function<void(const DartExportOutcome&)> ended = {});
 
+// Asks where the player's darts are to go, proposing the default name in
+// the documents folder, and exports them there.
+void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
+                 const QString& playerName, bool useCentimeters);
+
 } // namespace tavlo
