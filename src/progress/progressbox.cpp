@@ -97,6 +97,17 @@ ProgressBox::ProgressBox(QWidget* parent, const ProgressBoxLook& look, std::shar
     // The held input outlives the box until it has been handed on.
     m_input = new HeldInput(parent ? static_cast<QObject*>(parent) : QCoreApplication::instance());
     m_input->setRule(heldWindows(std::move(held)));
+    // Held input for a modal dialog the job was started from (Manage
+    // Players) is its own once the job has ended; input for a window that a
+    // modal window covers waits until it has closed.
+    m_input->setBlocked([](QObject* receiver) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return false;
+        const QWidget* window = receiver->isWidgetType() ? static_cast<QWidget*>(receiver)->window()
+                                                         : QApplication::activeWindow();
+        return !window || (window != modal && !modal->isAncestorOf(window));
+    });
     m_input->hold();
 
     m_show = new QTimer(this);
