@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
@@ -393,10 +394,12 @@ void UserEditDialog::deletePlayer()
     if (!m_prompter.askYesNo(tr("Delete%1?").arg(name), tr("Delete player %1 and all statistics?").arg(name)))
         return;
     // A delete that failed has been told and removed nothing: the player
-    // stays in the list, to be deleted again.
-    if (!m_store.deletePlayer(id))
-        return;
-    loadControls();
+    // stays in the list, to be deleted again. The list is filled again once
+    // the player is gone.
+    m_store.deletePlayer(id, [dialog = QPointer<UserEditDialog>(this)](bool deleted) {
+        if (deleted && dialog)
+            dialog->loadControls();
+    });
 }
 
 } // namespace tavlo

@@ -19,6 +19,7 @@
 #include "review/reviewpanel.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "support/backgroundjobs.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
@@ -424,6 +425,7 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
     addPracticeDistances(m_w.state->currentPlayerId, 3);
     m_w.prompter->answers = {false};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Delete All Statistics?"));
     QCOMPARE(m_w.prompter->last().text,
@@ -440,6 +442,7 @@ void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
     addPracticeDistances(bob, 4);
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->last().kind, Shown::Message);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // Ann goes on, under a new id with nothing recorded; the rows of her
@@ -472,6 +475,7 @@ void TestMainWindow::resetStatsOfAPlayerAnotherCopyDeletedSaysSoOnceAndDeletesNo
     }
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->shown.size(), 2); // the question, then why nothing was done
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QCOMPARE(m_w.prompter->last().text, playerGoneMessage());

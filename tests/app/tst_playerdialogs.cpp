@@ -11,6 +11,7 @@
 #include "review/reviewpanel.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "support/backgroundjobs.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
@@ -76,6 +77,7 @@ private slots:
     void deleteListNeverOffersTheCurrentPlayer();
     void deletePlayerAnsweredNoKeepsEverything();
     void deletePlayerRemovesThePlayerAndAllTheirRecords();
+    void aDeleteReturnsAtOnceAndASecondWaitsUntilItHasEnded();
     void deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft();
     void changeNameRenamesTheCurrentPlayerAndTheLabels();
     void changeNameToTheSameNameIsRefused();
@@ -262,6 +264,7 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QVERIFY(m_w.main->parts().play->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
 }
@@ -413,6 +416,7 @@ void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -434,6 +438,7 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         // The last other player is gone: Delete can no longer be chosen.
         QVERIFY(!d->operationButton(1)->isEnabled());
         QVERIFY(!d->operationButton(1)->isChecked());
@@ -448,6 +453,48 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
         QTRY_COMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {bob}), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from %1 where players_id = ?").arg(table), {ann}), 1);
     }
+}
+
+void TestPlayerDialogs::aDeleteReturnsAtOnceAndASecondWaitsUntilItHasEnded()
+{
+    const int ann = addPlayer("Ann");
+    const int bob = addPlayer("Bob");
+    addPlayer("Cy");
+    addRecords(bob);
+    makeCurrent(ann, "Ann");
+    m_w.prompter->answers = {true, false};
+    // Another connection holds the file, so the delete waits for it until
+    // the test lets go.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(m_w.db->fileName());
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        // The click has returned with the delete still under way: Bob is
+        // still there and still offered.
+        QCOMPARE(m_w.prompter->shown.size(), 1);
+        QCOMPARE(d->deleteList()->count(), 2);
+        // A second delete asked for meanwhile waits for the first.
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_w.prompter->shown.size(), 1);
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("rollback")));
+        // Once Bob is gone, the list is filled again and the held click
+        // asks about the next player.
+        QTRY_COMPARE_WITH_TIMEOUT(d->deleteList()->count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_w.prompter->shown.size(), 2, 5000);
+        d->accept();
+    });
+    m_w.main->addEditPlayers();
+    letBackgroundWorkEnd();
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("DeleteCy?"));
+    QCOMPARE(rows("select count(*) from players where id = ?", {bob}), 0);
+    QCOMPARE(rows("select count(*) from players"), 2);
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
 }
 
 void TestPlayerDialogs::deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft()
@@ -610,6 +657,7 @@ void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
     m_w.prompter->answers = {false};
     clock.start();
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
 
