@@ -49,8 +49,6 @@ void ModeSwitch::switchMode(Mode mode)
     BoardPicture& board = m_parts.board;
     m_parts.reviewMode.leave();
     board.clearDrawings();
-    m_unitFactor = m_parts.state.useCentimeters ? cmPerPixel : inchesPerPixel;
-    m_unitSuffix = m_parts.state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
     hidePips();
     board.setTakesClicks(false);
     for (QWidget* panel : {static_cast<QWidget*>(&m_parts.review), static_cast<QWidget*>(&m_parts.practice),

@@ -64,10 +64,6 @@ public:
     // Whether "You" is offered depends on whose record it is.
     void showYouAvailability();
 
-    // The board-pixel distance factor and suffix chosen by the last mode switch.
-    double unitFactor() const { return m_unitFactor; }
-    QString unitSuffix() const { return m_unitSuffix; }
-
 private:
     void enterPlayMode();
     void enterReviewMode();
@@ -77,8 +73,6 @@ private:
 
     Parts m_parts;
     SkillProfile m_profile;
-    double m_unitFactor = 0.0;
-    QString m_unitSuffix;
 };
 
 } // namespace tavlo

@@ -25,7 +25,7 @@ ReviewMode::ReviewMode(SharedState& state, const MatchState& match, Database& db
     , m_boardMode(match)
 {
     m_boardMode.setPlotter([this](Ring ring, int number) { plot(ring, number); });
-    m_boardMode.setAreaCount([this](int numberIndex, int ringIndex) { return m_areaCounts[numberIndex][ringIndex]; });
+    m_boardMode.setAreaCount([this](ReviewArea area) { return areaDarts(area); });
     m_boardMode.setPointText([this](BoardPoint at) { return coachPointText(at); });
     connect(&m_panel, &ReviewPanel::coachRequested, this, [this](bool shown) {
         if (shown)
@@ -49,6 +49,12 @@ void ReviewMode::enter()
     // none the player has; nothing is told instead.
     m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showProfile();
+}
+
+int ReviewMode::areaDarts(ReviewArea area) const
+{
+    const int numberIndex = areaNumberIndex(area.number);
+    return numberIndex < 0 ? 0 : m_areaCounts[std::size_t(numberIndex)][targetRingIndex(area.ring)];
 }
 
 void ReviewMode::playerChanged()
@@ -81,19 +87,6 @@ namespace {
 // file keeps of them, and only their drift waits for the darts to be read
 // in the background.
 constexpr int plotReadAtOnce = 2000;
-
-int areaRingIndex(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -147,8 +140,7 @@ void ReviewMode::plot(Ring ring, int number)
     stopCoaching();
     m_panel.showCoach(false);
     const int asked = ++m_plotsAsked;
-    const int numberIndex = areaNumberIndex(area->number);
-    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
+    const int darts = areaDarts(*area);
     const int player = m_state.currentPlayerId;
     const QSize layerSize = m_board.drawingLayer().size();
     if (darts <= plotReadAtOnce) {
@@ -202,9 +194,9 @@ void ReviewMode::showPlot(ReviewArea area, const Plot& plot)
     m_board.drawingLayer() = plot.layer;
     m_board.update();
     m_panel.showArea(reviewAreaName(area));
-    m_panel.showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
-    m_panel.showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
-    m_panel.showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Practice, areaFigureTexts(plot.practice, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Play, areaFigureTexts(plot.game, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Totals, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
     m_panel.areaDriftLabel()->setText(
         areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
     showProfile();

@@ -62,6 +62,8 @@ public:
 
 private:
     struct Plot;
+    // The recorded darts aimed at the area, as read on entering the mode.
+    int areaDarts(ReviewArea area) const;
     static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
     static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.

@@ -196,17 +196,17 @@ void ReviewPanel::showProfile(const SkillProfile& profile, bool useCentimeters)
 
 void ReviewPanel::showArea(const QString& areaName)
 {
-    m_areaGroups[0]->setTitle(tr("Practice: ") + areaName);
-    m_areaGroups[1]->setTitle(tr("Play: ") + areaName);
-    m_areaGroups[2]->setTitle(tr("Totals: ") + areaName);
+    areaGroup(FigureColumn::Practice)->setTitle(tr("Practice: %1").arg(areaName));
+    areaGroup(FigureColumn::Play)->setTitle(tr("Play: %1").arg(areaName));
+    areaGroup(FigureColumn::Totals)->setTitle(tr("Totals: %1").arg(areaName));
 }
 
-void ReviewPanel::showFigures(int column, const AreaFigureTexts& texts)
+void ReviewPanel::showFigures(FigureColumn column, const AreaFigureTexts& texts)
 {
-    m_dartCountLabels[column]->setText(texts.darts);
-    m_hitCountLabels[column]->setText(texts.hits);
-    m_hitPercentLabels[column]->setText(texts.hitPercent);
-    m_areaDistanceLabels[column]->setText(texts.distance);
+    dartCountLabel(column)->setText(texts.darts);
+    hitCountLabel(column)->setText(texts.hits);
+    hitPercentLabel(column)->setText(texts.hitPercent);
+    areaDistanceLabel(column)->setText(texts.distance);
 }
 
 void ReviewPanel::clearPlot()
@@ -214,7 +214,7 @@ void ReviewPanel::clearPlot()
     const QString unknown = QStringLiteral("??");
     for (QGroupBox* group : m_areaGroups)
         group->setTitle(tr("Scoring Area"));
-    for (int column = 0; column < 3; ++column)
+    for (FigureColumn column : figureColumns)
         showFigures(column, AreaFigureTexts{unknown, unknown, unknown, unknown});
     m_areaDriftLabel->setText(unknown);
 }

@@ -12,6 +12,7 @@
 #include "app/widgetprompter.h"
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
+#include "board/geometry.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
@@ -402,16 +403,20 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
     m_w.main->menus().useCentimeters->trigger();
     QVERIFY(m_w.state->useCentimeters);
     QVERIFY(m_w.main->menus().useCentimeters->isChecked() && !m_w.main->menus().useInches->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
-    // Figures already computed keep their unit until the next mode switch.
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
+    // A dart thrown in the mode switched to afterwards reads its distance in cm.
     m_w.main->menus().practiceMode->trigger();
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral(" cm"));
-    QCOMPARE(m_w.main->parts().modes->unitFactor(), 16.51 / 202);
+    PracticePanel* practice = m_w.main->parts().practice;
+    QTest::mouseClick(practice->goButton(), Qt::LeftButton);
+    BoardPicture* board = m_w.main->parts().board;
+    const QPoint dart = boardToPicture({0, 150}).toPoint();
+    QTest::mouseMove(board, dart);
+    QTest::mouseClick(board, Qt::LeftButton, {}, dart);
+    QVERIFY2(practice->distanceLabel(0)->text().endsWith(QStringLiteral(" cm")),
+             qPrintable(practice->distanceLabel(0)->text()));
 
     m_w.main->menus().useInches->trigger();
     QVERIFY(!m_w.state->useCentimeters);
