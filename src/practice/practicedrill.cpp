@@ -16,17 +16,18 @@ namespace {
 
 const QString unset = QStringLiteral("??");
 
-QString ringTypeName(TargetRing ring)
+// The target as the drill names it: "Any 20", "Triple 5", "Any 25 or Bull".
+QString targetName(TargetRing ring, const QString& number)
 {
     switch (ring) {
     case TargetRing::Single:
-        return QCoreApplication::translate("PracticeDrill", "Any");
+        return QCoreApplication::translate("PracticeDrill", "Any %1").arg(number);
     case TargetRing::Double:
-        return QCoreApplication::translate("PracticeDrill", "Double");
+        return QCoreApplication::translate("PracticeDrill", "Double %1").arg(number);
     case TargetRing::Triple:
-        return QCoreApplication::translate("PracticeDrill", "Triple");
+        return QCoreApplication::translate("PracticeDrill", "Triple %1").arg(number);
     }
-    return QString();
+    return number;
 }
 
 QString captionOf(PracticeDrill::Stage stage)
@@ -192,11 +193,10 @@ void PracticeDrill::startSet()
         if (countBull) {
             t.value = bullNumber;
             t.ring = TargetRing::Single;
-            t.text = QCoreApplication::translate("PracticeDrill", "25 or Bull");
+            t.text = targetName(t.ring, QCoreApplication::translate("PracticeDrill", "25 or Bull"));
         } else {
-            t.text = QString::number(t.value);
+            t.text = targetName(t.ring, QString::number(t.value));
         }
-        t.text = ringTypeName(t.ring) + QLatin1Char(' ') + t.text;
     }
     if (bull) {
         t.value = bullNumber;
@@ -221,7 +221,7 @@ void PracticeDrill::startSet()
         m_view.setTargetFrameEnabled(false);
         setStage(Stage::Marking);
     }
-    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for ") + t.text);
+    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for %1").arg(t.text));
     if (m_enableBoard)
         m_enableBoard(true);
     m_view.showResults();

@@ -454,8 +454,9 @@ QString driftText(BoardPoint bias, bool useCentimeters)
                      .arg(formatDistance(std::abs(bias.x), useCentimeters));
     if (parts.isEmpty())
         return QCoreApplication::translate("Coach", "On the aim");
-    const QString joined = parts.join(QCoreApplication::translate("Coach", " and "));
-    return QCoreApplication::translate("Coach", "%1 of the aim").arg(joined);
+    if (parts.size() == 2)
+        return QCoreApplication::translate("Coach", "%1 and %2 of the aim").arg(parts[0], parts[1]);
+    return QCoreApplication::translate("Coach", "%1 of the aim").arg(parts[0]);
 }
 
 QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters)

@@ -76,8 +76,8 @@ std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
     const QPoint pixel = boardToPicture(at).toPoint();
     if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
         return std::nullopt;
-    return pointText(at.x, at.y) + QStringLiteral(": ")
-        + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
+    return CoachPanel::tr("%1: %2 per 3 darts")
+        .arg(pointText(at.x, at.y), QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
 }
 
 namespace {
