@@ -70,6 +70,10 @@ signals:
 
 private:
     static constexpr std::size_t indexOf(FigureColumn column) { return static_cast<std::size_t>(column); }
+    // The panel's frames, top to bottom.
+    QGroupBox* buildAreaFrame(FigureColumn column);
+    QGroupBox* buildMoreInfo();
+    QGroupBox* buildDrift();
 
     QLabel* m_reviewGreeting = nullptr;
     // In the order of FigureColumn.
@@ -85,7 +89,9 @@ private:
     QWidget* m_skillFactors = nullptr;
     QWidget* m_lowSamplesNotice = nullptr;
     QLabel* m_areaDriftLabel = nullptr;
+    // The scoring-area figures' page, and the Coach's, in one place.
     QStackedWidget* m_pages = nullptr;
+    QWidget* m_areaPage = nullptr;
     CoachPanel* m_coach = nullptr;
     QPushButton* m_coachButton = nullptr;
 };
