@@ -203,7 +203,7 @@ void MainWindow::buildNetwork()
     connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
     connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
         m_board->networkActiveLabel()->hide();
-        disableNetMenuOpts();
+        disableNetworkItems();
         m_peer->peerStoppedAnswering();
     });
 }
@@ -373,12 +373,12 @@ void MainWindow::chooseMode(Mode mode)
 
 void MainWindow::changePlayer()
 {
-    userSelectDialog()->dockShow();
+    userSelectDialog()->showInPlace();
 }
 
 void MainWindow::addEditPlayers()
 {
-    userEditDialog()->dockShow();
+    userEditDialog()->showInPlace();
 }
 
 void MainWindow::useInches()
@@ -430,7 +430,7 @@ void MainWindow::closeNetConnection()
 {
     m_net->close();
     m_peer->connectionClosedHere();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_board->networkActiveLabel()->hide();
     m_flow->resetGame();
 }
@@ -462,11 +462,11 @@ void MainWindow::netEstablished()
 void MainWindow::netClosed()
 {
     m_board->networkActiveLabel()->hide();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_peer->connectionLost();
 }
 
-void MainWindow::disableNetMenuOpts()
+void MainWindow::disableNetworkItems()
 {
     if (m_chat) {
         m_chat->setEnabled(false);

@@ -141,7 +141,7 @@ private:
     void checkUnitItems();
     void netEstablished();
     void netClosed();
-    void disableNetMenuOpts();
+    void disableNetworkItems();
 
     SharedState& m_state;
     Database& m_db;

@@ -49,7 +49,7 @@ void ModeSwitch::switchMode(Mode mode)
     BoardPicture& board = m_parts.board;
     m_parts.reviewMode.leave();
     board.clearDrawings();
-    hidePips();
+    hideMarkers();
     board.setTakesClicks(false);
     for (QWidget* panel : {static_cast<QWidget*>(&m_parts.review), static_cast<QWidget*>(&m_parts.practice),
                            static_cast<QWidget*>(&m_parts.play)}) {
@@ -111,7 +111,7 @@ void ModeSwitch::enterReviewMode()
     m_parts.reviewMode.enter();
 }
 
-void ModeSwitch::hidePips()
+void ModeSwitch::hideMarkers()
 {
     m_parts.markers.hideAll();
     m_parts.board.update();

@@ -55,7 +55,7 @@ public:
     // The current player or their name changed.
     void playerChanged(bool anotherPlayer);
     // Hides every marker on the board.
-    void hidePips();
+    void hideMarkers();
 
     // The player's skill profile as last built from the database, and
     // building it afresh.

@@ -46,15 +46,15 @@ std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scop
     std::optional<MarkerRef> found;
     searchSet(sets.of(scope.current), scope.current, scope.dartsPlaced, p, best, found);
     if (scope.includeTargets)
-        searchSet(sets.targets, MarkerSet::TargetPips, scope.dartsPlaced, p, best, found);
+        searchSet(sets.targets, MarkerSet::Targets, scope.dartsPlaced, p, best, found);
     return found;
 }
 
-int closestPipIndex(const Markers& set, int dartsPlaced, QPoint p)
+int closestMarkerIndex(const Markers& set, int dartsPlaced, QPoint p)
 {
     double best = 999.0;
     std::optional<MarkerRef> found;
-    searchSet(set, MarkerSet::Pips, dartsPlaced, p, best, found);
+    searchSet(set, MarkerSet::PlayerDarts, dartsPlaced, p, best, found);
     return found ? found->index : 0;
 }
 

@@ -230,8 +230,8 @@ void PracticePanel::setRunningTotals(const RunningTotals& totals)
     m_doublesHitLabel->setText(totals.doublesHit);
     m_triplesHitLabel->setText(totals.triplesHit);
     m_thisHitLabel->setText(totals.thisHit);
-    m_averageToAnyLabel->setText(totals.avgDistAny);
-    m_averageToThisLabel->setText(totals.avgDistThis);
+    m_averageToAnyLabel->setText(totals.averageToAny);
+    m_averageToThisLabel->setText(totals.averageToThis);
 }
 
 RingChoice PracticePanel::selectedRing() const

@@ -45,8 +45,8 @@ RunningTotals totalsText(const std::array<Tally, 3>& byRingType, const Tally& th
     totals.doublesHit = hitPercentText(doubles.hits, doubles.throws, true);
     totals.triplesHit = hitPercentText(triples.hits, triples.throws, true);
     totals.thisHit = hitPercentText(thisTarget.hits, thisTarget.throws, false);
-    totals.avgDistAny = averageText(allDistances, useCentimeters);
-    totals.avgDistThis = averageText(thisDistances, useCentimeters);
+    totals.averageToAny = averageText(allDistances, useCentimeters);
+    totals.averageToThis = averageText(thisDistances, useCentimeters);
     return totals;
 }
 
