@@ -81,7 +81,7 @@ void BoardInteraction::pointerMoved(QPoint p)
         pointerLeft();
         return;
     }
-    if (overPip(m_markers, current->dartMarkers(), current->dartsPlaced(), p)) {
+    if (overMarker(m_markers, current->dartMarkers(), current->dartsPlaced(), p)) {
         markerHover(*current, p);
         return;
     }
@@ -106,7 +106,7 @@ void BoardInteraction::markerHover(BoardMode& mode, QPoint p)
 {
     setPointer(p);
     // The visible marker the pointer is on, whichever set it belongs to.
-    const std::optional<MarkerRef> under = closestPip(m_markers, scope(mode, true), p);
+    const std::optional<MarkerRef> under = closestMarker(m_markers, scope(mode, true), p);
     if (!under)
         return;
     if (under->set == MarkerSet::Targets) {
@@ -145,8 +145,8 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
     BoardMode* current = mode();
     if (m_drag || !current)
         return;
-    const std::optional<MarkerRef> under = overPip(m_markers, current->dartMarkers(), current->dartsPlaced(), p)
-        ? closestPip(m_markers, scope(*current, true), p)
+    const std::optional<MarkerRef> under = overMarker(m_markers, current->dartMarkers(), current->dartsPlaced(), p)
+        ? closestMarker(m_markers, scope(*current, true), p)
         : std::nullopt;
     if (under) {
         const bool drags = under->set == MarkerSet::Targets ? current->picksUpTarget(button)
@@ -154,7 +154,7 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
         if (drags) {
             setPointer(p);
             if (const std::optional<MarkerRef> dragged =
-                    closestPip(m_markers, scope(*current, current->targetsMovable()), p)) {
+                    closestMarker(m_markers, scope(*current, current->targetsMovable()), p)) {
                 m_drag = Drag{*dragged, m_markers.at(*dragged).rect};
                 emit hoverHidden();
             }

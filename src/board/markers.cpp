@@ -40,7 +40,7 @@ void MarkerSets::hideAll()
     }
 }
 
-std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p)
+std::optional<MarkerRef> closestMarker(const MarkerSets& sets, const HitScope& scope, QPoint p)
 {
     double best = 999.0;
     std::optional<MarkerRef> found;
@@ -58,7 +58,7 @@ int closestMarkerIndex(const Markers& set, int dartsPlaced, QPoint p)
     return found ? found->index : 0;
 }
 
-bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p)
+bool overMarker(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p)
 {
     for (int i = 0; i <= std::min(dartsPlaced, 2); ++i) {
         const Marker& dart = sets.of(current)[i];

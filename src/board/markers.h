@@ -69,11 +69,11 @@ struct HitScope {
 // first, then targets; indexes from min(dartsPlaced, 2) down to 0; only a
 // strictly nearer marker replaces the best, so on a tie the higher index, and
 // a dart over a target, wins.
-std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p);
+std::optional<MarkerRef> closestMarker(const MarkerSets& sets, const HitScope& scope, QPoint p);
 // The same search over one set; 0 when no marker qualifies.
 int closestMarkerIndex(const Markers& set, int dartsPlaced, QPoint p);
 // The point lies on a visible current marker or target marker.
-bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p);
+bool overMarker(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p);
 
 // Where the hover read-out goes: its bottom-left just above and left of the
 // pointer; kept inside the picture's right edge when asked.

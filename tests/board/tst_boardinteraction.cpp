@@ -110,7 +110,7 @@ void TestBoardInteraction::closestPipPicksTheNearestHotSpot()
     QFETCH(int, expected);
     m_markers.pips[0] = markerAt(first);
     m_markers.pips[1] = markerAt(second);
-    const auto found = closestPip(m_markers, {MarkerSet::PlayerDarts, 2, false}, press);
+    const auto found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 2, false}, press);
     QCOMPARE(found ? found->index : -1, expected);
     QCOMPARE(closestMarkerIndex(m_markers.pips, 2, press), std::max(expected, 0));
 }
@@ -121,13 +121,13 @@ void TestBoardInteraction::closestPipSearchesTargetsOnlyWhenTheyMayMove()
     m_markers.targets[0] = markerAt({100, 100}, 16);
     m_markers.targets[1] = markerAt({300, 300}, 16);
     // Equal distances: the dart wins over the target.
-    auto found = closestPip(m_markers, {MarkerSet::PlayerDarts, 1, true}, {100, 100});
+    auto found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, true}, {100, 100});
     QCOMPARE(found, (MarkerRef{MarkerSet::PlayerDarts, 0}));
-    found = closestPip(m_markers, {MarkerSet::PlayerDarts, 1, true}, {300, 300});
+    found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, true}, {300, 300});
     QCOMPARE(found, (MarkerRef{MarkerSet::Targets, 1}));
-    QVERIFY(!closestPip(m_markers, {MarkerSet::PlayerDarts, 1, false}, {300, 300}));
+    QVERIFY(!closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, false}, {300, 300}));
     // The opponent's markers are not the player's.
-    QVERIFY(!closestPip(m_markers, {MarkerSet::OpponentDarts, 1, false}, {100, 100}));
+    QVERIFY(!closestMarker(m_markers, {MarkerSet::OpponentDarts, 1, false}, {100, 100}));
 }
 
 void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
@@ -142,10 +142,10 @@ void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
 void TestBoardInteraction::overPipLooksOnlyAtMarkersPlacedSoFar()
 {
     m_markers.pips[2] = markerAt({200, 200});
-    QVERIFY(!overPip(m_markers, MarkerSet::PlayerDarts, 1, {200, 200}));
-    QVERIFY(overPip(m_markers, MarkerSet::PlayerDarts, 2, {200, 200}));
+    QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 1, {200, 200}));
+    QVERIFY(overMarker(m_markers, MarkerSet::PlayerDarts, 2, {200, 200}));
     m_markers.pips[2].visible = false;
-    QVERIFY(!overPip(m_markers, MarkerSet::PlayerDarts, 3, {200, 200}));
+    QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 3, {200, 200}));
 }
 
 void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
