@@ -463,8 +463,7 @@ QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters)
 {
     if (darts < driftDartsNeeded || !fit)
         return QCoreApplication::translate("Coach", "Too few darts for a drift: %1 of %2.")
-            .arg(darts)
-            .arg(driftDartsNeeded);
+            .arg(QString::number(darts), QString::number(driftDartsNeeded));
     return driftText(fit->bias, useCentimeters) + QStringLiteral("\r\n")
         + QCoreApplication::translate("Coach", "From %1 darts.").arg(darts);
 }
