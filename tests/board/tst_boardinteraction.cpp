@@ -52,15 +52,15 @@ class TestBoardInteraction : public QObject {
 private slots:
     void init();
 
-    void closestPipPicksTheNearestHotSpot_data();
-    void closestPipPicksTheNearestHotSpot();
-    void closestPipSearchesTargetsOnlyWhenTheyMayMove();
+    void closestMarkerPicksTheNearestHotSpot_data();
+    void closestMarkerPicksTheNearestHotSpot();
+    void closestMarkerSearchesTargetsOnlyWhenTheyMayMove();
     void markersCoverTheirEdgesButNothingBeyond();
-    void overPipLooksOnlyAtMarkersPlacedSoFar();
+    void overMarkerLooksOnlyAtMarkersPlacedSoFar();
     void theHoverLabelStaysInsideTheRightEdgeWhenAsked();
 
-    void pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data();
-    void pipHoverTextsNameTheDartTheTargetOrTheBullDistance();
+    void markerHoverTextsNameTheDartTheTargetOrTheBullDistance_data();
+    void markerHoverTextsNameTheDartTheTargetOrTheBullDistance();
     void leavingTheBoardHidesTheHoverUnlessTheModeKeepsIt();
     void aDragOutsideThePictureLeavesTheMarkerWhereItWas();
     void aPressReleasedOffThePicturePlacesNothing_data();
@@ -89,7 +89,7 @@ std::unique_ptr<BoardInteraction> TestBoardInteraction::make()
     return board;
 }
 
-void TestBoardInteraction::closestPipPicksTheNearestHotSpot_data()
+void TestBoardInteraction::closestMarkerPicksTheNearestHotSpot_data()
 {
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("second");
@@ -102,7 +102,7 @@ void TestBoardInteraction::closestPipPicksTheNearestHotSpot_data()
     QTest::newRow("none covers") << QPoint(100, 100) << QPoint(200, 100) << QPoint(150, 300) << -1;
 }
 
-void TestBoardInteraction::closestPipPicksTheNearestHotSpot()
+void TestBoardInteraction::closestMarkerPicksTheNearestHotSpot()
 {
     QFETCH(QPoint, first);
     QFETCH(QPoint, second);
@@ -115,7 +115,7 @@ void TestBoardInteraction::closestPipPicksTheNearestHotSpot()
     QCOMPARE(closestMarkerIndex(m_markers.pips, 2, press), std::max(expected, 0));
 }
 
-void TestBoardInteraction::closestPipSearchesTargetsOnlyWhenTheyMayMove()
+void TestBoardInteraction::closestMarkerSearchesTargetsOnlyWhenTheyMayMove()
 {
     m_markers.pips[0] = markerAt({100, 100});
     m_markers.targets[0] = markerAt({100, 100}, 16);
@@ -139,7 +139,7 @@ void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
     QVERIFY(!m.covers({100, 69}));
 }
 
-void TestBoardInteraction::overPipLooksOnlyAtMarkersPlacedSoFar()
+void TestBoardInteraction::overMarkerLooksOnlyAtMarkersPlacedSoFar()
 {
     m_markers.pips[2] = markerAt({200, 200});
     QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 1, {200, 200}));
@@ -156,7 +156,7 @@ void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
     QCOMPARE(hoverLabelTopLeft({500, 100}, label, 520, false), QPoint(499, 83));
 }
 
-void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
+void TestBoardInteraction::markerHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
 {
     QTest::addColumn<BoardInteraction::MarkerReadout>("readout");
     QTest::addColumn<QString>("expected");
@@ -166,7 +166,7 @@ void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_da
     QTest::newRow("dart text") << BoardInteraction::MarkerReadout::Landing << "Triple 20";
 }
 
-void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance()
+void TestBoardInteraction::markerHoverTextsNameTheDartTheTargetOrTheBullDistance()
 {
     QFETCH(BoardInteraction::MarkerReadout, readout);
     QFETCH(QString, expected);
