@@ -326,7 +326,6 @@ void MainWindow::load()
     m_modes->start();
     m_sounds.open();
     m_sounds.holdInputWhere(inputHeldFor(this));
-    m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
     checkUnitItems();
 
@@ -480,7 +479,7 @@ void MainWindow::showHelp()
 {
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
+    m_help->open(defaultHelpFile());
 }
 
 OpponentNameDialog* MainWindow::opponentDialog()

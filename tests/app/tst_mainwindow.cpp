@@ -702,10 +702,10 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
+    QCOMPARE(help->fileName(), QStringLiteral(":/help/tavlo.html"));
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats", "version 1.0.4"})
         QVERIFY2(page.contains(QLatin1String(topic)), topic);
