@@ -2,7 +2,6 @@
 
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
-#include "board/geometry.h"
 #include "board/markers.h"
 #include "match/matchflow.h"
 #include "match/matchstate.h"
