@@ -223,9 +223,9 @@ bool Application::choosePlayer()
     if (!count)
         return false; // the database has reported the failure; no player is chosen
     if (*count == 0) {
-        m_main->newUserDialog()->dockShow();
+        m_main->newUserDialog()->showInPlace();
     } else if (*count > 1) {
-        m_main->userSelectDialog()->dockShow();
+        m_main->userSelectDialog()->showInPlace();
     } else if (const auto first = m_players.firstPlayer()) {
         m_state.setCurrentPlayer(first->id, first->name);
     }

@@ -209,7 +209,7 @@ void MainWindow::buildNetwork()
     connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
     connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
         m_board->networkActiveLabel()->hide();
-        disableNetMenuOpts();
+        disableNetworkItems();
         m_peer->peerStoppedAnswering();
     });
 }
@@ -332,7 +332,6 @@ void MainWindow::load()
     m_modes->start();
     m_sounds.open();
     m_sounds.holdInputWhere(inputHeldFor(this));
-    m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
     checkUnitItems();
 
@@ -379,12 +378,12 @@ void MainWindow::chooseMode(Mode mode)
 
 void MainWindow::changePlayer()
 {
-    userSelectDialog()->dockShow();
+    userSelectDialog()->showInPlace();
 }
 
 void MainWindow::addEditPlayers()
 {
-    userEditDialog()->dockShow();
+    userEditDialog()->showInPlace();
 }
 
 void MainWindow::useInches()
@@ -438,7 +437,7 @@ void MainWindow::closeNetConnection()
 {
     m_net->close();
     m_peer->connectionClosedHere();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_board->networkActiveLabel()->hide();
     m_flow->resetGame();
 }
@@ -470,11 +469,11 @@ void MainWindow::netEstablished()
 void MainWindow::netClosed()
 {
     m_board->networkActiveLabel()->hide();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_peer->connectionLost();
 }
 
-void MainWindow::disableNetMenuOpts()
+void MainWindow::disableNetworkItems()
 {
     if (m_chat) {
         m_chat->setEnabled(false);
@@ -488,7 +487,7 @@ void MainWindow::showHelp()
 {
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
+    m_help->open(defaultHelpFile());
 }
 
 OpponentNameDialog* MainWindow::opponentDialog()

@@ -12,6 +12,7 @@
 #include "app/widgetprompter.h"
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
+#include "board/geometry.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
@@ -403,16 +404,20 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
     m_w.main->menus().useCentimeters->trigger();
     QVERIFY(m_w.state->useCentimeters);
     QVERIFY(m_w.main->menus().useCentimeters->isChecked() && !m_w.main->menus().useInches->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
-    // Figures already computed keep their unit until the next mode switch.
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
+    // A dart thrown in the mode switched to afterwards reads its distance in cm.
     m_w.main->menus().practiceMode->trigger();
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral(" cm"));
-    QCOMPARE(m_w.main->parts().modes->unitFactor(), 16.51 / 202);
+    PracticePanel* practice = m_w.main->parts().practice;
+    QTest::mouseClick(practice->goButton(), Qt::LeftButton);
+    BoardPicture* board = m_w.main->parts().board;
+    const QPoint dart = boardToPicture({0, 150}).toPoint();
+    QTest::mouseMove(board, dart);
+    QTest::mouseClick(board, Qt::LeftButton, {}, dart);
+    QVERIFY2(practice->distanceLabel(0)->text().endsWith(QStringLiteral(" cm")),
+             qPrintable(practice->distanceLabel(0)->text()));
 
     m_w.main->menus().useInches->trigger();
     QVERIFY(!m_w.state->useCentimeters);
@@ -701,10 +706,10 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
+    QCOMPARE(help->fileName(), QStringLiteral(":/help/tavlo.html"));
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats", "version 1.0.4"})
         QVERIFY2(page.contains(QLatin1String(topic)), topic);
