@@ -141,7 +141,7 @@ void MainWindow::buildStoreWork()
 
 void MainWindow::buildPractice()
 {
-    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
+    m_drill = std::make_unique<PracticeDrill>(m_state, m_markers, m_counting, m_db, m_random, m_prompter,
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_drill->setModeSwitcher([this](Mode mode) { m_modes->switchMode(mode); });

@@ -17,12 +17,12 @@ public:
     }
 
     int dartsPlaced() const override { return m_match.dartsPlaced; }
-    bool keepsReadoutOnLeaving() const override { return m_match.dartsPlaced == 3 || m_match.corkDartDown(); }
+    bool keepsReadoutOnLeaving() const override { return dartsPlaced() == 3 || m_match.corkDartDown(); }
     // A right press moves a dart, and so does any press once the darts are
     // all down or on the cork dart.
     bool picksUpDart(Qt::MouseButton button) const override
     {
-        return button == Qt::RightButton || m_match.corkDartDown() || m_match.dartsPlaced >= 3;
+        return button == Qt::RightButton || m_match.corkDartDown() || dartsPlaced() >= 3;
     }
     // The player moves the targets of a game that keeps target statistics.
     bool targetsMovable() const override { return m_match.keepTargetStats() && m_match.side == Side::Player; }

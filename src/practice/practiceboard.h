@@ -14,16 +14,16 @@ class Sounds;
 // worked out again.
 class PracticeBoard : public MarkingMode {
 public:
-    PracticeBoard(MatchState& match, MarkerSets& markers, RandomSource& random, Sounds& sounds,
+    PracticeBoard(const MatchState& match, MarkerSets& markers, RandomSource& random, Sounds& sounds,
                   PracticeDrill& drill);
 
+    int dartsPlaced() const override;
     void hoverBoard(BoardInteraction& board, QPoint p) override;
     void hoverDart(BoardInteraction& board, QPoint p, MarkerRef dart) override;
     void click(BoardInteraction& board, QPoint p) override;
     void dropped(BoardInteraction& board, QPoint p, MarkerRef marker) override;
 
 private:
-    MatchState& m_set;
     MarkerSets& m_markers;
     RandomSource& m_random;
     Sounds& m_sounds;

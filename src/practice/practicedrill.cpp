@@ -84,10 +84,9 @@ SetDistances setDistances(const std::array<BoardPoint, 3>& darts, BoardPoint tar
     return d;
 }
 
-PracticeDrill::PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
-                             Database& db, RandomSource& random, Prompter& prompter, PracticeView& view)
+PracticeDrill::PracticeDrill(SharedState& state, MarkerSets& markers, PracticeCounting& counting, Database& db,
+                             RandomSource& random, Prompter& prompter, PracticeView& view)
     : m_state(state)
-    , m_match(match)
     , m_markers(markers)
     , m_counting(counting)
     , m_store(db)
@@ -122,7 +121,7 @@ void PracticeDrill::startAfresh()
     for (Marker& m : m_markers.pips) {
         m.visible = false;
     }
-    m_match.dartsPlaced = 0;
+    m_dartsPlaced = 0;
     m_target = PracticeTarget{};
     for (int i = 0; i < 3; ++i)
         m_view.setDartFigures(i, unset, unset, unset);
@@ -225,7 +224,7 @@ void PracticeDrill::startSet()
     if (m_enableBoard)
         m_enableBoard(true);
     m_view.showResults();
-    m_match.dartsPlaced = 0;
+    m_dartsPlaced = 0;
     showRunningTotals();
     for (int i = 0; i < 3; ++i)
         m_view.setDartFigures(i, unset, unset, unset);
@@ -254,7 +253,7 @@ bool PracticeDrill::recordDarts()
 
 void PracticeDrill::confirmSet()
 {
-    if (m_match.dartsPlaced < 3 || !recordDarts())
+    if (m_dartsPlaced < 3 || !recordDarts())
         return; // nothing was stored; the set can be confirmed again
 
     if (m_counting.countingDown) {

@@ -15,7 +15,6 @@ class Database;
 class Prompter;
 class RandomSource;
 struct MarkerSets;
-struct MatchState;
 struct PracticeCounting;
 enum class Mode;
 class SharedState;
@@ -77,8 +76,8 @@ public:
         CountingUp,    // "Quit Count Up": the same for the count-up
     };
 
-    PracticeDrill(SharedState& state, MatchState& match, MarkerSets& markers, PracticeCounting& counting,
-                  Database& db, RandomSource& random, Prompter& prompter, PracticeView& view);
+    PracticeDrill(SharedState& state, MarkerSets& markers, PracticeCounting& counting, Database& db,
+                  RandomSource& random, Prompter& prompter, PracticeView& view);
 
     // Lets the board take clicks or not.
     void setBoardEnabler(std::function<void(bool)> enable) { m_enableBoard = std::move(enable); }
@@ -87,6 +86,11 @@ public:
     // The darts of a confirmed set have left the board: it is to be shown
     // again without them and without the read-out about them.
     void setBoardClearer(std::function<void()> clear) { m_clearBoard = std::move(clear); }
+
+    // The darts of the set marked on the board so far, 0 to 3.
+    int dartsPlaced() const { return m_dartsPlaced; }
+    // A dart of the set has been marked on the board.
+    void dartPlaced() { ++m_dartsPlaced; }
 
     // The button, dispatched on the stage.
     void goPressed();
@@ -119,7 +123,8 @@ private:
     bool counting() const;
 
     SharedState& m_state;
-    MatchState& m_match;
+    // The darts of the set marked on the board so far, 0 to 3.
+    int m_dartsPlaced = 0;
     MarkerSets& m_markers;
     PracticeCounting& m_counting;
     PracticeStore m_store;

@@ -271,7 +271,7 @@ void TestPractice::aFourthClickDoesNothing()
     throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
     const QRectF third = m_w.main->parts().markers.pips[2].rect;
     click(100, 0);
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 3);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 3);
     QCOMPARE(m_w.main->parts().markers.pips[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
 }
@@ -285,11 +285,11 @@ void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
     QTest::mouseMove(board(), picture(0, 240));
     QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 0);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 0);
     QVERIFY(!m_w.main->parts().markers.pips[0].visible);
     QVERIFY(m_w.sound->played.isEmpty());
     click(0, 150);
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 1);
 }
 
 void TestPractice::wiresBounceAndMissesAreStillDarts()
@@ -340,7 +340,7 @@ void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
     pressGo();
     click(150, 0);
     click(150, 5); // on the first marker: a second dart, no drag
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 2);
     QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{150, 0}));
     QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
     // With fewer than three darts a right press drags instead: the marker
@@ -348,7 +348,7 @@ void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
     QTest::mousePress(board(), Qt::RightButton, {}, picture(150, 1));
     QTest::mouseMove(board(), picture(100, 0));
     QTest::mouseRelease(board(), Qt::RightButton, {}, picture(100, 0));
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 2);
     QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{100, 0}));
     QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
 }
@@ -380,7 +380,7 @@ void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
     QVERIFY(board()->hoverLabel()->isVisible());
     QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Missed board"));
     click(152, -184);
-    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 1);
     QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("4.906\""));
     QCOMPARE(panel()->angleLabel(0)->text(), QStringLiteral("4.5 deg."));
     QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Missed board"));

@@ -170,7 +170,7 @@ void TestPracticeDrill::init()
     m_view = FakeView{};
     m_boardTakesClicks = false;
     m_modesAsked.clear();
-    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, *m_db, *m_random, m_prompter,
+    m_drill = std::make_unique<PracticeDrill>(m_state, m_markers, m_counting, *m_db, *m_random, m_prompter,
                                               m_view);
     m_drill->setBoardEnabler([this](bool takes) { m_boardTakesClicks = takes; });
     m_drill->setModeSwitcher([this](Mode mode) { m_modesAsked.append(mode); });
@@ -412,13 +412,13 @@ void TestPracticeDrill::aPressReleasedOffThePicturePlacesNoDart()
     m_board->pressed(inside, Qt::LeftButton);
     m_board->pointerMoved(releasedAt);
     m_board->released(releasedAt, Qt::LeftButton);
-    QCOMPARE(m_match.dartsPlaced, 0);
+    QCOMPARE(m_drill->dartsPlaced(), 0);
     QVERIFY(!m_markers.pips[0].visible);
     QVERIFY(m_sound.played.isEmpty());
 
     // The next press and release on the picture is an ordinary click again.
     click(0, 118);
-    QCOMPARE(m_match.dartsPlaced, 1);
+    QCOMPARE(m_drill->dartsPlaced(), 1);
     QCOMPARE(m_sound.files(), QStringList{"splat.wav"});
 }
 
