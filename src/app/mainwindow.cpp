@@ -217,7 +217,7 @@ void MainWindow::buildNetwork()
 // Entering a mode, and the profile the modes read.
 void MainWindow::buildModes()
 {
-    m_modes = new ModeSwitch({m_state, m_db, m_match, m_markers, m_counting, *m_play, *m_practice, *m_review, *m_board,
+    m_modes = new ModeSwitch({m_state, m_db, m_markers, m_counting, *m_play, *m_practice, *m_review, *m_board,
                               *m_drill, *m_flow, *m_reviewMode},
                              this);
     auto profile = [this] {

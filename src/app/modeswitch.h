@@ -31,7 +31,6 @@ public:
     struct Parts {
         SharedState& state;
         Database& db;
-        MatchState& match;
         MarkerSets& markers;
         PracticeCounting& counting;
         PlayPanel& play;
