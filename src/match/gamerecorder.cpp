@@ -125,7 +125,7 @@ std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& p
     if (const std::optional<GameOverall> overall = m_records.readOverall(playerId, m_options.game, m_options.skill))
         m_stats.setOverall(*overall);
     const QString opponent = m_options.opponent == OpponentKind::Computer
-        ? QCoreApplication::translate("GameRecorder", "Virtual ") + skillWord(m_options.skill, displayName(playerName))
+        ? QCoreApplication::translate("GameRecorder", "Virtual %1").arg(skillWord(m_options.skill, displayName(playerName)))
         : displayName(opponentName);
     return summaryTexts(m_stats, m_options.game, opponent);
 }

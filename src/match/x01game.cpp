@@ -211,7 +211,8 @@ void X01Game::turnShown(Side side)
 
 void X01Game::showWinner(Side side)
 {
-    m_view.setScoreColumn(side, m_view.scoreColumn(side) + QCoreApplication::translate("X01Game", "\nWinner!"));
+    // The column of scores ends with the word under its last figure.
+    m_view.setScoreColumn(side, QCoreApplication::translate("X01Game", "%1\nWinner!").arg(m_view.scoreColumn(side)));
 }
 
 int X01Game::playerPoints(Side winner) const

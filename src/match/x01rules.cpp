@@ -1,6 +1,7 @@
 #include "match/x01rules.h"
 
 #include "match/checkoutchart.h"
+#include "match/game.h"
 #include <QCoreApplication>
 
 namespace tavlo {
@@ -74,12 +75,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
             total += score.points();
 
         const QString text = pointText(dart.point.x, dart.point.y);
-        if (i == 0)
-            threw = text;
-        else if (i == 2 || (i == 1 && darts[2].parked))
-            threw += QCoreApplication::translate("X01Rules", ", and ") + text;
-        else
-            threw += QStringLiteral(", ") + text;
+        threw = i == 0 ? text : withNextDart(threw, text, i == 2 || (i == 1 && darts[2].parked));
 
         if (dartsPlaced == 3)
             continue;
@@ -150,12 +146,8 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
     if (dartTexts.isEmpty())
         return QCoreApplication::translate("X01Rules", "%1 threw no dart this turn.").arg(name);
     QString list;
-    for (qsizetype j = 0; j < dartTexts.size(); ++j) {
-        if (j > 0)
-            list += (j == dartTexts.size() - 1) ? QCoreApplication::translate("X01Rules", ", and ")
-                                                : QStringLiteral(", ");
-        list += dartTexts[j];
-    }
+    for (qsizetype j = 0; j < dartTexts.size(); ++j)
+        list = j == 0 ? dartTexts[j] : withNextDart(list, dartTexts[j], j == dartTexts.size() - 1);
     const QString sentence = dartTexts.size() < 3
         ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points. (dart(s) withheld)")
         : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.");
