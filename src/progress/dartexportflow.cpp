@@ -49,8 +49,7 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
                          (outcome.darts == 1
                               ? QCoreApplication::translate("DartExport", "1 dart exported to\n%1").arg(where)
                               : QCoreApplication::translate("DartExport", "%1 darts exported to\n%2")
-                                    .arg(outcome.darts)
-                                    .arg(where)));
+                                    .arg(QString::number(outcome.darts), where)));
         break;
     case DartExportOutcome::Cancelled:
         prompter.message(applicationTitle,

@@ -96,8 +96,8 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
                ? QCoreApplication::translate("ProgressWindow",
                                              "1 practice dart without a date is left out of this chart.")
                : QCoreApplication::translate("ProgressWindow",
-                                             "%1 practice darts without a date are left out of this chart.")
-                     .arg(practice->undatedDarts))
+                                             "%n practice darts without a date are left out of this chart.", nullptr,
+                                             practice->undatedDarts))
         : QString();
     const double unit = useCentimeters ? cmPerPixel : inchesPerPixel;
     data->hits = chart(weeklyRatio(practiceHits(*practice), 100.0), fewWeeks, undated);
@@ -121,9 +121,9 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
             ? QCoreApplication::translate("ProgressWindow",
                                           "1 cricket game recorded before marks were kept is left out of this chart.")
             : QCoreApplication::translate("ProgressWindow",
-                                          "%1 cricket games recorded before marks were kept are left out of this "
-                                          "chart.")
-                  .arg(cricket->gamesWithoutMarks));
+                                          "%n cricket games recorded before marks were kept are left out of this "
+                                          "chart.",
+                                          nullptr, cricket->gamesWithoutMarks));
     return true;
 }
 
