@@ -60,7 +60,6 @@ public:
 
     int gameId() const { return m_gameId; }
     int throws() const { return m_throws; }
-    const GameStats& stats() const { return m_stats; }
 
 private:
     // Whether the write stored its rows; notes a player found gone.

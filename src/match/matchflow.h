@@ -123,7 +123,6 @@ public:
     // State of the game, for the window and the tests.
     int gameId() const { return m_recorder.gameId(); }
     int throws() const { return m_recorder.throws(); }
-    const GameStats& gameStats() const { return m_recorder.stats(); }
     int bestSetThisGame() const;
     // The '01 score left after each turn; empty outside a '01 game.
     std::array<QList<int>, 2> scoreHistory() const;
@@ -188,6 +187,8 @@ private:
     void peerGone(RemoteOpponent::Gone why);
     QString peerName() const;
 
+    // A side's three dart markers, which the board keeps as its "pips"
+    // (the player's) and "cpips" (the opponent's).
     const Markers& darts(Side side) const;
     Markers& darts(Side side);
     // The name in notices: "I" or "You" against the computer, the name
