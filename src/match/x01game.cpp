@@ -41,9 +41,9 @@ X01Game::X01Game(const GameOptions& options, const CheckoutChart& chart, PlayVie
 {
 }
 
-int X01Game::outRule() const
+OutRule X01Game::outRule() const
 {
-    return m_options.doubleOut ? doubleOut : singleOut;
+    return m_options.doubleOut ? OutRule::Double : OutRule::Single;
 }
 
 QString X01Game::pickTitle(const QStringList& titles)

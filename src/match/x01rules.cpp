@@ -56,7 +56,7 @@ QString extendScoreColumn(const QString& column, int before, int after)
 }
 
 QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPlaced, bool doubledIn, int left,
-                     int outRule, const CheckoutChart& chart)
+                     OutRule outRule, const CheckoutChart& chart)
 {
     int total = 0;
     QString threw;
@@ -101,7 +101,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
     return result;
 }
 
-QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChart& chart)
+QString turnStartHints(int left, bool doubledIn, OutRule outRule, const CheckoutChart& chart)
 {
     QString hints;
     const QString best = (left >= 1 && left <= 180) ? chart.text(outRule, left) : QString();
