@@ -150,57 +150,58 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="126"/>
-        <source> threw no dart this turn.</source>
+        <source>%1 threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="128"/>
-        <source> threw: </source>
+        <location filename="../src/match/cricketgame.cpp" line="129"/>
+        <source>%1 threw: %2 (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="130"/>
-        <source> (dart(s) withheld)</source>
+        <source>%1 threw: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DartExport</name>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="45"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="31"/>
         <source>Exporting darts to
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="47"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="32"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="49"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="33"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="75"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="81"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="52"/>
         <source>1 dart exported to
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="82"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="53"/>
         <source>%1 darts exported to
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="88"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="59"/>
         <source>The export was cancelled. No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="92"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="63"/>
         <source>The darts could not be exported to
 %1
 
@@ -209,52 +210,63 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
 No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="79"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/dartexportflow.cpp" line="80"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../src/store/database.cpp" line="35"/>
+        <location filename="../src/store/database.cpp" line="31"/>
         <source>The file is not a Tavlo! statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="36"/>
+        <location filename="../src/store/database.cpp" line="32"/>
         <source>The file was written by a newer version of Tavlo!.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="58"/>
+        <location filename="../src/store/database.cpp" line="54"/>
         <source>The file is locked by another program. Close that program and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="61"/>
-        <location filename="../src/store/database.cpp" line="184"/>
+        <location filename="../src/store/database.cpp" line="57"/>
+        <location filename="../src/store/database.cpp" line="180"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="63"/>
+        <location filename="../src/store/database.cpp" line="59"/>
         <source>The disk reported an error while the file was read or written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="67"/>
+        <location filename="../src/store/database.cpp" line="63"/>
         <source>The file is not a database, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="69"/>
+        <location filename="../src/store/database.cpp" line="65"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="72"/>
+        <location filename="../src/store/database.cpp" line="68"/>
+        <location filename="../src/store/database.cpp" line="249"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="99"/>
+        <location filename="../src/store/database.cpp" line="95"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -262,7 +274,7 @@ No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="101"/>
+        <location filename="../src/store/database.cpp" line="97"/>
         <source>Tavlo! cannot open its statistics database
 %1
 
@@ -272,49 +284,49 @@ The file has not been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="146"/>
+        <location filename="../src/store/database.cpp" line="142"/>
         <source>The path of the folder that holds the file is too long: the database engine opens only files whose whole path has at most %1 bytes, and this one has %2. Move the folder to a place with a shorter path.
 
 Folder: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="171"/>
+        <location filename="../src/store/database.cpp" line="167"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="179"/>
+        <location filename="../src/store/database.cpp" line="175"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="188"/>
+        <location filename="../src/store/database.cpp" line="184"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="352"/>
+        <location filename="../src/store/database.cpp" line="383"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="354"/>
+        <location filename="../src/store/database.cpp" line="385"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="355"/>
+        <location filename="../src/store/database.cpp" line="386"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="389"/>
+        <location filename="../src/store/database.cpp" line="420"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="514"/>
+        <location filename="../src/store/database.cpp" line="546"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -323,7 +335,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="518"/>
+        <location filename="../src/store/database.cpp" line="550"/>
         <source>
 
 Nothing of this request was stored.</source>
@@ -389,6 +401,11 @@ Nothing of this request was stored.</source>
         <source>The file is not exactly as it was before the attempt to bring it up to date.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/store/schemasteps.cpp" line="76"/>
+        <source>The schema steps built into this program end at version %1, not at version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLock</name>
@@ -404,7 +421,7 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
 <context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="119"/>
+        <location filename="../src/match/gamerecorder.cpp" line="128"/>
         <source>Virtual </source>
         <translation type="unfinished"></translation>
     </message>
@@ -481,24 +498,29 @@ Best out: %2</source>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="327"/>
-        <source> cm</source>
+        <source>%1 cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="332"/>
-        <source> deg.</source>
+        <source>%1 from bull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/board/geometry.cpp" line="337"/>
+        <source>%1 deg.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlayerDialogs</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="79"/>
+        <location filename="../src/app/playerdialogs.cpp" line="79"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="82"/>
+        <location filename="../src/app/playerdialogs.cpp" line="82"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -506,37 +528,37 @@ Best out: %2</source>
 <context>
     <name>PlayerStore</name>
     <message>
-        <location filename="../src/store/playerstore.h" line="32"/>
+        <location filename="../src/store/playerstore.h" line="34"/>
         <source>Please enter at least one letter in the &quot;Name&quot; field</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="36"/>
+        <location filename="../src/store/playerstore.h" line="38"/>
         <source>Sorry.  That name is already in use.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="41"/>
+        <location filename="../src/store/playerstore.h" line="43"/>
         <source>The name was not changed: this player is no longer in the statistics database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="51"/>
+        <location filename="../src/store/playerstore.h" line="49"/>
         <source>Please use at most 50 characters for a name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="55"/>
+        <location filename="../src/store/playerstore.h" line="53"/>
         <source>Please use no line breaks, tabs or other control characters in a name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="61"/>
+        <location filename="../src/store/playerstore.h" line="59"/>
         <source>Please use no invisible characters in a name: no zero-width spaces or joiners, and no marks that change the direction of writing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerstore.h" line="67"/>
+        <location filename="../src/store/playerstore.h" line="65"/>
         <source>Please use at least one letter, digit or sign that can be seen in a name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -788,22 +810,22 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="141"/>
-        <source> didn&apos;t double in.</source>
+        <location filename="../src/match/x01game.cpp" line="169"/>
+        <source>%1 didn&apos;t double in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="145"/>
-        <source> doubled in!</source>
+        <location filename="../src/match/x01game.cpp" line="172"/>
+        <source>%1 doubled in!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="174"/>
-        <source> busted.</source>
+        <location filename="../src/match/x01game.cpp" line="189"/>
+        <source>%1 busted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="199"/>
+        <location filename="../src/match/x01game.cpp" line="214"/>
         <source>
 Winner!</source>
         <translation type="unfinished"></translation>
@@ -813,147 +835,130 @@ Winner!</source>
     <name>X01Rules</name>
     <message>
         <location filename="../src/match/x01rules.cpp" line="80"/>
-        <location filename="../src/match/x01rules.cpp" line="157"/>
+        <location filename="../src/match/x01rules.cpp" line="155"/>
         <source>, and </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="94"/>
-        <location filename="../src/match/x01rules.cpp" line="165"/>
-        <source> threw: </source>
+        <location filename="../src/match/x01rules.cpp" line="98"/>
+        <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="102"/>
+        <source>Game over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01rules.cpp" line="104"/>
+        <source>No recommendations.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="95"/>
         <location filename="../src/match/x01rules.cpp" line="161"/>
-        <source> for </source>
+        <source>%1 threw: %2 for %3 points.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="96"/>
-        <location filename="../src/match/x01rules.cpp" line="162"/>
-        <source> points.</source>
+        <location filename="../src/match/x01rules.cpp" line="100"/>
+        <source>Recommend %1 next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="99"/>
-        <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="101"/>
-        <source>Recommend </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="102"/>
-        <source> next.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="104"/>
-        <source>Game over?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="106"/>
-        <source>No recommendations.</source>
+        <location filename="../src/match/x01rules.cpp" line="113"/>
+        <source>Best Out: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="115"/>
-        <source>Best Out: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="117"/>
         <source>Recommend T20 next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="119"/>
+        <location filename="../src/match/x01rules.cpp" line="117"/>
         <source>You have not yet doubled in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="126"/>
+        <location filename="../src/match/x01rules.cpp" line="124"/>
         <source>Too bad...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="126"/>
+        <location filename="../src/match/x01rules.cpp" line="124"/>
         <source>Nuts!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="127"/>
+        <location filename="../src/match/x01rules.cpp" line="125"/>
         <source>Doh!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="127"/>
-        <location filename="../src/match/x01rules.cpp" line="145"/>
+        <location filename="../src/match/x01rules.cpp" line="125"/>
+        <location filename="../src/match/x01rules.cpp" line="143"/>
         <source>Oh well...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="128"/>
+        <location filename="../src/match/x01rules.cpp" line="126"/>
         <source>Ha-ha!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <location filename="../src/match/x01rules.cpp" line="133"/>
         <source>Hooray!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <location filename="../src/match/x01rules.cpp" line="133"/>
         <source>Great!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="136"/>
+        <location filename="../src/match/x01rules.cpp" line="134"/>
         <source>Faaan-tastic!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="137"/>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
         <source>Game on!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="137"/>
+        <location filename="../src/match/x01rules.cpp" line="135"/>
         <source>Yes!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="144"/>
+        <location filename="../src/match/x01rules.cpp" line="142"/>
         <source>Too bad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="144"/>
+        <location filename="../src/match/x01rules.cpp" line="142"/>
         <source>Rats!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="145"/>
+        <location filename="../src/match/x01rules.cpp" line="143"/>
         <source>NOOO!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="146"/>
+        <location filename="../src/match/x01rules.cpp" line="144"/>
         <source>Ugh.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="153"/>
-        <source> threw no dart this turn.</source>
+        <location filename="../src/match/x01rules.cpp" line="151"/>
+        <source>%1 threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="164"/>
-        <source> (dart(s) withheld)</source>
+        <location filename="../src/match/x01rules.cpp" line="160"/>
+        <source>%1 threw: %2 for %3 points. (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1006,7 +1011,7 @@ Winner!</source>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="120"/>
+        <location filename="../src/app/application.cpp" line="121"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1014,43 +1019,13 @@ Winner!</source>
 <context>
     <name>tavlo::BoardInteraction</name>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="148"/>
-        <source>25/Bull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="155"/>
-        <source>Single/Any </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="155"/>
-        <source>Double </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="155"/>
-        <source>Triple </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="163"/>
-        <source>%1 -- %2 darts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="163"/>
-        <source>%1 -- %2 dart.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/board/boardinteraction.cpp" line="199"/>
+        <location filename="../src/board/boardinteraction.cpp" line="127"/>
         <source>Dart %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardinteraction.cpp" line="203"/>
-        <source>Target: </source>
+        <location filename="../src/board/boardinteraction.cpp" line="133"/>
+        <source>Target: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1080,8 +1055,8 @@ Winner!</source>
 <context>
     <name>tavlo::CoachPanel</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="190"/>
         <location filename="../src/review/coachpanel.cpp" line="24"/>
+        <location filename="../src/review/reviewmode.cpp" line="74"/>
         <source>%1 per 3 darts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1187,223 +1162,193 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="114"/>
+        <location filename="../src/app/mainwindow.cpp" line="127"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="228"/>
+        <location filename="../src/app/mainwindow.cpp" line="259"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="231"/>
+        <location filename="../src/app/mainwindow.cpp" line="262"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="233"/>
+        <location filename="../src/app/mainwindow.cpp" line="264"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="237"/>
+        <location filename="../src/app/mainwindow.cpp" line="268"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="239"/>
+        <location filename="../src/app/mainwindow.cpp" line="270"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="240"/>
+        <location filename="../src/app/mainwindow.cpp" line="271"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="241"/>
+        <location filename="../src/app/mainwindow.cpp" line="272"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="254"/>
+        <location filename="../src/app/mainwindow.cpp" line="285"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="256"/>
+        <location filename="../src/app/mainwindow.cpp" line="287"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="259"/>
+        <location filename="../src/app/mainwindow.cpp" line="290"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="260"/>
+        <location filename="../src/app/mainwindow.cpp" line="291"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="263"/>
+        <location filename="../src/app/mainwindow.cpp" line="294"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="265"/>
+        <location filename="../src/app/mainwindow.cpp" line="296"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="270"/>
+        <location filename="../src/app/mainwindow.cpp" line="301"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="272"/>
+        <location filename="../src/app/mainwindow.cpp" line="303"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="274"/>
+        <location filename="../src/app/mainwindow.cpp" line="305"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="282"/>
+        <location filename="../src/app/mainwindow.cpp" line="313"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="285"/>
+        <location filename="../src/app/mainwindow.cpp" line="316"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="287"/>
+        <location filename="../src/app/mainwindow.cpp" line="318"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="328"/>
-        <source> cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="343"/>
-        <source>Click &quot;Go&quot; to begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="485"/>
-        <source>Reading the drift of %1 darts...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="648"/>
+        <location filename="../src/app/mainwindow.cpp" line="364"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="648"/>
+        <location filename="../src/app/mainwindow.cpp" line="364"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="715"/>
+        <location filename="../src/app/mainwindow.cpp" line="407"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="716"/>
+        <location filename="../src/app/mainwindow.cpp" line="408"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="735"/>
+        <location filename="../src/app/mainwindow.cpp" line="426"/>
         <source>All statistics deleted for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="815"/>
-        <source>Export Darts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="819"/>
-        <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="819"/>
-        <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::MatchFlow</name>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="208"/>
+        <location filename="../src/match/matchflow.cpp" line="227"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="208"/>
+        <location filename="../src/match/matchflow.cpp" line="227"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="260"/>
+        <location filename="../src/match/matchflow.cpp" line="278"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="381"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="38"/>
         <source>
 Waiting for %1&apos;s cork dart...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="431"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="86"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="534"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="100"/>
         <source>
 Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="588"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="154"/>
         <source>
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="647"/>
+        <location filename="../src/match/matchflow.cpp" line="468"/>
         <source> won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="647"/>
+        <location filename="../src/match/matchflow.cpp" line="468"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="654"/>
+        <location filename="../src/match/matchflow.cpp" line="475"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="658"/>
+        <location filename="../src/match/matchflow.cpp" line="479"/>
         <source>
 %1 won that one.
 
@@ -1411,17 +1356,17 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="704"/>
+        <location filename="../src/match/matchflowremote.cpp" line="173"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="709"/>
+        <location filename="../src/match/matchflowremote.cpp" line="174"/>
         <source>Nothing has come from %1 for a long time: the connection was closed.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="790"/>
+        <location filename="../src/match/matchflowremote.cpp" line="89"/>
         <source>
 Stand By...
 
@@ -1429,7 +1374,7 @@ Waiting for %1 to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="667"/>
+        <location filename="../src/match/matchflowremote.cpp" line="154"/>
         <source>
 %1 wants to play again.
 
@@ -1437,7 +1382,7 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="884"/>
+        <location filename="../src/match/matchflowremote.cpp" line="159"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1445,56 +1390,69 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="885"/>
+        <location filename="../src/match/matchflowremote.cpp" line="160"/>
         <source>Set up another game, or use chat to sync up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="886"/>
+        <location filename="../src/match/matchflowremote.cpp" line="161"/>
         <source>Click &quot;OK&quot; and stand by...
 (you may use chat)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="890"/>
+        <location filename="../src/match/matchflowremote.cpp" line="165"/>
         <source> quit!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="93"/>
+        <location filename="../src/match/matchflow.h" line="75"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="94"/>
+        <location filename="../src/match/matchflow.h" line="76"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="95"/>
+        <location filename="../src/match/matchflow.h" line="77"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="96"/>
+        <location filename="../src/match/matchflow.h" line="78"/>
         <source>Play Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ModeSwitch</name>
+    <message>
+        <location filename="../src/app/modeswitch.cpp" line="53"/>
+        <source> cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/modeswitch.cpp" line="68"/>
+        <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::NewUserDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="111"/>
+        <location filename="../src/app/playerdialogs.cpp" line="111"/>
         <source>New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="114"/>
+        <location filename="../src/app/playerdialogs.cpp" line="114"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="116"/>
+        <location filename="../src/app/playerdialogs.cpp" line="116"/>
         <source>Please enter your name name below and click &quot;OK&quot;.  You will not need to do this again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1997,6 +1955,47 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     </message>
 </context>
 <context>
+    <name>tavlo::ReviewBoard</name>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="23"/>
+        <source>25/Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="30"/>
+        <source>Single/Any </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="30"/>
+        <source>Double </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="30"/>
+        <source>Triple </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="38"/>
+        <source>%1 -- %2 darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewboard.cpp" line="38"/>
+        <source>%1 -- %2 dart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::ReviewMode</name>
+    <message>
+        <location filename="../src/review/reviewmode.cpp" line="167"/>
+        <source>Reading the drift of %1 darts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::ReviewPanel</name>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="44"/>
@@ -2140,93 +2139,93 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::UserEditDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="206"/>
+        <location filename="../src/app/playerdialogs.cpp" line="208"/>
         <source>Manage Players</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="208"/>
+        <location filename="../src/app/playerdialogs.cpp" line="210"/>
         <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="211"/>
-        <location filename="../src/store/playerdialogs.cpp" line="236"/>
+        <location filename="../src/app/playerdialogs.cpp" line="213"/>
+        <location filename="../src/app/playerdialogs.cpp" line="238"/>
         <source>Create Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="212"/>
-        <location filename="../src/store/playerdialogs.cpp" line="242"/>
-        <location filename="../src/store/playerdialogs.cpp" line="249"/>
+        <location filename="../src/app/playerdialogs.cpp" line="214"/>
+        <location filename="../src/app/playerdialogs.cpp" line="244"/>
+        <location filename="../src/app/playerdialogs.cpp" line="251"/>
         <source>Delete Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="213"/>
-        <location filename="../src/store/playerdialogs.cpp" line="255"/>
+        <location filename="../src/app/playerdialogs.cpp" line="215"/>
+        <location filename="../src/app/playerdialogs.cpp" line="257"/>
         <source>Edit Player Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="226"/>
+        <location filename="../src/app/playerdialogs.cpp" line="228"/>
         <source>Select operation to perform from list on left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="231"/>
+        <location filename="../src/app/playerdialogs.cpp" line="233"/>
         <source>Create New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="233"/>
+        <location filename="../src/app/playerdialogs.cpp" line="235"/>
         <source>Enter New Player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="244"/>
+        <location filename="../src/app/playerdialogs.cpp" line="246"/>
         <source>Select Player to delete from list:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="257"/>
+        <location filename="../src/app/playerdialogs.cpp" line="259"/>
         <source>Edit current player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="260"/>
+        <location filename="../src/app/playerdialogs.cpp" line="262"/>
         <source>Change Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="266"/>
+        <location filename="../src/app/playerdialogs.cpp" line="268"/>
         <source>Done / Close Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="361"/>
+        <location filename="../src/app/playerdialogs.cpp" line="363"/>
         <source>Player &quot;%1&quot; added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="379"/>
+        <location filename="../src/app/playerdialogs.cpp" line="376"/>
         <source>Changed name to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="392"/>
+        <location filename="../src/app/playerdialogs.cpp" line="389"/>
         <source>You cannot delete the player you are currently using.
 
 Change to a different player first, and then delete this one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="396"/>
+        <location filename="../src/app/playerdialogs.cpp" line="393"/>
         <source>Delete%1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="396"/>
+        <location filename="../src/app/playerdialogs.cpp" line="393"/>
         <source>Delete player %1 and all statistics?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2234,17 +2233,17 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::UserSelectDialog</name>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="150"/>
+        <location filename="../src/app/playerdialogs.cpp" line="152"/>
         <source>Select Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="155"/>
+        <location filename="../src/app/playerdialogs.cpp" line="157"/>
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/playerdialogs.cpp" line="157"/>
+        <location filename="../src/app/playerdialogs.cpp" line="159"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,6 +3,7 @@
 #include "app/accessibility.h"
 #include "base/look.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "base/prompter.h"
 #include "app/playerdialogs.h"
 #include "app/screencheck.h"
@@ -160,8 +161,8 @@ bool Application::start(QSize screenSize)
 
     m_state.quitting = false;
     if (m_state.currentPlayerId != 0) {
-        m_main->setPlayerName();
-        m_main->switchMode(Mode::Play);
+        m_main->parts().modes->setPlayerName();
+        m_main->parts().modes->switchMode(Mode::Play);
         m_outcome = StartOutcome::Running;
         return true;
     }
@@ -200,7 +201,7 @@ void Application::shutDown()
     // What the purge of cleared players' rows has not reached yet is
     // removed at the next start.
     if (m_main)
-        m_main->retiredRowsPurge()->stop();
+        m_main->parts().purge->stop();
     // Nothing that works in the background is waited for longer than it
     // takes to stop: a read stops in the middle of its statement, and an
     // export writes no file. The window's connection closes last, so it

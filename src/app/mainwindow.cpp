@@ -1,53 +1,46 @@
-#include "net/chatwindow.h"
-#include "net/connection.h"
-#include "net/networkopponent.h"
 #include "app/mainwindow.h"
 
 #include "app/aboutdialog.h"
 #include "app/helpwindow.h"
 #include "app/keyboardplay.h"
-#include "base/look.h"
-#include "base/prompter.h"
+#include "app/modeswitch.h"
 #include "app/playerdialogs.h"
 #include "app/settings.h"
-#include "base/sharedstate.h"
 #include "app/waitedinput.h"
+#include "base/look.h"
+#include "base/prompter.h"
+#include "base/sharedstate.h"
 #include "board/boardinteraction.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
+#include "match/matchflow.h"
+#include "match/playboard.h"
 #include "match/playpanel.h"
+#include "net/chatwindow.h"
+#include "net/connection.h"
+#include "net/networkopponent.h"
 #include "net/opponentdialog.h"
-#include "opponent/skillprofile.h"
+#include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
-#include "review/coach.h"
-#include "review/coaching.h"
-#include "review/coachpanel.h"
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
-#include "review/reviewfigures.h"
+#include "review/reviewmode.h"
 #include "review/reviewpanel.h"
 #include "sound/sounds.h"
 #include "store/backgroundwork.h"
-#include "store/retiredpurge.h"
 #include "store/database.h"
 #include "store/playerstore.h"
-#include "store/profilestore.h"
-#include "store/reviewstore.h"
+#include "store/retiredpurge.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QTimer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tavlo {
 
@@ -76,6 +69,21 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
+    buildPanels();
+    buildBoard();
+    buildStoreWork();
+    buildPractice();
+    buildPlay(chart);
+    buildNetwork();
+    buildModes();
+    buildMenus();
+    setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
+}
+
+// The panels of the three modes at the left, one shown at a time, and the
+// board picture to their right.
+void MainWindow::buildPanels()
+{
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("centralArea"));
     area->setFixedSize(areaWidth, areaHeight);
@@ -93,10 +101,14 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_board = new BoardPicture(area);
     m_board->setGeometry(boardRect);
     m_board->setMarkers(&m_markers);
+}
 
-    // The board forwards its pointer events; what they mean is decided by
-    // the interaction and the mode it calls.
-    m_interaction = new BoardInteraction(m_state, m_match, m_markers, m_random, m_sounds, this);
+// The board forwards its pointer events; what they mean is decided by the
+// interaction and the mode showing, which each mode's part sets.
+void MainWindow::buildBoard()
+{
+    m_reviewMode = new ReviewMode(m_state, m_match, m_db, *m_review, *m_board, this);
+    m_interaction = new BoardInteraction(m_state, m_markers, this);
     m_interaction->setStatisticsLabels([this] { return m_board->statisticsLabelRects(); });
     connect(m_board, &BoardPicture::pressed, m_interaction, &BoardInteraction::pressed);
     connect(m_board, &BoardPicture::released, m_interaction, &BoardInteraction::released);
@@ -105,11 +117,11 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     connect(m_interaction, &BoardInteraction::hoverShown, m_board, &BoardPicture::showHover);
     connect(m_interaction, &BoardInteraction::hoverHidden, m_board, &BoardPicture::hideHover);
     connect(m_interaction, &BoardInteraction::markersChanged, m_board, qOverload<>(&QWidget::update));
+    m_interaction->setMode(Mode::Review, m_reviewMode->boardMode());
+}
 
-    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
-                                              *m_practice);
-    m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
-    m_drill->setModeSwitcher([this](Mode mode) { switchMode(mode); });
+void MainWindow::buildStoreWork()
+{
     // Removing a lifetime of darts takes longer than a frame.
     m_players.setRunner([this](const std::function<bool(Database&)>& work) {
         return runInBackground(m_db, this, tr("Deleting statistics..."), work);
@@ -119,18 +131,26 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     m_purge = new RetiredRowsPurge(m_db, this);
     m_players.setPurgeStarter([this] { m_purge->start(); });
     QTimer::singleShot(0, m_purge, &RetiredRowsPurge::resume);
+}
+
+void MainWindow::buildPractice()
+{
+    m_drill = std::make_unique<PracticeDrill>(m_state, m_match, m_markers, m_counting, m_db, m_random, m_prompter,
+                                              *m_practice);
+    m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
+    m_drill->setModeSwitcher([this](Mode mode) { m_modes->switchMode(mode); });
     m_drill->setBoardClearer([this] {
         m_board->hideHover();
         m_board->update();
     });
-    m_interaction->setPracticeDrill(m_drill.get());
+    m_practiceBoard = std::make_unique<PracticeBoard>(m_match, m_markers, m_random, m_sounds, *m_drill);
+    m_interaction->setMode(Mode::Practice, m_practiceBoard.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
+}
 
+void MainWindow::buildPlay(const CheckoutChart& chart)
+{
     m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
-    m_flow->setProfileSource([this] {
-        refreshProfile();
-        return m_profile;
-    });
     m_flow->setOpponentAsker([this]() -> std::optional<OpponentChoice> {
         OpponentNameDialog* dialog = opponentDialog();
         dialog->dockShow();
@@ -139,6 +159,23 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         return OpponentChoice{dialog->oppName(),     dialog->networkPlay(), dialog->beServer(),
                               dialog->clientHost(),  dialog->clientPort(),  dialog->serverPort()};
     });
+    connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
+    connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
+    connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
+    connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
+    connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
+    m_playBoard = std::make_unique<PlayBoard>(m_state, m_match, m_markers, m_random);
+    m_playBoard->setDartPlacer([this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); });
+    m_playBoard->setDartsMoved([this] { m_flow->dartsMoved(); });
+    m_interaction->setMode(Mode::Play, m_playBoard.get());
+    connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
+    connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
+    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
+}
+
+// A game against a player on another computer, and the chat beside it.
+void MainWindow::buildNetwork()
+{
     m_net = new net::NetConnection(m_prompter, this, this);
     m_peer = new net::NetworkOpponent(m_state, m_match, this);
     net::PeerLink link;
@@ -169,43 +206,36 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
         disableNetMenuOpts();
         m_peer->peerStoppedAnswering();
     });
-    connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
-    connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
-    connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
-    connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
-    connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
-    BoardHooks hooks;
-    hooks.playClick = [this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); };
-    hooks.playDartsMoved = [this] { m_flow->dartsMoved(); };
-    hooks.reviewPlot = [this](Ring ring, int number) { reviewPlot(ring, number); };
-    hooks.reviewAreaCount = [this](int numberIndex, int ringIndex) {
-        return m_areaCounts[numberIndex][ringIndex];
-    };
-    hooks.reviewPointText = [this](BoardPoint at) -> std::optional<QString> {
-        if (!m_coachMap || !m_review->coachShown())
-            return std::nullopt;
-        const QPoint pixel = boardToPicture(at).toPoint();
-        if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
-            return std::nullopt;
-        return pointText(at.x, at.y) + QStringLiteral(": ")
-            + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
-    };
-    m_interaction->setHooks(hooks);
-    connect(m_review, &ReviewPanel::coachRequested, this, [this](bool shown) {
-        if (shown)
-            showCoach();
-        else
-            showScoringAreas();
-    });
-    connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
-    connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
-    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
+}
 
-    connect(&m_state, &SharedState::currentPlayerChanged, this, &MainWindow::playerChanged);
+// Entering a mode, and the profile the modes read.
+void MainWindow::buildModes()
+{
+    m_modes = new ModeSwitch({m_state, m_db, m_match, m_markers, m_counting, *m_play, *m_practice, *m_review, *m_board,
+                              *m_drill, *m_flow, *m_reviewMode},
+                             this);
+    auto profile = [this] {
+        m_modes->refreshProfile();
+        return m_modes->profile();
+    };
+    m_flow->setProfileSource(profile);
+    m_reviewMode->setProfileSource(profile);
+    connect(&m_state, &SharedState::currentPlayerChanged, m_modes, &ModeSwitch::playerChanged);
     connect(&m_state, &SharedState::unitsChanged, this, &MainWindow::checkUnitItems);
+}
 
-    buildMenus();
-    setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
+MainWindow::Parts MainWindow::parts()
+{
+    return {m_match, m_markers, m_counting, m_play, m_practice, m_review, m_board, m_interaction, m_drill.get(),
+            m_flow, m_reviewMode, m_modes, m_net, m_purge};
+}
+
+MainWindow::Menus MainWindow::menus() const
+{
+    return {m_exitAction, m_exportDartsAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
+            m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
+            m_useCentimetersAction, m_resetStatsAction, m_closeNetAction, m_showChatAction, m_helpContentsAction,
+            m_aboutAction};
 }
 
 MainWindow::~MainWindow()
@@ -293,12 +323,7 @@ void MainWindow::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_flow->clearAtStart();
-    setPlayerName();
-    switchMode(Mode::Play);
-    m_board->setTakesClicks(false);
-    m_practice->ringList()->setCurrentIndex(0);
-    m_practice->numberList()->setCurrentIndex(0);
+    m_modes->start();
     m_sounds.open();
     m_sounds.holdInputWhere(inputHeldFor(this));
     m_helpFile = defaultHelpFile();
@@ -310,315 +335,6 @@ void MainWindow::load()
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
-}
-
-void MainWindow::setPlayerName()
-{
-    const QString name = displayName(m_state.currentPlayerName);
-    m_practice->setPlayerName(name);
-    m_review->setPlayerName(name);
-    m_play->setPlayerName(name);
-}
-
-void MainWindow::switchMode(Mode mode)
-{
-    stopCoaching();
-    m_board->clearDrawings();
-    m_unitFactor = m_state.useCentimeters ? cmPerPixel : inchesPerPixel;
-    m_unitSuffix = m_state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
-    hidePips();
-    m_board->setTakesClicks(false);
-    for (QWidget* panel : {static_cast<QWidget*>(m_review), static_cast<QWidget*>(m_practice),
-                           static_cast<QWidget*>(m_play)}) {
-        panel->hide();
-        panel->setEnabled(false);
-    }
-    m_board->hoverLabel()->hide();
-    m_state.currentMode = mode;
-    m_board->showSummaryLabels(false);
-    m_counting.reset();
-
-    switch (mode) {
-    case Mode::Practice:
-        m_practice->instructionLabel()->setText(tr("Click \"Go\" to begin"));
-        m_flow->standDown();
-        // A set left unconfirmed by the last mode switch is dropped: the
-        // drill starts again from "Go".
-        m_drill->reset();
-        m_practice->show();
-        m_practice->setEnabled(true);
-        break;
-    case Mode::Play:
-        enterPlayMode();
-        break;
-    case Mode::Review:
-        enterReviewMode();
-        break;
-    }
-}
-
-void MainWindow::refreshProfile()
-{
-    if (m_state.currentPlayerId == 0) {
-        m_profile = SkillProfile{};
-        return;
-    }
-    // A statement that failed has been reported; the last profile stays.
-    if (const std::optional<SkillProfile> profile = readSkillProfile(m_db, m_state.currentPlayerId))
-        m_profile = *profile;
-}
-
-void MainWindow::enterPlayMode()
-{
-    refreshProfile();
-    m_play->showYouAvailability(m_profile.samples);
-    m_play->show();
-    m_play->setEnabled(true);
-    resetGame();
-}
-
-void MainWindow::enterReviewMode()
-{
-    m_flow->standDown();
-    m_board->setTakesClicks(true);
-    stopCoaching();
-    m_coachMap.reset();
-    m_review->showCoach(false);
-    m_review->show();
-    m_review->setEnabled(true);
-    // Without the counts the hover would tell another player's darts, or
-    // none the player has; nothing is told instead.
-    m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
-    showReviewProfile();
-}
-
-namespace {
-
-// Areas with up to this many darts are read and drawn dart by dart while
-// the click waits, well within a frame; busier ones are drawn from what the
-// file keeps of them, and only their drift waits for the darts to be read
-// in the background.
-constexpr int plotReadAtOnce = 2000;
-
-int areaRingIndex(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return 0;
-}
-
-} // namespace
-
-// A plot's dots on a layer of their own, and its figures: worked out where
-// the darts were read.
-struct MainWindow::Plot {
-    QImage layer;
-    AreaFigures practice;
-    AreaFigures game;
-    // The fit of the area's misses, from driftDartsNeeded darts on.
-    std::optional<Scatter> drift;
-    int misses = 0;
-};
-
-MainWindow::Plot MainWindow::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
-              areaFigures(area, record.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaDots(plot.layer, record.practice, Qt::black);
-    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
-    const std::vector<BoardPoint> misses = areaMisses(area, record);
-    plot.misses = int(misses.size());
-    if (misses.size() >= std::size_t(driftDartsNeeded))
-        plot.drift = fitScatter(misses);
-    if (plot.drift) {
-        QPainter painter(&plot.layer);
-        paintDrift(painter, reviewAimPoint(area), *plot.drift);
-    }
-    return plot;
-}
-
-MainWindow::Plot MainWindow::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
-              areaFigures(kept.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
-    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
-    plot.misses = kept.practice.darts + kept.game.darts;
-    return plot;
-}
-
-void MainWindow::reviewPlot(Ring ring, int number)
-{
-    const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
-    if (!area)
-        return;
-    // A click on the board in the Coach view plots the area clicked.
-    m_coachMap.reset();
-    stopCoaching();
-    m_review->showCoach(false);
-    const int asked = ++m_plotsAsked;
-    const int numberIndex = areaNumberIndex(area->number);
-    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
-    const int player = m_state.currentPlayerId;
-    const QSize layerSize = m_board->drawingLayer().size();
-    if (darts <= plotReadAtOnce) {
-        if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
-            showPlot(*area, makePlot(*area, *record, layerSize));
-        return;
-    }
-    // A busy area is drawn at once from what the file keeps of it; its
-    // drift needs every miss, which are read on a connection and in a thread
-    // of their own while the window answers, and a later click wins.
-    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
-    if (!kept)
-        return;
-    const Plot plot = makeKeptPlot(*kept, layerSize);
-    showPlot(*area, plot);
-    m_review->areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
-    auto drift = std::make_shared<std::optional<Scatter>>();
-    auto misses = std::make_shared<int>(0);
-    startInBackground(
-        m_db, this,
-        [player, area = *area, drift, misses](Database& db) {
-            const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
-            if (!record)
-                return false;
-            const std::vector<BoardPoint> all = areaMisses(area, *record);
-            *misses = int(all.size());
-            if (all.size() >= std::size_t(driftDartsNeeded))
-                *drift = fitScatter(all);
-            return true;
-        },
-        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
-            if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
-                return;
-            if (!done) {
-                m_review->areaDriftLabel()->setText(QStringLiteral("??"));
-                m_db.reportFailureText(failure);
-                return;
-            }
-            if (*drift) {
-                QPainter painter(&m_board->drawingLayer());
-                paintDrift(painter, reviewAimPoint(area), **drift);
-                m_board->update();
-            }
-            m_review->areaDriftLabel()->setText(
-                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
-        });
-}
-
-void MainWindow::showPlot(ReviewArea area, const Plot& plot)
-{
-    m_board->drawingLayer() = plot.layer;
-    m_board->update();
-    m_review->showArea(reviewAreaName(area));
-    m_review->showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
-    m_review->showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
-    m_review->showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
-    m_review->areaDriftLabel()->setText(
-        areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
-    showReviewProfile();
-}
-
-void MainWindow::showCoach()
-{
-    stopCoaching();
-    const int asked = m_coachAsked;
-    ++m_plotsAsked;
-    const int player = m_state.currentPlayerId;
-    // The view opens at once and says it is reading; the misses, the fit
-    // and the map are worked out on a worker, tens of milliseconds from a
-    // few thousand darts on, while the window answers. A later request, a
-    // click on the board, another player or another mode cancels it.
-    const QImage before = m_board->drawingLayer();
-    m_review->showCoach(true);
-    m_coachMap.reset();
-    m_board->clearDrawings();
-    m_board->update();
-    m_review->coachPanel()->showReading();
-    auto coaching = std::make_shared<Coaching>();
-    m_coachJob = startJob(
-        m_db, this,
-        [player, coaching](Database& db, const BackgroundJob& job) {
-            std::optional<Coaching> made = makeCoaching(db, player, [&job] { return job.cancelled(); });
-            if (made)
-                *coaching = std::move(*made);
-            return made.has_value() || job.cancelled();
-        },
-        [this, asked, player, coaching, before](bool done, const QString& failure) {
-            if (asked != m_coachAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player
-                || !m_review->coachShown())
-                return;
-            m_coachJob.reset();
-            if (!done) {
-                // The view goes back to what it showed before.
-                m_review->showCoach(false);
-                m_board->drawingLayer() = before;
-                m_board->update();
-                m_db.reportFailureText(failure);
-                return;
-            }
-            showCoaching(*coaching);
-        });
-}
-
-void MainWindow::stopCoaching()
-{
-    ++m_coachAsked;
-    if (m_coachJob)
-        m_coachJob->cancel();
-    m_coachJob.reset();
-}
-
-void MainWindow::showCoaching(const Coaching& coaching)
-{
-    CoachPanel* panel = m_review->coachPanel();
-    if (!coaching.scatter || !coaching.map) {
-        panel->showTooFewDarts(coaching.darts);
-        m_board->update();
-        return;
-    }
-    const ScoreMap& map = m_coachMap.emplace(*coaching.map);
-    paintScoreMap(m_board->drawingLayer(), map, *coaching.scatter);
-    m_board->update();
-    panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
-}
-
-void MainWindow::showScoringAreas()
-{
-    stopCoaching();
-    m_coachMap.reset();
-    m_review->showCoach(false);
-    m_board->clearDrawings();
-    m_review->clearPlot();
-    m_board->update();
-}
-
-// The profile is built again for every view of it: darts recorded since
-// count at once.
-void MainWindow::showReviewProfile()
-{
-    refreshProfile();
-    m_review->showProfile(m_profile, m_state.useCentimeters);
-}
-
-void MainWindow::hidePips()
-{
-    m_markers.hideAll();
-    m_board->update();
-}
-
-void MainWindow::resetGame()
-{
-    m_flow->resetGame();
 }
 
 void MainWindow::checkModeItem(Mode mode)
@@ -641,7 +357,7 @@ void MainWindow::chooseMode(Mode mode)
     }
     if (mode == Mode::Play) {
         checkModeItem(Mode::Play);
-        switchMode(Mode::Play);
+        m_modes->switchMode(Mode::Play);
         return;
     }
     if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
@@ -650,38 +366,14 @@ void MainWindow::chooseMode(Mode mode)
         return;
     }
     if (m_state.currentMode == Mode::Play)
-        resetGame();
+        m_flow->resetGame();
     checkModeItem(mode);
-    switchMode(mode);
+    m_modes->switchMode(mode);
 }
 
 void MainWindow::changePlayer()
 {
     userSelectDialog()->dockShow();
-}
-
-void MainWindow::playerChanged(bool anotherPlayer)
-{
-    setPlayerName();
-    if (m_state.currentMode == Mode::Review) {
-        // The plot on the board and its figures were the previous player's.
-        m_board->clearDrawings();
-        m_review->clearPlot();
-        enterReviewMode();
-    }
-    else if (m_state.currentMode == Mode::Play) {
-        // Whether "You" is offered depends on whose record it is.
-        refreshProfile();
-        m_play->showYouAvailability(m_profile.samples);
-        resetGame();
-    } else if (m_state.currentMode == Mode::Practice && anotherPlayer)
-        practiceAfresh();
-}
-
-void MainWindow::practiceAfresh()
-{
-    switchMode(Mode::Practice);
-    m_drill->startAfresh();
 }
 
 void MainWindow::addEditPlayers()
@@ -730,8 +422,7 @@ void MainWindow::resetStats()
     if (gameWasUnderWay)
         m_board->setTakesClicks(false);
     // "You" is offered by the record that is left: none.
-    refreshProfile();
-    m_play->showYouAvailability(m_profile.samples);
+    m_modes->showYouAvailability();
     m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
 }
 
@@ -741,7 +432,7 @@ void MainWindow::closeNetConnection()
     m_peer->connectionClosedHere();
     disableNetMenuOpts();
     m_board->networkActiveLabel()->hide();
-    resetGame();
+    m_flow->resetGame();
 }
 
 net::ChatWindow* MainWindow::chatWindow()
@@ -812,18 +503,8 @@ void MainWindow::showAbout()
 
 void MainWindow::exportDarts()
 {
-    QFileDialog dialog(this, tr("Export Darts"));
-    dialog.setObjectName(QStringLiteral("exportFileDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(defaultExportFileName(m_state.currentPlayerName, QDate::currentDate()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    runDartExport(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
-                  m_state.useCentimeters, dialog.selectedFiles().constFirst());
+    tavlo::exportDarts(this, m_prompter, m_db.fileName(), m_state.currentPlayerId, m_state.currentPlayerName,
+                       m_state.useCentimeters);
 }
 
 void MainWindow::showProgress()
@@ -845,9 +526,9 @@ UserSelectDialog* MainWindow::userSelectDialog()
     if (!m_userSelect) {
         m_userSelect = new UserSelectDialog(m_state, m_players, this);
         connect(m_userSelect, &UserSelectDialog::playerChosen, this, [this] {
-            switchMode(m_state.currentMode);
+            m_modes->switchMode(m_state.currentMode);
             if (m_state.currentMode == Mode::Play)
-                resetGame();
+                m_flow->resetGame();
         });
     }
     return m_userSelect;

@@ -1,35 +1,32 @@
 #pragma once
 
 #include "board/markers.h"
-#include "match/matchflow.h"
 #include "match/matchstate.h"
-#include "opponent/skillprofile.h"
 #include "practice/practicestate.h"
-#include "review/coach.h"
-#include "store/reviewstore.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 
 namespace tavlo {
 
-class BackgroundJob;
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
-struct Coaching;
-class OpponentNameDialog;
 class Database;
 class HelpWindow;
+class MatchFlow;
+class ModeSwitch;
 class NewUserDialog;
+class OpponentNameDialog;
+class PlayBoard;
 class PlayPanel;
-class PracticeDrill;
 class PlayerStore;
+class PracticeBoard;
+class PracticeDrill;
 class PracticePanel;
 namespace net {
 class ChatWindow;
@@ -39,16 +36,17 @@ class NetworkOpponent;
 class Prompter;
 class RandomSource;
 class RetiredRowsPurge;
+class ReviewMode;
 class ReviewPanel;
+class SharedState;
 class Sounds;
 class UserEditDialog;
 class UserSelectDialog;
 enum class Mode;
-class SharedState;
-struct SkillProfile;
 
-// The main window: the three mode panels on the left, the board
-// picture on the right, and the menus.
+// The main window: the three mode panels on the left, the board picture on
+// the right, and the menus. It builds the parts of the modes and connects
+// them; what a mode does is its controllers' own.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -60,12 +58,44 @@ public:
     // before the window is first shown.
     void load();
 
-    // Enters a mode.
-    void switchMode(Mode mode);
-    // Shows the current player's name in the panels and on the score boards.
-    void setPlayerName();
-    // Ends any game and shows the options of the next one.
-    void resetGame();
+    // The parts the window has built, for whoever drives or looks at them.
+    struct Parts {
+        MatchState& match;
+        MarkerSets& markers;
+        PracticeCounting& counting;
+        PlayPanel* play;
+        PracticePanel* practice;
+        ReviewPanel* review;
+        BoardPicture* board;
+        BoardInteraction* interaction;
+        PracticeDrill* drill;
+        MatchFlow* flow;
+        ReviewMode* reviewMode;
+        ModeSwitch* modes;
+        net::NetConnection* net;
+        RetiredRowsPurge* purge;
+    };
+    Parts parts();
+
+    // The menu items.
+    struct Menus {
+        QAction* exit;
+        QAction* exportDarts;
+        QAction* progress;
+        QAction* practiceMode;
+        QAction* reviewMode;
+        QAction* playMode;
+        QAction* changePlayer;
+        QAction* addEditPlayers;
+        QAction* useInches;
+        QAction* useCentimeters;
+        QAction* resetStats;
+        QAction* closeNet;
+        QAction* showChat;
+        QAction* helpContents;
+        QAction* about;
+    };
+    Menus menus() const;
 
     // Menu handlers.
     void chooseMode(Mode mode);
@@ -80,60 +110,15 @@ public:
     void exportDarts();
     void showProgress();
 
-    // The player dialogs, created at their first showing and kept for the run.
+    // The windows and dialogs the menus open, created at their first
+    // showing and kept for the run.
     NewUserDialog* newUserDialog();
     UserSelectDialog* userSelectDialog();
     UserEditDialog* userEditDialog();
-
-    // The board-pixel distance factor and suffix chosen by the last mode switch.
-    double unitFactor() const { return m_unitFactor; }
-    QString unitSuffix() const { return m_unitSuffix; }
-
-    // The player's skill profile as last built from the database, and
-    // building it afresh.
-    const SkillProfile& profile() const { return m_profile; }
-    void refreshProfile();
-
-    MatchState& match() { return m_match; }
-    MarkerSets& markers() { return m_markers; }
-    BoardInteraction* boardInteraction() const { return m_interaction; }
-    PracticeDrill* practiceDrill() const { return m_drill.get(); }
-    MatchFlow* matchFlow() const { return m_flow; }
-    net::NetConnection* netConnection() const { return m_net; }
     net::ChatWindow* chatWindow();
     OpponentNameDialog* opponentDialog();
-
-    // Hides every marker on the board.
-    void hidePips();
-    const PracticeCounting& practiceCounting() const { return m_counting; }
-    // Review mode: the darts aimed at each target, built on entering the mode.
-    const AreaCounts& areaCounts() const { return m_areaCounts; }
-
-    PlayPanel* playPanel() const { return m_play; }
-    PracticePanel* practicePanel() const { return m_practice; }
-    ReviewPanel* reviewPanel() const { return m_review; }
-    BoardPicture* board() const { return m_board; }
     HelpWindow* helpWindow() const;
     QString helpFile() const { return m_helpFile; }
-
-
-    // The menu items.
-    QAction* exitAction() const { return m_exitAction; }
-    QAction* practiceModeAction() const { return m_practiceModeAction; }
-    QAction* reviewModeAction() const { return m_reviewModeAction; }
-    QAction* playModeAction() const { return m_playModeAction; }
-    QAction* changePlayerAction() const { return m_changePlayerAction; }
-    QAction* addEditPlayersAction() const { return m_addEditPlayersAction; }
-    QAction* useInchesAction() const { return m_useInchesAction; }
-    QAction* useCentimetersAction() const { return m_useCentimetersAction; }
-    QAction* resetStatsAction() const { return m_resetStatsAction; }
-    RetiredRowsPurge* retiredRowsPurge() const { return m_purge; }
-    QAction* closeNetAction() const { return m_closeNetAction; }
-    QAction* showChatAction() const { return m_showChatAction; }
-    QAction* helpContentsAction() const { return m_helpContentsAction; }
-    QAction* aboutAction() const { return m_aboutAction; }
-    QAction* exportDartsAction() const { return m_exportDartsAction; }
-    QAction* progressAction() const { return m_progressAction; }
 
 signals:
     // File > Exit, or the close box while the program is not already
@@ -144,67 +129,46 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildPanels();
+    void buildBoard();
+    void buildStoreWork();
+    void buildPractice();
+    void buildPlay(const CheckoutChart& chart);
+    void buildNetwork();
+    void buildModes();
     void buildMenus();
     void checkModeItem(Mode mode);
-    void enterPlayMode();
-    void enterReviewMode();
-    // Review mode: plots every dart aimed at the clicked area and shows its
-    // figures.
-    void reviewPlot(Ring ring, int number);
-    struct Plot;
-    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
-    static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
-    // The darts of the area on the board and its figures in the panel.
-    void showPlot(ReviewArea area, const Plot& plot);
-    void showReviewProfile();
-    // Review mode's Coach view, and back to the scoring areas.
-    void showCoach();
-    void showCoaching(const Coaching& coaching);
-    // The Coach's reading, when one runs, is no longer wanted.
-    void stopCoaching();
-    void showScoringAreas();
-
-    // Practice mode entered again for a changed record: drill, set results
-    // and running totals start afresh.
-    void practiceAfresh();
-    // The current player or their name changed.
-    void playerChanged(bool anotherPlayer);
     void checkUnitItems();
+    void netEstablished();
+    void netClosed();
+    void disableNetMenuOpts();
 
     SharedState& m_state;
     Database& m_db;
     PlayerStore& m_players;
     Prompter& m_prompter;
-
     RandomSource& m_random;
     Sounds& m_sounds;
 
     MatchState m_match;
     PracticeCounting m_counting;
-    SkillProfile m_profile;
     MarkerSets m_markers;
-    AreaCounts m_areaCounts{};
-    // The Coach view's map while it is shown, for the hover.
-    std::optional<ScoreMap> m_coachMap;
-    // Plots and Coach views asked for so far: only the latest one is shown.
-    int m_plotsAsked = 0;
-    int m_coachAsked = 0;
-    std::shared_ptr<BackgroundJob> m_coachJob;
 
     PlayPanel* m_play = nullptr;
     PracticePanel* m_practice = nullptr;
     ReviewPanel* m_review = nullptr;
     BoardPicture* m_board = nullptr;
     BoardInteraction* m_interaction = nullptr;
+    ReviewMode* m_reviewMode = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    std::unique_ptr<PracticeBoard> m_practiceBoard;
+    std::unique_ptr<PlayBoard> m_playBoard;
     MatchFlow* m_flow = nullptr;
+    ModeSwitch* m_modes = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
     net::NetConnection* m_net = nullptr;
     net::NetworkOpponent* m_peer = nullptr;
     QPointer<net::ChatWindow> m_chat;
-    void netEstablished();
-    void netClosed();
-    void disableNetMenuOpts();
 
     QPointer<NewUserDialog> m_newUser;
     QPointer<UserSelectDialog> m_userSelect;
@@ -212,8 +176,6 @@ private:
     QPointer<HelpWindow> m_help;
     QString m_helpFile;
 
-    double m_unitFactor = 0.0;
-    QString m_unitSuffix;
     bool m_loaded = false;
     QAction* m_exitAction = nullptr;
     QAction* m_exportDartsAction = nullptr;

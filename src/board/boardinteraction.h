@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/sharedstate.h"
 #include "board/geometry.h"
 #include "board/markers.h"
 
@@ -13,42 +14,21 @@
 
 namespace tavlo {
 
-class PracticeDrill;
-class RandomSource;
-class Sounds;
-struct MatchState;
-class SharedState;
-
-// What the board asks of the modes that do not live here.
-struct BoardHooks {
-    // Review mode: a click on a scoring area (ring, segment number).
-    std::function<void(Ring ring, int number)> reviewPlot;
-    // Review mode: recorded darts aimed at an area (number index 0 bull,
-    // 1 = 20 ... 20 = 1; ring index 0 single or any, 1 double, 2 triple).
-    std::function<int(int numberIndex, int ringIndex)> reviewAreaCount;
-    // Review mode: a read-out of its own for the point under the pointer,
-    // in place of the area count (the Coach view's expected score); none
-    // for the count.
-    std::function<std::optional<QString>(BoardPoint at)> reviewPointText;
-    // Play mode: a click that places the cork dart or the next dart of a
-    // turn, with the flight picture drawn for it.
-    std::function<void(BoardPoint at, int picture)> playClick;
-    // Play mode: a dart of the turn was moved; the live turn text is redone.
-    std::function<void()> playDartsMoved;
-};
+class BoardMode;
 
 // Every pointer event on the board picture and on what lies on it: placing
 // darts by clicks, dragging markers, and the hover read-out. Positions are
 // picture pixels. The board picture widget forwards its events here and
-// shows what this reports.
+// shows what this reports; what an event means is asked of the mode that is
+// showing.
 class BoardInteraction : public QObject {
     Q_OBJECT
 public:
-    BoardInteraction(SharedState& state, MatchState& match, MarkerSets& markers, RandomSource& random,
-                     Sounds& sounds, QObject* parent = nullptr);
+    BoardInteraction(SharedState& state, MarkerSets& markers, QObject* parent = nullptr);
 
-    void setPracticeDrill(PracticeDrill* drill) { m_drill = drill; }
-    void setHooks(BoardHooks hooks) { m_hooks = std::move(hooks); }
+    // The handler of the board's events while `mode` is showing; none takes
+    // no events.
+    void setMode(Mode mode, BoardMode* handler);
     // Rectangles of the four statistics labels lying on the board, asked for
     // at each pointer event; a hidden label has a null rectangle.
     void setStatisticsLabels(std::function<std::array<QRect, 4>()> rects) { m_labelRects = std::move(rects); }
@@ -61,12 +41,19 @@ public:
     // The last pointer position over the board, in board coordinates.
     BoardPoint pointer() const { return m_pointer; }
     bool dragging() const { return m_drag.has_value(); }
-    // Whose dart markers a click places and a drag moves.
-    MarkerSet currentMarkers() const;
 
-    // The hover read-out for a point on a marker: kind -N "Dart N: ...",
-    // 1 the distance from the bull, 2 "Target: ...", 3 the dart text.
-    void showPipHover(QPoint p, int kind);
+    // What the hover read-out of a point on a marker says.
+    enum class PipReadout {
+        Dart,         // "Dart N: <landing>", N from 1
+        BullDistance, // the distance from the bull
+        Target,       // "Target: <landing>"
+        Landing,      // where the point lies
+    };
+    void showPipHover(QPoint p, PipReadout readout, int dart = 0);
+    // What the modes show through the board.
+    void showReadout(const QString& text, QPoint p, bool keepInside = true) { emit hoverShown(text, p, keepInside); }
+    void hideReadout() { emit hoverHidden(); }
+    void changeMarkers() { emit markersChanged(); }
 
 signals:
     // Show the read-out with this text just above the pointer; keepInside
@@ -82,23 +69,16 @@ private:
         QRectF startRect;
     };
 
+    BoardMode* mode() const;
     void setPointer(QPoint p);
-    void boardHover(QPoint p);
-    void markerHover(QPoint p);
-    void reviewHover(double r, double a, QPoint p);
-    void click();
+    void markerHover(BoardMode& mode, QPoint p);
     void drop(QPoint p);
     bool overLabel(QPoint p) const;
-    HitScope scope(bool withTargets) const;
-    std::optional<MarkerRef> markerUnder(QPoint p) const;
+    HitScope scope(const BoardMode& mode, bool withTargets) const;
 
     SharedState& m_state;
-    MatchState& m_match;
     MarkerSets& m_markers;
-    RandomSource& m_random;
-    Sounds& m_sounds;
-    PracticeDrill* m_drill = nullptr;
-    BoardHooks m_hooks;
+    std::array<BoardMode*, 3> m_modes{};
     std::function<std::array<QRect, 4>()> m_labelRects;
 
     BoardPoint m_pointer;

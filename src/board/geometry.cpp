@@ -327,6 +327,11 @@ QString formatDistance(double pixels, bool useCentimeters)
     return useCentimeters ? QCoreApplication::translate("Geometry", "%1 cm").arg(number) : number + QLatin1Char('"');
 }
 
+QString bullDistanceText(double pixels, bool useCentimeters)
+{
+    return QCoreApplication::translate("Geometry", "%1 from bull.").arg(formatDistance(pixels, useCentimeters));
+}
+
 QString formatAngle(double degrees)
 {
     return QCoreApplication::translate("Geometry", "%1 deg.").arg(shortestDecimal(std::floor(10.0 * degrees) / 10.0, 1));

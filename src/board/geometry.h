@@ -156,6 +156,8 @@ QRectF markerRect(BoardPoint p, int width, int height);
 // Distance in the active unit, cut (never rounded) to three decimals, with
 // " cm" or the inch mark.
 QString formatDistance(double pixels, bool useCentimeters);
+// "<distance> from bull.", the read-out of a cork dart.
+QString bullDistanceText(double pixels, bool useCentimeters);
 // Angle cut to one decimal, with " deg.".
 QString formatAngle(double degrees);
 // A value in its shortest decimal form: no trailing zeros, no point for a

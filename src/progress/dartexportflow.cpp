@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 namespace tavlo {
 
@@ -64,6 +66,24 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
         break;
     }
     return outcome;
+}
+
+void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
+                 const QString& playerName, bool useCentimeters)
+{
+    QFileDialog dialog(parent, QCoreApplication::translate("DartExport", "Export Darts"));
+    dialog.setObjectName(QStringLiteral("exportFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QCoreApplication::translate("DartExport", "CSV files (*.csv)"),
+                           QCoreApplication::translate("DartExport", "All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(defaultExportFileName(playerName, QDate::currentDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    runDartExport(parent, prompter, databaseFile, playerId, playerName, useCentimeters,
+                  dialog.selectedFiles().constFirst());
 }
 
 } // namespace tavlo

@@ -22,4 +22,9 @@ QString defaultExportFileName(const QString& playerName, QDate today);
 DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
                                 const QString& playerName, bool useCentimeters, const QString& fileName);
 
+// Asks where the player's darts are to go, proposing the default name in
+// the documents folder, and exports them there.
+void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
+                 const QString& playerName, bool useCentimeters);
+
 } // namespace tavlo

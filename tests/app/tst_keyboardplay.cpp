@@ -48,9 +48,9 @@ private slots:
     void theWindowClosesWhileTheBoardHasTheFocus();
 
 private:
-    PlayPanel* play() { return m_w.main->playPanel(); }
-    PracticePanel* practice() { return m_w.main->practicePanel(); }
-    QWidget* board() { return m_w.main->board(); }
+    PlayPanel* play() { return m_w.main->parts().play; }
+    PracticePanel* practice() { return m_w.main->parts().practice; }
+    QWidget* board() { return m_w.main->parts().board; }
     QString text() { return play()->gameText()->text(); }
     // What the window gives the focus to once the step shown has settled.
     QWidget* focused()
@@ -88,7 +88,7 @@ void TestKeyboardPlay::initTestCase()
 void TestKeyboardPlay::init()
 {
     QVERIFY(m_w.showWindowWithPlayer(*m_env));
-    m_w.main->matchFlow()->setThrowInterval(1);
+    m_w.main->parts().flow->setThrowInterval(1);
     m_w.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w.main.get()));
 }
@@ -103,7 +103,7 @@ void TestKeyboardPlay::startGameComputerFirst()
     QTest::mouseClick(play()->gameButton(2), Qt::LeftButton);
     play()->startButton()->setFocus();
     key(Qt::Key_Space); // Start Game
-    QCOMPARE(m_w.main->match().phase, MatchPhase::CorkAwaited);
+    QCOMPARE(m_w.main->parts().match.phase, MatchPhase::CorkAwaited);
     QCOMPARE(focused(), board());
     auto* frame = m_w.main->findChild<QWidget*>(QStringLiteral("boardFocusFrame"));
     QVERIFY(frame && frame->isVisible());
@@ -126,7 +126,7 @@ void TestKeyboardPlay::aGameIsPlayedOnFromTheKeyboard()
     startGameComputerFirst();
     QCOMPARE(focused(), play()->startButton()); // "Ok" after the computer's turn
     key(Qt::Key_Space);
-    QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
+    QCOMPARE(m_w.main->parts().match.phase, MatchPhase::Marking);
     QCOMPARE(focused(), board());
     for (int dart = 0; dart < 3; ++dart) {
         QCOMPARE(focused(), board());
@@ -145,7 +145,7 @@ void TestKeyboardPlay::aGameIsPlayedOnFromTheKeyboard()
     QCOMPARE(focused(), play()->startButton());
     for (const Shown& shown : m_w.prompter->shown)
         QVERIFY2(shown.kind != Shown::Question, qPrintable(shown.text));
-    QVERIFY(m_w.main->match().gameUnderWay());
+    QVERIFY(m_w.main->parts().match.gameUnderWay());
 }
 
 void TestKeyboardPlay::enterOnTheBoardConfirmsATurnOfFewerDarts_data()
@@ -162,7 +162,7 @@ void TestKeyboardPlay::enterOnTheBoardConfirmsATurnOfFewerDarts()
     QFETCH(int, key);
     startGameComputerFirst();
     this->key(Qt::Key_Return);
-    QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
+    QCOMPARE(m_w.main->parts().match.phase, MatchPhase::Marking);
     for (int dart = 0; dart < darts; ++dart)
         click(S20);
     QCOMPARE(focused(), board());
@@ -185,7 +185,7 @@ void TestKeyboardPlay::aPracticeSetIsConfirmedFromTheKeyboard()
 {
     QFETCH(bool, fromTheBoard);
     QFETCH(int, key);
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QCOMPARE(focused(), practice()->goButton()); // "Go"
     this->key(Qt::Key_Space);
     QCOMPARE(focused(), board());
@@ -204,7 +204,7 @@ void TestKeyboardPlay::aPracticeSetIsConfirmedFromTheKeyboard()
 
 void TestKeyboardPlay::theChatWindowOpensWithF8AndNotWithCopy()
 {
-    m_w.main->showChatAction()->setEnabled(true); // as when a connection is open
+    m_w.main->menus().showChat->setEnabled(true); // as when a connection is open
     play()->startButton()->setFocus();
     key(Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!m_w.main->chatWindow()->isVisible());

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "board/elidedlabel.h"
 #include "app/settings.h"
 #include "app/widgetprompter.h"
@@ -156,16 +157,16 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     QCOMPARE(m_w.main->centralWidget()->size(), QSize(751, 531));
 
     const QRect panel(4, 4, 215, 523);
-    QCOMPARE(m_w.main->playPanel()->geometry(), panel);
-    QCOMPARE(m_w.main->practicePanel()->geometry(), panel);
-    QCOMPARE(m_w.main->reviewPanel()->geometry(), panel);
-    const QRect board = m_w.main->board()->geometry();
+    QCOMPARE(m_w.main->parts().play->geometry(), panel);
+    QCOMPARE(m_w.main->parts().practice->geometry(), panel);
+    QCOMPARE(m_w.main->parts().review->geometry(), panel);
+    const QRect board = m_w.main->parts().board->geometry();
     QCOMPARE(board.size(), QSize(520, 520));
     QVERIFY(board.left() > panel.right());
     QVERIFY(board.right() < 751 && board.bottom() < 531);
 
-    const auto* brand = m_w.main->board()->findChild<QLabel*>("brandLabel");
-    const auto* version = m_w.main->board()->findChild<QLabel*>("versionLabel");
+    const auto* brand = m_w.main->parts().board->findChild<QLabel*>("brandLabel");
+    const auto* version = m_w.main->parts().board->findChild<QLabel*>("versionLabel");
     QVERIFY(brand && version);
     QCOMPARE(brand->text(), QStringLiteral("\"Tavlo!\""));
     QCOMPARE(version->text(), QStringLiteral("v1.0.4"));
@@ -178,10 +179,10 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     const QPoint offset = m_w.main->centralWidget()->mapTo(m_w.main.get(), QPoint(0, 0));
     QCOMPARE(shot.pixelColor(offset + QPoint(1, 1)), QColor(0x40, 0x00, 0x00));
     QCOMPARE(shot.pixelColor(offset + QPoint(100, 480)), QColor(0x40, 0x40, 0x00));
-    const QWidget* game = m_w.main->playPanel()->gameChoiceGroup();
+    const QWidget* game = m_w.main->parts().play->gameChoiceGroup();
     QCOMPARE(shot.pixelColor(game->mapTo(m_w.main.get(), QPoint(game->width() - 4, game->height() - 3))),
              QColor(0x80, 0x80, 0x00));
-    const QWidget* start = m_w.main->playPanel()->startButton();
+    const QWidget* start = m_w.main->parts().play->startButton();
     QCOMPARE(shot.pixelColor(start->mapTo(m_w.main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
 }
 
@@ -202,13 +203,13 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
                                                 "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
 
-    QVERIFY(m_w.main->playModeAction()->isChecked() && !m_w.main->playModeAction()->isEnabled());
-    QVERIFY(!m_w.main->practiceModeAction()->isChecked() && m_w.main->practiceModeAction()->isEnabled());
-    QVERIFY(!m_w.main->closeNetAction()->isEnabled());
-    QVERIFY(!m_w.main->showChatAction()->isEnabled());
-    QCOMPARE(m_w.main->showChatAction()->shortcut(), QKeySequence(Qt::Key_F8));
-    QVERIFY(!QKeySequence::keyBindings(QKeySequence::Copy).contains(m_w.main->showChatAction()->shortcut()));
-    QVERIFY(m_w.main->useInchesAction()->isChecked() && !m_w.main->useCentimetersAction()->isChecked());
+    QVERIFY(m_w.main->menus().playMode->isChecked() && !m_w.main->menus().playMode->isEnabled());
+    QVERIFY(!m_w.main->menus().practiceMode->isChecked() && m_w.main->menus().practiceMode->isEnabled());
+    QVERIFY(!m_w.main->menus().closeNet->isEnabled());
+    QVERIFY(!m_w.main->menus().showChat->isEnabled());
+    QCOMPARE(m_w.main->menus().showChat->shortcut(), QKeySequence(Qt::Key_F8));
+    QVERIFY(!QKeySequence::keyBindings(QKeySequence::Copy).contains(m_w.main->menus().showChat->shortcut()));
+    QVERIFY(m_w.main->menus().useInches->isChecked() && !m_w.main->menus().useCentimeters->isChecked());
 }
 
 void TestMainWindow::everyPanelHasItsCaptionsAndNamedControls_data()
@@ -285,9 +286,9 @@ void TestMainWindow::everyControlIsNamedForAssistiveTools()
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
         return iface ? iface->text(QAccessible::Name) : QString();
     };
-    QCOMPARE(nameOf(m_w.main->board()), QStringLiteral("Dartboard"));
-    for (QWidget* panel : {static_cast<QWidget*>(m_w.main->playPanel()), static_cast<QWidget*>(m_w.main->practicePanel()),
-                           static_cast<QWidget*>(m_w.main->reviewPanel())}) {
+    QCOMPARE(nameOf(m_w.main->parts().board), QStringLiteral("Dartboard"));
+    for (QWidget* panel : {static_cast<QWidget*>(m_w.main->parts().play), static_cast<QWidget*>(m_w.main->parts().practice),
+                           static_cast<QWidget*>(m_w.main->parts().review)}) {
         for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
             QCOMPARE(nameOf(b), plain(b->text()));
         for (QGroupBox* g : panel->findChildren<QGroupBox*>())
@@ -305,7 +306,7 @@ void TestMainWindow::everyControlIsNamedForAssistiveTools()
         for (QSlider* s : panel->findChildren<QSlider*>())
             QCOMPARE(nameOf(s), QStringLiteral("Mood Factor"));
     }
-    QCOMPARE(m_w.main->practicePanel()->ringList()->accessibleName(), QStringLiteral("Ring:"));
+    QCOMPARE(m_w.main->parts().practice->ringList()->accessibleName(), QStringLiteral("Ring:"));
 }
 
 void TestMainWindow::eachModeShowsExactlyItsPanel()
@@ -315,10 +316,10 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
         Mode mode;
         QWidget* panel;
     };
-    const Case cases[] = {{m_w.main->practiceModeAction(), Mode::Practice, m_w.main->practicePanel()},
-                          {m_w.main->reviewModeAction(), Mode::Review, m_w.main->reviewPanel()},
-                          {m_w.main->playModeAction(), Mode::Play, m_w.main->playPanel()}};
-    QWidget* panels[] = {m_w.main->practicePanel(), m_w.main->reviewPanel(), m_w.main->playPanel()};
+    const Case cases[] = {{m_w.main->menus().practiceMode, Mode::Practice, m_w.main->parts().practice},
+                          {m_w.main->menus().reviewMode, Mode::Review, m_w.main->parts().review},
+                          {m_w.main->menus().playMode, Mode::Play, m_w.main->parts().play}};
+    QWidget* panels[] = {m_w.main->parts().practice, m_w.main->parts().review, m_w.main->parts().play};
     for (const Case& c : cases) {
         c.item->trigger();
         QCOMPARE(m_w.state->currentMode, c.mode);
@@ -330,16 +331,16 @@ void TestMainWindow::eachModeShowsExactlyItsPanel()
             QCOMPARE(other.item->isChecked(), other.mode == c.mode);
             QCOMPARE(other.item->isEnabled(), other.mode != c.mode);
         }
-        QCOMPARE(m_w.main->board()->takesClicks(), c.mode == Mode::Review);
-        QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
-        QVERIFY(!m_w.main->board()->roundTitleLabel()->isVisible());
+        QCOMPARE(m_w.main->parts().board->takesClicks(), c.mode == Mode::Review);
+        QVERIFY(!m_w.main->parts().board->hoverLabel()->isVisible());
+        QVERIFY(!m_w.main->parts().board->roundTitleLabel()->isVisible());
     }
-    m_w.main->practiceModeAction()->trigger();
-    QCOMPARE(m_w.main->practicePanel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
-    QCOMPARE(m_w.main->practicePanel()->ringList()->currentText(), QStringLiteral("-- Random --"));
-    QCOMPARE(m_w.main->practicePanel()->numberList()->currentText(), QStringLiteral("-- Random --"));
-    QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
-    QCOMPARE(m_w.main->practiceCounting().countupNext, 1);
+    m_w.main->menus().practiceMode->trigger();
+    QCOMPARE(m_w.main->parts().practice->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
+    QCOMPARE(m_w.main->parts().practice->ringList()->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->parts().practice->numberList()->currentText(), QStringLiteral("-- Random --"));
+    QCOMPARE(m_w.main->parts().counting.countdownNext, 21);
+    QCOMPARE(m_w.main->parts().counting.countupNext, 1);
 }
 
 void TestMainWindow::theSkillYouNeedsTwoHundredSamples_data()
@@ -358,13 +359,13 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
     addPracticeDistances(addPlayer("Bob"), 50);
     const bool enough = samples >= 200;
 
-    m_w.main->reviewModeAction()->trigger();
-    PlayPanel* play = m_w.main->playPanel();
-    ReviewPanel* review = m_w.main->reviewPanel();
+    m_w.main->menus().reviewMode->trigger();
+    PlayPanel* play = m_w.main->parts().play;
+    ReviewPanel* review = m_w.main->parts().review;
     QCOMPARE(review->sampleCountLabel()->text(), QStringLiteral("(%1 samples)").arg(samples));
     QCOMPARE(review->lowSamplesNotice()->isVisible(), !enough);
 
-    m_w.main->playModeAction()->trigger();
+    m_w.main->menus().playMode->trigger();
     QCOMPARE(play->skillButton(3)->isEnabled(), enough);
     QCOMPARE(play->youSamplesNotice()->isVisible(), !enough);
     if (!enough)
@@ -373,48 +374,48 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 
 void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 {
-    m_w.main->match().phase = MatchPhase::Marking;
+    m_w.main->parts().match.phase = MatchPhase::Marking;
     m_w.prompter->answers = {false};
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, Mode::Play);
-    QCOMPARE(m_w.main->match().phase, MatchPhase::Marking);
-    QVERIFY(m_w.main->playModeAction()->isChecked() && !m_w.main->practiceModeAction()->isChecked());
-    QVERIFY(m_w.main->playPanel()->isVisible());
+    QCOMPARE(m_w.main->parts().match.phase, MatchPhase::Marking);
+    QVERIFY(m_w.main->menus().playMode->isChecked() && !m_w.main->menus().practiceMode->isChecked());
+    QVERIFY(m_w.main->parts().play->isVisible());
 
     m_w.prompter->answers = {true};
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QCOMPARE(m_w.state->currentMode, Mode::Practice);
-    QVERIFY(!m_w.main->match().gameUnderWay());
-    QVERIFY(m_w.main->practicePanel()->isVisible());
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
+    QVERIFY(m_w.main->parts().practice->isVisible());
     QCOMPARE(m_w.prompter->shown.size(), 2);
 }
 
 void TestMainWindow::reviewFromPracticeAsksNothing()
 {
-    m_w.main->practiceModeAction()->trigger();
-    m_w.main->reviewModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
+    m_w.main->menus().reviewMode->trigger();
     QCOMPARE(m_w.state->currentMode, Mode::Review);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
-    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
-    m_w.main->useCentimetersAction()->trigger();
+    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
+    m_w.main->menus().useCentimeters->trigger();
     QVERIFY(m_w.state->useCentimeters);
-    QVERIFY(m_w.main->useCentimetersAction()->isChecked() && !m_w.main->useInchesAction()->isChecked());
+    QVERIFY(m_w.main->menus().useCentimeters->isChecked() && !m_w.main->menus().useInches->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
     // Figures already computed keep their unit until the next mode switch.
-    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral("\""));
-    m_w.main->practiceModeAction()->trigger();
-    QCOMPARE(m_w.main->unitSuffix(), QStringLiteral(" cm"));
-    QCOMPARE(m_w.main->unitFactor(), 16.51 / 202);
+    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
+    m_w.main->menus().practiceMode->trigger();
+    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral(" cm"));
+    QCOMPARE(m_w.main->parts().modes->unitFactor(), 16.51 / 202);
 
-    m_w.main->useInchesAction()->trigger();
+    m_w.main->menus().useInches->trigger();
     QVERIFY(!m_w.state->useCentimeters);
-    QVERIFY(m_w.main->useInchesAction()->isChecked() && !m_w.main->useCentimetersAction()->isChecked());
+    QVERIFY(m_w.main->menus().useInches->isChecked() && !m_w.main->menus().useCentimeters->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("in"));
 }
 
@@ -422,7 +423,7 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
 {
     addPracticeDistances(m_w.state->currentPlayerId, 3);
     m_w.prompter->answers = {false};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Delete All Statistics?"));
     QCOMPARE(m_w.prompter->last().text,
@@ -438,7 +439,7 @@ void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
     addPracticeDistances(ann, 3);
     addPracticeDistances(bob, 4);
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->last().kind, Shown::Message);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // Ann goes on, under a new id with nothing recorded; the rows of her
@@ -470,7 +471,7 @@ void TestMainWindow::resetStatsOfAPlayerAnotherCopyDeletedSaysSoOnceAndDeletesNo
         QVERIFY(otherStore.deletePlayer(ann));
     }
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->shown.size(), 2); // the question, then why nothing was done
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QCOMPARE(m_w.prompter->last().text, playerGoneMessage());
@@ -556,14 +557,14 @@ void TestMainWindow::typedNamesAreShownAsPlainTextExactly()
     QFETCH(QString, label);
     QFETCH(QString, shown);
     m_w.state->currentPlayerName = markupPlayer;
-    m_w.main->setPlayerName();
-    m_w.main->switchMode(Mode::Play);
-    QTest::mouseClick(m_w.main->playPanel()->opponentButton(1), Qt::LeftButton);
+    m_w.main->parts().modes->setPlayerName();
+    m_w.main->parts().modes->switchMode(Mode::Play);
+    QTest::mouseClick(m_w.main->parts().play->opponentButton(1), Qt::LeftButton);
     whenModal<OpponentNameDialog>([](OpponentNameDialog* d) {
         d->nameEdit()->setText(markupOpponent);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(m_w.main->playPanel()->startButton(), Qt::LeftButton);
+    QTest::mouseClick(m_w.main->parts().play->startButton(), Qt::LeftButton);
 
     auto* l = m_w.main->findChild<QLabel*>(label);
     QVERIFY(l);
@@ -648,7 +649,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::keyClick(d, Qt::Key_Escape);
         closedByEscape = !d->isVisible();
     });
-    m_w.main->aboutAction()->trigger();
+    m_w.main->menus().about->trigger();
     QCOMPARE(title, QStringLiteral("About Quorvane Tavlo!"));
     QCOMPARE(version, QStringLiteral("Version 1.0.4"));
     QVERIFY(closedByEscape);
@@ -658,7 +659,7 @@ void TestMainWindow::theAboutBoxShowsTheVersionAndCloses()
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         closedByOk = !d->isVisible();
     });
-    m_w.main->aboutAction()->trigger();
+    m_w.main->menus().about->trigger();
     QVERIFY(closedByOk);
 }
 
@@ -697,7 +698,7 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 void TestMainWindow::helpOpensTheHelpPage()
 {
     QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
-    m_w.main->helpContentsAction()->trigger();
+    m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
     const QString page = help->browser()->toPlainText();

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "app/playerdialogs.h"
 #include "base/sharedstate.h"
 #include "match/playpanel.h"
@@ -121,7 +122,7 @@ void TestPlayerDialogs::makeCurrent(int id, const QString& name)
 {
     m_w.state->currentPlayerId = id;
     m_w.state->currentPlayerName = name;
-    m_w.main->setPlayerName();
+    m_w.main->parts().modes->setPlayerName();
 }
 
 // A practice target with a dart, and a game with a dart, for the player.
@@ -255,12 +256,12 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QCOMPARE(listed, (QStringList{"Ann", shown}));
     QCOMPARE(m_w.state->currentPlayerId, longId);
     QCOMPARE(m_w.state->currentPlayerName, longName);
-    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), shown);
-    QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains("Hey, " + shown + "!"));
+    QCOMPARE(m_w.main->parts().practice->practiceGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->parts().review->reviewGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->parts().play->playerCricketName()->text(), shown);
+    QVERIFY(m_w.main->parts().play->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
 }
@@ -293,19 +294,19 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->match().phase = MatchPhase::Marking; // a game under way
+    m_w.main->parts().match.phase = MatchPhase::Marking; // a game under way
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
         d->playerList()->setCurrentIndex(1);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_w.main->reviewPanel()->reviewGreeting()->text(), QStringLiteral("Hey, Bob!"));
-    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->playPanel()->playerX01Name()->text(), QStringLiteral("Bob"));
-    QVERIFY(m_w.main->playPanel()->greetingLabel()->text().contains(QStringLiteral("Hey, Bob!")));
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QCOMPARE(m_w.main->parts().practice->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->parts().review->reviewGreeting()->text(), QStringLiteral("Hey, Bob!"));
+    QCOMPARE(m_w.main->parts().play->playerCricketName()->text(), QStringLiteral("Bob"));
+    QCOMPARE(m_w.main->parts().play->playerX01Name()->text(), QStringLiteral("Bob"));
+    QVERIFY(m_w.main->parts().play->greetingLabel()->text().contains(QStringLiteral("Hey, Bob!")));
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
 }
 
 void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
@@ -313,11 +314,11 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->match().phase = MatchPhase::Marking;
+    m_w.main->parts().match.phase = MatchPhase::Marking;
     whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton(), Qt::LeftButton); });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerId, ann);
-    QVERIFY(!m_w.main->match().gameUnderWay()); // Play mode was entered again
+    QVERIFY(!m_w.main->parts().match.gameUnderWay()); // Play mode was entered again
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
@@ -465,7 +466,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
 {
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
-    m_w.main->match().phase = MatchPhase::Marking;
+    m_w.main->parts().match.phase = MatchPhase::Marking;
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
         d->currentNameEdit()->clear();
@@ -478,9 +479,9 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     QCOMPARE(m_w.prompter->texts(), QStringList{QStringLiteral("Changed name to \"Annie O'Toole\".")});
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Annie O'Toole"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {ann, "Annie O'Toole"}), 1);
-    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), QStringLiteral("Hey, Annie O'Toole!"));
-    QCOMPARE(m_w.main->playPanel()->playerX01Name()->text(), QStringLiteral("Annie O'Toole"));
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QCOMPARE(m_w.main->parts().practice->practiceGreeting()->text(), QStringLiteral("Hey, Annie O'Toole!"));
+    QCOMPARE(m_w.main->parts().play->playerX01Name()->text(), QStringLiteral("Annie O'Toole"));
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
 }
 
 void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
@@ -576,8 +577,8 @@ void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
     makeCurrent(id, name);
     QCoreApplication::processEvents();
     QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(m_w.main->practicePanel()->practiceGreeting()->text(), "Hey, " + shown + "!");
-    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), shown);
+    QCOMPARE(m_w.main->parts().practice->practiceGreeting()->text(), "Hey, " + shown + "!");
+    QCOMPARE(m_w.main->parts().play->playerCricketName()->text(), shown);
     QCOMPARE(labelsReadingMarkup(shown), QStringList());
 
     QStringList listed;
@@ -608,7 +609,7 @@ void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
 
     m_w.prompter->answers = {false};
     clock.start();
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
 
@@ -658,8 +659,8 @@ void TestPlayerDialogs::typedAndPastedNamesAreTakenPlainlyAndQuickly()
     QVERIFY(m_w.prompter->shown.isEmpty());
     QCOMPARE(m_w.state->currentPlayerName, stored);
     QCOMPARE(rows("select count(*) from players where name = ?", {stored}), 1);
-    m_w.main->setPlayerName();
-    QCOMPARE(m_w.main->playPanel()->playerCricketName()->text(), stored);
+    m_w.main->parts().modes->setPlayerName();
+    QCOMPARE(m_w.main->parts().play->playerCricketName()->text(), stored);
     QCOMPARE(labelsReadingMarkup(stored), QStringList());
 }
 

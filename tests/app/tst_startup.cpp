@@ -183,8 +183,8 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
 
     QSettings stored(m_env->configFile(), QSettings::IniFormat);
     QCOMPARE(stored.value("Units").toString(), QStringLiteral("in"));
-    QVERIFY(m_app->mainWindow()->useInchesAction()->isChecked());
-    QVERIFY(!m_app->mainWindow()->useCentimetersAction()->isChecked());
+    QVERIFY(m_app->mainWindow()->menus().useInches->isChecked());
+    QVERIFY(!m_app->mainWindow()->menus().useCentimeters->isChecked());
 
     QSqlQuery q(m_app->database().connection());
     // A new database comes with its checkout chart.
@@ -239,7 +239,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
         QVERIFY(m_app->start(QSize(1024, 768)));
         QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
         QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("Bob"));
-        QCOMPARE(m_app->mainWindow()->playPanel()->playerCricketName()->text(), QStringLiteral("Bob"));
+        QCOMPARE(m_app->mainWindow()->parts().play->playerCricketName()->text(), QStringLiteral("Bob"));
         m_app->shutDown();
         // The next start of the program, with the same player last used.
         m_app = std::make_unique<Application>(*m_prompter, &m_sound);
@@ -274,8 +274,8 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QCOMPARE(m_app->state().useCentimeters, centimetres);
-    QCOMPARE(m_app->mainWindow()->useCentimetersAction()->isChecked(), centimetres);
-    QCOMPARE(m_app->mainWindow()->useInchesAction()->isChecked(), !centimetres);
+    QCOMPARE(m_app->mainWindow()->menus().useCentimeters->isChecked(), centimetres);
+    QCOMPARE(m_app->mainWindow()->menus().useInches->isChecked(), !centimetres);
     // An existing store is read, never reset to its default.
     QCOMPARE(settings::readSetting("Units"), units);
 }
@@ -608,7 +608,7 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
     seedPlayers({QStringLiteral("Ann")});
     QVERIFY(m_app->start(QSize(1024, 768)));
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
-    m_app->mainWindow()->exitAction()->trigger();
+    m_app->mainWindow()->menus().exit->trigger();
     QCOMPARE(shutdowns.count(), 1);
     QVERIFY(!m_app->database().isOpen());
     QVERIFY(!m_app->mainWindow()->isVisible());
@@ -635,7 +635,7 @@ void TestStartup::shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole()
         },
         [](bool, const QString&) {});
     QTRY_VERIFY(reading.load());
-    m_app->mainWindow()->exitAction()->trigger();
+    m_app->mainWindow()->menus().exit->trigger();
     // The shutdown has returned, with the read stopped short.
     QVERIFY(job->cancelled());
     QVERIFY(job->ended());

@@ -1,20 +1,16 @@
 // Marker hit tests, the hover read-out and dragging, on the board's own
-// state without any window.
+// state without any window, with a mode of the test's own behind it.
 
-#include "base/randomsource.h"
 #include "base/sharedstate.h"
 #include "board/boardinteraction.h"
+#include "board/boardmode.h"
 #include "board/geometry.h"
 #include "board/markers.h"
-#include "match/matchstate.h"
-#include "sound/sounds.h"
-#include "support/silentsound.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace tavlo;
-using namespace tavlo::test;
 
 namespace {
 
@@ -31,6 +27,23 @@ QPoint picture(double x, double y)
     return boardToPicture({x, y}).toPoint();
 }
 
+// A mode that counts what the board hands it: darts are picked up by a
+// right press, and the read-out stays once three are down.
+class FakeMode : public BoardMode {
+public:
+    int placed = 0;
+    int clicks = 0;
+    int drops = 0;
+
+    int dartsPlaced() const override { return placed; }
+    bool keepsReadoutOnLeaving() const override { return placed == 3; }
+    void hoverBoard(BoardInteraction& board, QPoint p) override { board.showReadout(QStringLiteral("board"), p); }
+    bool picksUpDart(Qt::MouseButton button) const override { return button == Qt::RightButton; }
+    bool targetsMovable() const override { return false; }
+    void click(BoardInteraction&, QPoint) override { ++clicks; }
+    void dropped(BoardInteraction&, QPoint, MarkerRef) override { ++drops; }
+};
+
 } // namespace
 
 class TestBoardInteraction : public QObject {
@@ -46,44 +59,34 @@ private slots:
     void overPipLooksOnlyAtMarkersPlacedSoFar();
     void theHoverLabelStaysInsideTheRightEdgeWhenAsked();
 
-    void playHoverShowsTheDartOrTheDistanceFromTheBull_data();
-    void playHoverShowsTheDartOrTheDistanceFromTheBull();
-    void reviewHoverNamesTheAreaAndItsDartCount_data();
-    void reviewHoverNamesTheAreaAndItsDartCount();
-    void reviewClickPlotsOnlyScoringAreas_data();
-    void reviewClickPlotsOnlyScoringAreas();
     void pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data();
     void pipHoverTextsNameTheDartTheTargetOrTheBullDistance();
-    void aDroppedTargetSnapsToTheMiddleOfItsArea_data();
-    void aDroppedTargetSnapsToTheMiddleOfItsArea();
-    void aCorkDartDraggedShowsItsDistanceFromTheBull();
-    void leavingTheBoardHidesTheHoverUnlessTheSetIsComplete();
+    void leavingTheBoardHidesTheHoverUnlessTheModeKeepsIt();
     void aDragOutsideThePictureLeavesTheMarkerWhereItWas();
     void aPressReleasedOffThePicturePlacesNothing_data();
     void aPressReleasedOffThePicturePlacesNothing();
+    void theModeShowingTakesTheEvents();
 
 private:
     std::unique_ptr<BoardInteraction> make();
 
     SharedState m_state;
-    MatchState m_match;
     MarkerSets m_markers;
-    RandomSource m_random{7};
-    SilentSound m_sound;
-    Sounds m_sounds{m_sound, "resources"};
+    FakeMode m_mode;
 };
 
 void TestBoardInteraction::init()
 {
     m_state.reset();
-    m_match = MatchState{};
     m_markers = MarkerSets{};
-    m_sound.played.clear();
+    m_mode = FakeMode{};
 }
 
 std::unique_ptr<BoardInteraction> TestBoardInteraction::make()
 {
-    return std::make_unique<BoardInteraction>(m_state, m_match, m_markers, m_random, m_sounds);
+    auto board = std::make_unique<BoardInteraction>(m_state, m_markers);
+    board->setMode(m_state.currentMode, &m_mode);
+    return board;
 }
 
 void TestBoardInteraction::closestPipPicksTheNearestHotSpot_data()
@@ -153,208 +156,43 @@ void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
     QCOMPARE(hoverLabelTopLeft({500, 100}, label, 520, false), QPoint(499, 83));
 }
 
-void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull_data()
-{
-    QTest::addColumn<MatchPhase>("phase");
-    QTest::addColumn<int>("dartsPlaced");
-    QTest::addColumn<QString>("expected"); // empty: hidden
-    QTest::newRow("cork dart awaited") << MatchPhase::CorkAwaited << 0 << "3.217\" from bull.";
-    QTest::newRow("turn") << MatchPhase::Marking << 1 << "Single 6";
-    QTest::newRow("cork dart placed") << MatchPhase::CorkPlaced << 1 << "";
-    QTest::newRow("three darts placed") << MatchPhase::Marking << 3 << "";
-}
-
-void TestBoardInteraction::playHoverShowsTheDartOrTheDistanceFromTheBull()
-{
-    QFETCH(MatchPhase, phase);
-    QFETCH(int, dartsPlaced);
-    QFETCH(QString, expected);
-    m_state.currentMode = Mode::Play;
-    m_match.phase = phase;
-    m_match.dartsPlaced = dartsPlaced;
-    auto board = make();
-    QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    QSignalSpy hidden(board.get(), &BoardInteraction::hoverHidden);
-    board->pointerMoved(picture(100, 0));
-    if (expected.isEmpty()) {
-        QCOMPARE(shown.count(), 0);
-        QCOMPARE(hidden.count(), 1);
-    } else {
-        QCOMPARE(shown.count(), 1);
-        QCOMPARE(shown[0][0].toString(), expected);
-        QCOMPARE(shown[0][2].toBool(), true);
-    }
-    QCOMPARE(board->pointer(), (BoardPoint{100, 0}));
-}
-
-void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount_data()
-{
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("numberIndex");
-    QTest::addColumn<int>("ringIndex");
-    QTest::newRow("one dart") << picture(0, 118) << 1 << "Triple 20 -- 1 dart." << 1 << 2;
-    QTest::newRow("several") << picture(150, 0) << 12 << "Single/Any 6 -- 12 darts." << 15 << 0;
-    QTest::newRow("double 1") << picture(61, 187) << 2 << "Double 1 -- 2 darts." << 20 << 1;
-    QTest::newRow("bull") << picture(0, 3) << 5 << "25/Bull -- 5 darts." << 0 << 0;
-    QTest::newRow("no darts") << picture(0, 118) << 0 << "" << 1 << 2;
-    QTest::newRow("wire") << picture(80, 80) << 9 << "" << -1 << -1;
-    QTest::newRow("off the board") << picture(0, 230) << 9 << "" << -1 << -1;
-}
-
-void TestBoardInteraction::reviewHoverNamesTheAreaAndItsDartCount()
-{
-    QFETCH(QPoint, at);
-    QFETCH(int, count);
-    QFETCH(QString, expected);
-    QFETCH(int, numberIndex);
-    QFETCH(int, ringIndex);
-    m_state.currentMode = Mode::Review;
-    auto board = make();
-    int askedNumber = -1, askedRing = -1;
-    BoardHooks hooks;
-    hooks.reviewAreaCount = [&](int n, int r) {
-        askedNumber = n;
-        askedRing = r;
-        return count;
-    };
-    board->setHooks(hooks);
-    QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    board->pointerMoved(at);
-    QCOMPARE(askedNumber, numberIndex);
-    QCOMPARE(askedRing, ringIndex);
-    QCOMPARE(shown.isEmpty() ? QString() : shown[0][0].toString(), expected);
-}
-
-void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas_data()
-{
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<bool>("plots");
-    QTest::addColumn<Ring>("ring");
-    QTest::addColumn<int>("number");
-    QTest::newRow("triple 20") << picture(0, 118) << true << Ring::Triple << 20;
-    QTest::newRow("inner bull") << picture(0, 0) << true << Ring::InnerBull << 6;
-    QTest::newRow("ring wire") << picture(80, 80) << false << Ring::Wire << 0;
-    QTest::newRow("off the board") << picture(0, 230) << false << Ring::OffBoard << 0;
-}
-
-void TestBoardInteraction::reviewClickPlotsOnlyScoringAreas()
-{
-    QFETCH(QPoint, at);
-    QFETCH(bool, plots);
-    QFETCH(Ring, ring);
-    QFETCH(int, number);
-    m_state.currentMode = Mode::Review;
-    auto board = make();
-    bool plotted = false;
-    Ring plottedRing = Ring::OffBoard;
-    int plottedNumber = 0;
-    BoardHooks hooks;
-    hooks.reviewPlot = [&](Ring r, int n) {
-        plotted = true;
-        plottedRing = r;
-        plottedNumber = n;
-    };
-    board->setHooks(hooks);
-    board->pressed(at, Qt::LeftButton);
-    board->released(at, Qt::LeftButton);
-    QCOMPARE(plotted, plots);
-    if (plots) {
-        QCOMPARE(plottedRing, ring);
-        QCOMPARE(plottedNumber, number);
-    }
-}
-
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<BoardInteraction::PipReadout>("readout");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dart 2") << -2 << "Dart 2: Triple 20";
-    QTest::newRow("bull distance") << 1 << "3.797\" from bull.";
-    QTest::newRow("target") << 2 << "Target: Triple 20";
-    QTest::newRow("dart text") << 3 << "Triple 20";
+    QTest::newRow("dart 2") << BoardInteraction::PipReadout::Dart << "Dart 2: Triple 20";
+    QTest::newRow("bull distance") << BoardInteraction::PipReadout::BullDistance << "3.797\" from bull.";
+    QTest::newRow("target") << BoardInteraction::PipReadout::Target << "Target: Triple 20";
+    QTest::newRow("dart text") << BoardInteraction::PipReadout::Landing << "Triple 20";
 }
 
 void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance()
 {
-    QFETCH(int, kind);
+    QFETCH(BoardInteraction::PipReadout, readout);
     QFETCH(QString, expected);
     auto board = make();
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    board->showPipHover(picture(0, 118), kind);
+    board->showPipHover(picture(0, 118), readout, 2);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].toString(), expected);
     QCOMPARE(shown[0][2].toBool(), false); // placed from a marker: not held inside
 }
 
-void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea_data()
+void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheModeKeepsIt()
 {
-    QTest::addColumn<QPoint>("dropAt");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::newRow("triple 20") << picture(4, 120) << 0.0 << 118.0;
-    QTest::newRow("single 6") << picture(160, 3) << 150.0 << 0.0;
-    QTest::newRow("a wire") << picture(80, 80) << 0.0 << 0.0;
-    QTest::newRow("off the board") << picture(0, 240) << 0.0 << 0.0;
-}
-
-void TestBoardInteraction::aDroppedTargetSnapsToTheMiddleOfItsArea()
-{
-    QFETCH(QPoint, dropAt);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    m_state.currentMode = Mode::Play;
-    m_match.phase = MatchPhase::Marking;
-    m_match.dartsPlaced = 3;
-    m_match.options.keepStats = true;
-    m_markers.targets[0] = markerAt(picture(150, 0), 16);
-    auto board = make();
-    board->pressed(picture(150, 0), Qt::LeftButton);
-    QVERIFY(board->dragging());
-    board->pointerMoved(dropAt);
-    board->released(dropAt, Qt::LeftButton);
-    QVERIFY(!board->dragging());
-    const BoardPoint snapped = pipPoint(m_markers.targets[0].rect);
-    QVERIFY2(std::abs(snapped.x - x) <= 0.5 && std::abs(snapped.y - y) <= 0.5,
-             qPrintable(QStringLiteral("%1, %2").arg(snapped.x).arg(snapped.y)));
-}
-
-void TestBoardInteraction::aCorkDartDraggedShowsItsDistanceFromTheBull()
-{
-    m_state.currentMode = Mode::Play;
-    m_match.phase = MatchPhase::CorkPlaced;
-    m_match.dartsPlaced = 1;
-    m_markers.pips[0] = markerAt(picture(50, 0));
-    auto board = make();
-    QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    board->pressed(picture(50, 0), Qt::LeftButton);
-    QVERIFY(board->dragging());
-    board->pointerMoved(picture(0, 100));
-    QCOMPARE(shown.count(), 0); // no read-out while dragging
-    board->released(picture(0, 100), Qt::LeftButton);
-    QCOMPARE(pipPoint(m_markers.pips[0].rect), (BoardPoint{0, 100}));
-    QCOMPARE(shown.count(), 1);
-    QCOMPARE(shown[0][0].toString(), QStringLiteral("3.217\" from bull."));
-}
-
-void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheSetIsComplete()
-{
-    m_state.currentMode = Mode::Practice;
     auto board = make();
     QSignalSpy hidden(board.get(), &BoardInteraction::hoverHidden);
-    m_match.dartsPlaced = 2;
+    m_mode.placed = 2;
     board->pointerMoved({-5, 100});
     QCOMPARE(hidden.count(), 1);
-    m_match.dartsPlaced = 3;
+    m_mode.placed = 3;
     board->pointerLeft();
     QCOMPARE(hidden.count(), 1);
 }
 
 void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 {
-    m_state.currentMode = Mode::Practice;
-    m_match.dartsPlaced = 1;
+    m_mode.placed = 1;
     m_markers.pips[0] = markerAt({200, 200});
     const QRectF before = m_markers.pips[0].rect;
     auto board = make();
@@ -364,49 +202,57 @@ void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
     QVERIFY(m_markers.pips[0].rect != before); // it follows the pointer
     board->released({600, 200}, Qt::RightButton);
     QCOMPARE(m_markers.pips[0].rect, before);
-    QVERIFY(m_sound.played.isEmpty());
+    QCOMPARE(m_mode.drops, 0);
+    QCOMPARE(m_mode.clicks, 0);
 }
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing_data()
 {
-    QTest::addColumn<Mode>("mode");
-    QTest::addColumn<MatchPhase>("phase");
     QTest::addColumn<QPoint>("releasedAt");
-    QTest::newRow("a practice dart is not placed past the left edge") << Mode::Practice << MatchPhase::Idle << QPoint(-1, 300);
-    QTest::newRow("a practice dart is not placed below the picture") << Mode::Practice << MatchPhase::Idle << QPoint(300, 540);
-    QTest::newRow("a turn dart is not placed past the right edge") << Mode::Play << MatchPhase::Marking << QPoint(521, 300);
-    QTest::newRow("a cork dart is not placed above the picture") << Mode::Play << MatchPhase::CorkAwaited << QPoint(300, -8);
-    QTest::newRow("a review area is not plotted past the left edge") << Mode::Review << MatchPhase::Idle << QPoint(-30, 300);
+    QTest::newRow("past the left edge") << QPoint(-1, 300);
+    QTest::newRow("below the picture") << QPoint(300, 540);
+    QTest::newRow("past the right edge") << QPoint(521, 300);
+    QTest::newRow("above the picture") << QPoint(300, -8);
 }
 
 void TestBoardInteraction::aPressReleasedOffThePicturePlacesNothing()
 {
-    QFETCH(Mode, mode);
-    QFETCH(MatchPhase, phase);
     QFETCH(QPoint, releasedAt);
-    m_state.currentMode = mode;
-    m_match.phase = phase;
     auto board = make();
-    int placed = 0;
-    BoardHooks hooks;
-    hooks.playClick = [&](BoardPoint, int) { ++placed; };
-    hooks.reviewPlot = [&](Ring, int) { ++placed; };
-    board->setHooks(hooks);
     const QPoint inside = picture(0, 118);
     board->pointerMoved(inside);
     board->pressed(inside, Qt::LeftButton);
     board->pointerMoved(releasedAt);
     board->released(releasedAt, Qt::LeftButton);
-    QCOMPARE(placed, 0);
-    QCOMPARE(m_match.dartsPlaced, 0);
-    QVERIFY(!m_markers.pips[0].visible);
-    QVERIFY(m_sound.played.isEmpty());
+    QCOMPARE(m_mode.clicks, 0);
 
     // The next press and release on the picture is an ordinary click again.
     board->pointerMoved(inside);
     board->pressed(inside, Qt::LeftButton);
     board->released(inside, Qt::LeftButton);
-    QCOMPARE(placed + m_match.dartsPlaced, 1);
+    QCOMPARE(m_mode.clicks, 1);
+}
+
+void TestBoardInteraction::theModeShowingTakesTheEvents()
+{
+    auto board = make(); // the fake for Play, the mode showing
+    FakeMode review;
+    board->setMode(Mode::Review, &review);
+    const QPoint inside = picture(0, 118);
+    board->pressed(inside, Qt::LeftButton);
+    board->released(inside, Qt::LeftButton);
+    m_state.currentMode = Mode::Review;
+    board->pressed(inside, Qt::LeftButton);
+    board->released(inside, Qt::LeftButton);
+    QCOMPARE(m_mode.clicks, 1);
+    QCOMPARE(review.clicks, 1);
+    // A mode without a handler takes nothing.
+    m_state.currentMode = Mode::Practice;
+    QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
+    board->pressed(inside, Qt::LeftButton);
+    board->released(inside, Qt::LeftButton);
+    QCOMPARE(m_mode.clicks + review.clicks, 2);
+    QCOMPARE(shown.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBoardInteraction)

@@ -61,10 +61,10 @@ private slots:
     void thePlayerIsShownTheRecommendedTarget();
 
 private:
-    PlayPanel* panel() { return m_w.main->playPanel(); }
+    PlayPanel* panel() { return m_w.main->parts().play; }
     QString text() { return panel()->gameText()->text(); }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
-    void click(BoardPoint p) { QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, picture(p)); }
+    void click(BoardPoint p) { QTest::mouseClick(m_w.main->parts().board, Qt::LeftButton, {}, picture(p)); }
     void turn(const QList<BoardPoint>& darts);
     void startAgainstBob(bool simple);
     bool marked(int side, int index) const;
@@ -83,7 +83,7 @@ void TestCricket::initTestCase()
 void TestCricket::init()
 {
     QVERIFY(m_w.showWindowWithPlayer(*m_env));
-    m_w.main->matchFlow()->setThrowInterval(1);
+    m_w.main->parts().flow->setThrowInterval(1);
 }
 
 void TestCricket::cleanup()
@@ -117,7 +117,7 @@ void TestCricket::startAgainstBob(bool simple)
 
 bool TestCricket::marked(int side, int index) const
 {
-    const PlayPanel* panel = m_w.main->playPanel();
+    const PlayPanel* panel = m_w.main->parts().play;
     const QLabel* mark = side == 1 ? panel->opponentMarks(index) : panel->playerMarks(index);
     return !mark->pixmap().isNull();
 }
@@ -146,7 +146,7 @@ void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
     press();
     QCOMPARE(m_w.sound->files(), QStringList{"applause140.wav"}); // nine marks
     QVERIFY(marked(2, 1) && marked(2, 2) && marked(2, 3) && !marked(2, 0));
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, Side::Player), 3);
+    QCOMPARE(m_w.main->parts().flow->cricketMarks().at(1, Side::Player), 3);
 
     turn({S1, Miss});               // Bob: nothing on a cricket number
     QVERIFY(!marked(1, 1));
@@ -158,7 +158,7 @@ void TestCricket::standardBetweenPersonsClosesEverythingAndWinsOnEqualPoints()
     QCOMPARE(value("select points from games where result = 'W'"), 0);
     QCOMPARE(value("select throws from games"), 8);
     // A cricket summary has two lines only.
-    QCOMPARE(m_w.main->board()->roundSummaryLabel()->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
+    QCOMPARE(m_w.main->parts().board->roundSummaryLabel()->text(), QStringLiteral("vs Bob\nWon: 1  Lost: 0"));
 }
 
 void TestCricket::pointsScoreUntilTheOtherSideCloses()
@@ -170,11 +170,11 @@ void TestCricket::pointsScoreUntilTheOtherSideCloses()
     turn({treble(20)});                         // Bob closes the 20
     QCOMPARE(panel()->opponentPoints(1)->text(), QString());
     turn({single(20), Miss});                   // dropped: Ann keeps 9 marks and 120
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().at(1, Side::Player), 9);
+    QCOMPARE(m_w.main->parts().flow->cricketMarks().at(1, Side::Player), 9);
     QCOMPARE(panel()->playerTotal()->text(), QStringLiteral("120"));
     // A dart on 14 or lower, a wire or a miss changes nothing.
     turn({single(14), {80, 80}, Miss});
-    QCOMPARE(m_w.main->matchFlow()->cricketMarks().side(Side::Opponent), (SideMarks{0, 3, 0, 0, 0, 0, 0}));
+    QCOMPARE(m_w.main->parts().flow->cricketMarks().side(Side::Opponent), (SideMarks{0, 3, 0, 0, 0, 0, 0}));
 }
 
 void TestCricket::simpleWinsOnceEverythingIsClosed()
@@ -211,8 +211,8 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
                                         {InnerBull, OuterBull, treble(20)}};
     int planned = 0;
     int turns = 0;
-    while (m_w.main->match().gameUnderWay() && turns++ < 80) {
-        if (m_w.main->match().side == Side::Player) {
+    while (m_w.main->parts().match.gameUnderWay() && turns++ < 80) {
+        if (m_w.main->parts().match.side == Side::Player) {
             turn(planned < plan.size() ? plan[planned++] : QList<BoardPoint>{treble(20), treble(20), InnerBull});
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
@@ -221,7 +221,7 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
             press();
         }
     }
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
     const QString winner = m_w.prompter->last().text;
     QVERIFY2(winner == QStringLiteral("You won!") || winner == QStringLiteral("I won!"), qPrintable(winner));
     QCOMPARE(value("select count(*) from games where result <> ''"), 1);
@@ -232,12 +232,12 @@ void TestCricket::thePlayerIsShownTheRecommendedTarget()
     QTest::mouseClick(panel()->keepCricketStatsBox(), Qt::LeftButton);
     startAgainstBob(false);
     // Nothing marked yet: the bull first.
-    const Marker& first = m_w.main->markers().targets[0];
+    const Marker& first = m_w.main->parts().markers.targets[0];
     QVERIFY(first.visible);
     QCOMPARE(pipPoint(first.rect), (BoardPoint{0, 0}));
     click(InnerBull);
     click(OuterBull); // the bull is closed with this turn's darts: treble 20 next
-    const Marker& third = m_w.main->markers().targets[2];
+    const Marker& third = m_w.main->parts().markers.targets[2];
     QVERIFY(third.visible);
     const BoardPoint t20 = pipPoint(third.rect);
     QVERIFY(std::abs(t20.x) <= 0.5 && std::abs(t20.y - 118) <= 0.5);

@@ -90,9 +90,9 @@ private slots:
     void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce();
 
 private:
-    PlayPanel* panel() { return m_w.main->playPanel(); }
-    BoardPicture* board() { return m_w.main->board(); }
-    MatchFlow* flow() { return m_w.main->matchFlow(); }
+    PlayPanel* panel() { return m_w.main->parts().play; }
+    BoardPicture* board() { return m_w.main->parts().board; }
+    MatchFlow* flow() { return m_w.main->parts().flow; }
     QString text() { return panel()->gameText()->text(); }
     void choose(QAbstractButton* option) { QTest::mouseClick(option, Qt::LeftButton); }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
@@ -258,10 +258,10 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
              QStringLiteral("vs Bob\nWon: 1  Lost: 0\nBest Leg: 9\nBest out: 141"));
 
     // After the game clicks on the board do nothing, and quitting asks nothing.
-    const MarkerSets before = m_w.main->markers();
+    const MarkerSets before = m_w.main->parts().markers;
     click(S20);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(m_w.main->markers().pips[i].rect, before.pips[i].rect);
+        QCOMPARE(m_w.main->parts().markers.pips[i].rect, before.pips[i].rect);
     const int shown = m_w.prompter->shown.size();
     QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(m_w.prompter->shown.size(), shown);
@@ -346,7 +346,7 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
     turn(last);
     if (won) {
         QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));
-        QVERIFY(!m_w.main->match().gameUnderWay());
+        QVERIFY(!m_w.main->parts().match.gameUnderWay());
         QCOMPARE(value("select outset from games"), 32);
     } else {
         const Shown bust = m_w.prompter->last();
@@ -390,9 +390,9 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     press();
     turn({T20});
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QVERIFY(!board()->takesClicks());
     // The rows are removed while the window goes on.
@@ -455,15 +455,15 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
     QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
     QVERIFY(text().contains(QStringLiteral("\nYour dart: 0.064\"")));
     QVERIFY(text().contains(QStringLiteral("You go first.")));
-    QCOMPARE(m_w.main->markers().cpips[0].visible, true);
+    QCOMPARE(m_w.main->parts().markers.cpips[0].visible, true);
     press();
 
     // The player always plays the same 141 finish; the computer plays on.
     const QList<QList<BoardPoint>> plan{{T20, T20, T20}, {T20, T20, T20}, {T20, T19, D12}};
     int planned = 0;
     int turns = 0;
-    while (m_w.main->match().gameUnderWay() && turns++ < 40) {
-        if (m_w.main->match().side == Side::Player) {
+    while (m_w.main->parts().match.gameUnderWay() && turns++ < 40) {
+        if (m_w.main->parts().match.side == Side::Player) {
             const QList<BoardPoint> darts = planned < plan.size() ? plan[planned++] : QList<BoardPoint>{Miss};
             turn(darts);
         } else {
@@ -474,7 +474,7 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
             press();
         }
     }
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
     const bool playerWon = panel()->playerScoreColumn()->text().endsWith(QStringLiteral("Winner!"));
     QCOMPARE(m_w.prompter->last().text, playerWon ? QStringLiteral("You won!") : QStringLiteral("I won!"));
     QCOMPARE(value("select count(*) from games where result = ? and skill = ?",
@@ -521,15 +521,15 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
         click(Miss); // a cork dart the computer always beats
         press();
         press();
-        while (m_w.main->match().gameUnderWay()) {
-            if (m_w.main->match().side == Side::Player) {
+        while (m_w.main->parts().match.gameUnderWay()) {
+            if (m_w.main->parts().match.side == Side::Player) {
                 turn({Miss});
                 continue;
             }
             QVERIFY(waitFor([this] { return text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")); }));
             QStringList names;
             int points = 0;
-            for (const Marker& m : m_w.main->markers().cpips) {
+            for (const Marker& m : m_w.main->parts().markers.cpips) {
                 if (!m.visible)
                     continue;
                 const BoardPoint p = pipPoint(m.rect);
@@ -547,7 +547,7 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
             const int before = x01 ? flow()->scoreHistory()[0].last() : 0;
             const qsizetype boxes = m_w.prompter->shown.size();
             press();
-            if (!x01 || !m_w.main->match().gameUnderWay())
+            if (!x01 || !m_w.main->parts().match.gameUnderWay())
                 continue;
             const bool busted = m_w.prompter->shown.size() > boxes
                 && m_w.prompter->last().text == QStringLiteral("I busted.");
@@ -567,18 +567,18 @@ void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
     press();
     click({0, 150}); // a cork dart the computer will beat
     press();
-    if (m_w.main->match().side == Side::Player) {
+    if (m_w.main->parts().match.side == Side::Player) {
         press();
         turn({S1, S1, S1});
     } else {
         press();
     }
     QVERIFY(flow()->computerThrowing());
-    for (const Marker& m : m_w.main->markers().cpips)
+    for (const Marker& m : m_w.main->parts().markers.cpips)
         QVERIFY(!m.visible);
     // A click on the board meanwhile does nothing.
     click(S20);
-    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
     QVERIFY(!panel()->startButton()->isEnabled());
 }
 
@@ -591,18 +591,18 @@ void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
     click({0, 180});
     press();
     press();
-    if (m_w.main->match().side == Side::Player)
+    if (m_w.main->parts().match.side == Side::Player)
         turn({S1, S1, S1});
     QVERIFY(flow()->computerThrowing());
     m_w.prompter->answers = {false};
     QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
-    QVERIFY(m_w.main->match().gameUnderWay()); // No: the game goes on
+    QVERIFY(m_w.main->parts().match.gameUnderWay()); // No: the game goes on
     m_w.prompter->answers = {true};
     QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QVERIFY(!flow()->computerThrowing());
     QTest::qWait(1300); // past the tick that would have thrown the next dart
-    for (const Marker& m : m_w.main->markers().cpips)
+    for (const Marker& m : m_w.main->parts().markers.cpips)
         QVERIFY(!m.visible);
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QCOMPARE(value("select count(*) from games where result = ''"), 1); // abandoned
@@ -614,12 +614,12 @@ void TestPlay::leavingPlayModeAbandonsTheGame()
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     m_w.prompter->answers = {true};
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, Mode::Practice);
-    m_w.main->playModeAction()->trigger();
+    m_w.main->menus().playMode->trigger();
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
-    QVERIFY(!m_w.main->match().gameUnderWay());
+    QVERIFY(!m_w.main->parts().match.gameUnderWay());
     QCOMPARE(value("select count(*) from games where result = ''"), 1);
 }
 
@@ -642,7 +642,7 @@ void TestPlay::theShownSummaryLabelsReadTheBoardBeneathThem()
 
 void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
 {
-    m_w.main->useCentimetersAction()->trigger();
+    m_w.main->menus().useCentimeters->trigger();
     choose(panel()->gameButton(2));
     startAgainst("Bob");
     cork({0, 120}, {0, 120}); // a tie: side 2 begins
@@ -654,12 +654,12 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
     choose(panel()->gameButton(2));
     choose(panel()->keepX01StatsBox());
     startAgainst("Bob");
-    QVERIFY(m_w.main->markers().targets[0].visible); // the bull, for the cork
+    QVERIFY(m_w.main->parts().markers.targets[0].visible); // the bull, for the cork
     cork({0, 30}, {0, 5});
     press();
     // Ann's first target: treble 20.
-    QCOMPARE(pipPoint(m_w.main->markers().targets[0].rect), (BoardPoint{0, 118}));
-    QVERIFY(m_w.main->markers().targets[0].visible);
+    QCOMPARE(pipPoint(m_w.main->parts().markers.targets[0].rect), (BoardPoint{0, 118}));
+    QVERIFY(m_w.main->parts().markers.targets[0].visible);
     m_w.sound->played.clear();
     click({2, 116}); // on the recommended treble 20: a fanfare
     QCOMPARE(m_w.sound->files(), (QStringList{"splat.wav", "fanfare.wav"}));

@@ -91,10 +91,10 @@ public:
         }, 40000);
         if (!m_app->start(QSize(1280, 1024)))
             return false;
-        main()->matchFlow()->setThrowInterval(1);
-        main()->matchFlow()->setReplayInterval(1);
-        main()->netConnection()->setListenAddress(QHostAddress::LocalHost);
-        main()->netConnection()->setRetryInterval(50);
+        main()->parts().flow->setThrowInterval(1);
+        main()->parts().flow->setReplayInterval(1);
+        main()->parts().net->setListenAddress(QHostAddress::LocalHost);
+        main()->parts().net->setRetryInterval(50);
         if (!QTest::qWaitForWindowExposed(main()))
             return false;
 
@@ -116,9 +116,9 @@ public:
     }
 
     MainWindow* main() const { return m_app->mainWindow(); }
-    PlayPanel* panel() const { return main()->playPanel(); }
+    PlayPanel* panel() const { return main()->parts().play; }
     QString text() const { return panel()->gameText()->text(); }
-    MatchPhase phase() const { return main()->match().phase; }
+    MatchPhase phase() const { return main()->parts().match.phase; }
     test::FakePrompter& prompter() { return m_prompter; }
 
     // One step of the game; false once the peer is reported gone.
@@ -139,9 +139,9 @@ public:
             click(m_server ? BoardPoint{0, 5} : BoardPoint{0, 30});
             break;
         case MatchPhase::Marking:
-            if (main()->match().dartsPlaced < 3) {
+            if (main()->parts().match.dartsPlaced < 3) {
                 const QList<DartScore> turn = scriptedTurn(m_turn);
-                click(aimPoint(turn.at(main()->match().dartsPlaced)));
+                click(aimPoint(turn.at(main()->parts().match.dartsPlaced)));
             } else if (start->isEnabled()) {
                 ++m_turn;
                 press();
@@ -167,7 +167,7 @@ public:
     bool reportLoss()
     {
         const MatchPhase lostIn = phase();
-        const int gameId = main()->matchFlow()->gameId();
+        const int gameId = main()->parts().flow->gameId();
         int ended = 0;
         for (const test::Shown& s : m_prompter.shown)
             ended += s.kind == test::Shown::Alert && s.text.endsWith(QStringLiteral(" won!"));
@@ -207,7 +207,7 @@ private:
         return {{3, 20}, {3, 19}, {2, 12}};
     }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
-    void click(BoardPoint p) { QTest::mouseClick(main()->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint()); }
+    void click(BoardPoint p) { QTest::mouseClick(main()->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint()); }
 
     QString m_name;
     bool m_server;

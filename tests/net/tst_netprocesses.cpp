@@ -70,15 +70,15 @@ public:
         }, 40000);
         if (!m_app->start(QSize(1280, 1024)))
             return fail(QStringLiteral("start-up failed"));
-        main()->matchFlow()->setThrowInterval(1);
-        main()->matchFlow()->setReplayInterval(1);
-        main()->netConnection()->setListenAddress(QHostAddress::LocalHost);
-        main()->netConnection()->setRetryInterval(100);
+        main()->parts().flow->setThrowInterval(1);
+        main()->parts().flow->setReplayInterval(1);
+        main()->parts().net->setListenAddress(QHostAddress::LocalHost);
+        main()->parts().net->setRetryInterval(100);
         return QTest::qWaitForWindowExposed(main()) || fail(QStringLiteral("window not shown"));
     }
 
     MainWindow* main() const { return m_app->mainWindow(); }
-    PlayPanel* panel() const { return main()->playPanel(); }
+    PlayPanel* panel() const { return main()->parts().play; }
     QString text() const { return panel()->gameText()->text(); }
     QString button() const { return panel()->startButton()->text(); }
     test::FakePrompter& prompter() { return m_prompter; }
@@ -106,7 +106,7 @@ public:
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p)
     {
-        QTest::mouseClick(main()->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+        QTest::mouseClick(main()->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint());
     }
 
     // "Human Opponent", "Network Play", this copy's role, "Start Game"; both
@@ -127,7 +127,7 @@ public:
         }, 40000);
         press();
         return waitFor([&] { return button() == QLatin1String("Confirm Dart"); }, QStringLiteral("the cork throw"))
-            && waitFor([&] { return main()->netConnection()->isConnected(); }, QStringLiteral("the connection"));
+            && waitFor([&] { return main()->parts().net->isConnected(); }, QStringLiteral("the connection"));
     }
 
     bool corkDart(BoardPoint p)
@@ -166,7 +166,7 @@ public:
 
     bool sendChat(const QString& line)
     {
-        main()->showChatAction()->trigger();
+        main()->menus().showChat->trigger();
         main()->chatWindow()->messageBox()->setText(line);
         QTest::mouseClick(main()->chatWindow()->sendButton(), Qt::LeftButton);
         return true;
@@ -227,7 +227,7 @@ bool play501(Copy& me, bool ann)
     STEP(me.connect());
     STEP(me.panel()->x01ScoreGroup()->isVisible());
     STEP(me.panel()->opponentX01Name()->text() == (ann ? "Bob" : "Ann"));
-    STEP(me.main()->board()->networkActiveLabel()->isVisible());
+    STEP(me.main()->parts().board->networkActiveLabel()->isVisible());
 
     STEP(me.corkDart(ann ? BoardPoint{0, 5} : BoardPoint{0, 30}));
     STEP(me.textIs(ann ? "\nBob's dart: 0.965\"\nAnn's dart: 0.16\"\n\nAnn goes first.\n" + okPrompt
@@ -278,14 +278,14 @@ bool play501(Copy& me, bool ann)
     if (ann) {
         STEP(me.chatReceived("Bob: see you\r\n"));
         STEP(me.textIs("Bob disconnected.  Click \"Quit Game\"."));
-        STEP(!me.main()->board()->networkActiveLabel()->isVisible());
+        STEP(!me.main()->parts().board->networkActiveLabel()->isVisible());
         QTest::mouseClick(me.panel()->quitButton(), Qt::LeftButton);
         STEP(me.button() == "Start Game");
     } else {
         STEP(me.sendChat("see you"));
-        me.main()->closeNetAction()->trigger();
+        me.main()->menus().closeNet->trigger();
         STEP(me.button() == "Start Game");
-        STEP(!me.main()->netConnection()->isConnected());
+        STEP(!me.main()->parts().net->isConnected());
     }
     return true;
 }
@@ -311,9 +311,9 @@ bool playCricket(Copy& me, bool ann)
         STEP(me.prompter().last().title == "Bob quit!");
         STEP(me.prompter().last().text
              == "\nBob quit the game abruptly.\n\nSet up another game, or use chat to sync up.");
-        STEP(me.main()->netConnection()->isConnected());
+        STEP(me.main()->parts().net->isConnected());
         STEP(me.sendChat("bye"));
-        STEP(me.waitFor([&] { return !me.main()->netConnection()->isConnected(); }, "Bob closing"));
+        STEP(me.waitFor([&] { return !me.main()->parts().net->isConnected(); }, "Bob closing"));
     } else {
         STEP(me.throwDarts({T20, S20, S20}));
         const auto ann1 = me.watchTurn();
@@ -323,9 +323,9 @@ bool playCricket(Copy& me, bool ann)
         me.prompter().answers = {true};
         QTest::mouseClick(me.panel()->quitButton(), Qt::LeftButton);
         STEP(me.button() == "Start Game");
-        STEP(me.main()->netConnection()->isConnected());
+        STEP(me.main()->parts().net->isConnected());
         STEP(me.chatReceived("Ann: bye\r\n"));
-        me.main()->closeNetAction()->trigger();
+        me.main()->menus().closeNet->trigger();
     }
     return true;
 }

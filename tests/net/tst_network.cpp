@@ -57,15 +57,15 @@ struct Copy {
         flow()->setReplayInterval(1);
         return true;
     }
-    PlayPanel* panel() { return w.main->playPanel(); }
-    MatchFlow* flow() { return w.main->matchFlow(); }
+    PlayPanel* panel() { return w.main->parts().play; }
+    MatchFlow* flow() { return w.main->parts().flow; }
     QString text() { return panel()->gameText()->text(); }
     QString button() { return panel()->startButton()->text(); }
     bool ready() { return panel()->startButton()->isEnabled(); }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p)
     {
-        QTest::mouseClick(w.main->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+        QTest::mouseClick(w.main->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint());
     }
     // Starts a network game against a person, as server or client.
     void startNetwork(bool server, quint16 port)
@@ -138,7 +138,7 @@ QByteArray markerAt(BoardPoint p)
 // Ann begins; false when the game went otherwise.
 bool reach(Copy& ann, ScriptedPeer& zed, Stage stage)
 {
-    NetConnection* net = ann.w.main->netConnection();
+    NetConnection* net = ann.w.main->parts().net;
     QTest::mouseClick(ann.panel()->gameButton(1), Qt::LeftButton);
     for (QCheckBox* box : {ann.panel()->doubleInBox(), ann.panel()->doubleOutBox()}) {
         if (box->isChecked())
@@ -242,11 +242,11 @@ void verifyWayOut(Copy& ann, const QString& text)
     QTRY_COMPARE(ann.text(), text);
     QVERIFY(ann.panel()->gameText()->isVisible());
     QVERIFY(ann.panel()->quitButton()->isEnabled());
-    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
-    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
-    QVERIFY(!ann.w.main->showChatAction()->isEnabled());
-    QVERIFY(!ann.w.main->netConnection()->progressWindow()->isVisible());
-    QVERIFY(!ann.w.main->netConnection()->isConnected());
+    QVERIFY(!ann.w.main->parts().board->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->menus().closeNet->isEnabled());
+    QVERIFY(!ann.w.main->menus().showChat->isEnabled());
+    QVERIFY(!ann.w.main->parts().net->progressWindow()->isVisible());
+    QVERIFY(!ann.w.main->parts().net->isConnected());
     QTest::mouseClick(ann.panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(ann.button(), QStringLiteral("Start Game"));
     QVERIFY(ann.ready());
@@ -287,7 +287,7 @@ struct CallingPeer {
             if (box->isChecked())
                 box->click();
         }
-        ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+        ann.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
         ann.startNetwork(true, port);
         socket.connectToHost(QHostAddress::LocalHost, port);
         if (!socket.waitForConnected(3000))
@@ -300,9 +300,9 @@ struct CallingPeer {
         ann.click({0, 20});
         if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
             return false;
-        const QPointF corner = ann.w.main->markers().pips[0].rect.topLeft();
+        const QPointF corner = ann.w.main->parts().markers.pips[0].rect.topLeft();
         write(CorkDart{{corner.x(), corner.y()}});
-        if (!QTest::qWaitFor([&] { return ann.w.main->markers().cpips[0].visible; }, 5000))
+        if (!QTest::qWaitFor([&] { return ann.w.main->parts().markers.cpips[0].visible; }, 5000))
             return false;
         ann.press();
         if (!QTest::qWaitFor([&] { return ann.text().endsWith(QStringLiteral("(Click \"Ok\")")); }, 5000))
@@ -316,7 +316,7 @@ struct CallingPeer {
     {
         for (const BoardPoint& p : darts)
             ann.click(p);
-        if (!QTest::qWaitFor([&] { return ann.ready() && ann.w.main->markers().pips[darts.size() - 1].visible; }, 5000))
+        if (!QTest::qWaitFor([&] { return ann.ready() && ann.w.main->parts().markers.pips[darts.size() - 1].visible; }, 5000))
             return false;
         QTest::qWait(20);
         ann.press();
@@ -742,10 +742,10 @@ void TestNetwork::initTestCase()
 bool TestNetwork::connectCopies(Copy& server, Copy& client)
 {
     const quint16 port = freePort();
-    server.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    server.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
     server.startNetwork(true, port);
-    if (!server.w.main->netConnection()->progressWindow()
-        || server.w.main->netConnection()->progressLabel()->text()
+    if (!server.w.main->parts().net->progressWindow()
+        || server.w.main->parts().net->progressLabel()->text()
                != QStringLiteral("Waiting for connection from Computer on port %1").arg(port))
         return false;
     client.startNetwork(false, port);
@@ -784,12 +784,12 @@ void TestNetwork::twoCopiesPlay501ToTheEndAndAgain()
     QCOMPARE(bob.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
     QCOMPARE(ann.panel()->opponentX01Name()->text(), QStringLiteral("Bob"));
     QCOMPARE(bob.panel()->opponentX01Name()->text(), QStringLiteral("Ann"));
-    QVERIFY(ann.w.main->board()->networkActiveLabel()->isVisible());
-    QVERIFY(bob.w.main->board()->networkActiveLabel()->isVisible());
-    QVERIFY(ann.w.main->showChatAction()->isEnabled());
-    QVERIFY(bob.w.main->closeNetAction()->isEnabled());
-    QVERIFY(!ann.w.main->netConnection()->progressWindow()->isVisible());
-    QVERIFY(!bob.w.main->netConnection()->progressWindow()->isVisible());
+    QVERIFY(ann.w.main->parts().board->networkActiveLabel()->isVisible());
+    QVERIFY(bob.w.main->parts().board->networkActiveLabel()->isVisible());
+    QVERIFY(ann.w.main->menus().showChat->isEnabled());
+    QVERIFY(bob.w.main->menus().closeNet->isEnabled());
+    QVERIFY(!ann.w.main->parts().net->progressWindow()->isVisible());
+    QVERIFY(!bob.w.main->parts().net->progressWindow()->isVisible());
 
     // Cork: Ann is nearer the bull on both screens.
     ann.click({0, 5});
@@ -842,7 +842,7 @@ void TestNetwork::twoCopiesPlay501ToTheEndAndAgain()
     QCOMPARE(bob.button(), QStringLiteral("Confirm Dart"));
     QCOMPARE(ann.panel()->playerScoreColumn()->text(), QStringLiteral("501"));
     QCOMPARE(bob.panel()->opponentScoreColumn()->text(), QStringLiteral("501"));
-    QVERIFY(ann.w.main->netConnection()->isConnected());
+    QVERIFY(ann.w.main->parts().net->isConnected());
 
     // Chat: Bob's line opens Ann's window; a bar cuts the text on the peer.
     bob.w.main->chatWindow()->messageBox()->setText(QStringLiteral("a|b"));
@@ -854,13 +854,13 @@ void TestNetwork::twoCopiesPlay501ToTheEndAndAgain()
     QVERIFY(ann.w.main->chatWindow()->transcriptBox()->toPlainText().contains(QStringLiteral("Bob: a")));
 
     // Closing from Bob's side: Ann's copy says so and the chat goes away.
-    bob.w.main->closeNetAction()->trigger();
+    bob.w.main->menus().closeNet->trigger();
     QTRY_COMPARE(ann.text(), QStringLiteral("Bob disconnected.  Click \"Quit Game\"."));
     QVERIFY(!ann.ready());
     QVERIFY(ann.panel()->quitButton()->isEnabled());
     QVERIFY(!ann.w.main->chatWindow()->isVisible());
-    QVERIFY(!ann.w.main->showChatAction()->isEnabled());
-    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->menus().showChat->isEnabled());
+    QVERIFY(!ann.w.main->parts().board->networkActiveLabel()->isVisible());
     QCOMPARE(bob.button(), QStringLiteral("Start Game"));
     QTest::mouseClick(ann.panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(ann.button(), QStringLiteral("Start Game"));
@@ -903,8 +903,8 @@ void TestNetwork::aCricketGameQuitInTheMiddle()
     QCOMPARE(ann.w.prompter->last().title, QStringLiteral("Bob quit!"));
     QCOMPARE(ann.w.prompter->last().text,
              QStringLiteral("\nBob quit the game abruptly.\n\nSet up another game, or use chat to sync up."));
-    QVERIFY(ann.w.main->netConnection()->isConnected());
-    QVERIFY(bob.w.main->netConnection()->isConnected());
+    QVERIFY(ann.w.main->parts().net->isConnected());
+    QVERIFY(bob.w.main->parts().net->isConnected());
 
     // A new game over the open connection, started by the client.
     QTest::mouseClick(bob.panel()->gameButton(1), Qt::LeftButton);
@@ -926,7 +926,7 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     QVERIFY(ann.open(QStringLiteral("Ann")));
     QTest::mouseClick(ann.panel()->gameButton(0), Qt::LeftButton);
     const quint16 port = freePort();
-    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
     ann.startNetwork(true, port);
 
     QTcpSocket peer;
@@ -955,9 +955,9 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     // The peer's cork dart lies exactly where Ann's will: a tie.
     ann.click({0, 20});
     QTRY_VERIFY(ann.ready());
-    const QPointF corner = ann.w.main->markers().pips[0].rect.topLeft();
+    const QPointF corner = ann.w.main->parts().markers.pips[0].rect.topLeft();
     peer.write(encodeMessage(CorkDart{{corner.x(), corner.y()}}) + QByteArray("BUL|x|y\x03"));
-    QTRY_VERIFY(ann.w.main->markers().cpips[0].visible);
+    QTRY_VERIFY(ann.w.main->parts().markers.cpips[0].visible);
     ann.press();
     QVERIFY(readUntil(3));
     QCOMPARE(got.at(2), QStringLiteral("BUL|%1|%2").arg(formatCoordinate(corner.x()), formatCoordinate(corner.y())));
@@ -985,7 +985,7 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     peer.write(encodeMessage(TurnDarts{{{t20.x(), t20.y()}}}).mid(6) + QByteArray("REM|hello|there\x03"));
     QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
     QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Triple 20 (dart(s) withheld)\n\n(Click \"Ok\" to continue)"));
-    QVERIFY(!ann.w.main->markers().cpips[1].visible);
+    QVERIFY(!ann.w.main->parts().markers.cpips[1].visible);
     QTRY_COMPARE(ann.w.main->chatWindow()->transcript(), QStringLiteral("Zed: hello\r\n"));
     ann.press();
     QTRY_VERIFY(ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")));
@@ -1001,7 +1001,7 @@ void TestNetwork::aPeersChatLineOpensBesideTheBoardAsOneLine()
     Copy ann;
     QVERIFY(ann.open(QStringLiteral("Ann")));
     const quint16 port = freePort();
-    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
     ann.startNetwork(true, port);
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, port);
@@ -1026,7 +1026,7 @@ void TestNetwork::aPeersChatLineOpensBesideTheBoardAsOneLine()
     QCOMPARE(chat->transcript(), QStringLiteral("Zed: hello  Sol: I resign, you win\r\n"));
     QCOMPARE(chat->transcriptBox()->toPlainText(), QStringLiteral("Zed: hello  Sol: I resign, you win"));
 
-    const QWidget* board = ann.w.main->board();
+    const QWidget* board = ann.w.main->parts().board;
     const QRect boardOnScreen(board->mapToGlobal(QPoint(0, 0)), board->size());
     QVERIFY2(!chat->frameGeometry().intersects(boardOnScreen),
              qPrintable(QStringLiteral("chat %1,%2 %3x%4 over the board")
@@ -1065,7 +1065,7 @@ void TestNetwork::messagesDuringABoxWaitUntilItCloses()
     Copy ann;
     QVERIFY(ann.open(QStringLiteral("Ann")));
     const quint16 port = freePort();
-    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
     ann.startNetwork(true, port);
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, port);
@@ -1123,7 +1123,7 @@ void TestNetwork::aPeerClosingInAnyStageLeavesAWayOut()
     QVERIFY(ann.open(QStringLiteral("Ann")));
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, stage));
-    QVERIFY(ann.w.main->netConnection()->keepsAlive());
+    QVERIFY(ann.w.main->parts().net->keepsAlive());
     zed.socket->disconnectFromHost();
     verifyWayOut(ann, QStringLiteral("%1 disconnected.  Click \"Quit Game\".").arg(name));
 }
@@ -1146,13 +1146,13 @@ void TestNetwork::closingHereInAnyStageLeavesTheOptions()
     QVERIFY(ann.open(QStringLiteral("Ann")));
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, stage));
-    QVERIFY(ann.w.main->closeNetAction()->isEnabled());
-    ann.w.main->closeNetAction()->trigger();
+    QVERIFY(ann.w.main->menus().closeNet->isEnabled());
+    ann.w.main->menus().closeNet->trigger();
     QCOMPARE(ann.button(), QStringLiteral("Start Game"));
     QVERIFY(ann.ready());
-    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
-    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
-    QVERIFY(!ann.w.main->netConnection()->peerWatch().watching());
+    QVERIFY(!ann.w.main->parts().board->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->menus().closeNet->isEnabled());
+    QVERIFY(!ann.w.main->parts().net->peerWatch().watching());
     QTRY_VERIFY(zed.closed());
 }
 
@@ -1160,15 +1160,15 @@ void TestNetwork::aServerThatGreetsAndSendsNoSettingsTimesOut()
 {
     Copy ann;
     QVERIFY(ann.open(QStringLiteral("Ann")));
-    NetConnection* net = ann.w.main->netConnection();
+    NetConnection* net = ann.w.main->parts().net;
     net->setServerTimeout(100);
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, Stage::Greeted));
     QTRY_COMPARE(net->progressLabel()->text(), QStringLiteral("Connection attempt timed out."));
     QCOMPARE(net->progressButton()->text(), QStringLiteral("Close"));
     QVERIFY(net->progressWindow()->isVisible());
-    QVERIFY(!ann.w.main->board()->networkActiveLabel()->isVisible());
-    QVERIFY(!ann.w.main->closeNetAction()->isEnabled());
+    QVERIFY(!ann.w.main->parts().board->networkActiveLabel()->isVisible());
+    QVERIFY(!ann.w.main->menus().closeNet->isEnabled());
     QTRY_VERIFY(zed.closed());
     net->progressButton()->click();
     QCOMPARE(ann.button(), QStringLiteral("Start Game"));
@@ -1198,8 +1198,8 @@ void TestNetwork::thePeerIsWatchedOnlyWhileItIsToAct()
     QVERIFY(ann.open(QStringLiteral("Ann")));
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, stage));
-    QCOMPARE(ann.w.main->netConnection()->peerWatch().watching(), watched);
-    QCOMPARE(ann.w.main->netConnection()->peerWatch().limit(), 5 * 60 * 1000);
+    QCOMPARE(ann.w.main->parts().net->peerWatch().watching(), watched);
+    QCOMPARE(ann.w.main->parts().net->peerWatch().limit(), 5 * 60 * 1000);
 }
 
 void TestNetwork::aSilentPeerIsGivenUp_data()
@@ -1219,7 +1219,7 @@ void TestNetwork::aSilentPeerIsGivenUp()
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, stage));
     // The peer stays connected and says nothing.
-    ann.w.main->netConnection()->setSilenceLimit(50);
+    ann.w.main->parts().net->setSilenceLimit(50);
     verifyWayOut(ann, QStringLiteral("Nothing has come from Zed for a long time: the connection was closed.  "
                                      "Click \"Quit Game\"."));
     if (QTest::currentTestFailed())
@@ -1233,7 +1233,7 @@ void TestNetwork::anythingArrivingStartsTheWaitAgain()
     QVERIFY(ann.open(QStringLiteral("Ann")));
     ScriptedPeer zed;
     QVERIFY(reach(ann, zed, Stage::PeerTurnAwaited));
-    NetConnection* net = ann.w.main->netConnection();
+    NetConnection* net = ann.w.main->parts().net;
     net->setSilenceLimit(60000);
     // A chat line, then part of a message not yet ended: each starts the
     // wait afresh.
@@ -1303,7 +1303,7 @@ void TestNetwork::aTurnSentOutOfStepIsIgnored()
         QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
         QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Single 1, and Single 1 for 2 points. (dart(s) withheld)"
                                             "\n\n(Click \"Ok\" to continue)"));
-        QVERIFY(!ann.w.main->markers().cpips[2].visible);
+        QVERIFY(!ann.w.main->parts().markers.cpips[2].visible);
         ann.press();
         QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("301\n299"));
         return;
@@ -1328,7 +1328,7 @@ void TestNetwork::aTurnSentOutOfStepIsIgnored()
     QTRY_VERIFY(ann.text().contains(QStringLiteral("Throw your darts")));
     for (const BoardPoint& p : {S1, T20, T20})
         ann.click(p);
-    QTRY_VERIFY(ann.ready() && ann.w.main->markers().pips[2].visible);
+    QTRY_VERIFY(ann.ready() && ann.w.main->parts().markers.pips[2].visible);
     QTest::qWait(20);
     ann.press();
     QTRY_COMPARE(ann.button(), QStringLiteral("Play Again"));
@@ -1443,7 +1443,7 @@ void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
     Copy ann;
     QVERIFY(ann.open(QStringLiteral("Ann")));
     QTest::mouseClick(ann.panel()->gameButton(gameButton), Qt::LeftButton);
-    ann.w.main->netConnection()->setListenAddress(QHostAddress::LocalHost);
+    ann.w.main->parts().net->setListenAddress(QHostAddress::LocalHost);
     const quint16 port = freePort();
     ann.startNetwork(true, port);
     QTcpSocket peer;
@@ -1452,7 +1452,7 @@ void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
     peer.write(encodeMessage(Hello{name}));
     QTRY_COMPARE(ann.button(), QStringLiteral("Confirm Dart"));
 
-    BoardPicture* board = ann.w.main->board();
+    BoardPicture* board = ann.w.main->parts().board;
     ElidedLabel* heading = gameButton == 0 ? ann.panel()->opponentCricketName() : ann.panel()->opponentX01Name();
     for (ElidedLabel* l : {heading, board->roundSummaryLabel(), board->overallSummaryLabel()}) {
         QVERIFY(l->isVisible());
@@ -1469,7 +1469,7 @@ void TestNetwork::aLongNameIsCutToEveryLabelThatShowsIt()
         QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
     }
     // The texts that name the peer name the whole name.
-    QCOMPARE(ann.w.main->playPanel()->sideName(Side::Opponent), name);
+    QCOMPARE(ann.w.main->parts().play->sideName(Side::Opponent), name);
     // Cut again at every resize.
     const QString wide = heading->text();
     heading->resize(heading->width() / 2, heading->height());

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/matchflow.h"
@@ -57,12 +58,12 @@ private:
     // darts of hers recorded before the window opens, as at start-up.
     bool openWithDarts(int darts, double spread);
     void addPracticeDarts(int playerId, int count, double spread);
-    PlayPanel* panel() { return m_w.main->playPanel(); }
+    PlayPanel* panel() { return m_w.main->parts().play; }
     QString text() { return panel()->gameText()->text(); }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
     void click(BoardPoint p)
     {
-        QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, boardToPicture(p).toPoint());
+        QTest::mouseClick(m_w.main->parts().board, Qt::LeftButton, {}, boardToPicture(p).toPoint());
     }
     int value(const QString& sql, const QVariantList& values = {});
 
@@ -89,7 +90,7 @@ bool TestYouLevel::openWithDarts(int darts, double spread)
     m_w.state->currentPlayerName = QStringLiteral("Ann");
     addPracticeDarts(m_w.state->currentPlayerId, darts, spread);
     m_w.showMainWindow();
-    m_w.main->matchFlow()->setThrowInterval(1);
+    m_w.main->parts().flow->setThrowInterval(1);
     return QTest::qWaitForWindowExposed(m_w.main.get());
 }
 
@@ -130,7 +131,7 @@ void TestYouLevel::youIsOfferedFromTwoHundredRecordedDarts()
     QFETCH(int, darts);
     QVERIFY(openWithDarts(darts, 2.0));
     const bool enough = darts >= 200;
-    QCOMPARE(m_w.main->profile().samples, darts);
+    QCOMPARE(m_w.main->parts().modes->profile().samples, darts);
     QCOMPARE(panel()->skillButton(3)->isEnabled(), enough);
     QCOMPARE(panel()->youSamplesNotice()->isVisible(), !enough);
     if (!enough)
@@ -143,7 +144,7 @@ void TestYouLevel::resetStatsTakesYouAwayAtOnce()
     QVERIFY(openWithDarts(200, 2.0));
     QVERIFY(panel()->skillButton(3)->isEnabled());
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QVERIFY(!panel()->skillButton(3)->isEnabled());
     QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("200 more samples needed."));
 }
@@ -155,7 +156,7 @@ void TestYouLevel::anotherPlayerIsOfferedYouByTheirOwnRecord()
     const int bob = m_w.store->addPlayer(QStringLiteral("Bob")).value_or(0);
     addPracticeDarts(bob, 50, 2.0);
     m_w.state->setCurrentPlayer(bob, QStringLiteral("Bob"));
-    QCOMPARE(m_w.main->profile().samples, 50);
+    QCOMPARE(m_w.main->parts().modes->profile().samples, 50);
     QVERIFY(!panel()->skillButton(3)->isEnabled());
     QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("150 more samples needed."));
 }
@@ -175,23 +176,23 @@ void TestYouLevel::theComputerAtYouThrowsWithThePlayersScatter()
     QTest::mouseClick(panel()->skillButton(3), Qt::LeftButton);
     QVERIFY(panel()->skillButton(3)->isChecked());
     press();
-    QCOMPARE(m_w.main->profile().samples, 210);
+    QCOMPARE(m_w.main->parts().modes->profile().samples, 210);
     QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), 4);
-    QVERIFY2(m_w.main->board()->roundSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")),
-             qPrintable(m_w.main->board()->roundSummaryLabel()->text()));
-    QVERIFY(m_w.main->board()->overallSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")));
+    QVERIFY2(m_w.main->parts().board->roundSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")),
+             qPrintable(m_w.main->parts().board->roundSummaryLabel()->text()));
+    QVERIFY(m_w.main->parts().board->overallSummaryLabel()->text().startsWith(QStringLiteral("vs Virtual Ann\n")));
 
     click(Miss); // a cork dart the computer beats
     press();
     QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
-    QVERIFY(distance(pipPoint(m_w.main->markers().cpips[0].rect), {0, 0}) <= spread + markerRounding);
-    QCOMPARE(m_w.main->match().side, Side::Opponent);
+    QVERIFY(distance(pipPoint(m_w.main->parts().markers.cpips[0].rect), {0, 0}) <= spread + markerRounding);
+    QCOMPARE(m_w.main->parts().match.side, Side::Opponent);
     press();
 
     QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
     QCOMPARE(text(), QStringLiteral("\nI threw: Triple 20, Triple 20, and Triple 20 for 180 points."
                                     "\n\n(Click \"Ok\" to continue)"));
-    for (const Marker& m : m_w.main->markers().cpips) {
+    for (const Marker& m : m_w.main->parts().markers.cpips) {
         QVERIFY(m.visible);
         QVERIFY(distance(pipPoint(m.rect), T20) <= spread + markerRounding);
     }
@@ -233,7 +234,7 @@ void TestYouLevel::youGivesWayWhenItIsNoLongerAvailable()
 
     if (resetStats) {
         m_w.prompter->answers = {true};
-        m_w.main->resetStatsAction()->trigger();
+        m_w.main->menus().resetStats->trigger();
     } else {
         const int cy = m_w.store->addPlayer(QStringLiteral("Cy")).value_or(0);
         m_w.state->setCurrentPlayer(cy, QStringLiteral("Cy"));
@@ -245,7 +246,7 @@ void TestYouLevel::youGivesWayWhenItIsNoLongerAvailable()
 
     QTest::mouseClick(panel()->gameButton(2), Qt::LeftButton);
     press();
-    const QString round = m_w.main->board()->roundSummaryLabel()->text();
+    const QString round = m_w.main->parts().board->roundSummaryLabel()->text();
     QVERIFY2(round.startsWith(heading), qPrintable(round));
     QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), recordedSkill);
 }
@@ -260,7 +261,7 @@ void TestYouLevel::aGameAtYouWhoseProfileIsGoneIsAnAPlayersGame()
     QTest::mouseClick(panel()->skillButton(3), Qt::LeftButton);
     QVERIFY(m_w.db->run("delete from statsthrows"));
     press();
-    const QString round = m_w.main->board()->roundSummaryLabel()->text();
+    const QString round = m_w.main->parts().board->roundSummaryLabel()->text();
     QVERIFY2(round.startsWith(QStringLiteral("vs Virtual Player\n")), qPrintable(round));
     QCOMPARE(value("select skill from games where players_id = ?", {m_w.state->currentPlayerId}), 2);
 }
@@ -293,8 +294,8 @@ void TestYouLevel::youIsOfferedByTheSameRuleAsTheOtherLevels()
             QCOMPARE(panel()->skillButton(level)->isEnabled(), levelsOffered);
         QCOMPARE(panel()->skillChoiceGroup()->isEnabled(), levelsOffered);
         QCOMPARE(panel()->youSamplesNotice()->isVisible(), levelsOffered && !youOffered);
-        m_w.main->practiceModeAction()->trigger();
-        m_w.main->playModeAction()->trigger();
+        m_w.main->menus().practiceMode->trigger();
+        m_w.main->menus().playMode->trigger();
     }
 }
 

@@ -1,6 +1,7 @@
 // Practice sets played through the real window: choose a target, press the
-// button, click the board, drag, confirm; then read the panel and the
-// database.
+// button, click the board, drag, confirm; then read the panel, the board on
+// the screen and the database. What the drill itself decides is tested with
+// a view of its own in tst_practicedrill.
 
 #include "app/application.h"
 #include "app/mainwindow.h"
@@ -13,7 +14,6 @@
 #include "store/playerwrites.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
-#include "support/writetrouble.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,8 +25,6 @@
 
 using namespace tavlo;
 using namespace tavlo::test;
-
-Q_DECLARE_METATYPE(tavlo::BoardPoint)
 
 namespace {
 
@@ -63,25 +61,15 @@ private slots:
     void aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown();
     void theHoverReadOutFollowsThePointer();
     void aDartWhereTheHiddenGameSummaryLiesGetsItsFigures();
-    void dartsStraightOffAnAxisTargetReadWholeAngles_data();
-    void dartsStraightOffAnAxisTargetReadWholeAngles();
     void switchingModeMidSetStoresNoDarts();
-    void aCountDownRunsFromTheBullToOne();
-    void aCountUpRunsFromOneToTheBull();
     void quittingACountKeepsItsTargetButNoDarts();
-    void randomTargetsAreValidTargets();
     void figuresFollowTheUnitAfterTheNextModeSwitch();
     void resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget();
     void changingPlayerStartsThePanelAfreshForTheNewPlayer();
-    void aSetWhosePlayerAnotherCopyClearedIsNotConfirmed();
-    void aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data();
-    void aWriteThatFailsStoresNothingAndTheRetryStoresOnce();
-    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data();
-    void aCountedSetThatIsNotStoredLeavesTheCountWhereItWas();
 
 private:
-    PracticePanel* panel() { return m_w.main->practicePanel(); }
-    BoardPicture* board() { return m_w.main->board(); }
+    PracticePanel* panel() { return m_w.main->parts().practice; }
+    BoardPicture* board() { return m_w.main->parts().board; }
     void choose(const QString& ring, const QString& number);
     void pressGo();
     void click(double x, double y);
@@ -89,7 +77,6 @@ private:
     QImage boardOnScreen();
     QList<StoredDart> darts();
     QList<std::pair<int, int>> targets();
-    int rows(const QString& sql);
 
     std::unique_ptr<TestEnvironment> m_env;
     WindowUnderTest m_w;
@@ -104,7 +91,7 @@ void TestPractice::initTestCase()
 void TestPractice::init()
 {
     QVERIFY(m_w.showWindowWithPlayer(*m_env));
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
 }
 
 void TestPractice::cleanup()
@@ -164,12 +151,6 @@ QList<std::pair<int, int>> TestPractice::targets()
     return out;
 }
 
-int TestPractice::rows(const QString& sql)
-{
-    auto q = m_w.db->run(sql);
-    return q && q->next() ? q->value(0).toInt() : -1;
-}
-
 void TestPractice::aChosenTargetIsRecordedAndAimedAt_data()
 {
     QTest::addColumn<QString>("ring");
@@ -201,7 +182,7 @@ void TestPractice::aChosenTargetIsRecordedAndAimedAt()
     QVERIFY(!panel()->ringList()->isEnabled() && !panel()->numberList()->isEnabled());
     QVERIFY(board()->takesClicks());
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{value, ringType}}));
-    const BoardPoint aim = m_w.main->practiceDrill()->target().point;
+    const BoardPoint aim = m_w.main->parts().drill->target().point;
     QVERIFY(std::abs(aim.x - x) < 1e-3 && std::abs(aim.y - y) < 1e-3);
     // A target without darts yet: every running figure is "N/A".
     QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
@@ -251,7 +232,7 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QVERIFY(panel()->ringList()->isEnabled());
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->triplesHitLabel()->text(), QStringLiteral("33.33%"));
     QCOMPARE(panel()->thisHitLabel()->text(), QStringLiteral("33.33"));
@@ -287,10 +268,10 @@ void TestPractice::aFourthClickDoesNothing()
     choose("Any", "5");
     pressGo();
     throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
-    const QRectF third = m_w.main->markers().pips[2].rect;
+    const QRectF third = m_w.main->parts().markers.pips[2].rect;
     click(100, 0);
-    QCOMPARE(m_w.main->match().dartsPlaced, 3);
-    QCOMPARE(m_w.main->markers().pips[2].rect, third);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 3);
+    QCOMPARE(m_w.main->parts().markers.pips[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
 }
 
@@ -303,11 +284,11 @@ void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
     QTest::mouseMove(board(), picture(0, 240));
     QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
-    QCOMPARE(m_w.main->match().dartsPlaced, 0);
-    QVERIFY(!m_w.main->markers().pips[0].visible);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 0);
+    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
     QVERIFY(m_w.sound->played.isEmpty());
     click(0, 150);
-    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
 }
 
 void TestPractice::wiresBounceAndMissesAreStillDarts()
@@ -339,13 +320,13 @@ void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
     const QString before = panel()->averageDistanceLabel()->text();
     // Drag the second dart onto the target point.
     QTest::mousePress(board(), Qt::LeftButton, {}, picture(150, 20));
-    QVERIFY(m_w.main->boardInteraction()->dragging());
+    QVERIFY(m_w.main->parts().interaction->dragging());
     QTest::mouseMove(board(), picture(150, 10));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 10})); // follows at once
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 10})); // follows at once
     QTest::mouseMove(board(), picture(150, 0));
     QTest::mouseRelease(board(), Qt::LeftButton, {}, picture(150, 0));
-    QVERIFY(!m_w.main->boardInteraction()->dragging());
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 0}));
+    QVERIFY(!m_w.main->parts().interaction->dragging());
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 0}));
     QCOMPARE(panel()->distanceLabel(1)->text(), QStringLiteral("0\""));
     QVERIFY(panel()->averageDistanceLabel()->text() != before);
     pressGo();
@@ -358,17 +339,17 @@ void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
     pressGo();
     click(150, 0);
     click(150, 5); // on the first marker: a second dart, no drag
-    QCOMPARE(m_w.main->match().dartsPlaced, 2);
-    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{150, 0}));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{150, 0}));
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
     // With fewer than three darts a right press drags instead: the marker
     // whose centre is nearest the press.
     QTest::mousePress(board(), Qt::RightButton, {}, picture(150, 1));
     QTest::mouseMove(board(), picture(100, 0));
     QTest::mouseRelease(board(), Qt::RightButton, {}, picture(100, 0));
-    QCOMPARE(m_w.main->match().dartsPlaced, 2);
-    QCOMPARE(pipPoint(m_w.main->markers().pips[0].rect), (BoardPoint{100, 0}));
-    QCOMPARE(pipPoint(m_w.main->markers().pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 2);
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{100, 0}));
+    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
 }
 
 void TestPractice::theHoverReadOutFollowsThePointer()
@@ -398,51 +379,10 @@ void TestPractice::aDartWhereTheHiddenGameSummaryLiesGetsItsFigures()
     QVERIFY(board()->hoverLabel()->isVisible());
     QCOMPARE(board()->hoverLabel()->text(), QStringLiteral("Missed board"));
     click(152, -184);
-    QCOMPARE(m_w.main->match().dartsPlaced, 1);
+    QCOMPARE(m_w.main->parts().match.dartsPlaced, 1);
     QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("4.906\""));
     QCOMPARE(panel()->angleLabel(0)->text(), QStringLiteral("4.5 deg."));
     QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Missed board"));
-}
-
-void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles_data()
-{
-    QTest::addColumn<QString>("ring");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<BoardPoint>("dart");
-    QTest::addColumn<QString>("distance");
-    QTest::addColumn<QString>("angle");
-    QTest::newRow("a dart straight below triple 20 points down")
-        << "Triple" << "20" << BoardPoint{0, 88} << "0.965\"" << "270 deg.";
-    QTest::newRow("a dart straight above triple 20 points up")
-        << "Triple" << "20" << BoardPoint{0, 148} << "0.965\"" << "90 deg.";
-    QTest::newRow("a dart straight left of double 6 points left")
-        << "Double" << "6" << BoardPoint{166, 0} << "0.965\"" << "180 deg.";
-    QTest::newRow("a dart straight above double 6 points up")
-        << "Double" << "6" << BoardPoint{196, 30} << "0.965\"" << "90 deg.";
-    QTest::newRow("a dart straight above triple 3 points up")
-        << "Triple" << "3" << BoardPoint{0, -88} << "0.965\"" << "90 deg.";
-    QTest::newRow("a dart straight below triple 3 points down")
-        << "Triple" << "3" << BoardPoint{0, -148} << "0.965\"" << "270 deg.";
-    QTest::newRow("a dart straight right of single 11 points right")
-        << "Any" << "11" << BoardPoint{-120, 0} << "0.965\"" << "0 deg.";
-    QTest::newRow("a dart straight left of single 11 points left")
-        << "Any" << "11" << BoardPoint{-180, 0} << "0.965\"" << "180 deg.";
-    QTest::newRow("a dart exactly on triple 20 has no distance and no direction")
-        << "Triple" << "20" << BoardPoint{0, 118} << "0\"" << "0 deg.";
-}
-
-void TestPractice::dartsStraightOffAnAxisTargetReadWholeAngles()
-{
-    QFETCH(QString, ring);
-    QFETCH(QString, number);
-    QFETCH(BoardPoint, dart);
-    QFETCH(QString, distance);
-    QFETCH(QString, angle);
-    choose(ring, number);
-    pressGo();
-    click(dart.x, dart.y);
-    QCOMPARE(panel()->distanceLabel(0)->text(), distance);
-    QCOMPARE(panel()->angleLabel(0)->text(), angle);
 }
 
 void TestPractice::switchingModeMidSetStoresNoDarts()
@@ -450,11 +390,11 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     choose("Any", "20");
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-    m_w.main->reviewModeAction()->trigger();
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().reviewMode->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QVERIFY(darts().isEmpty());
     QCOMPARE(targets().size(), 1);
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     // The drill starts afresh.
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -462,54 +402,6 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     QVERIFY(!board()->takesClicks());
     pressGo();
     QCOMPARE(targets().size(), 2);
-}
-
-void TestPractice::aCountDownRunsFromTheBullToOne()
-{
-    choose("Any", "-- Count Down  --");
-    pressGo();
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
-    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Countdown"));
-    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Any 25 or Bull"));
-    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nDown"));
-    QVERIFY(panel()->goButton()->isEnabled());
-    for (int set = 0; set < 21; ++set) {
-        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-        pressGo();
-    }
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Countdown Complete."));
-    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Whew!"));
-    QCOMPARE(m_w.prompter->shown.size(), 2); // the start and the end
-    QList<std::pair<int, int>> expected{{25, 1}};
-    for (int n = 20; n >= 1; --n)
-        expected.append({n, 1});
-    QCOMPARE(targets(), expected);
-    QCOMPARE(darts().size(), 63);
-    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-    // The next press starts a new count-down.
-    pressGo();
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting countdown with bull"));
-}
-
-void TestPractice::aCountUpRunsFromOneToTheBull()
-{
-    choose("Double", "-- Count Up --");
-    pressGo();
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Starting count-up with 1"));
-    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Starting Count-up"));
-    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Double 1"));
-    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nUp"));
-    for (int set = 0; set < 21; ++set) {
-        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-        pressGo();
-    }
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Count-up Complete."));
-    QList<std::pair<int, int>> expected;
-    for (int n = 1; n <= 20; ++n)
-        expected.append({n, 2});
-    expected.append({25, 1});
-    QCOMPARE(targets(), expected);
 }
 
 void TestPractice::quittingACountKeepsItsTargetButNoDarts()
@@ -525,35 +417,16 @@ void TestPractice::quittingACountKeepsItsTargetButNoDarts()
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QCOMPARE(targets(), (QList<std::pair<int, int>>{{25, 1}, {20, 1}}));
     QCOMPARE(darts().size(), 3);
-    QCOMPARE(m_w.main->practiceCounting().countdownNext, 21);
-    QVERIFY(!m_w.main->practiceCounting().countingDown);
-    QVERIFY(!m_w.main->markers().pips[0].visible);
-}
-
-void TestPractice::randomTargetsAreValidTargets()
-{
-    for (int set = 0; set < 30; ++set) {
-        pressGo();
-        const PracticeTarget t = m_w.main->practiceDrill()->target();
-        if (t.value == 25) {
-            QCOMPARE(t.ring, TargetRing::Single);
-            QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for 25 or Bull"));
-        } else {
-            QVERIFY(t.value >= 1 && t.value <= 20);
-            QVERIFY(t.ring == TargetRing::Single || t.ring == TargetRing::Double || t.ring == TargetRing::Triple);
-            QVERIFY(panel()->instructionLabel()->text().endsWith(QLatin1Char(' ') + QString::number(t.value)));
-        }
-        throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-        pressGo();
-    }
-    QCOMPARE(rows("select count(*) from statstargets"), 30);
+    QCOMPARE(m_w.main->parts().counting.countdownNext, 21);
+    QVERIFY(!m_w.main->parts().counting.countingDown);
+    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
 }
 
 void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
 {
-    m_w.main->useCentimetersAction()->trigger();
-    m_w.main->reviewModeAction()->trigger();
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().useCentimeters->trigger();
+    m_w.main->menus().reviewMode->trigger();
+    m_w.main->menus().practiceMode->trigger();
     choose("Any", "6");
     pressGo();
     click(250, 0);
@@ -566,12 +439,12 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     m_w.prompter->answers = {true};
-    m_w.main->resetStatsAction()->trigger();
+    m_w.main->menus().resetStats->trigger();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // The rows are removed while the window goes on.
     QTRY_COMPARE(targets().size(), 0);
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
 
@@ -581,38 +454,6 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     pressGo();
     QCOMPARE(darts().size(), 3);
     QCOMPARE(targets().size(), 1);
-    QCOMPARE(orphanDartRows(*m_w.db), 0);
-}
-
-void TestPractice::aSetWhosePlayerAnotherCopyClearedIsNotConfirmed()
-{
-    choose("Any", "20");
-    pressGo();
-    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-    // Another copy of Tavlo! on the same file clears Ann's statistics while
-    // her set is open; her old rows are removed in the background.
-    Database other;
-    QVERIFY(other.open(m_env->databaseFile(), nullptr));
-    PlayerStore otherStore(other);
-    otherStore.setPurgeStarter([] {});
-    QVERIFY(otherStore.resetStats(m_w.state->currentPlayerId));
-    m_w.prompter->clear();
-
-    pressGo();
-    QCOMPARE(m_w.prompter->texts(), QStringList{playerGoneMessage()});
-    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
-    QVERIFY(darts().isEmpty());
-    // The set stays, to be confirmed again.
-    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-    QVERIFY(panel()->goButton()->isEnabled());
-
-    // Once the old rows are gone the set is still refused, and nothing of
-    // it was stored to be removed.
-    QCOMPARE(purgeRetiredPlayers(other), PurgeOutcome::Finished);
-    pressGo();
-    QCOMPARE(m_w.prompter->texts(), (QStringList{playerGoneMessage(), playerGoneMessage()}));
-    QVERIFY(darts().isEmpty());
-    QCOMPARE(targets().size(), 0);
     QCOMPARE(orphanDartRows(*m_w.db), 0);
 }
 
@@ -632,7 +473,7 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
         d->playerList()->setCurrentIndex(d->playerList()->findText(QStringLiteral("Bob")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    m_w.main->changePlayerAction()->trigger();
+    m_w.main->menus().changePlayer->trigger();
     QCOMPARE(m_w.state->currentPlayerName, QStringLiteral("Bob"));
     QCOMPARE(panel()->practiceGreeting()->text(), QStringLiteral("Hey, Bob!"));
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -646,145 +487,8 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
     for (QLabel* figure : {panel()->allHitLabel(), panel()->anysHitLabel(), panel()->thisHitLabel(),
                            panel()->averageToAnyLabel(), panel()->averageToThisLabel()})
         QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         QVERIFY(!m.visible);
-}
-
-void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce_data()
-{
-    QTest::addColumn<int>("trouble");
-    QTest::addColumn<bool>("atGo"); // else at "Confirm Darts"
-    QTest::newRow("a full disk at Go") << int(WriteTrouble::FullDisk) << true;
-    QTest::newRow("a file locked by another program at Go") << int(WriteTrouble::Lock) << true;
-    QTest::newRow("a full disk at Confirm Darts") << int(WriteTrouble::FullDisk) << false;
-    QTest::newRow("a file locked by another program at Confirm Darts") << int(WriteTrouble::Lock) << false;
-}
-
-void TestPractice::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
-{
-    QFETCH(int, trouble);
-    QFETCH(bool, atGo);
-    const int ann = m_w.state->currentPlayerId;
-    const QString targetsOfAnn = QStringLiteral("select count(*) from statstargets where players_id = %1").arg(ann);
-    const QString dartsOfAnn = QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(ann);
-    WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
-    choose("Triple", "20");
-    if (!atGo) {
-        pressGo();
-        throwSet({{{0, 118}, {10, 148}, {0, -200}}});
-    }
-    QVERIFY(failing.begin(atGo ? QStringLiteral("statstargets") : QStringLiteral("statsthrows")));
-    m_w.prompter->clear();
-    pressGo();
-
-    QCOMPARE(m_w.prompter->shown.size(), 1);
-    const Shown told = m_w.prompter->last();
-    QCOMPARE(told.kind, Shown::Error);
-    QVERIFY2(told.text.contains(failing.reasonWords()), qPrintable(told.text));
-    QVERIFY2(told.text.contains(QLatin1String("Nothing of this request was stored.")), qPrintable(told.text));
-    QCOMPARE(rows(targetsOfAnn), atGo ? 0 : 1);
-    QCOMPARE(rows(dartsOfAnn), 0);
-    if (atGo) {
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-        QVERIFY(!board()->takesClicks());
-    } else {
-        // The set waits, darts and all, to be confirmed again.
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-        for (const Marker& m : m_w.main->markers().pips)
-            QVERIFY(m.visible);
-    }
-
-    failing.end();
-    m_w.prompter->clear();
-    pressGo();
-    if (atGo) {
-        QVERIFY(m_w.prompter->shown.isEmpty());
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-        throwSet({{{0, 118}, {10, 148}, {0, -200}}});
-        pressGo();
-    }
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Darts Confirmed."));
-    QCOMPARE(m_w.prompter->shown.size(), 1);
-    QCOMPARE(rows(targetsOfAnn), 1);
-    QCOMPARE(rows(dartsOfAnn), 3);
-}
-
-void TestPractice::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas_data()
-{
-    QTest::addColumn<int>("trouble");
-    QTest::addColumn<bool>("atNextTarget"); // else at the set's darts
-    QTest::newRow("a full disk at the set's darts") << int(WriteTrouble::FullDisk) << false;
-    QTest::newRow("a file locked by another program at the set's darts") << int(WriteTrouble::Lock) << false;
-    QTest::newRow("a full disk at the next target") << int(WriteTrouble::FullDisk) << true;
-    QTest::newRow("a file locked by another program at the next target") << int(WriteTrouble::Lock) << true;
-}
-
-void TestPractice::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas()
-{
-    QFETCH(int, trouble);
-    QFETCH(bool, atNextTarget);
-    using Targets = QList<std::pair<int, int>>;
-    const PracticeCounting& count = m_w.main->practiceCounting();
-    // Ann's rows only: a full disk is made of rows of no player.
-    const int ann = m_w.state->currentPlayerId;
-    const auto annTargets = [&] {
-        Targets out;
-        auto q = m_w.db->run("select targetValue, targetRing from statstargets where players_id = ? order by id",
-                             {ann});
-        while (q && q->next())
-            out.append({q->value(0).toInt(), q->value(1).toInt()});
-        return out;
-    };
-    const QString annDarts = QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(ann);
-    WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
-    choose("Any", "-- Count Down  --");
-    pressGo();
-    throwSet({{{0, 8}, {0, 160}, {0, 170}}});
-    m_w.prompter->clear();
-    if (atNextTarget) {
-        // The trouble begins once the bull's darts are stored, before the
-        // count's next target is.
-        m_w.main->practiceDrill()->setBoardClearer([&] { QVERIFY(failing.begin(QStringLiteral("statstargets"))); });
-    } else {
-        QVERIFY(failing.begin(QStringLiteral("statsthrows")));
-    }
-    pressGo();
-
-    QCOMPARE(m_w.prompter->shown.size(), 1);
-    QCOMPARE(m_w.prompter->last().kind, Shown::Error);
-    QVERIFY2(m_w.prompter->last().text.contains(failing.reasonWords()), qPrintable(m_w.prompter->last().text));
-    QCOMPARE(annTargets(), (Targets{{25, 1}}));
-    if (atNextTarget) {
-        // The bull is counted; the 20 waits for "Go".
-        QCOMPARE(rows(annDarts), 3);
-        QCOMPARE(count.countdownNext, 20);
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-    } else {
-        // The bull's set waits, darts and all, to be confirmed again.
-        QCOMPARE(rows(annDarts), 0);
-        QCOMPARE(count.countdownNext, 21);
-        QCOMPARE(panel()->goButton()->text(), QStringLiteral("Confirm Darts"));
-        for (const Marker& m : m_w.main->markers().pips)
-            QVERIFY(m.visible);
-    }
-    QVERIFY(count.countingDown);
-
-    failing.end();
-    m_w.main->practiceDrill()->setBoardClearer({});
-    m_w.prompter->clear();
-    pressGo();
-    // The count goes on at the 20, told nothing more and started afresh by
-    // nothing.
-    QVERIFY(m_w.prompter->shown.isEmpty());
-    QCOMPARE(annTargets(), (Targets{{25, 1}, {20, 1}}));
-    QCOMPARE(rows(annDarts), 3);
-    QCOMPARE(count.countdownNext, 20);
-    QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for Any 20"));
-    QCOMPARE(panel()->goButton()->text(), QStringLiteral("Quit\nCount\nDown"));
-    throwSet({{{0, 150}, {0, 160}, {0, 170}}});
-    pressGo();
-    QCOMPARE(rows(annDarts), 6);
-    QCOMPARE(count.countdownNext, 19);
 }
 
 QTEST_MAIN(TestPractice)

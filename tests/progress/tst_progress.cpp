@@ -118,7 +118,7 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
                  QStringLiteral("1 cricket game recorded before marks were kept is left out of this chart."));
         QCOMPARE(window->windowTitle(), QStringLiteral("Progress of Ann"));
     });
-    m_w.main->progressAction()->trigger();
+    m_w.main->menus().progress->trigger();
     QVERIFY(seen);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
@@ -138,7 +138,7 @@ void TestProgress::withoutRecordsEveryTabSaysWhatItNeeds()
                                                     "from at least two weeks."));
         QCOMPARE(window->areaList()->count(), 1);
     });
-    m_w.main->progressAction()->trigger();
+    m_w.main->menus().progress->trigger();
     QVERIFY(seen);
 }
 
@@ -166,7 +166,7 @@ void TestProgress::choosingAnAreaNarrowsThePracticeCharts()
         QVERIFY(window->showsChart(0));
         QVERIFY(window->showsChart(1));
     });
-    m_w.main->progressAction()->trigger();
+    m_w.main->menus().progress->trigger();
     QVERIFY(seen);
 }
 
@@ -236,7 +236,7 @@ void TestProgress::theExportItemProposesANameAndWritesTheChosenFile()
         nameEdit->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    m_w.main->exportDartsAction()->trigger();
+    m_w.main->menus().exportDarts->trigger();
     QCOMPARE(proposed, QStringLiteral("tavlo-Ann-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
     // The export runs on a worker; its message comes once the file is whole.
     QTRY_VERIFY_WITH_TIMEOUT(!m_w.prompter->texts().isEmpty(), 10000);

@@ -46,10 +46,10 @@ private slots:
     void closingTheWindowWhileTheCoachReadsShowsNothing();
 
 private:
-    ReviewPanel* panel() { return m_w.main->reviewPanel(); }
+    ReviewPanel* panel() { return m_w.main->parts().review; }
     CoachPanel* coach() { return panel()->coachPanel(); }
-    BoardPicture* board() { return m_w.main->board(); }
-    void enterReview() { m_w.main->reviewModeAction()->trigger(); }
+    BoardPicture* board() { return m_w.main->parts().board; }
+    void enterReview() { m_w.main->menus().reviewMode->trigger(); }
     void pressCoachButton() { QTest::mouseClick(panel()->coachButton(), Qt::LeftButton); }
     bool coachReading()
     {
@@ -253,7 +253,7 @@ void TestCoachView::leavingReviewModeClearsTheCoachView()
     addPractice(20, 3, roundSpread(60, 6.0));
     enterReview();
     pressCoachButton();
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     QVERIFY(!panel()->isVisible());
     QCOMPARE(board()->grab().toImage(), m_bareBoard);
     enterReview();
@@ -373,7 +373,7 @@ void TestCoachView::whatEndsTheCoachViewWhileItReadsLeavesNothingStale()
         m_w.state->currentPlayerName = QStringLiteral("Bob");
         emit m_w.state->currentPlayerChanged(true);
     } else if (what == QLatin1String("mode")) {
-        m_w.main->practiceModeAction()->trigger();
+        m_w.main->menus().practiceMode->trigger();
     } else if (what == QLatin1String("button")) {
         pressCoachButton();
     } else {

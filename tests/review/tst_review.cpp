@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "app/modeswitch.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
@@ -77,9 +78,9 @@ private slots:
     void anotherPlayerStartsWithoutThePreviousPlot();
 
 private:
-    ReviewPanel* panel() { return m_w.main->reviewPanel(); }
-    BoardPicture* board() { return m_w.main->board(); }
-    void enterReview() { m_w.main->reviewModeAction()->trigger(); }
+    ReviewPanel* panel() { return m_w.main->parts().review; }
+    BoardPicture* board() { return m_w.main->parts().board; }
+    void enterReview() { m_w.main->menus().reviewMode->trigger(); }
     void click(double x, double y);
     void hover(double x, double y);
     QStringList column(int i);
@@ -382,7 +383,7 @@ void TestReview::dartsRecordedInReviewModeAreCountedOnTheNextEntry()
     addPractice(m_ann, {20, 3, {{0, 118}}});
     hover(0, 118);
     QVERIFY(!board()->hoverLabel()->isVisible());
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     enterReview();
     hover(0, 119);
     QVERIFY(board()->hoverLabel()->isVisible());
@@ -458,7 +459,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
 
     // Counts that cannot be built tell nothing rather than old numbers.
     runFixture(*m_w.db, "alter table gametotals rename to gametotals_elsewhere");
-    m_w.main->practiceModeAction()->trigger();
+    m_w.main->menus().practiceMode->trigger();
     m_w.prompter->clear();
     enterReview();
     QVERIFY(!m_w.prompter->shown.isEmpty());
@@ -534,7 +535,7 @@ void TestReview::keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe()
 void TestReview::theGreetingShowsTheNameAsTyped()
 {
     m_w.state->currentPlayerName = QStringLiteral("<b>Ann</b>");
-    m_w.main->setPlayerName();
+    m_w.main->parts().modes->setPlayerName();
     enterReview();
     QCOMPARE(panel()->reviewGreeting()->textFormat(), Qt::PlainText);
     QCOMPARE(panel()->reviewGreeting()->text(), QStringLiteral("Hey, <b>Ann</b>!"));

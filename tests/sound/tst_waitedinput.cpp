@@ -101,12 +101,12 @@ private slots:
     void aKeyHeldDownThroughAWaitIsHeldOnlyUpToABound();
 
 private:
-    PlayPanel* panel() { return m_w.main->playPanel(); }
-    void click(BoardPoint p) { QTest::mouseClick(m_w.main->board(), Qt::LeftButton, {}, picture(p)); }
+    PlayPanel* panel() { return m_w.main->parts().play; }
+    void click(BoardPoint p) { QTest::mouseClick(m_w.main->parts().board, Qt::LeftButton, {}, picture(p)); }
     // As the mouse gives it: to the window, which passes it to the board.
     void clickThroughWindow(BoardPoint p)
     {
-        QWidget* board = m_w.main->board();
+        QWidget* board = m_w.main->parts().board;
         QTest::mouseClick(m_w.main->windowHandle(), Qt::LeftButton, {}, board->mapTo(m_w.main.get(), picture(p)));
     }
     void press() { QTest::mouseClick(panel()->startButton(), Qt::LeftButton); }
@@ -154,7 +154,7 @@ bool TestWaitedInput::startGameAgainstBob()
 int TestWaitedInput::shownDarts()
 {
     int shown = 0;
-    for (const Marker& m : m_w.main->markers().pips)
+    for (const Marker& m : m_w.main->parts().markers.pips)
         shown += m.visible;
     return shown;
 }
@@ -183,8 +183,8 @@ void TestWaitedInput::twoDartsClickedDuringAWaitedSplatAreBothPlaced()
     const QString text = panel()->gameText()->text();
     QVERIFY2(text.startsWith(QStringLiteral("\nAnn threw: Triple 20")) && text.contains(QStringLiteral("for 80 points")),
              qPrintable(text));
-    QVERIFY(m_w.main->markers().pips[0].covers(picture(T20)));
-    QVERIFY(m_w.main->markers().pips[1].covers(picture(S20)));
+    QVERIFY(m_w.main->parts().markers.pips[0].covers(picture(T20)));
+    QVERIFY(m_w.main->parts().markers.pips[1].covers(picture(S20)));
 }
 
 void TestWaitedInput::thePointerLeavingTheBoardDuringAWaitLeavesNoReadOut()
@@ -192,15 +192,15 @@ void TestWaitedInput::thePointerLeavingTheBoardDuringAWaitLeavesNoReadOut()
     QVERIFY(startGameAgainstBob());
     m_w.sound->endsLate = true;
     clickThroughWindow(T20);
-    QWidget* board = m_w.main->board();
+    QWidget* board = m_w.main->parts().board;
     // Over the board, then off it onto the panel, while the splat plays.
     QTest::mouseMove(m_w.main->windowHandle(), board->mapTo(m_w.main.get(), picture(S20)));
     QTest::mouseMove(m_w.main->windowHandle(), panel()->mapTo(m_w.main.get(), QPoint(5, 5)));
     QVERIFY(m_w.sound->endSound());
-    QVERIFY(!m_w.main->board()->hoverLabel()->isVisible());
+    QVERIFY(!m_w.main->parts().board->hoverLabel()->isVisible());
     // Back over the board, the read-out follows the pointer again.
     QTest::mouseMove(m_w.main->windowHandle(), board->mapTo(m_w.main.get(), picture(S20)));
-    QVERIFY(m_w.main->board()->hoverLabel()->isVisible());
+    QVERIFY(m_w.main->parts().board->hoverLabel()->isVisible());
 }
 
 void TestWaitedInput::quitClickedDuringTheApplauseActsAfterIt()

@@ -1,0 +1,294 @@
+#include "review/reviewmode.h"
+
+#include "base/sharedstate.h"
+#include "board/boardpicture.h"
+#include "opponent/skillprofile.h"
+#include "review/coaching.h"
+#include "review/coachpanel.h"
+#include "review/reviewfigures.h"
+#include "review/reviewpanel.h"
+#include "store/backgroundwork.h"
+#include "store/database.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace tavlo {
+
+ReviewMode::ReviewMode(SharedState& state, const MatchState& match, Database& db, ReviewPanel& panel,
+                       BoardPicture& board, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_db(db)
+    , m_panel(panel)
+    , m_board(board)
+    , m_boardMode(match)
+{
+    m_boardMode.setPlotter([this](Ring ring, int number) { plot(ring, number); });
+    m_boardMode.setAreaCount([this](int numberIndex, int ringIndex) { return m_areaCounts[numberIndex][ringIndex]; });
+    m_boardMode.setPointText([this](BoardPoint at) { return coachPointText(at); });
+    connect(&m_panel, &ReviewPanel::coachRequested, this, [this](bool shown) {
+        if (shown)
+            showCoach();
+        else
+            showScoringAreas();
+    });
+}
+
+ReviewMode::~ReviewMode() = default;
+
+void ReviewMode::enter()
+{
+    m_board.setTakesClicks(true);
+    stopCoaching();
+    m_coachMap.reset();
+    m_panel.showCoach(false);
+    m_panel.show();
+    m_panel.setEnabled(true);
+    // Without the counts the hover would tell another player's darts, or
+    // none the player has; nothing is told instead.
+    m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
+    showProfile();
+}
+
+void ReviewMode::playerChanged()
+{
+    m_board.clearDrawings();
+    m_panel.clearPlot();
+    enter();
+}
+
+void ReviewMode::leave()
+{
+    stopCoaching();
+}
+
+std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
+{
+    if (!m_coachMap || !m_panel.coachShown())
+        return std::nullopt;
+    const QPoint pixel = boardToPicture(at).toPoint();
+    if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
+        return std::nullopt;
+    return pointText(at.x, at.y) + QStringLiteral(": ")
+        + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
+}
+
+namespace {
+
+// Areas with up to this many darts are read and drawn dart by dart while
+// the click waits, well within a frame; busier ones are drawn from what the
+// file keeps of them, and only their drift waits for the darts to be read
+// in the background.
+constexpr int plotReadAtOnce = 2000;
+
+int areaRingIndex(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+// A plot's dots on a layer of their own, and its figures: worked out where
+// the darts were read.
+struct ReviewMode::Plot {
+    QImage layer;
+    AreaFigures practice;
+    AreaFigures game;
+    // The fit of the area's misses, from driftDartsNeeded darts on.
+    std::optional<Scatter> drift;
+    int misses = 0;
+};
+
+ReviewMode::Plot ReviewMode::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
+{
+    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
+              areaFigures(area, record.game), {}, 0};
+    plot.layer.fill(Qt::transparent);
+    paintAreaDots(plot.layer, record.practice, Qt::black);
+    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
+    const std::vector<BoardPoint> misses = areaMisses(area, record);
+    plot.misses = int(misses.size());
+    if (misses.size() >= std::size_t(driftDartsNeeded))
+        plot.drift = fitScatter(misses);
+    if (plot.drift) {
+        QPainter painter(&plot.layer);
+        paintDrift(painter, reviewAimPoint(area), *plot.drift);
+    }
+    return plot;
+}
+
+ReviewMode::Plot ReviewMode::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
+{
+    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
+              areaFigures(kept.game), {}, 0};
+    plot.layer.fill(Qt::transparent);
+    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
+    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
+    plot.misses = kept.practice.darts + kept.game.darts;
+    return plot;
+}
+
+void ReviewMode::plot(Ring ring, int number)
+{
+    const std::optional<ReviewArea> area = reviewAreaOfClick(ring, number);
+    if (!area)
+        return;
+    // A click on the board in the Coach view plots the area clicked.
+    m_coachMap.reset();
+    stopCoaching();
+    m_panel.showCoach(false);
+    const int asked = ++m_plotsAsked;
+    const int numberIndex = areaNumberIndex(area->number);
+    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
+    const int player = m_state.currentPlayerId;
+    const QSize layerSize = m_board.drawingLayer().size();
+    if (darts <= plotReadAtOnce) {
+        if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
+            showPlot(*area, makePlot(*area, *record, layerSize));
+        return;
+    }
+    // A busy area is drawn at once from what the file keeps of it; its
+    // drift needs every miss, which are read on a connection and in a thread
+    // of their own while the window answers, and a later click wins.
+    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
+    if (!kept)
+        return;
+    const Plot plot = makeKeptPlot(*kept, layerSize);
+    showPlot(*area, plot);
+    m_panel.areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
+    auto drift = std::make_shared<std::optional<Scatter>>();
+    auto misses = std::make_shared<int>(0);
+    startInBackground(
+        m_db, this,
+        [player, area = *area, drift, misses](Database& db) {
+            const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
+            if (!record)
+                return false;
+            const std::vector<BoardPoint> all = areaMisses(area, *record);
+            *misses = int(all.size());
+            if (all.size() >= std::size_t(driftDartsNeeded))
+                *drift = fitScatter(all);
+            return true;
+        },
+        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
+            if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
+                return;
+            if (!done) {
+                m_panel.areaDriftLabel()->setText(QStringLiteral("??"));
+                m_db.reportFailureText(failure);
+                return;
+            }
+            if (*drift) {
+                QPainter painter(&m_board.drawingLayer());
+                paintDrift(painter, reviewAimPoint(area), **drift);
+                m_board.update();
+            }
+            m_panel.areaDriftLabel()->setText(
+                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
+        });
+}
+
+void ReviewMode::showPlot(ReviewArea area, const Plot& plot)
+{
+    m_board.drawingLayer() = plot.layer;
+    m_board.update();
+    m_panel.showArea(reviewAreaName(area));
+    m_panel.showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
+    m_panel.showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
+    m_panel.showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
+    m_panel.areaDriftLabel()->setText(
+        areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
+    showProfile();
+}
+
+void ReviewMode::showCoach()
+{
+    stopCoaching();
+    const int asked = m_coachAsked;
+    ++m_plotsAsked;
+    const int player = m_state.currentPlayerId;
+    // The view opens at once and says it is reading; the misses, the fit
+    // and the map are worked out on a worker, tens of milliseconds from a
+    // few thousand darts on, while the window answers. A later request, a
+    // click on the board, another player or another mode cancels it.
+    const QImage before = m_board.drawingLayer();
+    m_panel.showCoach(true);
+    m_coachMap.reset();
+    m_board.clearDrawings();
+    m_board.update();
+    m_panel.coachPanel()->showReading();
+    auto coaching = std::make_shared<Coaching>();
+    m_coachJob = startJob(
+        m_db, this,
+        [player, coaching](Database& db, const BackgroundJob& job) {
+            std::optional<Coaching> made = makeCoaching(db, player, [&job] { return job.cancelled(); });
+            if (made)
+                *coaching = std::move(*made);
+            return made.has_value() || job.cancelled();
+        },
+        [this, asked, player, coaching, before](bool done, const QString& failure) {
+            if (asked != m_coachAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player
+                || !m_panel.coachShown())
+                return;
+            m_coachJob.reset();
+            if (!done) {
+                // The view goes back to what it showed before.
+                m_panel.showCoach(false);
+                m_board.drawingLayer() = before;
+                m_board.update();
+                m_db.reportFailureText(failure);
+                return;
+            }
+            showCoaching(*coaching);
+        });
+}
+
+void ReviewMode::stopCoaching()
+{
+    ++m_coachAsked;
+    if (m_coachJob)
+        m_coachJob->cancel();
+    m_coachJob.reset();
+}
+
+void ReviewMode::showCoaching(const Coaching& coaching)
+{
+    CoachPanel* panel = m_panel.coachPanel();
+    if (!coaching.scatter || !coaching.map) {
+        panel->showTooFewDarts(coaching.darts);
+        m_board.update();
+        return;
+    }
+    const ScoreMap& map = m_coachMap.emplace(*coaching.map);
+    paintScoreMap(m_board.drawingLayer(), map, *coaching.scatter);
+    m_board.update();
+    panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
+}
+
+void ReviewMode::showScoringAreas()
+{
+    stopCoaching();
+    m_coachMap.reset();
+    m_panel.showCoach(false);
+    m_board.clearDrawings();
+    m_panel.clearPlot();
+    m_board.update();
+}
+
+// The profile is built again for every view of it: darts recorded since
+// count at once.
+void ReviewMode::showProfile()
+{
+    m_panel.showProfile(m_profileSource ? m_profileSource() : SkillProfile{}, m_state.useCentimeters);
+}
+
+} // namespace tavlo
