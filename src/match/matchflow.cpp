@@ -303,7 +303,7 @@ void MatchFlow::beginGame(const GameOptions& options)
     connect(m_opponent, &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown, Qt::UniqueConnection);
 
     m_view.hideOptions();
-    m_turnNum = 0;
+    m_markedTurns = 0;
     if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
         resetGame(); // the database has said why; no game without its record
         return;
@@ -340,7 +340,7 @@ void MatchFlow::gameTurn()
 void MatchFlow::personTurn()
 {
     const Side side = m_match.side;
-    ++m_turnNum;
+    ++m_markedTurns;
     m_match.dartsPlaced = 0;
     moveTo(MatchPhase::Marking);
     m_view.setGameText(m_game->turnPrompt(side, m_view.sideName(side)));
@@ -449,7 +449,7 @@ bool MatchFlow::storePlayerTurn(const QList<int>& countedDarts)
         counted.append({i, pipPoint(darts(Side::Player)[i].rect), pipScore(m_markers.targets[i].rect)});
     // The store has told the user why a write failed; a game whose player
     // is gone goes on without storing.
-    return m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted) || m_recorder.playerGone();
+    return m_recorder.playerTurn(m_state.currentPlayerId, m_markedTurns, counted) || m_recorder.playerGone();
 }
 
 void MatchFlow::passTurn()

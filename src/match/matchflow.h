@@ -224,7 +224,9 @@ private:
     // Counts the games and resets: a continuation after a sound belongs to
     // the game it was started in.
     quint64 m_generation = 0;
-    int m_turnNum = 0;
+    // The turns marked at this board so far in the game; a stored turn
+    // carries its number.
+    int m_markedTurns = 0;
     QStringList m_computerTexts;
     friend class BusyGuard;
 };
