@@ -25,13 +25,16 @@
 #include "review/coachpanel.h"
 #include "review/coaching.h"
 #include "store/backgroundwork.h"
+#include "review/areaplot.h"
 #include "review/reviewfigures.h"
 #include "store/hitrule.h"
 #include "store/playerrecord.h"
+#include "store/plotdarts.h"
 #include "store/playerstore.h"
 #include "store/practicestore.h"
 #include "opponent/skillprofile.h"
 #include "store/profilestore.h"
+#include "store/schemasteps.h"
 
 #include <algorithm>
 #include <atomic>
@@ -42,6 +45,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -256,67 +260,135 @@ void afterEnterReview(benchmark::State& state)
 BENCHMARK(afterEnterReview)->Name("After/EnterReview")->Unit(benchmark::kMillisecond);
 
 // A Review plot. Literal: the darts aimed at the area read and their
-// figures added up (no drawing). Before: the same read, the figures and
-// every dot drawn, as the window did in the background for a busy area.
-// After: the area's figures and the tiles of the picture its dots paint,
-// as the file keeps them, and the tiles painted, while the click waits.
-void plot(benchmark::State& state, ReviewArea area, bool literal)
+// figures added up (no drawing).
+void plot(benchmark::State& state, ReviewArea area)
 {
     qsizetype darts = 0;
     for (auto _ : state) {
-        const std::optional<AreaRecord> record = literal ? literalAreaRecord(lifetimePlayer, area)
-                                                         : ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
+        const std::optional<AreaRecord> record = literalAreaRecord(lifetimePlayer, area);
         if (!record) {
             state.SkipWithError("a statement failed");
             return;
         }
         benchmark::DoNotOptimize(plotFigures(*record, area));
-        if (!literal) {
-            QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-            layer.fill(Qt::transparent);
-            paintAreaDots(layer, record->practice, Qt::black);
-            paintAreaDots(layer, record->game, QColor(240, 0, 0));
-            benchmark::DoNotOptimize(layer.constBits());
-        }
         darts = record->practice.size() + record->game.size();
     }
     state.counters["darts"] = double(darts);
     countPeak(state);
 }
 
-void keptPlot(benchmark::State& state, ReviewArea area)
+// The figures of the three columns as the panels show them, from the sums
+// the file keeps, while the click waits.
+void plotFiguresKept(benchmark::State& state, ReviewArea area)
 {
-    qsizetype tiles = 0;
     for (auto _ : state) {
-        const std::optional<KeptAreaPlot> kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+        const std::optional<KeptAreaFigures> kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
         if (!kept) {
             state.SkipWithError("a statement failed");
             return;
         }
-        for (const bool cm : {false}) {
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), cm));
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), cm));
-            benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), cm));
-        }
-        QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-        layer.fill(Qt::transparent);
-        paintAreaTiles(layer, kept->practice.tiles, Qt::black);
-        paintAreaTiles(layer, kept->game.tiles, QColor(240, 0, 0));
-        benchmark::DoNotOptimize(layer.constBits());
-        tiles = qsizetype(kept->practice.tiles.size() + kept->game.tiles.size());
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
     }
-    state.counters["tiles"] = double(tiles);
     countPeak(state);
 }
-BENCHMARK_CAPTURE(plot, literalDouble7, quietArea, true)
-    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(plot, double7, quietArea, false)->Name("Before/PlotDouble7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keptPlot, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(plot, literalTriple20, busyArea, true)
-    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(plot, triple20, busyArea, false)
-    ->Name("Before/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(keptPlot, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
+
+// Every plot of the player as Review draws them on a worker on entering the
+// mode: the darts read into memory, then each area drawn and packed.
+const DrawnPlots* drawnPlots()
+{
+    static const std::optional<DrawnPlots> drawn = [] {
+        const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+        return darts ? DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize))
+                     : std::optional<DrawnPlots>();
+    }();
+    return drawn ? &*drawn : nullptr;
+}
+
+void readPlotDarts(benchmark::State& state)
+{
+    std::size_t darts = 0;
+    for (auto _ : state) {
+        const std::optional<PlotDarts> read = PlotDarts::read(lifetime(), lifetimePlayer);
+        if (!read) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        darts = 0;
+        for (int number = 1; number <= 21; ++number)
+            for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
+                const AreaSpots& spots = read->area({ring, number == 21 ? bullNumber : number});
+                darts += spots.practice.size() + spots.game.size();
+            }
+    }
+    state.counters["darts"] = double(darts);
+    state.counters["copy_MB"] = double(darts * sizeof(BoardPoint)) / (1024.0 * 1024.0);
+    countPeak(state);
+}
+BENCHMARK(readPlotDarts)->Name("Background/ReadPlotDarts")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void drawPlots(benchmark::State& state)
+{
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    if (!darts) {
+        state.SkipWithError("a statement failed");
+        return;
+    }
+    std::size_t held = 0;
+    for (auto _ : state) {
+        const std::optional<DrawnPlots> drawn = DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize));
+        held = drawn ? drawn->heldBytes() : 0;
+    }
+    state.counters["held_MB"] = double(held) / (1024.0 * 1024.0);
+    countPeak(state);
+}
+BENCHMARK(drawPlots)->Name("Background/DrawPlots")->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The whole plot as a click shows it once every plot has been drawn: the
+// figures from the sums the file keeps and the plot drawn in advance,
+// unpacked, on the window's thread.
+void plotWhole(benchmark::State& state, ReviewArea area)
+{
+    // Drawn afresh: steps before this one may have added darts.
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    const std::optional<DrawnPlots> drawn =
+        darts ? DrawnPlots::draw(*darts, QSize(boardPictureSize, boardPictureSize)) : std::nullopt;
+    if (!drawn) {
+        state.SkipWithError("the plots cannot be drawn");
+        return;
+    }
+    for (auto _ : state) {
+        const std::optional<KeptAreaFigures> kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
+        if (!kept) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->game), false));
+        benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
+        const std::optional<AreaPlot> plot = drawn->plot(area, *kept, QSize(boardPictureSize, boardPictureSize));
+        if (!plot) {
+            state.SkipWithError("the plot was drawn from other darts");
+            return;
+        }
+        benchmark::DoNotOptimize(plot->layer.constBits());
+    }
+    countPeak(state);
+}
+
+// One plot drawn from the darts in memory, as the worker draws each.
+void plotDrawn(benchmark::State& state, ReviewArea area)
+{
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    if (!darts) {
+        state.SkipWithError("a statement failed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawAreaPlot(area, darts->area(area), QSize(boardPictureSize, boardPictureSize)));
+    countPeak(state);
+}
 
 // The shared file's log moved into the file itself, so that a copy of the
 // file alone holds everything written to it.
@@ -339,16 +411,13 @@ QString olderCopy()
     db.setDatabaseName(name);
     db.open();
     QSqlQuery q(db);
-    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
-                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
-                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
-                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+    for (const char* sql : {"drop view gamedartfigures", "drop table gameareatotals",
                             "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
                             "drop index statsthrows_player_dist", "drop index gamesdarts_player_dist",
-                            "drop table distcounts", "drop table gametotals", "drop table practicetotals",
+                            "drop table distcounts", "drop table practicetotals",
                             "drop table aimpoints", "drop table summarypause", "pragma user_version = 2",
                             "vacuum"})
         q.exec(QString::fromLatin1(sql));
@@ -449,6 +518,113 @@ PurgeFigures& purgeFigures()
 {
     static PurgeFigures figures;
     return figures;
+}
+
+// Rows each dart writes, counted by the engine (every row a statement or a
+// trigger inserts, updates or deletes), in a small file of the schema of
+// `version` as its steps write it: 300 practice darts at the treble 20 and
+// 300 game darts aimed at it, spread as a player's would be.
+struct RowsPerDart {
+    double practice = 0;
+    double game = 0;
+};
+
+std::optional<RowsPerDart> rowsPerDart(int version)
+{
+    static QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("rows%1.db").arg(version));
+    QFile::remove(file);
+    const QString name = QStringLiteral("rows%1").arg(version);
+    std::optional<RowsPerDart> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            int reached = 0;
+            writeSchemaStepByStep(q, [&](int v) {
+                reached = v;
+                return v < version;
+            });
+            const auto changes = [&q] {
+                return q.exec(QStringLiteral("select total_changes()")) && q.next() ? q.value(0).toLongLong() : -1;
+            };
+            std::mt19937 random(7);
+            std::normal_distribution<double> scatter(0.0, 12.0);
+            const BoardPoint aim = aimPoint(TargetRing::Triple, 20);
+            bool ok = reached == version
+                && q.exec(QStringLiteral("insert into players (id, creationdate, name) values (1, '2026-01-01', 'A')"))
+                && q.exec(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent)"
+                                         " values ('2026-01-01', 1, 3, 3, 'Computer')"));
+            long long practiceRows = 0;
+            long long gameRows = 0;
+            constexpr int darts = 300;
+            for (int i = 0; ok && i < darts; ++i) {
+                if (i % 3 == 0)
+                    ok = q.exec(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue,"
+                                               " targetRing) values ('2026-01-05', 1, 20, 3)"));
+                const BoardPoint at{aim.x + scatter(random), aim.y + scatter(random)};
+                const DartScore score = pointScore(at.x, at.y);
+                const double dist = std::hypot(at.x - aim.x, at.y - aim.y);
+                const long long before = changes();
+                ok = ok && q.prepare(QStringLiteral("insert into statsthrows (players_id, statstargets_id, seq, x, y,"
+                                                    " dist, score, ring) values (1, (select max(id) from statstargets),"
+                                                    " ?, ?, ?, ?, ?, ?)"));
+                q.addBindValue(i % 3);
+                q.addBindValue(at.x);
+                q.addBindValue(at.y);
+                q.addBindValue(dist);
+                q.addBindValue(score.number);
+                q.addBindValue(score.multiplier);
+                ok = ok && q.exec();
+                practiceRows += changes() - before;
+                const long long beforeGame = changes();
+                ok = ok && q.prepare(QStringLiteral("insert into gamesdarts (creationDate, games_id, players_id,"
+                                                    " setseq, dartseq, x, y, dist, score, ring, targetscore,"
+                                                    " targetring) values ('2026-01-05', 1, 1, ?, ?, ?, ?, ?, ?, ?,"
+                                                    " 20, 3)"));
+                q.addBindValue(i / 3);
+                q.addBindValue(i % 3);
+                q.addBindValue(at.x);
+                q.addBindValue(at.y);
+                q.addBindValue(dist);
+                q.addBindValue(score.number);
+                q.addBindValue(score.multiplier);
+                ok = ok && q.exec();
+                gameRows += changes() - beforeGame;
+            }
+            if (ok)
+                rows = RowsPerDart{double(practiceRows) / darts, double(gameRows) / darts};
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+// The file's size at 1,000,000 darts and the rows each dart writes, in a
+// file of version 8 (which kept the plots' pictures) and of this version.
+void printFileFigures()
+{
+    const auto v8 = rowsPerDart(8);
+    const auto now = rowsPerDart(Database::schemaVersion);
+    settleShared();
+    const QString file = LifetimeDatabase::shared()->fileName();
+    const double mb = double(QFileInfo(file).size()) / (1024.0 * 1024.0);
+    // The same file without the pages earlier versions' tables left free.
+    const QString compact = file + QStringLiteral(".compact");
+    QFile::remove(compact);
+    lifetime().run(QStringLiteral("vacuum into ?"), {compact});
+    const double compactMb = double(QFileInfo(compact).size()) / (1024.0 * 1024.0);
+    QFile::remove(compact);
+    std::printf("\n%-44s %12s %12s\n", "the file", "version 8", "version 9");
+    if (v8 && now) {
+        std::printf("%-44s %12.2f %12.2f\n", "rows written per practice dart", v8->practice, now->practice);
+        std::printf("%-44s %12.2f %12.2f\n", "rows written per game dart", v8->game, now->game);
+    }
+    std::printf("%-44s %12s %12.1f\n", "file of this run, MB", "-", mb);
+    std::printf("%-44s %12s %12.1f\n", "the same, its free pages dropped, MB", "-", compactMb);
 }
 
 void printPurgeFigures()
@@ -659,6 +835,37 @@ void hitMigration(benchmark::State& state)
 }
 BENCHMARK(hitMigration)->Name("After/MigrateVersion7File")->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The first open of a file of version 8 as that version wrote it, with the
+// plots' squares, cells and tiles of its 1,000,000 darts, which step 9
+// drops: TAVLO_BENCH_VERSION8_DB names one (a file that bench_lifetime of
+// version 8 kept). (The file of version 7 above is the current file marked
+// older, which lacks the plots' triggers version 7 had: steps 5 to 9 build
+// them and drop them again.)
+void pictureMigration(benchmark::State& state)
+{
+    const QString from = qEnvironmentVariable("TAVLO_BENCH_VERSION8_DB");
+    if (from.isEmpty()) {
+        state.SkipWithError("TAVLO_BENCH_VERSION8_DB names no file");
+        return;
+    }
+    const QString copy = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v8");
+    QFile::remove(copy);
+    QFile::copy(from, copy);
+    double mb = 0;
+    onCopy(state, copy, [&mb](const QString& f) {
+        Database db;
+        QString reason;
+        const bool opened = db.open(f, &reason);
+        db.close();
+        mb = double(QFileInfo(f).size()) / (1024.0 * 1024.0);
+        return opened;
+    });
+    QFile::remove(copy);
+    state.counters["before_MB"] = double(QFileInfo(from).size()) / (1024.0 * 1024.0);
+    state.counters["after_MB"] = mb;
+}
+BENCHMARK(pictureMigration)->Name("After/MigrateVersion8File")->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Before timing: the kept figures equal those worked out afresh.
 bool agrees()
 {
@@ -675,15 +882,23 @@ bool agrees()
         }
     }
     // Every area's figures as the panels show them, kept and read afresh;
-    // the busiest and a quiet area drawn both ways, pixel by pixel.
+    // the busiest and a quiet area drawn from the darts in memory and with
+    // every dart's disc painted, pixel by pixel.
+    const std::optional<PlotDarts> darts = PlotDarts::read(lifetime(), lifetimePlayer);
+    const DrawnPlots* drawnPlotsHeld = drawnPlots();
+    if (!darts || !drawnPlotsHeld) {
+        std::fprintf(stderr, "the darts cannot be read into memory\n");
+        return false;
+    }
     for (int number = 1; number <= 21; ++number) {
         for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
             if (number == 21 && ring != TargetRing::Single)
                 continue;
             const ReviewArea area{ring, number == 21 ? bullNumber : number};
-            const auto kept = ReviewStore(lifetime()).keptAreaPlot(lifetimePlayer, area);
+            const auto kept = ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
             const auto record = ReviewStore(lifetime()).areaRecord(lifetimePlayer, area);
-            if (!kept || !record) {
+            if (!kept || !record || !darts->holds(area, *kept)) {
+                std::fprintf(stderr, "the darts of %s are not all there\n", qPrintable(reviewAreaName(area)));
                 ok = false;
                 continue;
             }
@@ -700,42 +915,43 @@ bool agrees()
             }
             if (area != busyArea && area != quietArea)
                 continue;
-            const auto keptCells = ReviewStore(lifetime()).keptAreaCells(lifetimePlayer, area);
-            if (!keptCells) {
-                ok = false;
-                continue;
+            QImage every(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+            every.fill(Qt::transparent);
+            {
+                QPainter painter(&every);
+                painter.setPen(Qt::NoPen);
+                for (const auto& [column, colour] : {std::pair{&record->practice, QColor(Qt::black)},
+                                                     std::pair{&record->game, QColor(240, 0, 0)}}) {
+                    painter.setBrush(colour);
+                    for (const RecordedDart& d : *column)
+                        painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+                }
             }
-            QImage full(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-            full.fill(Qt::transparent);
-            QImage cells = full;
-            QImage tiles = full;
-            paintAreaDots(full, record->practice, Qt::black);
-            paintAreaDots(full, record->game, QColor(240, 0, 0));
-            paintAreaCells(cells, keptCells->practice, Qt::black);
-            paintAreaCells(cells, keptCells->game, QColor(240, 0, 0));
-            paintAreaTiles(tiles, kept->practice.tiles, Qt::black);
-            paintAreaTiles(tiles, kept->game.tiles, QColor(240, 0, 0));
-            if (tiles != cells) {
-                std::fprintf(stderr, "the kept tiles of %s paint another picture than its cells\n",
-                             qPrintable(reviewAreaName(area)));
+            QImage drawn = every;
+            drawn.fill(Qt::transparent);
+            paintAreaDots(drawn, darts->area(area).practice, Qt::black);
+            paintAreaDots(drawn, darts->area(area).game, QColor(240, 0, 0));
+            // Drawn in advance with its drift, unpacked, it is the plot
+            // drawn at the click.
+            const std::optional<AreaPlot> held = drawnPlotsHeld->plot(area, *kept, drawn.size());
+            if (!held || held->layer != drawAreaPlot(area, darts->area(area), drawn.size()).layer) {
+                std::fprintf(stderr, "the plot of %s drawn in advance differs\n", qPrintable(reviewAreaName(area)));
                 ok = false;
             }
             long long differ = 0;
             long long painted = 0;
             for (int y = 0; y < boardPictureSize; ++y) {
                 for (int x = 0; x < boardPictureSize; ++x) {
-                    differ += full.pixel(x, y) != cells.pixel(x, y);
-                    painted += qAlpha(full.pixel(x, y)) != 0;
+                    differ += every.pixel(x, y) != drawn.pixel(x, y);
+                    painted += qAlpha(every.pixel(x, y)) != 0;
                 }
             }
-            std::fprintf(stderr,
-                         "%s: %lld of %d pixels differ between every dot and the kept cells"
-                         " (%.3f%%; %lld pixels painted, %zu cells and %zu tiles for %lld darts)\n",
-                         qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize,
-                         100.0 * double(differ) / double(boardPictureSize * boardPictureSize), painted,
-                         keptCells->practice.size() + keptCells->game.size(),
-                         kept->practice.tiles.size() + kept->game.tiles.size(),
+            std::fprintf(stderr, "%s: %lld of %d pixels differ between every dot painted and the plot drawn"
+                                 " (%lld pixels painted for %lld darts)\n",
+                         qPrintable(reviewAreaName(area)), differ, boardPictureSize * boardPictureSize, painted,
                          (long long)(record->practice.size() + record->game.size()));
+            if (differ != 0)
+                ok = false;
         }
     }
     const auto keptCounts = ReviewStore(lifetime()).keptAreaCounts(lifetimePlayer);
@@ -981,6 +1197,73 @@ void openProgress(benchmark::State& state, bool onWorker, bool longest)
         reportSteps(state, steps, onWorker, longest);
     }
 }
+// A busy plot asked for before every plot has been drawn (in the first
+// second or so of Review mode): the figures shown at once, the dots and the
+// drift drawn by a job on a worker from the darts it reads from the file.
+// The time is from the click until the plot is shown; longest_step_ms is
+// the longest the window's thread was busy meanwhile.
+void plotOnWorker(benchmark::State& state, ReviewArea area)
+{
+    QObject context;
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bool shown = false;
+        QImage layer;
+        {
+            WindowThreadSteps steps;
+            steps.request([&] {
+                const std::optional<KeptAreaFigures> kept =
+                    ReviewStore(lifetime()).keptAreaFigures(lifetimePlayer, area);
+                if (!kept)
+                    return;
+                benchmark::DoNotOptimize(areaFigureTexts(areaFigures(kept->practice) + areaFigures(kept->game), false));
+                auto drawn = std::make_shared<AreaPlot>();
+                startJob(
+                    lifetime(), &context,
+                    [area, drawn](Database& db, const BackgroundJob&) {
+                        const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(lifetimePlayer, area);
+                        if (!record)
+                            return false;
+                        *drawn = drawAreaPlot(area, areaSpots(*record), QSize(boardPictureSize, boardPictureSize));
+                        return true;
+                    },
+                    [&, drawn](bool done, const QString&) {
+                        if (done)
+                            layer = drawn->layer;
+                        shown = true;
+                    });
+            });
+            steps.runUntil([&] { return shown; });
+            longest = std::max(longest, steps.longestMs());
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (layer.isNull()) {
+            state.SkipWithError("no plot");
+            return;
+        }
+    }
+    waitForBackgroundWork();
+    state.counters["longest_step_ms"] = longest;
+    countPeak(state);
+}
+
+BENCHMARK_CAPTURE(plot, literalDouble7, quietArea)
+    ->Name("Literal/PlotDouble7")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(plotFiguresKept, double7, quietArea)->Name("After/PlotDouble7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotWhole, double7, quietArea)->Name("After/PlotDouble7Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotDrawn, double7, quietArea)
+    ->Name("Background/PlotDouble7Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(plot, literalTriple20, busyArea)
+    ->Name("Literal/PlotTriple20")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(plotFiguresKept, triple20, busyArea)->Name("After/PlotTriple20")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotWhole, triple20, busyArea)->Name("After/PlotTriple20Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(plotDrawn, triple20, busyArea)
+    ->Name("Background/PlotTriple20Drawn")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(plotOnWorker, triple20, busyArea)
+    ->Name("Background/PlotTriple20FromFile")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 BENCHMARK_CAPTURE(openProgress, before, false, false)
     ->Name("Before/OpenProgress")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(openProgress, after, true, false)
@@ -1028,9 +1311,11 @@ public:
                 return t.contains(QLatin1String(way)) ? QString::number(t[QLatin1String(way)], 'f', 3)
                                                       : QStringLiteral("-");
             };
+            // A whole plot is set beside the literal reading of its area.
+            const auto& area = step.endsWith(QLatin1String("Whole")) ? m_steps[step.chopped(5)] : t;
             const auto ratio = [&](const char* way) {
-                return t.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
-                    ? QString::number(t[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
+                return area.contains(QLatin1String(way)) && t.contains(QStringLiteral("After"))
+                    ? QString::number(area[QLatin1String(way)] / t[QStringLiteral("After")], 'f', 1)
                     : QStringLiteral("-");
             };
             std::printf("%-22s %12s %12s %12s %10s %10s\n", qPrintable(step), qPrintable(cell("Literal")),
@@ -1038,6 +1323,7 @@ public:
                         qPrintable(ratio("Before")));
         }
         printPurgeFigures();
+        printFileFigures();
     }
 
 private:

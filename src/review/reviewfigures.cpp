@@ -6,8 +6,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 
 namespace tavlo {
@@ -97,163 +95,117 @@ namespace {
 
 constexpr double dotRadius = 2.0;
 
-void paintDot(QPainter& painter, BoardPoint at)
+// The pixels of the layer that hold the colour being painted, a bit each,
+// with a margin of pixels off the layer that count as holding it (painting
+// there changes nothing). A disc of radius 2 paints only pixels within
+// `reach` columns and rows of the pixel its centre lies in.
+class PaintedPixels {
+public:
+    static constexpr int reach = 3;
+    // Columns and rows of the margin left and right, and above and below.
+    static constexpr int margin = 64;
+    static constexpr int rowMargin = 2 * reach + 1;
+
+    PaintedPixels(const QImage& layer, QRgb pixel)
+        : m_width(layer.width()), m_height(layer.height()), m_pixel(pixel),
+          m_words((m_width + 2 * margin + 63) / 64), m_bits(std::size_t(m_words) * std::size_t(m_height + 2 * rowMargin), ~quint64(0))
+    {
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                mark(layer, x, y);
+    }
+
+    // Whether every pixel within reach of (x, y) holds the colour.
+    bool allPainted(int x, int y) const
+    {
+        const int column = x - reach + margin;
+        const quint64 span = (quint64(1) << (2 * reach + 1)) - 1;
+        for (int row = y - reach; row <= y + reach; ++row) {
+            const quint64* words = &m_bits[std::size_t(row + rowMargin) * std::size_t(m_words)];
+            const int word = column / 64;
+            const int shift = column % 64;
+            quint64 bits = words[word] >> shift;
+            if (shift > 64 - (2 * reach + 1))
+                bits |= words[word + 1] << (64 - shift);
+            if ((bits & span) != span)
+                return false;
+        }
+        return true;
+    }
+
+    // Reads back the pixels within reach of (x, y) after a disc there.
+    void update(const QImage& layer, int x, int y)
+    {
+        for (int row = std::max(0, y - reach); row <= std::min(m_height - 1, y + reach); ++row)
+            for (int column = std::max(0, x - reach); column <= std::min(m_width - 1, x + reach); ++column)
+                mark(layer, column, row);
+    }
+
+private:
+    void mark(const QImage& layer, int x, int y)
+    {
+        const bool painted = reinterpret_cast<const QRgb*>(layer.constScanLine(y))[x] == m_pixel;
+        const std::size_t at = std::size_t(x + margin);
+        quint64& word = m_bits[std::size_t(y + rowMargin) * std::size_t(m_words) + at / 64];
+        const quint64 bit = quint64(1) << (at % 64);
+        word = painted ? word | bit : word & ~bit;
+    }
+
+    int m_width;
+    int m_height;
+    QRgb m_pixel;
+    int m_words;
+    std::vector<quint64> m_bits;
+};
+
+template<typename Darts, typename PointOf>
+void paintDots(QImage& layer, const Darts& darts, const QColor& colour, PointOf pointOf)
 {
-    painter.drawEllipse(boardToPicture(at), dotRadius, dotRadius);
+    if (darts.empty() || layer.isNull())
+        return;
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // An opaque colour painted over itself leaves the pixel as it was; a
+    // colour that is not opaque blends, so each disc counts.
+    const bool opaque = colour.alpha() == 255;
+    QPainter painter(&layer);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (!opaque) {
+        for (const auto& d : darts)
+            painter.drawEllipse(boardToPicture(pointOf(d)), dotRadius, dotRadius);
+        return;
+    }
+    PaintedPixels painted(layer, qPremultiply(colour.rgba()));
+    constexpr int reach = PaintedPixels::reach;
+    const double width = layer.width();
+    const double height = layer.height();
+    for (const auto& d : darts) {
+        const QPointF centre = boardToPicture(pointOf(d));
+        // A disc wholly off the layer paints nothing (nor does one at a
+        // point that is not a number).
+        if (!(centre.x() > -reach && centre.x() < width + reach && centre.y() > -reach
+              && centre.y() < height + reach))
+            continue;
+        const int x = int(std::floor(centre.x()));
+        const int y = int(std::floor(centre.y()));
+        if (painted.allPainted(x, y))
+            continue;
+        painter.drawEllipse(centre, dotRadius, dotRadius);
+        painted.update(layer, x, y);
+    }
 }
 
 } // namespace
 
 void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour)
 {
-    QPainter painter(&layer);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    for (const RecordedDart& d : darts)
-        paintDot(painter, d.at);
+    paintDots(layer, darts, colour, [](const RecordedDart& d) { return d.at; });
 }
 
-const DotStamps& dotStamps()
+void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour)
 {
-    // A disc centred in one of a pixel's 16 squares covers the same pixels
-    // about that pixel wherever the pixel lies: what each of them covers is
-    // worked out once, as bits of the 8 x 8 pixels from 3 up and left of it.
-    constexpr int reach = 3;
-    static const DotStamps stamps = [] {
-        DotStamps made;
-        const QPointF middle = boardToPicture({0.5, 0.5});
-        const int originX = int(std::floor(middle.x()));
-        const int originY = int(std::floor(middle.y()));
-        made.left = originX - reach;
-        made.top = originY - reach;
-        for (int square = 0; square < 16; ++square) {
-            QImage stamp(8, 8, QImage::Format_ARGB32_Premultiplied);
-            stamp.fill(Qt::transparent);
-            const QPointF centre = boardToPicture({((square % 4) + 0.5) / 4.0, ((square / 4) + 0.5) / 4.0});
-            QPainter painter(&stamp);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(QPointF(reach + centre.x() - originX, reach + centre.y() - originY), dotRadius,
-                                dotRadius);
-            painter.end();
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x)
-                    if (qAlpha(stamp.pixel(x, y)) != 0)
-                        made.covers[std::size_t(square)] |= quint64(1) << (y * 8 + x);
-        }
-        return made;
-    }();
-    return stamps;
-}
-
-namespace {
-
-constexpr int floorDiv(int a, int b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-} // namespace
-
-std::vector<TileStamp> tileStamps()
-{
-    const DotStamps& dots = dotStamps();
-    std::vector<TileStamp> stamps;
-    for (int phase = 0; phase < plotTileSize * plotTileSize; ++phase) {
-        // Picture x of the stamp's left column less 16 x (numbered x / 16),
-        // and picture y of its top row plus 16 x (numbered y / 16).
-        const int left = dots.left - keptCellOffset + phase / plotTileSize;
-        const int top = dots.top + keptCellOffset - phase % plotTileSize;
-        for (int square = 0; square < 16; ++square) {
-            const std::size_t first = stamps.size();
-            for (quint64 covered = dots.covers[std::size_t(square)]; covered != 0; covered &= covered - 1) {
-                const int at = std::countr_zero(covered);
-                const int x = left + at % 8;
-                const int y = top + at / 8;
-                const int across = floorDiv(x, plotTileSize);
-                const int down = floorDiv(y, plotTileSize);
-                const int row = y - down * plotTileSize;
-                auto same = std::find_if(stamps.begin() + qsizetype(first), stamps.end(), [&](const TileStamp& s) {
-                    return s.across == across && s.down == down;
-                });
-                if (same == stamps.end()) {
-                    stamps.push_back({phase, square, across, down, {}});
-                    same = stamps.end() - 1;
-                }
-                same->pixels[std::size_t(row / 4)] |= quint64(1) << ((row % 4) * 16 + (x - across * plotTileSize));
-            }
-        }
-    }
-    return stamps;
-}
-
-namespace {
-
-// One colour written straight into the pixels of a layer, leaving those off
-// it alone.
-class LayerPixels {
-public:
-    LayerPixels(QImage& layer, const QColor& colour)
-    {
-        if (layer.format() != QImage::Format_ARGB32_Premultiplied)
-            layer.convertTo(QImage::Format_ARGB32_Premultiplied);
-        m_pixel = qPremultiply(colour.rgba());
-        m_width = layer.width();
-        m_height = layer.height();
-        m_bits = layer.bits();
-        m_stride = layer.bytesPerLine();
-    }
-    void set(int x, int y)
-    {
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = m_pixel;
-    }
-
-private:
-    QRgb m_pixel = 0;
-    int m_width = 0;
-    int m_height = 0;
-    uchar* m_bits = nullptr;
-    qsizetype m_stride = 0;
-};
-
-} // namespace
-
-void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour)
-{
-    if (cells.empty() || layer.isNull())
-        return;
-    const DotStamps& dots = dotStamps();
-    LayerPixels pixels(layer, colour);
-    for (const KeptCell& cell : cells) {
-        quint64 covered = 0;
-        for (unsigned squares = cell.squares; squares != 0; squares &= squares - 1)
-            covered |= dots.covers[std::size_t(std::countr_zero(squares))];
-        // Board y runs upwards, picture y downwards.
-        const int left = dots.left + cell.pixel.x();
-        const int top = dots.top - cell.pixel.y();
-        for (; covered != 0; covered &= covered - 1) {
-            const int at = std::countr_zero(covered);
-            pixels.set(left + at % 8, top + at / 8);
-        }
-    }
-}
-
-void paintAreaTiles(QImage& layer, const std::vector<KeptTile>& tiles, const QColor& colour)
-{
-    if (tiles.empty() || layer.isNull())
-        return;
-    LayerPixels pixels(layer, colour);
-    for (const KeptTile& tile : tiles) {
-        const int left = (tile.tile % plotTilesAcross) * plotTileSize;
-        const int top = (tile.tile / plotTilesAcross) * plotTileSize;
-        for (int quarter = 0; quarter < plotTileQuarters; ++quarter) {
-            for (quint64 painted = tile.pixels[std::size_t(quarter)]; painted != 0; painted &= painted - 1) {
-                const int at = std::countr_zero(painted);
-                pixels.set(left + at % 16, top + quarter * 4 + at / 16);
-            }
-        }
-    }
+    paintDots(layer, darts, colour, [](BoardPoint at) { return at; });
 }
 
 AreaFigures operator+(const AreaFigures& a, const AreaFigures& b)

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -49,37 +48,12 @@ AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
 AreaFigures areaFigures(const KeptAreaColumn& kept);
 
 // Each dart as a filled disc of radius 2 pixels on the layer (which has the
-// size of the board picture), centred where it landed.
+// size of the board picture), centred where it landed: the layer ends as
+// painting every disc leaves it, pixel for pixel. A disc whose pixels all
+// hold the colour already changes nothing and is passed over, which spares
+// most of the darts of a busy area.
 void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour);
-// The same for kept cells: one disc centred in each square of 1/4 pixel
-// that darts landed in, as painting a dart there would draw it.
-void paintAreaCells(QImage& layer, const std::vector<KeptCell>& cells, const QColor& colour);
-// The same for kept tiles: their painted pixels.
-void paintAreaTiles(QImage& layer, const std::vector<KeptTile>& tiles, const QColor& colour);
-
-// What a disc centred in each of the 16 squares of a board pixel covers:
-// bit 8 * row + column of the 8 x 8 pixels whose top left corner is
-// (left + x, top - y) in the picture for the pixel (x, y).
-struct DotStamps {
-    int left = 0;
-    int top = 0;
-    std::array<quint64, 16> covers{};
-};
-const DotStamps& dotStamps();
-
-// The same cut along the tiles of the picture (see KeptTile), for the
-// cells as the file numbers them (see KeptCell): for a cell whose numbered
-// x and y are u and v, phase 16 * (u mod 16) + v mod 16, a square of it
-// covers `pixels` of the tile (u / 16 + across, down - v / 16), for each
-// tile it reaches.
-struct TileStamp {
-    int phase = 0;
-    int square = 0;
-    int across = 0;
-    int down = 0;
-    std::array<quint64, plotTileQuarters> pixels{};
-};
-std::vector<TileStamp> tileStamps();
+void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour);
 
 // One column as the panel shows it.
 struct AreaFigureTexts {

@@ -3,6 +3,7 @@
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
 #include "opponent/skillprofile.h"
+#include "review/areaplot.h"
 #include "review/coaching.h"
 #include "review/coachpanel.h"
 #include "review/reviewfigures.h"
@@ -49,6 +50,27 @@ void ReviewMode::enter()
     // none the player has; nothing is told instead.
     m_areaCounts = ReviewStore(m_db).keptAreaCounts(m_state.currentPlayerId).value_or(AreaCounts{});
     showProfile();
+    // Every plot of the player is drawn meanwhile from the darts, read into
+    // memory on a worker, so that a click shows it at once. Until then, or
+    // when the darts cannot be read, plots read their darts from the file.
+    if (m_drawPlotsJob)
+        m_drawPlotsJob->cancel();
+    const int player = m_state.currentPlayerId;
+    const QSize layerSize = m_board.drawingLayer().size();
+    auto drawn = std::make_shared<std::optional<DrawnPlots>>();
+    m_drawPlotsJob = startJob(
+        m_db, this,
+        [player, layerSize, drawn](Database& db, const BackgroundJob& job) {
+            const auto stop = [&job] { return job.cancelled(); };
+            if (const std::optional<PlotDarts> darts = PlotDarts::read(db, player, stop))
+                *drawn = DrawnPlots::draw(*darts, layerSize, stop);
+            return true;
+        },
+        [this, player, drawn](bool, const QString&) {
+            m_drawPlotsJob.reset();
+            if (*drawn && m_state.currentPlayerId == player)
+                m_drawnPlots = std::make_shared<const DrawnPlots>(std::move(**drawn));
+        });
 }
 
 void ReviewMode::playerChanged()
@@ -76,10 +98,10 @@ std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
 
 namespace {
 
-// Areas with up to this many darts are read and drawn dart by dart while
-// the click waits, well within a frame; busier ones are drawn from what the
-// file keeps of them, and only their drift waits for the darts to be read
-// in the background.
+// Areas with up to this many darts are read and drawn while the click
+// waits, well within a frame, until every plot has been drawn in advance;
+// busier ones show their figures from the sums the file keeps at once, and
+// their dots and drift are drawn on a worker.
 constexpr int plotReadAtOnce = 2000;
 
 int areaRingIndex(TargetRing ring)
@@ -108,33 +130,11 @@ struct ReviewMode::Plot {
     int misses = 0;
 };
 
-ReviewMode::Plot ReviewMode::makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize)
+ReviewMode::Plot ReviewMode::makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
+                                      const AreaFigures& game, QSize layerSize)
 {
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(area, record.practice),
-              areaFigures(area, record.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaDots(plot.layer, record.practice, Qt::black);
-    paintAreaDots(plot.layer, record.game, QColor(240, 0, 0));
-    const std::vector<BoardPoint> misses = areaMisses(area, record);
-    plot.misses = int(misses.size());
-    if (misses.size() >= std::size_t(driftDartsNeeded))
-        plot.drift = fitScatter(misses);
-    if (plot.drift) {
-        QPainter painter(&plot.layer);
-        paintDrift(painter, reviewAimPoint(area), *plot.drift);
-    }
-    return plot;
-}
-
-ReviewMode::Plot ReviewMode::makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize)
-{
-    Plot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), areaFigures(kept.practice),
-              areaFigures(kept.game), {}, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaTiles(plot.layer, kept.practice.tiles, Qt::black);
-    paintAreaTiles(plot.layer, kept.game.tiles, QColor(240, 0, 0));
-    plot.misses = kept.practice.darts + kept.game.darts;
-    return plot;
+    AreaPlot drawn = drawAreaPlot(area, spots, layerSize);
+    return Plot{std::move(drawn.layer), practice, game, drawn.drift, drawn.misses};
 }
 
 void ReviewMode::plot(Ring ring, int number)
@@ -147,53 +147,69 @@ void ReviewMode::plot(Ring ring, int number)
     stopCoaching();
     m_panel.showCoach(false);
     const int asked = ++m_plotsAsked;
+    if (m_plotJob)
+        m_plotJob->cancel();
+    m_plotJob.reset();
     const int numberIndex = areaNumberIndex(area->number);
     const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
     const int player = m_state.currentPlayerId;
     const QSize layerSize = m_board.drawingLayer().size();
+    std::optional<KeptAreaFigures> kept;
+    if (m_drawnPlots && m_drawnPlots->playerId() == player) {
+        // The plot drawn in advance, and the figures from the sums the file
+        // keeps.
+        kept = ReviewStore(m_db).keptAreaFigures(player, *area);
+        if (!kept)
+            return;
+        if (std::optional<AreaPlot> drawn = m_drawnPlots->plot(*area, *kept, layerSize)) {
+            showPlot(*area, Plot{std::move(drawn->layer), areaFigures(kept->practice), areaFigures(kept->game),
+                                 drawn->drift, drawn->misses});
+            return;
+        }
+    }
     if (darts <= plotReadAtOnce) {
         if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
-            showPlot(*area, makePlot(*area, *record, layerSize));
+            showPlot(*area, makePlot(*area, areaSpots(*record), areaFigures(*area, record->practice),
+                                     areaFigures(*area, record->game), layerSize));
         return;
     }
-    // A busy area is drawn at once from what the file keeps of it; its
-    // drift needs every miss, which are read on a connection and in a thread
-    // of their own while the window answers, and a later click wins.
-    const std::optional<KeptAreaPlot> kept = ReviewStore(m_db).keptAreaPlot(player, *area);
+    // A busy area shows its figures at once from the sums the file keeps.
+    if (!kept)
+        kept = ReviewStore(m_db).keptAreaFigures(player, *area);
     if (!kept)
         return;
-    const Plot plot = makeKeptPlot(*kept, layerSize);
-    showPlot(*area, plot);
-    m_panel.areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(plot.misses));
-    auto drift = std::make_shared<std::optional<Scatter>>();
-    auto misses = std::make_shared<int>(0);
-    startInBackground(
+    const AreaFigures practice = areaFigures(kept->practice);
+    const AreaFigures game = areaFigures(kept->game);
+    // Its dots and drift are drawn on a worker from the darts it reads, while
+    // the window answers; a later click wins.
+    Plot waiting{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), practice, game, {},
+                 kept->practice.darts + kept->game.darts};
+    waiting.layer.fill(Qt::transparent);
+    showPlot(*area, waiting);
+    m_panel.areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(waiting.misses));
+    auto drawn = std::make_shared<Plot>();
+    m_plotJob = startJob(
         m_db, this,
-        [player, area = *area, drift, misses](Database& db) {
+        [player, area = *area, practice, game, layerSize, drawn](Database& db, const BackgroundJob&) {
             const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
             if (!record)
                 return false;
-            const std::vector<BoardPoint> all = areaMisses(area, *record);
-            *misses = int(all.size());
-            if (all.size() >= std::size_t(driftDartsNeeded))
-                *drift = fitScatter(all);
+            *drawn = makePlot(area, areaSpots(*record), practice, game, layerSize);
             return true;
         },
-        [this, asked, player, area = *area, drift, misses](bool done, const QString& failure) {
+        [this, asked, player, drawn](bool done, const QString& failure) {
             if (asked != m_plotsAsked || m_state.currentMode != Mode::Review || m_state.currentPlayerId != player)
                 return;
+            m_plotJob.reset();
             if (!done) {
                 m_panel.areaDriftLabel()->setText(QStringLiteral("??"));
                 m_db.reportFailureText(failure);
                 return;
             }
-            if (*drift) {
-                QPainter painter(&m_board.drawingLayer());
-                paintDrift(painter, reviewAimPoint(area), **drift);
-                m_board.update();
-            }
+            m_board.drawingLayer() = drawn->layer;
+            m_board.update();
             m_panel.areaDriftLabel()->setText(
-                areaDriftText(*drift ? &**drift : nullptr, *misses, m_state.useCentimeters));
+                areaDriftText(drawn->drift ? &*drawn->drift : nullptr, drawn->misses, m_state.useCentimeters));
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "review/areaplot.h"
 #include "review/coach.h"
 #include "review/reviewboard.h"
 #include "store/reviewstore.h"
@@ -14,6 +15,7 @@
 
 namespace tavlo {
 
+struct AreaFigures;
 class BackgroundJob;
 class BoardPicture;
 struct Coaching;
@@ -62,8 +64,8 @@ public:
 
 private:
     struct Plot;
-    static Plot makePlot(ReviewArea area, const AreaRecord& record, QSize layerSize);
-    static Plot makeKeptPlot(const KeptAreaPlot& kept, QSize layerSize);
+    static Plot makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
+                         const AreaFigures& game, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.
     void showPlot(ReviewArea area, const Plot& plot);
     void showProfile();
@@ -85,6 +87,12 @@ private:
     int m_plotsAsked = 0;
     int m_coachAsked = 0;
     std::shared_ptr<BackgroundJob> m_coachJob;
+    // Every plot of the player, drawn on a worker from the darts on
+    // entering the mode; the job drawing them, and the one drawing a busy
+    // plot from the file before they are there.
+    std::shared_ptr<const DrawnPlots> m_drawnPlots;
+    std::shared_ptr<BackgroundJob> m_drawPlotsJob;
+    std::shared_ptr<BackgroundJob> m_plotJob;
 };
 
 } // namespace tavlo

@@ -38,8 +38,10 @@ public:
     // time. 5: what a Review plot shows per player and area, kept the same
     // way as the sums of 3. 6: the painted tiles of those plots. 7: the ids
     // of cleared players whose rows are still being removed. 8: a dart that
-    // scores nothing is no hit in the kept sums of hits.
-    static constexpr int schemaVersion = 8;
+    // scores nothing is no hit in the kept sums of hits. 9: the kept plots
+    // and tiles of 5 and 6 dropped (plots are drawn from the darts), and the
+    // game darts of a target counted once.
+    static constexpr int schemaVersion = 9;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

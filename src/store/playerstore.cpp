@@ -139,14 +139,9 @@ const QList<PurgeStep>& purgeSteps()
     };
     static const QList<PurgeStep> steps{
         whole("practicetotals"),
-        whole("gametotals"),
         whole("gameareatotals"),
         limited("distcounts", "players_id, bucket"),
         limited("practiceweeks", "rowid"),
-        // The tiles before the cells they are painted from.
-        limited("areatiles", "players_id, targetValue, targetRing, game, tile"),
-        limited("areacells", "players_id, targetValue, targetRing, game, cell"),
-        limited("areaspots", "players_id, targetValue, targetRing, game, spot"),
         // Targets before their darts: a dart whose target is gone has no
         // weekly sum to leave.
         limited("statstargets", "id"),

@@ -3,11 +3,8 @@
 #include "store/database.h"
 #include "store/storedvalues.h"
 
-#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QVariant>
-
-#include <sqlite3.h>
 
 namespace tavlo {
 
@@ -82,105 +79,33 @@ std::optional<AreaCounts> ReviewStore::keptAreaCounts(int playerId)
     if (!practice || !addCounts(*practice, counts))
         return std::nullopt;
     auto game = m_db.run(QStringLiteral("select targetscore as targetNumber, targetring as targetKind,"
-                                        " nthrows from gametotals where players_id = ? and nthrows > 0"),
+                                        " nthrows from gameareatotals where players_id = ? and nthrows > 0"),
                          {playerId});
     if (!game || !addCounts(*game, counts))
         return std::nullopt;
     return counts;
 }
 
-std::optional<KeptAreaPlot> ReviewStore::keptAreaPlot(int playerId, ReviewArea area)
+std::optional<KeptAreaFigures> ReviewStore::keptAreaFigures(int playerId, ReviewArea area)
 {
     const int ring = stored::targetRingNumber(area.ring);
-    // One statement, so that the file is locked and read once. Its first
-    // column tells what a row holds: 0 the figures of the practice column,
-    // 1 those of the game column, 2 a practice tile, 3 a game tile.
-    const QString sql = QStringLiteral(
-        "select 0, nthrows, nhits, distsum, 0, 0 from practicetotals"
-        " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"
-        " union all select 1, nthrows, nhits, distsum, 0, 0 from gameareatotals"
-        " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"
-        " union all select 2 + game, tile, mask0, mask1, mask2, mask3 from areatiles"
-        " where players_id = ? and targetValue = ? and targetRing = ?");
-    const QVariantList values{playerId, area.number, ring, playerId, area.number, ring, playerId, area.number, ring};
-    KeptAreaPlot plot;
-    // The columns after the first: darts, hits and the distance sum, or a
-    // tile and its masks.
-    const auto add = [&plot](int holds, const std::array<qint64, 5>& numbers, double sum) {
-        if (holds >= 2) {
-            // Tiles off the picture, of darts far off it, are skipped.
-            const qint64 first = numbers[0];
-            const int column = int(first - keptTileNumber(0, 0)) % 1024;
-            const int row = int(first - keptTileNumber(0, 0)) / 1024;
-            if (first < keptTileNumber(0, 0) || column >= plotTilesAcross || row >= plotTilesAcross)
-                return;
-            (holds == 2 ? plot.practice : plot.game)
-                .tiles.push_back({row * plotTilesAcross + column,
-                                  {quint64(numbers[1]), quint64(numbers[2]), quint64(numbers[3]), quint64(numbers[4])}});
-            return;
-        }
-        KeptAreaColumn& column = holds == 0 ? plot.practice : plot.game;
-        column.darts = int(numbers[0]);
-        column.hits = int(numbers[1]);
-        column.distanceSum = sum;
-    };
-    // A busy area has a few thousand tiles: they are stepped through by the
-    // engine's own interface where the driver hands it out, which spares a
-    // value object per column and row.
-    if (sqlite3* handle = engineHandle(m_db.connection())) {
-        const QByteArray text = sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK) {
-            for (int i = 0; i < values.size(); ++i)
-                sqlite3_bind_int64(statement, i + 1, values[i].toLongLong());
-            int step = SQLITE_ROW;
-            while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-                const int holds = sqlite3_column_int(statement, 0);
-                add(holds,
-                    {sqlite3_column_int64(statement, 1), sqlite3_column_int64(statement, 2),
-                     holds >= 2 ? sqlite3_column_int64(statement, 3) : 0, sqlite3_column_int64(statement, 4),
-                     sqlite3_column_int64(statement, 5)},
-                    holds < 2 ? sqlite3_column_double(statement, 3) : 0.0);
-            }
-            sqlite3_finalize(statement);
-            if (step == SQLITE_DONE)
-                return plot;
-        }
-        plot = KeptAreaPlot{};
-    }
-    // Otherwise, or after a failure, through the driver, which tells what
-    // went wrong.
-    auto query = m_db.run(sql, values);
+    // One statement, so that the file is read once. Its first column tells
+    // the practice column (0) from the game column (1).
+    auto query = m_db.run(QStringLiteral("select 0, nthrows, nhits, distsum from practicetotals"
+                                         " where players_id = ? and targetValue = ? and targetRing = ? and nthrows > 0"
+                                         " union all select 1, nthrows, nhits, distsum from gameareatotals"
+                                         " where players_id = ? and targetscore = ? and targetring = ? and nthrows > 0"),
+                          {playerId, area.number, ring, playerId, area.number, ring});
     if (!query)
         return std::nullopt;
+    KeptAreaFigures figures;
     while (query->next()) {
-        const int holds = query->value(0).toInt();
-        add(holds,
-            {query->value(1).toLongLong(), query->value(2).toLongLong(),
-             holds >= 2 ? query->value(3).toLongLong() : 0, query->value(4).toLongLong(), query->value(5).toLongLong()},
-            holds < 2 ? query->value(3).toDouble() : 0.0);
+        KeptAreaColumn& column = query->value(0).toInt() == 0 ? figures.practice : figures.game;
+        column.darts = query->value(1).toInt();
+        column.hits = query->value(2).toInt();
+        column.distanceSum = query->value(3).toDouble();
     }
-    return plot;
-}
-
-std::optional<KeptAreaCells> ReviewStore::keptAreaCells(int playerId, ReviewArea area)
-{
-    const int ring = stored::targetRingNumber(area.ring);
-    KeptAreaCells cells;
-    for (const int game : {0, 1}) {
-        std::vector<KeptCell>& into = game == 0 ? cells.practice : cells.game;
-        auto query = m_db.run(QStringLiteral("select cell, mask from areacells where players_id = ?"
-                                             " and targetValue = ? and targetRing = ? and game = ? and mask <> 0"),
-                              {playerId, area.number, ring, game});
-        if (!query)
-            return std::nullopt;
-        while (query->next()) {
-            const qint64 cell = query->value(0).toLongLong();
-            into.push_back({QPoint(int(cell / 2048) - keptCellOffset, int(cell % 2048) - keptCellOffset),
-                            quint16(query->value(1).toInt())});
-        }
-    }
-    return cells;
+    return figures;
 }
 
 std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)

@@ -8,13 +8,18 @@
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
+#include "review/areaplot.h"
 #include "review/reviewfigures.h"
 #include "review/reviewpanel.h"
+#include "store/backgroundwork.h"
+#include "store/plotdarts.h"
+#include "store/reviewstore.h"
 #include "support/windowundertest.h"
 
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -73,7 +78,8 @@ private slots:
     void theProfileShowsItsFiguresOnlyFromTwoHundredSamples();
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
-    void keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe();
+    void theDotsAreThoseEveryDartPaintedGives();
+    void aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
 
@@ -446,7 +452,10 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     enterReview();
     click(0, 150);
     const QStringList before = column(0) + column(1) + column(2);
+    // The game darts and their kept sums, which a plot reads the one or the
+    // other of.
     runFixture(*m_w.db, "alter table gamesdarts rename to gamesdarts_elsewhere");
+    runFixture(*m_w.db, "alter table gameareatotals rename to gameareatotals_elsewhere");
 
     click(0, 118);
     QCOMPARE(m_w.prompter->shown.size(), 1);
@@ -458,7 +467,6 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
     // Counts that cannot be built tell nothing rather than old numbers.
-    runFixture(*m_w.db, "alter table gametotals rename to gametotals_elsewhere");
     m_w.main->menus().practiceMode->trigger();
     m_w.prompter->clear();
     enterReview();
@@ -479,20 +487,29 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     addGameDart(m_ann, {20, 1, {20, 100}});
     enterReview();
 
-    // The plot and its figures show at once; the drift, which needs every
-    // miss, follows when the darts are read. (The dots at (0, 150) lie under
-    // the drift's arrow; those at (60, 0) lie on a cream bed of the 6, far
-    // from it.)
+    // The figures show at once, from the sums the file keeps; the dots and
+    // the drift, which needs every miss, follow from the darts. (The dots
+    // at (0, 150) lie under the drift's arrow; those at (60, 0) lie on a
+    // cream bed of the 6, far from it.)
     click(0, 150);
     QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
     QCOMPARE(column(0).first(), QStringLiteral("10200"));
     QCOMPARE(column(1).first(), QStringLiteral("1"));
     QCOMPARE(column(2).first(), QStringLiteral("10201"));
-    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
-    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
-    QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Reading the drift of 10201 darts..."));
     QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
+    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
+
+    // Once every plot has been drawn from the darts on entering Review
+    // mode, the same plot, drift and all, shows at once.
+    waitForBackgroundWork();
+    QCoreApplication::processEvents();
+    click(0, 118);
+    click(0, 150);
+    QVERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
+    QCOMPARE(column(2).first(), QStringLiteral("10201"));
+    QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
+    QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
 
     // A plot asked for meanwhile is the one that stays.
     click(0, 150);
@@ -505,31 +522,85 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
-void TestReview::keptSquaresAreDrawnAsDartsInTheirMiddlesWouldBe()
+void TestReview::theDotsAreThoseEveryDartPaintedGives()
 {
-    // Pixels all over the picture and past its edges, each with some of its
-    // sixteen squares of 1/4 pixel.
+    // Darts in dense clusters, where most discs fall on pixels painted
+    // already, and scattered all over the picture and past its edges, on
+    // a layer that holds pixels of both colours already.
     std::mt19937 random(5);
-    std::uniform_int_distribution<int> place(-265, 264);
-    std::uniform_int_distribution<int> squares(1, 0xffff);
-    std::vector<KeptCell> cells;
-    QList<RecordedDart> darts;
-    for (int i = 0; i < 400; ++i) {
-        const KeptCell cell{QPoint(place(random), place(random)), quint16(i < 16 ? 1 << i : squares(random))};
-        cells.push_back(cell);
-        for (int square = 0; square < 16; ++square) {
-            if (cell.squares & (1 << square))
-                darts.append({BoardPoint{cell.pixel.x() + ((square % 4) + 0.5) / 4.0,
-                                         cell.pixel.y() + ((square / 4) + 0.5) / 4.0},
-                              DartScore{}});
-        }
+    std::normal_distribution<double> near(0.0, 6.0);
+    std::uniform_real_distribution<double> anywhere(-268.0, 268.0);
+    QImage layer(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.fillRect(QRect(100, 100, 40, 3), QColor(240, 0, 0));
+        painter.fillRect(QRect(300, 250, 3, 30), Qt::black);
     }
-    QImage kept(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(Qt::transparent);
-    QImage dots = kept;
-    paintAreaCells(kept, cells, QColor(240, 0, 0));
-    paintAreaDots(dots, darts, QColor(240, 0, 0));
-    QCOMPARE(kept, dots);
+    std::vector<BoardPoint> practice;
+    QList<RecordedDart> game;
+    for (int i = 0; i < 20000; ++i) {
+        const BoardPoint cluster = i % 2 == 0 ? BoardPoint{0, 118} : BoardPoint{-40, -160};
+        practice.push_back(i % 10 == 0 ? BoardPoint{anywhere(random), anywhere(random)}
+                                       : BoardPoint{cluster.x + near(random), cluster.y + near(random)});
+        if (i % 4 == 0)
+            game.append({i % 8 == 0 ? BoardPoint{anywhere(random), anywhere(random)}
+                                    : BoardPoint{near(random), 118 + near(random)},
+                         DartScore{}});
+    }
+    QImage every = layer;
+    {
+        QPainter painter(&every);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const BoardPoint& at : practice)
+            painter.drawEllipse(boardToPicture(at), 2.0, 2.0);
+        painter.setBrush(QColor(240, 0, 0));
+        for (const RecordedDart& d : game)
+            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+    }
+    paintAreaDots(layer, practice, Qt::black);
+    paintAreaDots(layer, game, QColor(240, 0, 0));
+    QCOMPARE(layer, every);
+}
+
+void TestReview::aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick()
+{
+    std::mt19937 random(8);
+    std::normal_distribution<double> near(0.0, 9.0);
+    for (int i = 0; i < 40; ++i) {
+        addPractice(m_ann, {20, 3, {{near(random), 118 + near(random)}, {near(random), 118 + near(random)}}});
+        addGameDart(m_ann, {20, 3, {near(random), 118 + near(random)}});
+    }
+    addPractice(m_ann, {25, 1, {{1, 2}}});
+    const QSize size(boardPictureSize, boardPictureSize);
+    const std::optional<PlotDarts> darts = PlotDarts::read(*m_w.db, m_ann);
+    QVERIFY(darts);
+    const std::optional<DrawnPlots> drawn = DrawnPlots::draw(*darts, size);
+    QVERIFY(drawn);
+    for (const ReviewArea area : {ReviewArea{TargetRing::Triple, 20}, ReviewArea{TargetRing::Single, bullNumber},
+                                  ReviewArea{TargetRing::Double, 5}}) {
+        const std::optional<KeptAreaFigures> kept = ReviewStore(*m_w.db).keptAreaFigures(m_ann, area);
+        QVERIFY(kept);
+        const std::optional<AreaPlot> held = drawn->plot(area, *kept, size);
+        QVERIFY(held);
+        const AreaPlot now = drawAreaPlot(area, darts->area(area), size);
+        QCOMPARE(held->layer, now.layer);
+        QCOMPARE(held->misses, now.misses);
+        QCOMPARE(held->drift.has_value(), now.drift.has_value());
+    }
+    // A dart recorded since shows by the number of darts: that plot is drawn
+    // afresh, the others stand.
+    addGameDart(m_ann, {20, 3, {0, 118}});
+    const std::optional<KeptAreaFigures> kept = ReviewStore(*m_w.db).keptAreaFigures(m_ann, {TargetRing::Triple, 20});
+    QVERIFY(kept);
+    QVERIFY(!drawn->plot({TargetRing::Triple, 20}, *kept, size));
+    const ReviewArea bull{TargetRing::Single, bullNumber};
+    const std::optional<KeptAreaFigures> keptBull = ReviewStore(*m_w.db).keptAreaFigures(m_ann, bull);
+    QVERIFY(keptBull);
+    QVERIFY(drawn->plot(bull, *keptBull, size));
+    // Nor is a plot drawn for a picture of another size.
+    QVERIFY(!drawn->plot(bull, *keptBull, QSize(100, 100)));
 }
 
 void TestReview::theGreetingShowsTheNameAsTyped()

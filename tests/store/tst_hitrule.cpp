@@ -135,7 +135,7 @@ void TestHitRule::cleanup()
 void TestHitRule::compareHits(int player, ReviewArea area, int darts, int hits)
 {
     const std::optional<AreaRecord> record = ReviewStore(*m_db).areaRecord(player, area);
-    const std::optional<KeptAreaPlot> kept = ReviewStore(*m_db).keptAreaPlot(player, area);
+    const std::optional<KeptAreaFigures> kept = ReviewStore(*m_db).keptAreaFigures(player, area);
     QVERIFY(record && kept);
     const AreaFigures practice = areaFigures(area, record->practice);
     const AreaFigures game = areaFigures(area, record->game);

@@ -1,15 +1,17 @@
-// The sums the file keeps beside the darts always give the figures and
-// plot pictures that working them out afresh from every dart gives: after
+// The sums the file keeps beside the darts always give the figures that
+// working them out afresh from every dart gives, and the plots Review draws
+// from the darts in memory are those every dart painted gives: after
 // any sequence of practice sets, game darts, Reset Stats, Delete Player,
 // transactions that fail and darts taken out by another writer; after an
-// older file is brought up to date; and after the program is killed while
-// it writes.
+// older file, one of version 8 with its kept plots among them, is brought up
+// to date; and after the program is killed while it writes.
 
 #include "board/geometry.h"
 #include "opponent/skillprofile.h"
 #include "practice/runningtotals.h"
 #include "review/reviewfigures.h"
 #include "store/database.h"
+#include "store/plotdarts.h"
 #include "store/schemasteps.h"
 #include "store/gamestore.h"
 #include "store/playerstore.h"
@@ -21,8 +23,10 @@
 #include "support/testdatabase.h"
 #include "support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -31,7 +35,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -174,8 +177,9 @@ QStringList rowsOf(Database& db, const char* sql)
     return rows;
 }
 
-// One column's dots on a picture of their own, from kept tiles and from
-// the pixels and squares darts landed in.
+// An area's plot as Review draws it, from the darts in memory, and as
+// painting every dart's disc one by one draws it: practice darts black,
+// then game darts red.
 QImage blankPicture()
 {
     QImage picture(boardPictureSize, boardPictureSize, QImage::Format_ARGB32_Premultiplied);
@@ -183,20 +187,26 @@ QImage blankPicture()
     return picture;
 }
 
-QImage tilesPicture(const std::vector<KeptTile>& tiles)
+QImage plotPicture(const AreaSpots& spots)
 {
     QImage picture = blankPicture();
-    paintAreaTiles(picture, tiles, Qt::black);
+    paintAreaDots(picture, spots.practice, Qt::black);
+    paintAreaDots(picture, spots.game, QColor(240, 0, 0));
     return picture;
 }
 
-QImage cellsPicture(const std::map<std::pair<int, int>, int>& squares)
+QImage everyDotPicture(const AreaRecord& record)
 {
-    std::vector<KeptCell> cells;
-    for (const auto& [pixel, mask] : squares)
-        cells.push_back({QPoint(pixel.first, pixel.second), quint16(mask)});
     QImage picture = blankPicture();
-    paintAreaCells(picture, cells, Qt::black);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [darts, colour] : {std::pair{&record.practice, QColor(Qt::black)},
+                                        std::pair{&record.game, QColor(240, 0, 0)}}) {
+        painter.setBrush(colour);
+        for (const RecordedDart& d : *darts)
+            painter.drawEllipse(boardToPicture(d.at), 2.0, 2.0);
+    }
+    painter.end();
     return picture;
 }
 
@@ -214,7 +224,7 @@ private slots:
     void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight_data();
     void clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight();
     void anOlderFileGetsSumsOfTheDartsItHolds();
-    void aFileWithoutTilesGetsTheTilesItsCellsPaint();
+    void aFileOfVersionEightGetsFiguresAndPlotsOfTheDartsItHolds();
     void aMigrationThatFailsLeavesTheFileAsItWas();
     void killingTheProgramWhileItWritesLeavesTheSumsRight();
     void dartsRecordedWhileAPurgeRunsAreAllKept();
@@ -265,13 +275,14 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
                                            + afresh->avgDistAny.toUtf8());
         }
     }
+    const std::optional<PlotDarts> plotDarts = PlotDarts::read(*m_db, playerId);
+    QVERIFY2(plotDarts && plotDarts->playerId() == playerId, where);
     for (const ReviewArea area : {ReviewArea{TargetRing::Triple, 20}, ReviewArea{TargetRing::Single, 20},
                                   ReviewArea{TargetRing::Single, bullNumber}, ReviewArea{TargetRing::Double, 16},
                                   ReviewArea{TargetRing::Triple, 3}, ReviewArea{TargetRing::Single, 11}}) {
-        const auto kept = ReviewStore(*m_db).keptAreaPlot(playerId, area);
-        const auto keptCells = ReviewStore(*m_db).keptAreaCells(playerId, area);
+        const auto kept = ReviewStore(*m_db).keptAreaFigures(playerId, area);
         const auto record = ReviewStore(*m_db).areaRecord(playerId, area);
-        QVERIFY2(kept && keptCells && record, where);
+        QVERIFY2(kept && record, where);
         for (const bool cm : {false, true}) {
             QVERIFY2(areaFigureTexts(areaFigures(kept->practice), cm)
                          == areaFigureTexts(areaFigures(area, record->practice), cm),
@@ -279,32 +290,11 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
             QVERIFY2(areaFigureTexts(areaFigures(kept->game), cm) == areaFigureTexts(areaFigures(area, record->game), cm),
                      where + ": game figures of " + reviewAreaName(area).toUtf8());
         }
-        // The pixels and squares of 1/4 pixel darts landed in, as a plot
-        // draws them.
-        const auto pixels = [](const QList<RecordedDart>& darts) {
-            std::map<std::pair<int, int>, int> cells;
-            for (const RecordedDart& d : darts) {
-                const int x = std::clamp(int(std::floor(d.at.x * 4.0)), -4096, 4095);
-                const int y = std::clamp(int(std::floor(d.at.y * 4.0)), -4096, 4095);
-                cells[{x >> 2, y >> 2}] |= 1 << ((y & 3) * 4 + (x & 3));
-            }
-            return cells;
-        };
-        const auto keptPixels = [](const std::vector<KeptCell>& kept) {
-            std::map<std::pair<int, int>, int> cells;
-            for (const KeptCell& c : kept)
-                cells[{c.pixel.x(), c.pixel.y()}] = c.squares;
-            return cells;
-        };
-        QVERIFY2(keptPixels(keptCells->practice) == pixels(record->practice),
-                 where + ": practice pixels of " + reviewAreaName(area).toUtf8());
-        QVERIFY2(keptPixels(keptCells->game) == pixels(record->game),
-                 where + ": game pixels of " + reviewAreaName(area).toUtf8());
-        // The kept tiles paint what the darts' squares paint.
-        QVERIFY2(tilesPicture(kept->practice.tiles) == cellsPicture(pixels(record->practice)),
-                 where + ": practice picture of " + reviewAreaName(area).toUtf8());
-        QVERIFY2(tilesPicture(kept->game.tiles) == cellsPicture(pixels(record->game)),
-                 where + ": game picture of " + reviewAreaName(area).toUtf8());
+        // The darts in memory are the area's, and the plot drawn from them
+        // is the one every dart painted gives.
+        QVERIFY2(plotDarts->holds(area, *kept), where + ": darts in memory of " + reviewAreaName(area).toUtf8());
+        QVERIFY2(plotPicture(plotDarts->area(area)) == everyDotPicture(*record),
+                 where + ": plot of " + reviewAreaName(area).toUtf8());
     }
 
     const auto keptCounts = ReviewStore(*m_db).keptAreaCounts(playerId);
@@ -404,9 +394,8 @@ void TestKeptSums::everyFigureEqualsOneWorkedOutAfresh()
     for (const int id : ids)
         compareFigures(id, "the end of the purge");
     // Nothing is left under an id that is no longer a player's.
-    for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts", "practicetotals", "gametotals",
-                              "distcounts", "areaspots", "areacells", "areatiles", "gameareatotals",
-                              "practiceweeks"})
+    for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts", "practicetotals",
+                              "distcounts", "gameareatotals", "practiceweeks"})
         QCOMPARE(scalarOf(QStringLiteral("select count(*) from %1 where players_id not in (select id from players)")
                               .arg(QLatin1String(table))),
                  0);
@@ -495,24 +484,21 @@ void TestKeptSums::clearingThePlayerWithMostDartsLeavesEveryoneElsesSumsRight()
     compareFigures(bo, "new darts");
     QSqlQuery triggers = runFixture(*m_db, "select count(*) from sqlite_master where type = 'trigger'");
     QVERIFY(triggers.next());
-    // Besides them, those that keep the cells and the tiles of the squares.
-    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()) + 5);
+    // They are all the file's triggers.
+    QCOMPARE(triggers.value(0).toInt(), int(keptSumTriggers().size()));
 }
 
 // What the version before the kept sums left: the same tables and darts,
 // none of the sums, the triggers or the distance indexes.
 void TestKeptSums::makeOlder()
 {
-    for (const char* sql : {"drop trigger statsthrows_cells_added", "drop trigger statsthrows_cells_removed",
-                            "drop trigger statstargets_cells_added", "drop trigger statstargets_cells_removed",
-                            "drop trigger gamesdarts_cells_added", "drop trigger gamesdarts_cells_removed",
-                            "drop view gamedartfigures", "drop table gameareatotals", "drop table areacells",
+    for (const char* sql : {"drop view gamedartfigures", "drop table gameareatotals",
                             "drop trigger statsthrows_added", "drop trigger statsthrows_removed",
                             "drop trigger statstargets_added", "drop trigger statstargets_removed",
                             "drop trigger statstargets_removed_darts", "drop trigger gamesdarts_added",
                             "drop trigger gamesdarts_removed", "drop view practicedartfigures",
                             "drop index statsthrows_player_dist", "drop index gamesdarts_player_dist",
-                            "drop table distcounts", "drop table gametotals", "drop table practicetotals",
+                            "drop table distcounts", "drop table practicetotals",
                             "drop table aimpoints", "drop table summarypause", "pragma user_version = 2"})
         QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
 }
@@ -540,7 +526,7 @@ void TestKeptSums::anOlderFileGetsSumsOfTheDartsItHolds()
     QVERIFY(readSkillProfile(*m_db, ids[0])->model.has_value());
 }
 
-void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
+void TestKeptSums::aFileOfVersionEightGetsFiguresAndPlotsOfTheDartsItHolds()
 {
     Thrower t(9);
     runFixture(*m_db, "pragma synchronous = off");
@@ -549,41 +535,52 @@ void TestKeptSums::aFileWithoutTilesGetsTheTilesItsCellsPaint()
     for (int i = 0; i < 120; ++i)
         QVERIFY(i % 3 == 0 ? gameDarts(*m_db, t, ids[i % 2]) : practiceSet(*m_db, t, ids[i % 2]));
     takeOut(*m_db, t, ids[0]);
-    const auto tileRows = [&] {
-        return rowsOf(*m_db, "select players_id, targetValue, targetRing, game, tile, mask0, mask1,"
-                             " mask2, mask3 from areatiles order by 1, 2, 3, 4, 5");
-    };
-    const QStringList kept = tileRows();
-    QVERIFY(kept.size() > 50);
-    // The file as the version before the tiles left it.
-    for (const char* sql : {"drop trigger areacells_filled", "drop trigger areacells_gained",
-                            "drop trigger areacells_lost", "drop table areatiles", "drop table tileplaces",
-                            "drop table tilestamps", "pragma user_version = 5"})
-        QVERIFY(runFixture(*m_db, QString::fromLatin1(sql)).isActive());
     m_db->close();
+
+    // The same rows in a file of version 8, whose triggers keep its plots
+    // as they go in.
+    const QString older = QDir(m_env->root()).filePath(QStringLiteral("version8.db"));
+    QFile::remove(older);
+    {
+        OtherConnection db(older);
+        QSqlQuery query(db.connection());
+        int reached = 0;
+        writeSchemaStepByStep(query, [&](int version) {
+            reached = version;
+            return version < 8;
+        });
+        QCOMPARE(reached, 8);
+        QVERIFY(db.exec(QStringLiteral("pragma application_id = %1").arg(Database::applicationId)));
+        QVERIFY(db.exec(QStringLiteral("pragma user_version = 8")));
+        QVERIFY(query.prepare(QStringLiteral("attach database ? as current")));
+        query.addBindValue(m_env->databaseFile());
+        QVERIFY(query.exec());
+        for (const char* table : {"players", "games", "statstargets", "statsthrows", "gamesdarts"})
+            QVERIFY(db.exec(QStringLiteral("insert into main.%1 select * from current.%1").arg(QLatin1String(table))));
+        QVERIFY(db.exec(QStringLiteral("detach database current")));
+        QSqlQuery cells(db.connection());
+        QVERIFY(cells.exec(QStringLiteral("select count(*) from areatiles")) && cells.next());
+        QVERIFY(cells.value(0).toInt() > 50);
+    }
+    QVERIFY(QFile::remove(m_env->databaseFile()));
+    QVERIFY(QFile::rename(older, m_env->databaseFile()));
 
     QString reason;
     QVERIFY2(m_db->open(m_env->databaseFile(), &reason), qPrintable(reason));
     QVERIFY(m_db->upgradedFromOlderVersion());
-    // Built at once from the cells, the tiles are those the triggers kept
-    // dart by dart, and paint what the cells paint.
-    QCOMPARE(tileRows(), kept);
-    for (const int id : ids) {
-        for (int number = 1; number <= 21; ++number) {
-            for (const TargetRing ring : targetRings) {
-                const ReviewArea area{number == 21 ? TargetRing::Single : ring, number == 21 ? bullNumber : number};
-                const auto plot = ReviewStore(*m_db).keptAreaPlot(id, area);
-                const auto cells = ReviewStore(*m_db).keptAreaCells(id, area);
-                QVERIFY(plot && cells);
-                for (const auto& [tiles, squares] :
-                     {std::pair{&plot->practice.tiles, &cells->practice}, std::pair{&plot->game.tiles, &cells->game}}) {
-                    QImage painted = blankPicture();
-                    paintAreaCells(painted, *squares, Qt::black);
-                    QVERIFY2(tilesPicture(*tiles) == painted, qPrintable(reviewAreaName(area)));
-                }
-            }
-        }
-    }
+    for (const int id : ids)
+        compareFigures(id, "the step from version 8");
+    // No picture is left in the file.
+    QSqlQuery left = runFixture(*m_db, "select count(*) from sqlite_master where name in ('areaspots', 'areacells',"
+                                       " 'areatiles', 'tilestamps', 'tileplaces', 'gametotals')");
+    QVERIFY(left.next());
+    QCOMPARE(left.value(0).toInt(), 0);
+    left.finish();
+    // And the triggers keep the sums from here on.
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(i % 3 == 0 ? gameDarts(*m_db, t, ids[i % 2]) : practiceSet(*m_db, t, ids[i % 2]));
+    for (const int id : ids)
+        compareFigures(id, "darts after the step from version 8");
     QVERIFY(m_prompter->shown.isEmpty());
 }
 
@@ -693,7 +690,7 @@ void TestKeptSums::dartsRecordedWhileAPurgeRunsAreAllKept()
     QCOMPARE(targets.value(0).toInt(), sets);
     targets.finish();
     compareFigures(bo, "the purge");
-    for (const char* table : {"statstargets", "statsthrows", "practicetotals", "distcounts", "areaspots"}) {
+    for (const char* table : {"statstargets", "statsthrows", "practicetotals", "distcounts", "practiceweeks"}) {
         QSqlQuery left = runFixture(*m_db, QStringLiteral("select count(*) from %1 where players_id = ?")
                                                .arg(QLatin1String(table)),
                                     {ann});

@@ -196,7 +196,7 @@ void TestPlayerWrites::aWriteForAPlayerClearedInAnotherCopyStoresNothing()
     // remove, and nothing is left under Ann's old id.
     QCOMPARE(purgeRetiredPlayers(*m_other), PurgeOutcome::Finished);
     for (const char* table : {"statstargets", "statsthrows", "games", "gamesdarts", "practicetotals",
-                              "gameareatotals", "practiceweeks", "distcounts", "areaspots"})
+                              "gameareatotals", "practiceweeks", "distcounts"})
         QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from %1 where players_id = %2")
                                    .arg(QLatin1String(table))
                                    .arg(m_ann)),

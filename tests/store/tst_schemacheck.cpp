@@ -30,8 +30,7 @@ using namespace tavlo::test;
 namespace {
 
 // The tables whose rows the triggers keep from the darts.
-const char* const keptTables[] = {"practicetotals", "gametotals",     "distcounts", "practiceweeks",
-                                  "areaspots",      "gameareatotals", "areacells",  "areatiles"};
+const char* const keptTables[] = {"practicetotals", "gameareatotals", "distcounts", "practiceweeks"};
 
 bool exec(const OtherConnection& db, const QString& sql, const QVariantList& values = {})
 {
@@ -160,6 +159,8 @@ private slots:
     void aFileWithAnEntryNotOursIsRefusedUntouched();
     void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums_data();
     void anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums();
+    void aFileOfVersionEightLosesItsPicturesAndKeepsItsSums();
+    void theDotStepSixWroteIsTheOneFilesOfItsVersionsHold();
     void eachVersionsSchemaIsTheOneFilesOfThatVersionHold_data();
     void eachVersionsSchemaIsTheOneFilesOfThatVersionHold();
     void aFileWrittenByVersionSevenHoldsThatVersionsSchemaExactly();
@@ -283,8 +284,8 @@ void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums_data()
     QTest::addColumn<bool>("sumsDrift");
     QTest::newRow("a dropped trigger of the sums, darts added meanwhile")
         << "drop trigger statsthrows_added" << true;
-    QTest::newRow("a dropped trigger of the plotted squares, darts added meanwhile")
-        << "drop trigger gamesdarts_cells_added" << true;
+    QTest::newRow("a dropped trigger of the game darts' sums, darts added meanwhile")
+        << "drop trigger gamesdarts_added" << true;
     QTest::newRow("a dropped trigger of the weekly sums, darts added meanwhile")
         << "drop trigger practiceweeks_dart_added" << true;
     QTest::newRow("a dropped index of the sums") << "drop index statsthrows_player_dist" << false;
@@ -320,6 +321,63 @@ void TestSchemaCheck::anEntryOfOursThatIsMissingIsWrittenAgainWithItsSums()
     QVERIFY(m_prompter->shown.isEmpty());
 }
 
+void TestSchemaCheck::aFileOfVersionEightLosesItsPicturesAndKeepsItsSums()
+{
+    // A file of version 8 as its steps wrote it, given the darts of the
+    // current file's twin: its triggers keep the plots' squares, cells and
+    // tiles as the darts go in.
+    const QString file = m_env->databaseFile();
+    QVERIFY(QFile::remove(file));
+    {
+        OtherConnection db(file);
+        QSqlQuery query(db.connection());
+        int reached = 0;
+        writeSchemaStepByStep(query, [&](int version) {
+            reached = version;
+            return version < 8;
+        });
+        QCOMPARE(reached, 8);
+        QVERIFY(exec(db, QStringLiteral("pragma application_id = %1").arg(Database::applicationId)));
+        QVERIFY(exec(db, QStringLiteral("pragma user_version = 8")));
+        QVERIFY(exec(db, QStringLiteral("insert into players (id, creationdate, name) values"
+                                        " (1, '2026-01-01 10:00:00', 'Ann'), (2, '2026-01-01 10:00:00', 'Bo')")));
+    }
+    QVERIFY(addDarts(file, 0));
+    {
+        OtherConnection db(file);
+        QSqlQuery query(db.connection());
+        QVERIFY(query.exec(QStringLiteral("select (select count(*) from areatiles), (select count(*) from gametotals)")));
+        QVERIFY(query.next());
+        QVERIFY(query.value(0).toInt() > 100);
+        QVERIFY(query.value(1).toInt() > 0);
+    }
+    QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::OlderVersion);
+
+    Database db;
+    db.setFailureReport(m_prompter.get());
+    QString reason;
+    QVERIFY2(db.open(file, &reason), qPrintable(reason));
+    QVERIFY(db.upgradedFromOlderVersion());
+    QCOMPARE(differenceFromCurrentSchema(db.connection()), QString());
+    db.close();
+    QCOMPARE(Database::upgradeNeeded(file), Database::Upgrade::None);
+    {
+        OtherConnection other(file);
+        QSqlQuery query(other.connection());
+        QVERIFY(query.exec(QStringLiteral("select count(*) from sqlite_master where name in ('areaspots', 'areacells',"
+                                          " 'areatiles', 'tilestamps', 'tileplaces', 'gametotals')")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    }
+    // Its sums are those of the file that was current all along, and stay so.
+    const QStringList kept = keptRows(file);
+    QVERIFY(kept.size() > 100);
+    QCOMPARE(kept, keptRows(twinFile()));
+    QVERIFY(addDarts(file, 1) && addDarts(twinFile(), 1));
+    QCOMPARE(keptRows(file), keptRows(twinFile()));
+    QVERIFY(m_prompter->shown.isEmpty());
+}
+
 void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold_data()
 {
     QTest::addColumn<int>("version");
@@ -349,8 +407,12 @@ void TestSchemaCheck::eachVersionsSchemaIsTheOneFilesOfThatVersionHold()
 
 void TestSchemaCheck::aFileWrittenByVersionSevenHoldsThatVersionsSchemaExactly()
 {
-    QCOMPARE(schemaOfFile(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), QStringLiteral("QSQLITE_OPEN_READONLY")),
-             referenceSchema(7));
+    // Read from a copy: even a reader of a file in write-ahead mode leaves
+    // its shared-memory file beside it, which must not appear among the
+    // sources.
+    const QString copy = QDir(m_env->root()).filePath(QStringLiteral("version7-copy.db"));
+    QVERIFY(QFile::copy(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), copy));
+    QCOMPARE(schemaOfFile(copy, QStringLiteral("QSQLITE_OPEN_READONLY")), referenceSchema(7));
 }
 
 void TestSchemaCheck::aFileOfEachVersionIsTakenAsOursAndBroughtToTheCurrentSchema_data()
@@ -471,6 +533,40 @@ void TestSchemaCheck::aStepRunAgainKeepsTheRecordsAndBuildsTheSumsAfresh()
     }
     QCOMPARE(keptRows(file), keptRows(twinFile()));
     QVERIFY(m_prompter->shown.isEmpty());
+}
+
+void TestSchemaCheck::theDotStepSixWroteIsTheOneFilesOfItsVersionsHold()
+{
+    // The stamps of a painted dot that step 6 writes, frozen in the program,
+    // are those a file of version 7 holds.
+    const QString older = QDir(m_env->root()).filePath(QStringLiteral("version7.db"));
+    QFile::remove(older);
+    QVERIFY(QFile::copy(QStringLiteral(TAVLO_TEST_DATA "/version7.db"), older));
+    const QString written = QDir(m_env->root()).filePath(QStringLiteral("version6.db"));
+    QFile::remove(written);
+    const auto stamps = [](const QString& fileName) {
+        OtherConnection db(fileName);
+        QSqlQuery query(db.connection());
+        QStringList rows;
+        if (!query.exec(QStringLiteral("select phase, square, across, down, tile, mask0, mask1, mask2, mask3"
+                                       " from tilestamps order by 1, 2, 3, 4")))
+            return rows;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < 9; ++i)
+                fields << query.value(i).toString();
+            rows << fields.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    {
+        OtherConnection db(written);
+        QSqlQuery query(db.connection());
+        writeSchemaStepByStep(query, [](int version) { return version < 6; });
+    }
+    const QStringList frozen = stamps(written);
+    QVERIFY(frozen.size() > 1000);
+    QCOMPARE(frozen, stamps(older));
 }
 
 QTEST_GUILESS_MAIN(TestSchemaCheck)

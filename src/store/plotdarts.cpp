@@ -1,0 +1,138 @@
+#include "store/plotdarts.h"
+
+#include "store/database.h"
+#include "store/storedvalues.h"
+
+#include <QByteArray>
+
+#include <sqlite3.h>
+
+namespace tavlo {
+
+namespace {
+
+int ringIndex(int storedRing)
+{
+    const std::optional<TargetRing> ring = stored::targetRingOfNumber(storedRing);
+    if (!ring)
+        return -1;
+    switch (*ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return -1;
+}
+
+// Steps through the rows of one statement of four columns (target number,
+// target ring, x, y) with the player's id bound, by the engine's own
+// interface where the driver hands it out, which spares a value object per
+// column and row. False when that cannot be done, or on failure, or when
+// stop says so.
+template<typename Add>
+bool eachRow(Database& db, const QString& sql, int playerId, const std::function<bool()>& stop, Add add)
+{
+    constexpr int rowsBetweenLooks = 4096;
+    if (sqlite3* handle = engineHandle(db.connection())) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(statement, 1, playerId);
+            int step = SQLITE_ROW;
+            for (int row = 1; (step = sqlite3_step(statement)) == SQLITE_ROW; ++row) {
+                add(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1),
+                    BoardPoint{sqlite3_column_double(statement, 2), sqlite3_column_double(statement, 3)});
+                if (row % rowsBetweenLooks == 0 && stop && stop()) {
+                    sqlite3_finalize(statement);
+                    return false;
+                }
+            }
+            sqlite3_finalize(statement);
+            if (step == SQLITE_DONE)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<PlotDarts> PlotDarts::read(Database& db, int playerId, const std::function<bool()>& stop)
+{
+    // The same rows, in the same order within each area, as areaRecord.
+    const QString practice = QStringLiteral("select t.targetValue, t.targetRing, d.x, d.y from statstargets t"
+                                            " join statsthrows d on d.statstargets_id = t.id"
+                                            " where t.players_id = ? order by t.id, d.id");
+    const QString game = QStringLiteral("select targetscore, targetring, x, y from gamesdarts"
+                                        " where players_id = ? order by id");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        PlotDarts copy;
+        copy.m_playerId = playerId;
+        const auto into = [&copy](bool isGame) {
+            return [&copy, isGame](int number, int ring, BoardPoint at) {
+                const int numberIndex = areaNumberIndex(number);
+                const int index = ringIndex(ring);
+                if (numberIndex < 0 || index < 0)
+                    return;
+                AreaSpots& spots = copy.m_areas[std::size_t(numberIndex)][std::size_t(index)];
+                (isGame ? spots.game : spots.practice).push_back(at);
+            };
+        };
+        if (attempt == 0) {
+            if (eachRow(db, practice, playerId, stop, into(false)) && eachRow(db, game, playerId, stop, into(true)))
+                return copy;
+            if (stop && stop())
+                return std::nullopt;
+            continue;
+        }
+        // Otherwise, or after a failure, afresh through the driver, which
+        // tells the user what went wrong.
+        for (const bool isGame : {false, true}) {
+            auto query = db.run(isGame ? game : practice, {playerId});
+            if (!query)
+                return std::nullopt;
+            query->setForwardOnly(true);
+            const auto add = into(isGame);
+            for (int row = 1; query->next(); ++row) {
+                add(query->value(0).toInt(), query->value(1).toInt(),
+                    BoardPoint{query->value(2).toDouble(), query->value(3).toDouble()});
+                if (row % 4096 == 0 && stop && stop())
+                    return std::nullopt;
+            }
+        }
+        return copy;
+    }
+    return std::nullopt;
+}
+
+const AreaSpots& PlotDarts::area(ReviewArea area) const
+{
+    static const AreaSpots none;
+    const int numberIndex = areaNumberIndex(area.number);
+    if (numberIndex < 0)
+        return none;
+    return m_areas[std::size_t(numberIndex)][std::size_t(ringIndex(stored::targetRingNumber(area.ring)))];
+}
+
+bool PlotDarts::holds(ReviewArea area, const KeptAreaFigures& kept) const
+{
+    const AreaSpots& spots = this->area(area);
+    return spots.practice.size() == std::size_t(kept.practice.darts) && spots.game.size() == std::size_t(kept.game.darts);
+}
+
+AreaSpots areaSpots(const AreaRecord& record)
+{
+    AreaSpots spots;
+    spots.practice.reserve(std::size_t(record.practice.size()));
+    for (const RecordedDart& d : record.practice)
+        spots.practice.push_back(d.at);
+    spots.game.reserve(std::size_t(record.game.size()));
+    for (const RecordedDart& d : record.game)
+        spots.game.push_back(d.at);
+    return spots;
+}
+
+} // namespace tavlo
