@@ -86,16 +86,14 @@ bool GameRecorder::noted(WriteResult result)
 
 bool GameRecorder::finish(Side winner, int points, int bestSet, int outset)
 {
-    QString result;
+    const GameResult result = winner == Side::Player ? GameResult::Won : GameResult::Lost;
     if (winner == Side::Opponent) {
         ++m_stats.localLosses;
-        result = QStringLiteral("L");
         outset = 0;
     } else {
         ++m_stats.localWins;
         m_stats.localBestOut = std::max(m_stats.localBestOut, outset);
         m_stats.localBestLeg = std::min(m_stats.localBestLeg, m_throws);
-        result = QStringLiteral("W");
     }
     m_ending = Ending{result, m_throws, points, bestSet, outset,
                       m_options.game == GameType::Cricket ? std::optional<int>(m_marks) : std::nullopt};

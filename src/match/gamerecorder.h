@@ -78,7 +78,7 @@ private:
     int m_marks = 0;
     // The completed row of the game that has ended and is not stored yet.
     struct Ending {
-        QString result;
+        GameResult result = GameResult::Lost;
         int throws = 0;
         int points = 0;
         int bestSet = 0;
