@@ -99,7 +99,6 @@ public:
     // In a network game, whether the next step is the peer's: its cork
     // dart, its "Ok", its turn or its consent to play again.
     bool awaitingPeer() const;
-    MatchPhase phase() const { return m_match.phase; }
 
     // Another mode takes the board: no game phase holds.
     void standDown() { m_match.phase = MatchPhase::Idle; }
