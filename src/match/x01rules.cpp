@@ -88,7 +88,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
     }
 
     QString result = lineBreak
-        + QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.").arg(name, threw, QString::number(total));
+        + QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points.", nullptr, total).arg(name, threw);
     result += lineBreak + lineBreak;
     if (dartsPlaced == 3)
         result += QCoreApplication::translate("X01Rules", "Adjust darts if necessary and click \"Ok\" to continue.");
@@ -149,9 +149,9 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
     for (qsizetype j = 0; j < dartTexts.size(); ++j)
         list = j == 0 ? dartTexts[j] : withNextDart(list, dartTexts[j], j == dartTexts.size() - 1);
     const QString sentence = dartTexts.size() < 3
-        ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points. (dart(s) withheld)")
-        : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.");
-    return sentence.arg(name, list, QString::number(points));
+        ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points. (dart(s) withheld)", nullptr, points)
+        : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points.", nullptr, points);
+    return sentence.arg(name, list);
 }
 
 } // namespace tavlo
