@@ -106,15 +106,26 @@ double exportQuitAfter(const QString& file, const QString& target, int intoMs)
         cancelBackgroundWork();
     });
     quit.start(intoMs);
-    ProgressBox box;
-    box.label = QStringLiteral("Exporting darts");
-    box.cancelText = QStringLiteral("Cancel");
-    waitWithProgress(nullptr, box, [&](BackgroundJob& job) {
-        exportDarts(file, lifetimePlayer, QStringLiteral("Regular"), false, target, [&](qint64 done, qint64 total) {
-            job.setProgress(done, total);
-            return !job.cancelled();
-        }, [&] { return job.cancelled(); });
+    const std::shared_ptr<BackgroundJob> job = startWork(
+        QCoreApplication::instance(),
+        [&](BackgroundJob& job) {
+            exportDarts(file, lifetimePlayer, QStringLiteral("Regular"), false, target, [&](qint64 done, qint64 total) {
+                job.setProgress(done, total);
+                return !job.cancelled();
+            }, [&] { return job.cancelled(); });
+            return true;
+        },
+        [](bool) {});
+    // The window's thread goes on handling events until the export has ended.
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (job->ended())
+            loop.quit();
     });
+    look.start(1);
+    loop.exec();
+    waitForBackgroundWork();
     return clock.isValid() ? clock.nsecsElapsed() / 1e6 : 0.0;
 }
 

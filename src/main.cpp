@@ -32,8 +32,15 @@ int main(int argc, char* argv[])
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize();
-    if (!tavlo.start(screenSize))
+    // Start-up that brings an older file up to date goes on from the event
+    // loop once that is done.
+    QObject::connect(&tavlo, &tavlo::Application::started, &app, [&](tavlo::StartOutcome outcome) {
+        if (outcome == tavlo::StartOutcome::Running)
+            prompter.setMainWindow(tavlo.mainWindow());
+        else
+            QCoreApplication::exit(tavlo::Application::exitStatus(outcome));
+    });
+    if (!tavlo.start(screenSize) && tavlo.startOutcome() != tavlo::StartOutcome::Upgrading)
         return tavlo::Application::exitStatus(tavlo.startOutcome());
-    prompter.setMainWindow(tavlo.mainWindow());
     return app.exec();
 }

@@ -31,7 +31,7 @@ QFrame* rule()
 
 QString AboutDialog::versionText()
 {
-    return tr("Version ") + QLatin1String(versionString);
+    return tr("Version %1").arg(QLatin1String(versionString));
 }
 
 const QStringList& AboutDialog::systemInfoPrograms()
@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(Prompter& prompter, QWidget* parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(tr("About ") + applicationTitle);
+    setWindowTitle(tr("About %1").arg(applicationTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     look::markDialog(this);
     setFixedSize(382, 237);

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "base/version.h"
 #include "board/boardimage.h"
+#include "progress/progressbox.h"
 #include "sound/qtsoundbackend.h"
 #include "store/backgroundwork.h"
 #include "store/databaselock.h"
@@ -19,9 +20,11 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
+#include <QPointer>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace tavlo {
 
@@ -82,11 +85,18 @@ void Application::prepare(QApplication& app)
 
 bool Application::start(QSize screenSize)
 {
+    m_outcome = startUp(screenSize);
+    if (m_outcome != StartOutcome::Upgrading)
+        emit started(m_outcome);
+    return m_outcome == StartOutcome::Running;
+}
+
+StartOutcome Application::startUp(QSize screenSize)
+{
     // On a screen too small nothing is read, created or shown.
-    m_outcome = StartOutcome::Failed;
     if (!screenLargeEnough(screenSize)) {
         m_prompter.message(screenTooSmallTitle(), screenTooSmallText());
-        return false;
+        return StartOutcome::Failed;
     }
 
     // One copy of Tavlo! per statistics file, claimed before the file is
@@ -99,7 +109,7 @@ bool Application::start(QSize screenSize)
         // Also told where it was started from, for a start from a terminal.
         std::fputs(qUtf8Printable(text + QLatin1Char('\n')), stderr);
         m_prompter.error(applicationTitle, text);
-        return false;
+        return StartOutcome::Failed;
     }
 
     // First start on this machine: the settings store with its default.
@@ -108,32 +118,68 @@ bool Application::start(QSize screenSize)
 
     m_state.reset();
 
-    // Start-up ends if the statistics database cannot be used.
-    QString reason;
     // Bringing a lifetime of darts up to date takes seconds, and so does
     // building the sums of a file that lacks a trigger of its own afresh: it
-    // runs in a thread of its own, with a progress box, and the window opens
-    // the file once it is done. A failure leaves the file as it was (or says
-    // how it stands) and is told as any other reason the file cannot be used.
+    // runs in a thread of its own, with a progress box, and start-up goes on
+    // once it is done.
     if (const Database::Upgrade upgrade = Database::upgradeNeeded(fileName); upgrade != Database::Upgrade::None) {
-        bool upgraded = false;
-        bool leftAsItWas = true;
-        waitWithProgress(nullptr, tr("Bringing the statistics up to date for this version of Tavlo!..."), [&] {
-            Database upgrading;
-            upgraded = upgrading.open(fileName, &reason);
-            leftAsItWas = upgrading.fileLeftAsItWas();
-            upgrading.close();
-        });
-        if (!upgraded) {
-            m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, leftAsItWas));
-            return false;
-        }
-        if (upgrade == Database::Upgrade::OlderVersion)
-            m_db.noteUpgradedElsewhere();
+        upgradeThenOpen(fileName, upgrade);
+        return StartOutcome::Upgrading;
     }
+    return openAndShow(fileName);
+}
+
+void Application::upgradeThenOpen(const QString& fileName, Database::Upgrade upgrade)
+{
+    struct Upgraded {
+        bool done = false;
+        bool leftAsItWas = true;
+        QString reason;
+    };
+    auto upgraded = std::make_shared<Upgraded>();
+    // Made once the job has started; the job's end is handled only once
+    // this function has returned.
+    auto box = std::make_shared<QPointer<ProgressBox>>();
+    // Quitting lets the upgrade run to its end, so the file is never left
+    // half brought up to date.
+    const std::shared_ptr<BackgroundJob> job = startWork(
+        this,
+        [fileName, upgraded](BackgroundJob&) {
+            Database upgrading;
+            upgraded->done = upgrading.open(fileName, &upgraded->reason);
+            upgraded->leftAsItWas = upgrading.fileLeftAsItWas();
+            upgrading.close();
+            return upgraded->done;
+        },
+        [this, fileName, upgrade, upgraded, box](bool) {
+            if (*box)
+                (*box)->finish();
+            // A failure leaves the file as it was (or says how it stands) and
+            // is told as any other reason the file cannot be used.
+            if (!upgraded->done) {
+                m_prompter.error(applicationTitle,
+                                 Database::openFailureText(fileName, upgraded->reason, upgraded->leftAsItWas));
+                m_outcome = StartOutcome::Failed;
+            } else {
+                if (upgrade == Database::Upgrade::OlderVersion)
+                    m_db.noteUpgradedElsewhere();
+                m_outcome = openAndShow(fileName);
+            }
+            emit started(m_outcome);
+        },
+        OnQuit::RunToEnd);
+    ProgressBoxLook look;
+    look.label = tr("Bringing the statistics up to date for this version of Tavlo!...");
+    *box = new ProgressBox(nullptr, look, job);
+}
+
+StartOutcome Application::openAndShow(const QString& fileName)
+{
+    // Start-up ends if the statistics database cannot be used.
+    QString reason;
     if (!m_db.open(fileName, &reason)) {
         m_prompter.error(applicationTitle, Database::openFailureText(fileName, reason, m_db.fileLeftAsItWas()));
-        return false;
+        return StartOutcome::Failed;
     }
     m_db.setFailureReport(&m_prompter);
     // A new database gets its checkout chart (so does one whose chart is
@@ -163,13 +209,12 @@ bool Application::start(QSize screenSize)
     if (m_state.currentPlayerId != 0) {
         m_main->parts().modes->setPlayerName();
         m_main->parts().modes->switchMode(Mode::Play);
-        m_outcome = StartOutcome::Running;
-        return true;
+        return StartOutcome::Running;
     }
     // No player chosen: the program ends having written nothing.
     m_outcome = counted ? StartOutcome::Cancelled : StartOutcome::Failed;
     shutDown();
-    return false;
+    return m_outcome;
 }
 
 bool Application::choosePlayer()
@@ -178,9 +223,9 @@ bool Application::choosePlayer()
     if (!count)
         return false; // the database has reported the failure; no player is chosen
     if (*count == 0) {
-        m_main->newUserDialog()->dockShow();
+        m_main->newUserDialog()->showInPlace();
     } else if (*count > 1) {
-        m_main->userSelectDialog()->dockShow();
+        m_main->userSelectDialog()->showInPlace();
     } else if (const auto first = m_players.firstPlayer()) {
         m_state.setCurrentPlayer(first->id, first->name);
     }

@@ -22,7 +22,9 @@ class Prompter;
 
 // How start-up ended: the program runs on, the user chose no player, or
 // start-up could not go on (screen too small, database refused or failing).
-enum class StartOutcome { Running, Cancelled, Failed };
+// Upgrading: start-up goes on once the statistics file has been brought up
+// to date in the background, and started() then tells how it ended.
+enum class StartOutcome { Running, Cancelled, Failed, Upgrading };
 
 // The program's start-up and shutdown, and the owner of the shared state, the
 // database connection and the main window.
@@ -41,7 +43,9 @@ public:
     // Runs start-up on a screen of the given size. True when a player was
     // chosen and the program runs on; false when it has already ended (screen
     // too small, statistics file in use by another running copy, database
-    // unusable, no player chosen).
+    // unusable, no player chosen) or goes on later (startOutcome() is
+    // Upgrading). started() tells how it ended, before this returns or,
+    // after an upgrade, from the event loop.
     bool start(QSize screenSize);
     StartOutcome startOutcome() const { return m_outcome; }
     // The process's exit status after a start-up that did not run on: 1 when
@@ -55,10 +59,17 @@ public:
     MainWindow* mainWindow() const { return m_main.get(); }
 
 signals:
+    // Emitted once, when start-up has ended.
+    void started(StartOutcome outcome);
     // Emitted once, when shutdown begins.
     void shuttingDown();
 
 private:
+    StartOutcome startUp(QSize screenSize);
+    // Brings the file up to date in the background, then goes on.
+    void upgradeThenOpen(const QString& fileName, Database::Upgrade upgrade);
+    // Start-up from the opening of the file on.
+    StartOutcome openAndShow(const QString& fileName);
     // False when the players could not be counted.
     bool choosePlayer();
     void loadCheckoutChart();

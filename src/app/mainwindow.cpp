@@ -24,6 +24,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "progress/dartexportflow.h"
+#include "progress/progressbox.h"
 #include "progress/progresswindow.h"
 #include "review/reviewmode.h"
 #include "review/reviewpanel.h"
@@ -123,8 +124,13 @@ void MainWindow::buildBoard()
 void MainWindow::buildStoreWork()
 {
     // Removing a lifetime of darts takes longer than a frame.
-    m_players.setRunner([this](const std::function<bool(Database&)>& work) {
-        return runInBackground(m_db, this, tr("Deleting statistics..."), work);
+    m_players.setRunner([this](std::function<bool(Database&)> work, std::function<void(bool)> ended) {
+        startWritingWithBox(m_db, this, tr("Deleting statistics..."), std::move(work),
+                            [this, ended = std::move(ended)](bool done) {
+                                // Quitting waited for the work; nothing is left to show.
+                                if (!m_state.quitting)
+                                    ended(done);
+                            });
     });
     // The rows of a cleared player are removed while the window goes on;
     // what a purge that ended with the program left is removed now.
@@ -203,7 +209,7 @@ void MainWindow::buildNetwork()
     connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
     connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
         m_board->networkActiveLabel()->hide();
-        disableNetMenuOpts();
+        disableNetworkItems();
         m_peer->peerStoppedAnswering();
     });
 }
@@ -326,7 +332,6 @@ void MainWindow::load()
     m_modes->start();
     m_sounds.open();
     m_sounds.holdInputWhere(inputHeldFor(this));
-    m_helpFile = defaultHelpFile();
     setWindowTitle(applicationTitle);
     checkUnitItems();
 
@@ -373,12 +378,12 @@ void MainWindow::chooseMode(Mode mode)
 
 void MainWindow::changePlayer()
 {
-    userSelectDialog()->dockShow();
+    userSelectDialog()->showInPlace();
 }
 
 void MainWindow::addEditPlayers()
 {
-    userEditDialog()->dockShow();
+    userEditDialog()->showInPlace();
 }
 
 void MainWindow::useInches()
@@ -410,27 +415,29 @@ void MainWindow::resetStats()
                                  .arg(name)))
         return;
     const bool gameWasUnderWay = m_state.currentMode == Mode::Play && m_match.gameUnderWay();
-    const std::optional<int> kept = m_players.resetStats(m_state.currentPlayerId);
-    if (!kept)
-        return; // the database has said what went wrong; nothing was deleted
-    // The player goes on under a new id, with nothing recorded. What is
-    // under way was recorded against rows that are now gone: as for another
-    // player, an open practice set is dropped and a game is left, so that
-    // no dart is later stored against a target or game that no longer
-    // exists.
-    m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
-    if (gameWasUnderWay)
-        m_board->setTakesClicks(false);
-    // "You" is offered by the record that is left: none.
-    m_modes->showYouAvailability();
-    m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
+    // The window goes on once the statistics are gone.
+    m_players.resetStats(m_state.currentPlayerId, [this, name, gameWasUnderWay](std::optional<int> kept) {
+        if (!kept)
+            return; // the database has said what went wrong; nothing was deleted
+        // The player goes on under a new id, with nothing recorded. What
+        // is under way was recorded against rows that are now gone: as for
+        // another player, an open practice set is dropped and a game is
+        // left, so that no dart is later stored against a target or game
+        // that no longer exists.
+        m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
+        if (gameWasUnderWay)
+            m_board->setTakesClicks(false);
+        // "You" is offered by the record that is left: none.
+        m_modes->showYouAvailability();
+        m_prompter.message(applicationTitle, tr("All statistics deleted for %1").arg(name));
+    });
 }
 
 void MainWindow::closeNetConnection()
 {
     m_net->close();
     m_peer->connectionClosedHere();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_board->networkActiveLabel()->hide();
     m_flow->resetGame();
 }
@@ -462,11 +469,11 @@ void MainWindow::netEstablished()
 void MainWindow::netClosed()
 {
     m_board->networkActiveLabel()->hide();
-    disableNetMenuOpts();
+    disableNetworkItems();
     m_peer->connectionLost();
 }
 
-void MainWindow::disableNetMenuOpts()
+void MainWindow::disableNetworkItems()
 {
     if (m_chat) {
         m_chat->setEnabled(false);
@@ -480,7 +487,7 @@ void MainWindow::showHelp()
 {
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->open(m_helpFile.isEmpty() ? defaultHelpFile() : m_helpFile);
+    m_help->open(defaultHelpFile());
 }
 
 OpponentNameDialog* MainWindow::opponentDialog()

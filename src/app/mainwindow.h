@@ -118,7 +118,6 @@ public:
     net::ChatWindow* chatWindow();
     OpponentNameDialog* opponentDialog();
     HelpWindow* helpWindow() const;
-    QString helpFile() const { return m_helpFile; }
 
 signals:
     // File > Exit, or the close box while the program is not already
@@ -141,7 +140,7 @@ private:
     void checkUnitItems();
     void netEstablished();
     void netClosed();
-    void disableNetMenuOpts();
+    void disableNetworkItems();
 
     SharedState& m_state;
     Database& m_db;
@@ -174,7 +173,6 @@ private:
     QPointer<UserSelectDialog> m_userSelect;
     QPointer<UserEditDialog> m_userEdit;
     QPointer<HelpWindow> m_help;
-    QString m_helpFile;
 
     bool m_loaded = false;
     QAction* m_exitAction = nullptr;

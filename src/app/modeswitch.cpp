@@ -2,7 +2,6 @@
 
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
-#include "board/geometry.h"
 #include "board/markers.h"
 #include "match/matchflow.h"
 #include "match/matchstate.h"
@@ -49,9 +48,7 @@ void ModeSwitch::switchMode(Mode mode)
     BoardPicture& board = m_parts.board;
     m_parts.reviewMode.leave();
     board.clearDrawings();
-    m_unitFactor = m_parts.state.useCentimeters ? cmPerPixel : inchesPerPixel;
-    m_unitSuffix = m_parts.state.useCentimeters ? tr(" cm") : QStringLiteral("\"");
-    hidePips();
+    hideMarkers();
     board.setTakesClicks(false);
     for (QWidget* panel : {static_cast<QWidget*>(&m_parts.review), static_cast<QWidget*>(&m_parts.practice),
                            static_cast<QWidget*>(&m_parts.play)}) {
@@ -113,7 +110,7 @@ void ModeSwitch::enterReviewMode()
     m_parts.reviewMode.enter();
 }
 
-void ModeSwitch::hidePips()
+void ModeSwitch::hideMarkers()
 {
     m_parts.markers.hideAll();
     m_parts.board.update();

@@ -55,7 +55,7 @@ public:
     // The current player or their name changed.
     void playerChanged(bool anotherPlayer);
     // Hides every marker on the board.
-    void hidePips();
+    void hideMarkers();
 
     // The player's skill profile as last built from the database, and
     // building it afresh.
@@ -63,10 +63,6 @@ public:
     void refreshProfile();
     // Whether "You" is offered depends on whose record it is.
     void showYouAvailability();
-
-    // The board-pixel distance factor and suffix chosen by the last mode switch.
-    double unitFactor() const { return m_unitFactor; }
-    QString unitSuffix() const { return m_unitSuffix; }
 
 private:
     void enterPlayMode();
@@ -77,8 +73,6 @@ private:
 
     Parts m_parts;
     SkillProfile m_profile;
-    double m_unitFactor = 0.0;
-    QString m_unitSuffix;
 };
 
 } // namespace tavlo

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
@@ -121,7 +122,7 @@ NewUserDialog::NewUserDialog(SharedState& state, PlayerStore& store, Prompter& p
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int NewUserDialog::dockShow()
+int NewUserDialog::showInPlace()
 {
     look::placeOnOwner(this, newPlayerPlace);
     m_nameEdit->setFocus();
@@ -162,7 +163,7 @@ UserSelectDialog::UserSelectDialog(SharedState& state, PlayerStore& store, QWidg
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int UserSelectDialog::dockShow()
+int UserSelectDialog::showInPlace()
 {
     look::placeOnOwner(this, belowMenu);
     return exec();
@@ -276,7 +277,8 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     grid->setColumnStretch(1, 1);
     setFixedSize(440, 190);
 
-    connect(m_operationButtonGroup, &QButtonGroup::idClicked, this, &UserEditDialog::chooseOperation);
+    connect(m_operationButtonGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseOperation(playerOperations[std::size_t(id)]); });
     connect(m_createButton, &QPushButton::clicked, this, &UserEditDialog::createPlayer);
     connect(m_changeNameButton, &QPushButton::clicked, this, &UserEditDialog::changeName);
     connect(m_deleteButton, &QPushButton::clicked, this, &UserEditDialog::deletePlayer);
@@ -287,7 +289,7 @@ UserEditDialog::UserEditDialog(SharedState& state, PlayerStore& store, Prompter&
     clearOperation();
 }
 
-int UserEditDialog::dockShow()
+int UserEditDialog::showInPlace()
 {
     look::placeOnOwner(this, belowMenu);
     return exec();
@@ -310,11 +312,11 @@ void UserEditDialog::clearOperation()
     updateGroups();
 }
 
-void UserEditDialog::chooseOperation(int index)
+void UserEditDialog::chooseOperation(PlayerOperation operation)
 {
-    if (index < 0 || index > 2 || !m_operationButtons[index]->isEnabled())
+    if (!operationButton(operation)->isEnabled())
         return;
-    m_operationButtons[index]->setChecked(true);
+    operationButton(operation)->setChecked(true);
     updateGroups();
 }
 
@@ -344,12 +346,12 @@ void UserEditDialog::loadControls()
     const QString current = m_state.currentPlayerName;
     m_currentNameEdit->setText(current.size() > maxNameLength ? displayName(current).chopped(1) : current);
     if (m_playerCount <= 1) {
-        if (m_operationButtons[1]->isChecked())
+        if (operationButton(PlayerOperation::Delete)->isChecked())
             clearOperation();
-        m_operationButtons[1]->setEnabled(false);
+        operationButton(PlayerOperation::Delete)->setEnabled(false);
     } else {
         m_deleteList->setCurrentIndex(0);
-        m_operationButtons[1]->setEnabled(true);
+        operationButton(PlayerOperation::Delete)->setEnabled(true);
     }
 }
 
@@ -393,10 +395,12 @@ void UserEditDialog::deletePlayer()
     if (!m_prompter.askYesNo(tr("Delete%1?").arg(name), tr("Delete player %1 and all statistics?").arg(name)))
         return;
     // A delete that failed has been told and removed nothing: the player
-    // stays in the list, to be deleted again.
-    if (!m_store.deletePlayer(id))
-        return;
-    loadControls();
+    // stays in the list, to be deleted again. The list is filled again once
+    // the player is gone.
+    m_store.deletePlayer(id, [dialog = QPointer<UserEditDialog>(this)](bool deleted) {
+        if (deleted && dialog)
+            dialog->loadControls();
+    });
 }
 
 } // namespace tavlo

@@ -30,7 +30,7 @@ public:
 
     // Places the dialog just right of and below the owner's top-left corner
     // and shows it modally.
-    int dockShow();
+    int showInPlace();
 
     QLineEdit* nameEdit() const { return m_nameEdit; }
     QPushButton* okButton() const { return m_okButton; }
@@ -55,7 +55,7 @@ public:
     UserSelectDialog(SharedState& state, PlayerStore& store, QWidget* parent);
 
     // Places the dialog below the owner's menu and shows it modally.
-    int dockShow();
+    int showInPlace();
     // Fills the list with every player and selects the first.
     void loadControls();
 
@@ -81,6 +81,11 @@ private:
     QPushButton* m_cancelButton = nullptr;
 };
 
+// What Manage Players is asked to do, in the order of its buttons.
+enum class PlayerOperation { Create, Delete, Edit };
+inline constexpr std::array<PlayerOperation, 3> playerOperations{PlayerOperation::Create, PlayerOperation::Delete,
+                                                                 PlayerOperation::Edit};
+
 // Manage Players: creates players, deletes players other
 // than the current one and renames the current player.
 class UserEditDialog : public QDialog {
@@ -88,18 +93,18 @@ class UserEditDialog : public QDialog {
 public:
     UserEditDialog(SharedState& state, PlayerStore& store, Prompter& prompter, QWidget* parent);
 
-    int dockShow();
+    int showInPlace();
     // Refills the delete list (every player but the current one), puts the
     // current name into the edit box and sets whether Delete can be chosen.
     void loadControls();
-    // Shows the group of an operation: 0 Create, 1 Delete, 2 Edit.
-    void chooseOperation(int index);
+    // Shows the group of an operation.
+    void chooseOperation(PlayerOperation operation);
 
     // The number of players seen by the last fill of the lists.
     int playerCount() const { return m_playerCount; }
 
     // The option buttons of the operations, indexed as chooseOperation.
-    QRadioButton* operationButton(int index) const { return m_operationButtons[index]; }
+    QRadioButton* operationButton(PlayerOperation operation) const { return m_operationButtons[indexOf(operation)]; }
     QLabel* operationHint() const { return m_operationHint; }
     QGroupBox* createGroup() const { return m_createGroup; }
     QLineEdit* newNameEdit() const { return m_newNameEdit; }
@@ -116,6 +121,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr std::size_t indexOf(PlayerOperation operation) { return static_cast<std::size_t>(operation); }
     void createPlayer();
     void changeName();
     void deletePlayer();
@@ -127,6 +133,8 @@ private:
     Prompter& m_prompter;
     int m_playerCount = 0;
 
+    // In the order of PlayerOperation; the button group knows each by its
+    // index there.
     std::array<QRadioButton*, 3> m_operationButtons{};
     QButtonGroup* m_operationButtonGroup = nullptr;
     QLabel* m_operationHint = nullptr;

@@ -81,7 +81,7 @@ void BoardInteraction::pointerMoved(QPoint p)
         pointerLeft();
         return;
     }
-    if (overPip(m_markers, current->dartMarkers(), current->dartsPlaced(), p)) {
+    if (overMarker(m_markers, current->dartMarkers(), current->dartsPlaced(), p)) {
         markerHover(*current, p);
         return;
     }
@@ -106,33 +106,33 @@ void BoardInteraction::markerHover(BoardMode& mode, QPoint p)
 {
     setPointer(p);
     // The visible marker the pointer is on, whichever set it belongs to.
-    const std::optional<MarkerRef> under = closestPip(m_markers, scope(mode, true), p);
+    const std::optional<MarkerRef> under = closestMarker(m_markers, scope(mode, true), p);
     if (!under)
         return;
-    if (under->set == MarkerSet::TargetPips) {
-        showPipHover(p, PipReadout::Target);
+    if (under->set == MarkerSet::Targets) {
+        showMarkerHover(p, MarkerReadout::Target);
         return;
     }
     mode.hoverDart(*this, p, *under);
 }
 
-void BoardInteraction::showPipHover(QPoint p, PipReadout readout, int dart)
+void BoardInteraction::showMarkerHover(QPoint p, MarkerReadout readout, int dart)
 {
     setPointer(p);
     const double r = pointRadius(m_pointer.x, m_pointer.y);
     const double a = pointAngle(m_pointer.x, m_pointer.y);
     QString text;
     switch (readout) {
-    case PipReadout::Dart:
+    case MarkerReadout::Dart:
         text = tr("Dart %1: %2").arg(QString::number(dart), dartText(r, a));
         break;
-    case PipReadout::BullDistance:
+    case MarkerReadout::BullDistance:
         text = bullDistanceText(r, m_state.useCentimeters);
         break;
-    case PipReadout::Target:
+    case MarkerReadout::Target:
         text = tr("Target: %1").arg(dartText(r, a));
         break;
-    case PipReadout::Landing:
+    case MarkerReadout::Landing:
         text = dartText(r, a);
         break;
     }
@@ -145,16 +145,16 @@ void BoardInteraction::pressed(QPoint p, Qt::MouseButton button)
     BoardMode* current = mode();
     if (m_drag || !current)
         return;
-    const std::optional<MarkerRef> under = overPip(m_markers, current->dartMarkers(), current->dartsPlaced(), p)
-        ? closestPip(m_markers, scope(*current, true), p)
+    const std::optional<MarkerRef> under = overMarker(m_markers, current->dartMarkers(), current->dartsPlaced(), p)
+        ? closestMarker(m_markers, scope(*current, true), p)
         : std::nullopt;
     if (under) {
-        const bool drags = under->set == MarkerSet::TargetPips ? current->picksUpTarget(button)
+        const bool drags = under->set == MarkerSet::Targets ? current->picksUpTarget(button)
                                                                : current->picksUpDart(button);
         if (drags) {
             setPointer(p);
             if (const std::optional<MarkerRef> dragged =
-                    closestPip(m_markers, scope(*current, current->targetsMovable()), p)) {
+                    closestMarker(m_markers, scope(*current, current->targetsMovable()), p)) {
                 m_drag = Drag{*dragged, m_markers.at(*dragged).rect};
                 emit hoverHidden();
             }

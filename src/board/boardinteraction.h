@@ -43,13 +43,13 @@ public:
     bool dragging() const { return m_drag.has_value(); }
 
     // What the hover read-out of a point on a marker says.
-    enum class PipReadout {
+    enum class MarkerReadout {
         Dart,         // "Dart N: <landing>", N from 1
         BullDistance, // the distance from the bull
         Target,       // "Target: <landing>"
         Landing,      // where the point lies
     };
-    void showPipHover(QPoint p, PipReadout readout, int dart = 0);
+    void showMarkerHover(QPoint p, MarkerReadout readout, int dart = 0);
     // What the modes show through the board.
     void showReadout(const QString& text, QPoint p, bool keepInside = true) { emit hoverShown(text, p, keepInside); }
     void hideReadout() { emit hoverHidden(); }

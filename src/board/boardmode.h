@@ -21,7 +21,7 @@ public:
     virtual ~BoardMode();
 
     // Whose dart markers the pointer places and moves.
-    virtual MarkerSet dartMarkers() const { return MarkerSet::Pips; }
+    virtual MarkerSet dartMarkers() const { return MarkerSet::PlayerDarts; }
     // Darts of the set or turn marked so far, 0 to 3: the markers after them
     // are not on the board.
     virtual int dartsPlaced() const = 0;

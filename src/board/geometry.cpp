@@ -70,17 +70,18 @@ const Band* findBand(const std::array<Band, N>& bands, double value)
     return nullptr;
 }
 
-QString ringName(Ring ring)
+// A dart in a numbered bed: "Single 20", "Double 5", "Triple 1".
+QString bedText(Ring ring, int number)
 {
     switch (ring) {
     case Ring::Single:
-        return QCoreApplication::translate("Geometry", "Single");
+        return QCoreApplication::translate("Geometry", "Single %1").arg(number);
     case Ring::Double:
-        return QCoreApplication::translate("Geometry", "Double");
+        return QCoreApplication::translate("Geometry", "Double %1").arg(number);
     case Ring::Triple:
-        return QCoreApplication::translate("Geometry", "Triple");
+        return QCoreApplication::translate("Geometry", "Triple %1").arg(number);
     default:
-        return QString();
+        return QLatin1Char(' ') + QString::number(number);
     }
 }
 
@@ -211,7 +212,7 @@ QString dartText(double r, double angle)
     if (r > 19.0) {
         if (ring == Ring::Wire || number == 0)
             return QCoreApplication::translate("Geometry", "Bounce-out");
-        return ringName(ring) + QLatin1Char(' ') + QString::number(number);
+        return bedText(ring, number);
     }
     if (ring == Ring::OuterBull)
         return QStringLiteral("25");

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace tavlo {
 
@@ -37,6 +38,21 @@ enum class Ring { InnerBull, OuterBull, Single, Double, Triple, Wire, OffBoard }
 // The ring a dart is aimed at. A practice target in the single ring is hit
 // by any ring of its number.
 enum class TargetRing { Single, Double, Triple };
+
+// A target ring's place in a table of one entry for each: 0 Single (Any,
+// and the bull), 1 Double, 2 Triple.
+constexpr std::size_t targetRingIndex(TargetRing ring)
+{
+    switch (ring) {
+    case TargetRing::Single:
+        return 0;
+    case TargetRing::Double:
+        return 1;
+    case TargetRing::Triple:
+        return 2;
+    }
+    return 0;
+}
 
 inline constexpr int bullNumber = 25;
 

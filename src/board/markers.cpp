@@ -40,25 +40,25 @@ void MarkerSets::hideAll()
     }
 }
 
-std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p)
+std::optional<MarkerRef> closestMarker(const MarkerSets& sets, const HitScope& scope, QPoint p)
 {
     double best = 999.0;
     std::optional<MarkerRef> found;
     searchSet(sets.of(scope.current), scope.current, scope.dartsPlaced, p, best, found);
     if (scope.includeTargets)
-        searchSet(sets.targets, MarkerSet::TargetPips, scope.dartsPlaced, p, best, found);
+        searchSet(sets.targets, MarkerSet::Targets, scope.dartsPlaced, p, best, found);
     return found;
 }
 
-int closestPipIndex(const Markers& set, int dartsPlaced, QPoint p)
+int closestMarkerIndex(const Markers& set, int dartsPlaced, QPoint p)
 {
     double best = 999.0;
     std::optional<MarkerRef> found;
-    searchSet(set, MarkerSet::Pips, dartsPlaced, p, best, found);
+    searchSet(set, MarkerSet::PlayerDarts, dartsPlaced, p, best, found);
     return found ? found->index : 0;
 }
 
-bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p)
+bool overMarker(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p)
 {
     for (int i = 0; i <= std::min(dartsPlaced, 2); ++i) {
         const Marker& dart = sets.of(current)[i];

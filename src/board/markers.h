@@ -10,9 +10,9 @@
 namespace tavlo {
 
 // The three marker sets lying on the board picture, three markers each: the
-// player's darts (Pips, tag "pips"), the opponent's darts (CPips, "cpips")
-// and the targets of a turn (TargetPips, "targ").
-enum class MarkerSet { Pips, CPips, TargetPips };
+// darts of the player at this board (held as MarkerSets::pips), the
+// opponent's darts (MarkerSets::cpips) and the targets of a turn.
+enum class MarkerSet { PlayerDarts, OpponentDarts, Targets };
 
 struct Marker {
     // Picture pixels; the hot spot is its centre. A computer's dart lies
@@ -42,10 +42,13 @@ struct MarkerSets {
     Markers cpips;
     Markers targets;
 
-    Markers& of(MarkerSet s) { return s == MarkerSet::Pips ? pips : s == MarkerSet::CPips ? cpips : targets; }
+    Markers& of(MarkerSet s)
+    {
+        return s == MarkerSet::PlayerDarts ? pips : s == MarkerSet::OpponentDarts ? cpips : targets;
+    }
     const Markers& of(MarkerSet s) const
     {
-        return s == MarkerSet::Pips ? pips : s == MarkerSet::CPips ? cpips : targets;
+        return s == MarkerSet::PlayerDarts ? pips : s == MarkerSet::OpponentDarts ? cpips : targets;
     }
     Marker& at(MarkerRef r) { return of(r.set)[r.index]; }
     const Marker& at(MarkerRef r) const { return of(r.set)[r.index]; }
@@ -57,7 +60,7 @@ struct MarkerSets {
 // Where the hit tests look: the current player's dart markers, and the target
 // markers too when the player at the board may move them.
 struct HitScope {
-    MarkerSet current = MarkerSet::Pips;
+    MarkerSet current = MarkerSet::PlayerDarts;
     int dartsPlaced = 0;
     bool includeTargets = false;
 };
@@ -66,11 +69,11 @@ struct HitScope {
 // first, then targets; indexes from min(dartsPlaced, 2) down to 0; only a
 // strictly nearer marker replaces the best, so on a tie the higher index, and
 // a dart over a target, wins.
-std::optional<MarkerRef> closestPip(const MarkerSets& sets, const HitScope& scope, QPoint p);
+std::optional<MarkerRef> closestMarker(const MarkerSets& sets, const HitScope& scope, QPoint p);
 // The same search over one set; 0 when no marker qualifies.
-int closestPipIndex(const Markers& set, int dartsPlaced, QPoint p);
+int closestMarkerIndex(const Markers& set, int dartsPlaced, QPoint p);
 // The point lies on a visible current marker or target marker.
-bool overPip(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p);
+bool overMarker(const MarkerSets& sets, MarkerSet current, int dartsPlaced, QPoint p);
 
 // Where the hover read-out goes: its bottom-left just above and left of the
 // pointer; kept inside the picture's right edge when asked.

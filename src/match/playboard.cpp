@@ -17,7 +17,7 @@ PlayBoard::PlayBoard(const SharedState& state, const MatchState& match, MarkerSe
 
 MarkerSet PlayBoard::dartMarkers() const
 {
-    return m_match.side == Side::Opponent ? MarkerSet::CPips : MarkerSet::Pips;
+    return m_match.side == Side::Opponent ? MarkerSet::OpponentDarts : MarkerSet::PlayerDarts;
 }
 
 void PlayBoard::hoverBoard(BoardInteraction& board, QPoint p)
@@ -36,8 +36,8 @@ void PlayBoard::hoverBoard(BoardInteraction& board, QPoint p)
 
 void PlayBoard::hoverDart(BoardInteraction& board, QPoint p, MarkerRef dart)
 {
-    const int i = closestPipIndex(m_markers.of(dart.set), m_match.dartsPlaced, p);
-    board.showPipHover(p, BoardInteraction::PipReadout::Dart, i + 1);
+    const int i = closestMarkerIndex(m_markers.of(dart.set), m_match.dartsPlaced, p);
+    board.showMarkerHover(p, BoardInteraction::MarkerReadout::Dart, i + 1);
 }
 
 void PlayBoard::hoverLabel(BoardInteraction& board, QPoint p)
@@ -45,9 +45,9 @@ void PlayBoard::hoverLabel(BoardInteraction& board, QPoint p)
     if (m_match.dartsPlaced >= 3)
         return;
     if (m_match.corkDartAwaited())
-        board.showPipHover(p, BoardInteraction::PipReadout::BullDistance);
+        board.showMarkerHover(p, BoardInteraction::MarkerReadout::BullDistance);
     else if (m_match.turnUnderWay())
-        board.showPipHover(p, BoardInteraction::PipReadout::Landing);
+        board.showMarkerHover(p, BoardInteraction::MarkerReadout::Landing);
 }
 
 bool PlayBoard::picksUpTarget(Qt::MouseButton button) const
@@ -64,7 +64,7 @@ void PlayBoard::click(BoardInteraction& board, QPoint)
 void PlayBoard::dropped(BoardInteraction& board, QPoint p, MarkerRef marker)
 {
     Marker& m = m_markers.at(marker);
-    if (marker.set == MarkerSet::TargetPips) {
+    if (marker.set == MarkerSet::Targets) {
         // A target snaps to the middle of the area it was dropped on.
         const BoardPoint middle = aimPoint(pipScore(m.rect));
         m.rect = markerRect(middle, int(m.rect.width()), int(m.rect.height()));

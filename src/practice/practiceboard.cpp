@@ -57,10 +57,10 @@ void PracticeBoard::click(BoardInteraction& board, QPoint)
 
 void PracticeBoard::dropped(BoardInteraction&, QPoint p, MarkerRef)
 {
-    const int i = closestPipIndex(m_markers.pips, m_set.dartsPlaced, p);
+    const int i = closestMarkerIndex(m_markers.pips, m_set.dartsPlaced, p);
     m_drill.previewDart(i, pipPoint(m_markers.pips[i].rect));
     if (m_set.dartsPlaced == 3)
-        m_drill.doAverageDist();
+        m_drill.showSetSummary();
 }
 
 } // namespace tavlo

@@ -16,17 +16,18 @@ namespace {
 
 const QString unset = QStringLiteral("??");
 
-QString ringTypeName(TargetRing ring)
+// The target as the drill names it: "Any 20", "Triple 5", "Any 25 or Bull".
+QString targetName(TargetRing ring, const QString& number)
 {
     switch (ring) {
     case TargetRing::Single:
-        return QCoreApplication::translate("PracticeDrill", "Any");
+        return QCoreApplication::translate("PracticeDrill", "Any %1").arg(number);
     case TargetRing::Double:
-        return QCoreApplication::translate("PracticeDrill", "Double");
+        return QCoreApplication::translate("PracticeDrill", "Double %1").arg(number);
     case TargetRing::Triple:
-        return QCoreApplication::translate("PracticeDrill", "Triple");
+        return QCoreApplication::translate("PracticeDrill", "Triple %1").arg(number);
     }
-    return QString();
+    return number;
 }
 
 QString captionOf(PracticeDrill::Stage stage)
@@ -126,7 +127,7 @@ void PracticeDrill::startAfresh()
     for (int i = 0; i < 3; ++i)
         m_view.setDartFigures(i, unset, unset, unset);
     m_view.setSummary(unset, unset, unset);
-    updateRunningStats();
+    showRunningTotals();
 }
 
 void PracticeDrill::goPressed()
@@ -192,11 +193,10 @@ void PracticeDrill::startSet()
         if (countBull) {
             t.value = bullNumber;
             t.ring = TargetRing::Single;
-            t.text = QCoreApplication::translate("PracticeDrill", "25 or Bull");
+            t.text = targetName(t.ring, QCoreApplication::translate("PracticeDrill", "25 or Bull"));
         } else {
-            t.text = QString::number(t.value);
+            t.text = targetName(t.ring, QString::number(t.value));
         }
-        t.text = ringTypeName(t.ring) + QLatin1Char(' ') + t.text;
     }
     if (bull) {
         t.value = bullNumber;
@@ -221,12 +221,12 @@ void PracticeDrill::startSet()
         m_view.setTargetFrameEnabled(false);
         setStage(Stage::Marking);
     }
-    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for ") + t.text);
+    m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for %1").arg(t.text));
     if (m_enableBoard)
         m_enableBoard(true);
     m_view.showResults();
     m_match.dartsPlaced = 0;
-    updateRunningStats();
+    showRunningTotals();
     for (int i = 0; i < 3; ++i)
         m_view.setDartFigures(i, unset, unset, unset);
     m_view.setSummary(unset, unset, unset);
@@ -237,7 +237,7 @@ void PracticeDrill::dartsComplete()
     setStage(Stage::Ready);
     m_view.setTargetFrameEnabled(true);
     m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Adjust Darts and \"Confirm\""));
-    doAverageDist();
+    showSetSummary();
 }
 
 bool PracticeDrill::recordDarts()
@@ -284,7 +284,7 @@ void PracticeDrill::confirmSet()
     }
     if (m_clearBoard)
         m_clearBoard();
-    updateRunningStats();
+    showRunningTotals();
     if (counting())
         startSet();
 }
@@ -310,7 +310,7 @@ void PracticeDrill::previewDart(int index, BoardPoint dart)
                           formatAngle(pointAngle(fromTarget.x, fromTarget.y)), pointText(dart.x, dart.y));
 }
 
-void PracticeDrill::doAverageDist()
+void PracticeDrill::showSetSummary()
 {
     const std::array<BoardPoint, 3> darts{pipPoint(m_markers.pips[0].rect), pipPoint(m_markers.pips[1].rect),
                                           pipPoint(m_markers.pips[2].rect)};
@@ -319,7 +319,7 @@ void PracticeDrill::doAverageDist()
     m_view.setSummary(formatDistance(d.average, cm), formatDistance(d.geometric, cm), formatDistance(d.grouping, cm));
 }
 
-void PracticeDrill::updateRunningStats()
+void PracticeDrill::showRunningTotals()
 {
     if (const auto totals = computeRunningTotals(m_store, m_state.currentPlayerId, m_target.value, m_target.ring,
                                                  m_state.useCentimeters))

@@ -104,7 +104,7 @@ public:
     // The third dart is on the board: the set may be confirmed.
     void dartsComplete();
     // Shows the set's three summary distances from the markers' positions.
-    void doAverageDist();
+    void showSetSummary();
 
     Stage stage() const { return m_stage; }
     const PracticeTarget& target() const { return m_target; }
@@ -114,7 +114,7 @@ private:
     void confirmSet();
     void quitCount();
     bool recordDarts();
-    void updateRunningStats();
+    void showRunningTotals();
     void setStage(Stage stage);
     bool counting() const;
 

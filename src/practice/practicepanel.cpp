@@ -48,6 +48,18 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_instructionLabel->setAlignment(Qt::AlignCenter);
     box->addWidget(m_instructionLabel);
 
+    box->addWidget(buildSetResults());
+    box->addWidget(buildRunningTotals());
+    box->addWidget(buildTargetChoice());
+    box->addStretch(1);
+
+    connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
+}
+
+// "Set Results": each dart's distance, angle and score, and the set's three
+// distances.
+QGroupBox* PracticePanel::buildSetResults()
+{
     m_resultsGroup = look::optionGroup(tr("Set Results"), QStringLiteral("resultsGroup"));
     auto* results = tightGrid(m_resultsGroup);
     int row = 0;
@@ -81,8 +93,12 @@ PracticePanel::PracticePanel(QWidget* parent)
         results->addWidget(value, row++, 1);
     }
     results->setColumnStretch(1, 1);
-    box->addWidget(m_resultsGroup);
+    return m_resultsGroup;
+}
 
+// "Running Totals": the hit percentages and average distances.
+QGroupBox* PracticePanel::buildRunningTotals()
+{
     m_runningTotalsGroup = look::optionGroup(tr("Running Totals"), QStringLiteral("runningTotalsGroup"));
     auto* totals = tightGrid(m_runningTotalsGroup);
     m_allHitLabel = valueLabel(QStringLiteral("allHitLabel"), QString());
@@ -101,14 +117,18 @@ PracticePanel::PracticePanel(QWidget* parent)
         {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to any target:"), m_averageToAnyLabel},
         {QT_TRANSLATE_NOOP("tavlo::PracticePanel", "Avg. dist. to this target:"), m_averageToThisLabel},
     };
-    row = 0;
+    int row = 0;
     for (const auto& [caption, value] : totalRows) {
         totals->addWidget(captionLabel(tr(caption)), row, 0);
         totals->addWidget(value, row++, 1);
     }
     totals->setColumnStretch(1, 1);
-    box->addWidget(m_runningTotalsGroup);
+    return m_runningTotalsGroup;
+}
 
+// The ring and number lists and the Go button.
+QGroupBox* PracticePanel::buildTargetChoice()
+{
     m_targetGroup = look::optionGroup(tr("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
     auto* target = new QGridLayout(m_targetGroup);
     target->setContentsMargins(6, 6, 6, 5);
@@ -152,10 +172,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     target->addWidget(m_numberList, 1, 1);
     target->addWidget(m_goButton, 2, 0, 1, 2);
     target->setColumnStretch(1, 1);
-    box->addWidget(m_targetGroup);
-    box->addStretch(1);
-
-    connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
+    return m_targetGroup;
 }
 
 void PracticePanel::setPlayerName(const QString& name)
@@ -213,8 +230,8 @@ void PracticePanel::setRunningTotals(const RunningTotals& totals)
     m_doublesHitLabel->setText(totals.doublesHit);
     m_triplesHitLabel->setText(totals.triplesHit);
     m_thisHitLabel->setText(totals.thisHit);
-    m_averageToAnyLabel->setText(totals.avgDistAny);
-    m_averageToThisLabel->setText(totals.avgDistThis);
+    m_averageToAnyLabel->setText(totals.averageToAny);
+    m_averageToThisLabel->setText(totals.averageToThis);
 }
 
 RingChoice PracticePanel::selectedRing() const

@@ -58,6 +58,11 @@ signals:
     void goButtonShown();
 
 private:
+    // The panel's frames, top to bottom.
+    QGroupBox* buildSetResults();
+    QGroupBox* buildRunningTotals();
+    QGroupBox* buildTargetChoice();
+
     QLabel* m_practiceGreeting = nullptr;
     QLabel* m_instructionLabel = nullptr;
     QGroupBox* m_resultsGroup = nullptr;

@@ -26,19 +26,6 @@ bool isHit(int targetValue, TargetRing targetRing, RingAndNumber dart)
     return hitsTarget(scoreOf(dart), targetRing, targetValue);
 }
 
-std::size_t tallyIndex(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return 0;
-}
-
 QString averageText(const DistanceSum& d, bool useCentimeters)
 {
     return d.count == 0 ? QCoreApplication::translate("RunningTotals", "N/A")
@@ -48,9 +35,9 @@ QString averageText(const DistanceSum& d, bool useCentimeters)
 RunningTotals totalsText(const std::array<Tally, 3>& byRingType, const Tally& thisTarget,
                          const DistanceSum& allDistances, const DistanceSum& thisDistances, bool useCentimeters)
 {
-    const Tally& anys = byRingType[tallyIndex(TargetRing::Single)];
-    const Tally& doubles = byRingType[tallyIndex(TargetRing::Double)];
-    const Tally& triples = byRingType[tallyIndex(TargetRing::Triple)];
+    const Tally& anys = byRingType[targetRingIndex(TargetRing::Single)];
+    const Tally& doubles = byRingType[targetRingIndex(TargetRing::Double)];
+    const Tally& triples = byRingType[targetRingIndex(TargetRing::Triple)];
     RunningTotals totals;
     totals.allHit = hitPercentText(anys.hits + doubles.hits + triples.hits,
                                    anys.throws + doubles.throws + triples.throws, true);
@@ -58,8 +45,8 @@ RunningTotals totalsText(const std::array<Tally, 3>& byRingType, const Tally& th
     totals.doublesHit = hitPercentText(doubles.hits, doubles.throws, true);
     totals.triplesHit = hitPercentText(triples.hits, triples.throws, true);
     totals.thisHit = hitPercentText(thisTarget.hits, thisTarget.throws, false);
-    totals.avgDistAny = averageText(allDistances, useCentimeters);
-    totals.avgDistThis = averageText(thisDistances, useCentimeters);
+    totals.averageToAny = averageText(allDistances, useCentimeters);
+    totals.averageToThis = averageText(thisDistances, useCentimeters);
     return totals;
 }
 
@@ -92,7 +79,7 @@ std::optional<RunningTotals> computeRunningTotals(PracticeStore& store, int play
         // A target of a ring this program never records counts for the
         // distances only.
         if (t.targetRing) {
-            Tally& tally = byRingType[tallyIndex(*t.targetRing)];
+            Tally& tally = byRingType[targetRingIndex(*t.targetRing)];
             tally.throws += t.throws;
             tally.hits += t.hits;
         }
@@ -146,7 +133,7 @@ std::optional<RunningTotals> recomputeRunningTotals(PracticeStore& store, int pl
         // distances only.
         const bool hit = ringType && isHit(value, *ringType, row.landed);
         if (ringType) {
-            Tally& tally = byRingType[tallyIndex(*ringType)];
+            Tally& tally = byRingType[targetRingIndex(*ringType)];
             ++tally.throws;
             tally.hits += hit ? 1 : 0;
         }

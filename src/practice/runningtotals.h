@@ -17,8 +17,8 @@ struct RunningTotals {
     QString doublesHit;   // "Pct. doubles hit:"
     QString triplesHit;   // "Pct. triples hit:"
     QString thisHit;      // "Pct. this target hit:" (no % sign)
-    QString avgDistAny;   // "Avg. dist. to any target:"
-    QString avgDistThis;  // "Avg. dist. to this target:"
+    QString averageToAny;   // "Avg. dist. to any target:"
+    QString averageToThis;  // "Avg. dist. to this target:"
     friend bool operator==(const RunningTotals&, const RunningTotals&) = default;
 };
 

@@ -1,12 +1,15 @@
 #include "progress/dartexportflow.h"
 
 #include "base/prompter.h"
+#include "progress/progressbox.h"
 #include "store/backgroundwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace tavlo {
 
@@ -22,28 +25,10 @@ QString defaultExportFileName(const QString& playerName, QDate today)
     return QStringLiteral("tavlo-%1-%2.csv").arg(name, today.toString(Qt::ISODate));
 }
 
-DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
-                                const QString& playerName, bool useCentimeters, const QString& fileName)
-{
-    DartExportOutcome outcome;
-    ProgressBox box;
-    box.label =
-        QCoreApplication::translate("DartExport", "Exporting darts to\n%1").arg(QDir::toNativeSeparators(fileName));
-    box.cancelText = QCoreApplication::translate("DartExport", "Cancel");
-    box.title = QCoreApplication::translate("DartExport", "Export Darts");
-    box.objectName = QStringLiteral("exportProgress");
-    box.delayMs = 300;
-    // The export reads on a connection of its own; its Cancel, like
-    // quitting, stops it with nothing written.
-    waitWithProgress(parent, box, [&](BackgroundJob& job) {
-        outcome = exportDarts(databaseFile, playerId, playerName, useCentimeters, fileName,
-                              [&](qint64 done, qint64 total) {
-                                  job.setProgress(done, total);
-                                  return !job.cancelled();
-                              },
-                              [&] { return job.cancelled(); });
-    });
+namespace {
 
+void tellOutcome(Prompter& prompter, const QString& fileName, const DartExportOutcome& outcome)
+{
     const QString where = QDir::toNativeSeparators(fileName);
     switch (outcome.kind) {
     case DartExportOutcome::Written:
@@ -65,7 +50,50 @@ DartExportOutcome runDartExport(QWidget* parent, Prompter& prompter, const QStri
                            .arg(where, outcome.reason));
         break;
     }
-    return outcome;
+}
+
+} // namespace
+
+std::shared_ptr<BackgroundJob> startDartExport(QWidget* parent, Prompter& prompter, const QString& databaseFile,
+                                               int playerId, const QString& playerName, bool useCentimeters,
+                                               const QString& fileName,
+                                               std::function<void(const DartExportOutcome&)> ended)
+{
+    ProgressBoxLook look;
+    look.label =
+        QCoreApplication::translate("DartExport", "Exporting darts to\n%1").arg(QDir::toNativeSeparators(fileName));
+    look.cancelText = QCoreApplication::translate("DartExport", "Cancel");
+    look.title = QCoreApplication::translate("DartExport", "Export Darts");
+    look.objectName = QStringLiteral("exportProgress");
+    look.delayMs = 300;
+    auto outcome = std::make_shared<DartExportOutcome>();
+    // Made once the job has started; the job's end is handled only once
+    // this function has returned.
+    auto box = std::make_shared<QPointer<ProgressBox>>();
+    QObject* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+    // The export reads on a connection of its own; its Cancel stops it with
+    // nothing written, and so does quitting.
+    std::shared_ptr<BackgroundJob> job = startWork(
+        context,
+        [databaseFile, playerId, playerName, useCentimeters, fileName, outcome](BackgroundJob& job) {
+            *outcome = exportDarts(databaseFile, playerId, playerName, useCentimeters, fileName,
+                                   [&](qint64 done, qint64 total) {
+                                       job.setProgress(done, total);
+                                       return !job.cancelled();
+                                   },
+                                   [&] { return job.cancelled(); });
+            return outcome->kind == DartExportOutcome::Written;
+        },
+        [&prompter, fileName, outcome, box, ended = std::move(ended)](bool) {
+            // The box goes before the message that tells how it went.
+            if (*box)
+                (*box)->finish();
+            tellOutcome(prompter, fileName, *outcome);
+            if (ended)
+                ended(*outcome);
+        });
+    *box = new ProgressBox(parent, look, job);
+    return job;
 }
 
 void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFile, int playerId,
@@ -82,8 +110,8 @@ void exportDarts(QWidget* parent, Prompter& prompter, const QString& databaseFil
     dialog.selectFile(defaultExportFileName(playerName, QDate::currentDate()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    runDartExport(parent, prompter, databaseFile, playerId, playerName, useCentimeters,
-                  dialog.selectedFiles().constFirst());
+    startDartExport(parent, prompter, databaseFile, playerId, playerName, useCentimeters,
+                    dialog.selectedFiles().constFirst());
 }
 
 } // namespace tavlo

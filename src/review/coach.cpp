@@ -454,16 +454,16 @@ QString driftText(BoardPoint bias, bool useCentimeters)
                      .arg(formatDistance(std::abs(bias.x), useCentimeters));
     if (parts.isEmpty())
         return QCoreApplication::translate("Coach", "On the aim");
-    const QString joined = parts.join(QCoreApplication::translate("Coach", " and "));
-    return QCoreApplication::translate("Coach", "%1 of the aim").arg(joined);
+    if (parts.size() == 2)
+        return QCoreApplication::translate("Coach", "%1 and %2 of the aim").arg(parts[0], parts[1]);
+    return QCoreApplication::translate("Coach", "%1 of the aim").arg(parts[0]);
 }
 
 QString areaDriftText(const Scatter* fit, int darts, bool useCentimeters)
 {
     if (darts < driftDartsNeeded || !fit)
         return QCoreApplication::translate("Coach", "Too few darts for a drift: %1 of %2.")
-            .arg(darts)
-            .arg(driftDartsNeeded);
+            .arg(QString::number(darts), QString::number(driftDartsNeeded));
     return driftText(fit->bias, useCentimeters) + QStringLiteral("\r\n")
         + QCoreApplication::translate("Coach", "From %1 darts.").arg(darts);
 }

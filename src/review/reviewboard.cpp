@@ -1,8 +1,24 @@
 #include "review/reviewboard.h"
 
 #include "board/boardinteraction.h"
+#include "review/reviewfigures.h"
 
 namespace tavlo {
+
+QString ReviewBoard::hoverName(ReviewArea area)
+{
+    if (area.number == bullNumber)
+        return tr("25/Bull");
+    switch (area.ring) {
+    case TargetRing::Single:
+        return tr("Single/Any %1").arg(area.number);
+    case TargetRing::Double:
+        return tr("Double %1").arg(area.number);
+    case TargetRing::Triple:
+        return tr("Triple %1").arg(area.number);
+    }
+    return QString();
+}
 
 void ReviewBoard::hoverBoard(BoardInteraction& board, QPoint p)
 {
@@ -13,29 +29,13 @@ void ReviewBoard::hoverBoard(BoardInteraction& board, QPoint p)
             return;
         }
     }
-    const double r = pointRadius(at.x, at.y);
-    const Ring ring = ringOfRadius(r);
-    QString area;
-    int numberIndex = -1;
-    int ringIndex = -1;
-    if (r <= 19.0) {
-        if (ring == Ring::OuterBull || ring == Ring::InnerBull) {
-            area = tr("25/Bull");
-            numberIndex = 0;
-            ringIndex = 0;
-        }
-    } else if (ring == Ring::Single || ring == Ring::Double || ring == Ring::Triple) {
-        const int n = segmentOfAngle(pointAngle(at.x, at.y));
-        if (n != 0) {
-            static const QString names[] = {tr("Single/Any "), tr("Double "), tr("Triple ")};
-            ringIndex = ring == Ring::Single ? 0 : ring == Ring::Double ? 1 : 2;
-            numberIndex = 21 - n;
-            area = names[ringIndex] + QString::number(n);
-        }
-    }
-    const int count = numberIndex >= 0 && m_count ? m_count(numberIndex, ringIndex) : 0;
+    const Ring ring = ringOfRadius(pointRadius(at.x, at.y));
+    const std::optional<ReviewArea> area = reviewAreaOfClick(ring, segmentOfAngle(pointAngle(at.x, at.y)));
+    const int count = area && m_count ? m_count(*area) : 0;
     if (count > 0)
-        board.showReadout((count > 1 ? tr("%1 -- %2 darts.") : tr("%1 -- %2 dart.")).arg(area).arg(count), p, true);
+        board.showReadout((count > 1 ? tr("%1 -- %2 darts.") : tr("%1 -- %2 dart."))
+                              .arg(hoverName(*area), QString::number(count)),
+                          p, true);
     else
         board.hideReadout();
 }

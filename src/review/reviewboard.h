@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/markingmode.h"
+#include "store/reviewstore.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,9 +24,8 @@ public:
 
     // A click on a scoring area (ring, segment number).
     void setPlotter(std::function<void(Ring ring, int number)> plot) { m_plot = std::move(plot); }
-    // Recorded darts aimed at an area (number index 0 bull, 1 = 20 ...
-    // 20 = 1; ring index 0 single or any, 1 double, 2 triple).
-    void setAreaCount(std::function<int(int numberIndex, int ringIndex)> count) { m_count = std::move(count); }
+    // Recorded darts aimed at an area.
+    void setAreaCount(std::function<int(ReviewArea area)> count) { m_count = std::move(count); }
     // A read-out of its own for the point under the pointer, in place of the
     // area count (the Coach view's expected score); none for the count.
     void setPointText(std::function<std::optional<QString>(BoardPoint at)> text) { m_pointText = std::move(text); }
@@ -34,8 +34,11 @@ public:
     void click(BoardInteraction& board, QPoint p) override;
 
 private:
+    // The area as the hover names it: "Single/Any 6", "Triple 20", "25/Bull".
+    static QString hoverName(ReviewArea area);
+
     std::function<void(Ring, int)> m_plot;
-    std::function<int(int, int)> m_count;
+    std::function<int(ReviewArea)> m_count;
     std::function<std::optional<QString>(BoardPoint)> m_pointText;
 };
 

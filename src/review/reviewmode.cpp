@@ -26,7 +26,7 @@ ReviewMode::ReviewMode(SharedState& state, const MatchState& match, Database& db
     , m_boardMode(match)
 {
     m_boardMode.setPlotter([this](Ring ring, int number) { plot(ring, number); });
-    m_boardMode.setAreaCount([this](int numberIndex, int ringIndex) { return m_areaCounts[numberIndex][ringIndex]; });
+    m_boardMode.setAreaCount([this](ReviewArea area) { return areaDarts(area); });
     m_boardMode.setPointText([this](BoardPoint at) { return coachPointText(at); });
     connect(&m_panel, &ReviewPanel::coachRequested, this, [this](bool shown) {
         if (shown)
@@ -73,6 +73,12 @@ void ReviewMode::enter()
         });
 }
 
+int ReviewMode::areaDarts(ReviewArea area) const
+{
+    const int numberIndex = areaNumberIndex(area.number);
+    return numberIndex < 0 ? 0 : m_areaCounts[std::size_t(numberIndex)][targetRingIndex(area.ring)];
+}
+
 void ReviewMode::playerChanged()
 {
     m_board.clearDrawings();
@@ -92,8 +98,8 @@ std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
     const QPoint pixel = boardToPicture(at).toPoint();
     if (!QRect(0, 0, boardPictureSize, boardPictureSize).contains(pixel))
         return std::nullopt;
-    return pointText(at.x, at.y) + QStringLiteral(": ")
-        + CoachPanel::tr("%1 per 3 darts").arg(QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
+    return CoachPanel::tr("%1: %2 per 3 darts")
+        .arg(pointText(at.x, at.y), QString::number(3.0 * m_coachMap->at(pixel.x(), pixel.y()), 'f', 1));
 }
 
 namespace {
@@ -103,19 +109,6 @@ namespace {
 // busier ones show their figures from the sums the file keeps at once, and
 // their dots and drift are drawn on a worker.
 constexpr int plotReadAtOnce = 2000;
-
-int areaRingIndex(TargetRing ring)
-{
-    switch (ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -150,8 +143,7 @@ void ReviewMode::plot(Ring ring, int number)
     if (m_plotJob)
         m_plotJob->cancel();
     m_plotJob.reset();
-    const int numberIndex = areaNumberIndex(area->number);
-    const int darts = numberIndex < 0 ? 0 : m_areaCounts[numberIndex][areaRingIndex(area->ring)];
+    const int darts = areaDarts(*area);
     const int player = m_state.currentPlayerId;
     const QSize layerSize = m_board.drawingLayer().size();
     std::optional<KeptAreaFigures> kept;
@@ -218,9 +210,9 @@ void ReviewMode::showPlot(ReviewArea area, const Plot& plot)
     m_board.drawingLayer() = plot.layer;
     m_board.update();
     m_panel.showArea(reviewAreaName(area));
-    m_panel.showFigures(0, areaFigureTexts(plot.practice, m_state.useCentimeters));
-    m_panel.showFigures(1, areaFigureTexts(plot.game, m_state.useCentimeters));
-    m_panel.showFigures(2, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Practice, areaFigureTexts(plot.practice, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Play, areaFigureTexts(plot.game, m_state.useCentimeters));
+    m_panel.showFigures(FigureColumn::Totals, areaFigureTexts(plot.practice + plot.game, m_state.useCentimeters));
     m_panel.areaDriftLabel()->setText(
         areaDriftText(plot.drift ? &*plot.drift : nullptr, plot.misses, m_state.useCentimeters));
     showProfile();

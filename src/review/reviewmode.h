@@ -56,14 +56,14 @@ public:
     // What the board's events mean in this mode.
     BoardMode* boardMode() { return &m_boardMode; }
 
-    // The darts aimed at each target, read on entering the mode.
-    const AreaCounts& areaCounts() const { return m_areaCounts; }
     // The Coach view's read-out for a point under the pointer: its expected
     // score; none outside the Coach view and off the picture.
     std::optional<QString> coachPointText(BoardPoint at) const;
 
 private:
     struct Plot;
+    // The recorded darts aimed at the area, as read on entering the mode.
+    int areaDarts(ReviewArea area) const;
     static Plot makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
                          const AreaFigures& game, QSize layerSize);
     // The darts of the area on the board and its figures in the panel.
@@ -80,6 +80,7 @@ private:
     std::function<SkillProfile()> m_profileSource;
     ReviewBoard m_boardMode;
 
+    // The darts aimed at each target, read on entering the mode.
     AreaCounts m_areaCounts{};
     // The Coach view's map while it is shown, for the hover.
     std::optional<ScoreMap> m_coachMap;

@@ -49,12 +49,12 @@ ReviewPanel::ReviewPanel(QWidget* parent)
 
     // The scoring-area figures and the Coach view take turns in one place.
     m_pages = new QStackedWidget;
-    auto* areas = new QWidget;
+    m_areaPage = new QWidget;
     auto* outer = box;
-    box = new QVBoxLayout(areas);
+    box = new QVBoxLayout(m_areaPage);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(outer->spacing());
-    m_pages->addWidget(areas);
+    m_pages->addWidget(m_areaPage);
     m_coach = new CoachPanel;
     m_pages->addWidget(m_coach);
     outer->addWidget(m_pages, 1);
@@ -68,30 +68,50 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     hint->setAlignment(Qt::AlignCenter);
     box->addWidget(hint);
 
-    for (int i = 0; i < 3; ++i) {
-        QGroupBox* frame = look::optionGroup(tr("Scoring Area"), QStringLiteral("areaGroup_%1").arg(i));
-        auto* grid = new QGridLayout(frame);
-        grid->setContentsMargins(6, 4, 4, 3);
-        grid->setVerticalSpacing(0);
-        m_dartCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("dartCountLabel_%1").arg(i));
-        m_hitCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitCountLabel_%1").arg(i));
-        m_hitPercentLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitPercentLabel_%1").arg(i));
-        m_areaDistanceLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDistanceLabel_%1").arg(i));
-        const std::pair<const char*, QLabel*> rows[]
-            = {{QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# darts thrown:"), m_dartCountLabels[i]},
-               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# Hits:"), m_hitCountLabels[i]},
-               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Hit Pctg:"), m_hitPercentLabels[i]},
-               {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Avg. Dist to Target:"), m_areaDistanceLabels[i]}};
-        int row = 0;
-        for (const auto& [caption, value] : rows) {
-            grid->addWidget(look::textLabel(tr(caption)), row, 0);
-            grid->addWidget(value, row++, 1);
-        }
-        grid->setColumnStretch(1, 1);
-        m_areaGroups[i] = frame;
-        box->addWidget(frame);
-    }
+    for (FigureColumn column : figureColumns)
+        box->addWidget(buildAreaFrame(column));
+    box->addWidget(buildMoreInfo());
+    box->addWidget(buildDrift());
+    box->addStretch(1);
 
+    m_coachButton = new QPushButton(tr("Coach"));
+    m_coachButton->setObjectName(QStringLiteral("coachButton"));
+    m_coachButton->setFont(look::captionFont());
+    m_coachButton->setMinimumHeight(26);
+    outer->addWidget(m_coachButton);
+    connect(m_coachButton, &QPushButton::clicked, this, [this] { emit coachRequested(!coachShown()); });
+}
+
+// One column of the plotted area's figures.
+QGroupBox* ReviewPanel::buildAreaFrame(FigureColumn column)
+{
+    const std::size_t i = indexOf(column);
+    QGroupBox* frame = look::optionGroup(tr("Scoring Area"), QStringLiteral("areaGroup_%1").arg(i));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(6, 4, 4, 3);
+    grid->setVerticalSpacing(0);
+    m_dartCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("dartCountLabel_%1").arg(i));
+    m_hitCountLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitCountLabel_%1").arg(i));
+    m_hitPercentLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("hitPercentLabel_%1").arg(i));
+    m_areaDistanceLabels[i] = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDistanceLabel_%1").arg(i));
+    const std::pair<const char*, QLabel*> rows[]
+        = {{QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# darts thrown:"), m_dartCountLabels[i]},
+           {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "# Hits:"), m_hitCountLabels[i]},
+           {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Hit Pctg:"), m_hitPercentLabels[i]},
+           {QT_TRANSLATE_NOOP("tavlo::ReviewPanel", "Avg. Dist to Target:"), m_areaDistanceLabels[i]}};
+    int row = 0;
+    for (const auto& [caption, value] : rows) {
+        grid->addWidget(look::textLabel(tr(caption)), row, 0);
+        grid->addWidget(value, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    m_areaGroups[i] = frame;
+    return frame;
+}
+
+// "More Info": the legend of the dots and the skill factors.
+QGroupBox* ReviewPanel::buildMoreInfo()
+{
     m_moreInfoGroup = look::optionGroup(tr("More Info"), QStringLiteral("moreInfoGroup"));
     auto* info = new QGridLayout(m_moreInfoGroup);
     info->setContentsMargins(6, 4, 4, 4);
@@ -145,34 +165,30 @@ ReviewPanel::ReviewPanel(QWidget* parent)
     lowBox->addWidget(low);
     info->addWidget(m_lowSamplesNotice, row++, 0, 1, 3);
     info->setColumnStretch(2, 1);
-    box->addWidget(m_moreInfoGroup);
+    return m_moreInfoGroup;
+}
 
+// The drift of the plotted area's darts.
+QGroupBox* ReviewPanel::buildDrift()
+{
     QGroupBox* drift = look::optionGroup(tr("Drift"), QStringLiteral("areaDriftGroup"));
     auto* driftBox = new QVBoxLayout(drift);
     driftBox->setContentsMargins(6, 4, 4, 3);
     m_areaDriftLabel = look::textLabel(QStringLiteral("??"), QStringLiteral("areaDriftLabel"));
     m_areaDriftLabel->setWordWrap(true);
     driftBox->addWidget(m_areaDriftLabel);
-    box->addWidget(drift);
-    box->addStretch(1);
-
-    m_coachButton = new QPushButton(tr("Coach"));
-    m_coachButton->setObjectName(QStringLiteral("coachButton"));
-    m_coachButton->setFont(look::captionFont());
-    m_coachButton->setMinimumHeight(26);
-    outer->addWidget(m_coachButton);
-    connect(m_coachButton, &QPushButton::clicked, this, [this] { emit coachRequested(!coachShown()); });
+    return drift;
 }
 
 void ReviewPanel::showCoach(bool shown)
 {
-    m_pages->setCurrentIndex(shown ? 1 : 0);
+    m_pages->setCurrentWidget(shown ? static_cast<QWidget*>(m_coach) : m_areaPage);
     m_coachButton->setText(shown ? tr("Scoring Areas") : tr("Coach"));
 }
 
 bool ReviewPanel::coachShown() const
 {
-    return m_pages->currentIndex() == 1;
+    return m_pages->currentWidget() == m_coach;
 }
 
 void ReviewPanel::showSkillFactors(bool enoughSamples)
@@ -196,17 +212,17 @@ void ReviewPanel::showProfile(const SkillProfile& profile, bool useCentimeters)
 
 void ReviewPanel::showArea(const QString& areaName)
 {
-    m_areaGroups[0]->setTitle(tr("Practice: ") + areaName);
-    m_areaGroups[1]->setTitle(tr("Play: ") + areaName);
-    m_areaGroups[2]->setTitle(tr("Totals: ") + areaName);
+    areaGroup(FigureColumn::Practice)->setTitle(tr("Practice: %1").arg(areaName));
+    areaGroup(FigureColumn::Play)->setTitle(tr("Play: %1").arg(areaName));
+    areaGroup(FigureColumn::Totals)->setTitle(tr("Totals: %1").arg(areaName));
 }
 
-void ReviewPanel::showFigures(int column, const AreaFigureTexts& texts)
+void ReviewPanel::showFigures(FigureColumn column, const AreaFigureTexts& texts)
 {
-    m_dartCountLabels[column]->setText(texts.darts);
-    m_hitCountLabels[column]->setText(texts.hits);
-    m_hitPercentLabels[column]->setText(texts.hitPercent);
-    m_areaDistanceLabels[column]->setText(texts.distance);
+    dartCountLabel(column)->setText(texts.darts);
+    hitCountLabel(column)->setText(texts.hits);
+    hitPercentLabel(column)->setText(texts.hitPercent);
+    areaDistanceLabel(column)->setText(texts.distance);
 }
 
 void ReviewPanel::clearPlot()
@@ -214,7 +230,7 @@ void ReviewPanel::clearPlot()
     const QString unknown = QStringLiteral("??");
     for (QGroupBox* group : m_areaGroups)
         group->setTitle(tr("Scoring Area"));
-    for (int column = 0; column < 3; ++column)
+    for (FigureColumn column : figureColumns)
         showFigures(column, AreaFigureTexts{unknown, unknown, unknown, unknown});
     m_areaDriftLabel->setText(unknown);
 }

@@ -14,6 +14,12 @@ struct AreaFigureTexts;
 class CoachPanel;
 struct SkillProfile;
 
+// The three columns of a plotted area's figures: its practice darts, its
+// darts in games, and both together.
+enum class FigureColumn { Practice, Play, Totals };
+inline constexpr std::array<FigureColumn, 3> figureColumns{FigureColumn::Practice, FigureColumn::Play,
+                                                           FigureColumn::Totals};
+
 // The Review panel: greeting and hint, the three "Scoring Area" figures
 // (practice, play, total) and "More Info" with the skill factors.
 class ReviewPanel : public QGroupBox {
@@ -39,14 +45,13 @@ public:
     void showArea(const QString& areaName);
     // No area plotted: the captions of the design and "??" everywhere.
     void clearPlot();
-    // Column 0 practice, 1 play, 2 total.
-    void showFigures(int column, const AreaFigureTexts& texts);
+    void showFigures(FigureColumn column, const AreaFigureTexts& texts);
 
-    QGroupBox* areaGroup(int column) const { return m_areaGroups[column]; }
-    QLabel* dartCountLabel(int column) const { return m_dartCountLabels[column]; }
-    QLabel* hitCountLabel(int column) const { return m_hitCountLabels[column]; }
-    QLabel* hitPercentLabel(int column) const { return m_hitPercentLabels[column]; }
-    QLabel* areaDistanceLabel(int column) const { return m_areaDistanceLabels[column]; }
+    QGroupBox* areaGroup(FigureColumn column) const { return m_areaGroups[indexOf(column)]; }
+    QLabel* dartCountLabel(FigureColumn column) const { return m_dartCountLabels[indexOf(column)]; }
+    QLabel* hitCountLabel(FigureColumn column) const { return m_hitCountLabels[indexOf(column)]; }
+    QLabel* hitPercentLabel(FigureColumn column) const { return m_hitPercentLabels[indexOf(column)]; }
+    QLabel* areaDistanceLabel(FigureColumn column) const { return m_areaDistanceLabels[indexOf(column)]; }
     QLabel* skillRadiusLabel(int band) const { return m_skillRadiusLabels[band]; }
     QLabel* wildnessLabel() const { return m_wildnessLabel; }
 
@@ -64,8 +69,14 @@ signals:
     void coachRequested(bool shown);
 
 private:
+    static constexpr std::size_t indexOf(FigureColumn column) { return static_cast<std::size_t>(column); }
+    // The panel's frames, top to bottom.
+    QGroupBox* buildAreaFrame(FigureColumn column);
+    QGroupBox* buildMoreInfo();
+    QGroupBox* buildDrift();
+
     QLabel* m_reviewGreeting = nullptr;
-    // Index 0 practice, 1 play, 2 total.
+    // In the order of FigureColumn.
     std::array<QGroupBox*, 3> m_areaGroups{};
     std::array<QLabel*, 3> m_dartCountLabels{};
     std::array<QLabel*, 3> m_hitCountLabels{};
@@ -78,7 +89,9 @@ private:
     QWidget* m_skillFactors = nullptr;
     QWidget* m_lowSamplesNotice = nullptr;
     QLabel* m_areaDriftLabel = nullptr;
+    // The scoring-area figures' page, and the Coach's, in one place.
     QStackedWidget* m_pages = nullptr;
+    QWidget* m_areaPage = nullptr;
     CoachPanel* m_coach = nullptr;
     QPushButton* m_coachButton = nullptr;
 };

@@ -83,7 +83,10 @@ void HeldInput::deliver()
     const QPointer<HeldInput> alive(this);
     {
         const QScopedValueRollback delivering(m_delivering, true);
-        while (!m_holding && !m_queue.empty() && !modalWindowOpen()) {
+        while (!m_holding && !m_queue.empty()) {
+            const Held& first = m_queue.front();
+            if (m_blocked ? first.receiver && m_blocked(first.receiver) : modalWindowOpen())
+                break;
             Held next = std::move(m_queue.front());
             m_queue.pop_front();
             if (next.receiver)

@@ -33,6 +33,9 @@ public:
 
     // Without a rule nothing is held.
     void setRule(Rule rule) { m_rule = std::move(rule); }
+    // Whether a modal window keeps a receiver from its input now. Without
+    // one, any modal window open keeps every held event waiting.
+    void setBlocked(Rule blocked) { m_blocked = std::move(blocked); }
 
     // Starts holding input.
     void hold();
@@ -61,6 +64,7 @@ private:
     void watch();
 
     Rule m_rule;
+    Rule m_blocked;
     std::deque<Held> m_queue;
     bool m_holding = false;
     bool m_delivering = false;

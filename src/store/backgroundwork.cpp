@@ -2,13 +2,10 @@
 
 #include "store/database.h"
 
-#include <QEventLoop>
 #include <QList>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QThread>
-#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -19,8 +16,6 @@ namespace tavlo {
 
 namespace {
 
-// How often a progress box looks at how far its job is.
-constexpr int progressTickMs = 50;
 // The engine's steps between two looks of a running statement at its job:
 // some tens of microseconds, so a cancelled read of a lifetime of darts
 // stops at once rather than when it would have ended.
@@ -29,8 +24,8 @@ constexpr int stepsBetweenLooks = 1000;
 struct StartedJob {
     std::weak_ptr<BackgroundJob> job;
     QPointer<QThread> thread;
-    // Work in a box that offers no way to cancel goes on to its end.
-    bool cancelledOnQuit = true;
+    // Work that rewrites the file goes on to its end.
+    OnQuit onQuit = OnQuit::Cancel;
 };
 
 QList<StartedJob>& startedJobs()
@@ -39,10 +34,10 @@ QList<StartedJob>& startedJobs()
     return jobs;
 }
 
-void keep(const std::shared_ptr<BackgroundJob>& job, QThread* thread, bool cancelledOnQuit)
+void keep(const std::shared_ptr<BackgroundJob>& job, QThread* thread, OnQuit onQuit)
 {
     startedJobs().removeIf([](const StartedJob& started) { return !started.thread; });
-    startedJobs().append({job, thread, cancelledOnQuit});
+    startedJobs().append({job, thread, onQuit});
 }
 
 int stopWhenCancelled(void* job)
@@ -87,6 +82,12 @@ public:
 
 void BackgroundJob::cancel()
 {
+    m_silenced.store(true, std::memory_order_relaxed);
+    m_cancelled.store(true, std::memory_order_relaxed);
+}
+
+void BackgroundJob::stop()
+{
     m_cancelled.store(true, std::memory_order_relaxed);
 }
 
@@ -96,32 +97,40 @@ void BackgroundJob::setProgress(qint64 done, qint64 total)
     m_total.store(total, std::memory_order_relaxed);
 }
 
-std::shared_ptr<BackgroundJob> startJob(Database& db, QObject* context,
-                                        std::function<bool(Database&, BackgroundJob&)> work,
-                                        std::function<void(bool done, const QString& failure)> done,
-                                        JobAccess access)
+std::shared_ptr<BackgroundJob> startWork(QObject* context, std::function<bool(BackgroundJob&)> work,
+                                         std::function<void(bool done)> done, OnQuit onQuit)
 {
-    struct Outcome {
-        bool done = false;
-        QString failure;
-    };
-    auto outcome = std::make_shared<Outcome>();
+    auto outcome = std::make_shared<bool>(false);
     auto job = std::make_shared<BackgroundJob>();
     // The work holds the job until it ends; done looks at it on the window's
-    // thread, where cancel() is called, so a cancelled job never shows.
-    QThread* thread = QThread::create([fileName = db.fileName(), access, job, work = std::move(work), outcome] {
-        outcome->done = onOwnConnection(
-            fileName, access, *job, [&](Database& second) { return work(second, *job); }, outcome->failure);
+    // thread, where cancel() is called, so a cancelled job never answers.
+    QThread* thread = QThread::create([job, work = std::move(work), outcome] {
+        *outcome = work(*job);
         JobRunner::ended(*job);
     });
     QObject::connect(thread, &QThread::finished, context, [job, outcome, done = std::move(done)] {
-        if (!job->cancelled())
-            done(outcome->done, outcome->failure);
+        if (job->answered())
+            done(*outcome);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    keep(job, thread, true);
+    keep(job, thread, onQuit);
     thread->start();
     return job;
+}
+
+std::shared_ptr<BackgroundJob> startJob(Database& db, QObject* context,
+                                        std::function<bool(Database&, BackgroundJob&)> work,
+                                        std::function<void(bool done, const QString& failure)> done,
+                                        JobAccess access, OnQuit onQuit)
+{
+    auto failure = std::make_shared<QString>();
+    return startWork(
+        context,
+        [fileName = db.fileName(), access, work = std::move(work), failure](BackgroundJob& job) {
+            return onOwnConnection(
+                fileName, access, job, [&](Database& second) { return work(second, job); }, *failure);
+        },
+        [failure, done = std::move(done)](bool worked) { done(worked, *failure); }, onQuit);
 }
 
 void startInBackground(Database& db, QObject* context, std::function<bool(Database&)> work,
@@ -135,7 +144,7 @@ void startInBackground(Database& db, QObject* context, std::function<bool(Databa
 void cancelBackgroundWork()
 {
     for (const StartedJob& started : std::as_const(startedJobs())) {
-        if (!started.cancelledOnQuit)
+        if (started.onQuit == OnQuit::RunToEnd)
             continue;
         if (const std::shared_ptr<BackgroundJob> job = started.job.lock())
             job->cancel();
@@ -150,82 +159,6 @@ void waitForBackgroundWork()
         if (one.thread)
             one.thread->wait();
     }
-}
-
-void waitWithProgress(QWidget* parent, const ProgressBox& box, const std::function<void(BackgroundJob&)>& work)
-{
-    const bool cancellable = !box.cancelText.isEmpty();
-    auto job = std::make_shared<BackgroundJob>();
-    std::unique_ptr<QThread> thread(QThread::create([&work, job] {
-        work(*job);
-        JobRunner::ended(*job);
-    }));
-    keep(job, thread.get(), cancellable);
-
-    QProgressDialog progress(box.label, box.cancelText, 0, cancellable ? 1000 : 0, parent);
-    if (!box.objectName.isEmpty())
-        progress.setObjectName(box.objectName);
-    if (!box.title.isEmpty())
-        progress.setWindowTitle(box.title);
-    progress.setWindowModality(cancellable ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!cancellable)
-        progress.setCancelButton(nullptr);
-    progress.setMinimumDuration(box.delayMs);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    if (cancellable) {
-        progress.setValue(0);
-        QObject::connect(&progress, &QProgressDialog::canceled, [job] { job->cancel(); });
-    }
-
-    QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer show;
-    show.setSingleShot(true);
-    QObject::connect(&show, &QTimer::timeout, &progress, &QProgressDialog::show);
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &progress, [&] {
-        const qint64 total = job->total();
-        if (total <= 0)
-            return;
-        if (progress.maximum() == 0)
-            progress.setRange(0, 1000);
-        progress.setValue(int(std::min<qint64>(1000, job->done() * 1000 / total)));
-    });
-    thread->start();
-    show.start(box.delayMs);
-    tick.start(progressTickMs);
-    // Without a way to cancel, nothing but the work may change the file
-    // meanwhile; with one, the box's button must answer.
-    if (!thread->isFinished())
-        loop.exec(cancellable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
-    show.stop();
-    tick.stop();
-    // Quick work ends before the box has shown, with the box's own timer
-    // still set to show it: hiding alone would leave that timer to bring up
-    // a stuck box over what follows. reset() stops the timer.
-    progress.reset();
-    progress.hide();
-}
-
-void waitWithProgress(QWidget* parent, const QString& label, const std::function<void()>& work)
-{
-    waitWithProgress(parent, ProgressBox{label, {}, {}, {}}, [&work](BackgroundJob&) { work(); });
-}
-
-bool runInBackground(Database& db, QWidget* parent, const QString& label,
-                     const std::function<bool(Database&)>& work)
-{
-    bool done = false;
-    QString failure;
-    const QString fileName = db.fileName();
-    waitWithProgress(parent, ProgressBox{label, {}, {}, {}}, [&](BackgroundJob& job) {
-        done = onOwnConnection(fileName, JobAccess::Writes, job, work, failure);
-    });
-    if (!done && !failure.isEmpty())
-        db.reportFailureText(failure);
-    return done;
 }
 
 } // namespace tavlo

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QObject;
-class QWidget;
 
 namespace tavlo {
 
@@ -24,7 +23,14 @@ public:
     // once, and the job's done does not run. Only on the thread that started
     // the job.
     void cancel();
+    // The user asked the work to stop, with a box's Cancel: it stops as a
+    // cancelled job does, but its done still runs, so that what the work
+    // left (nothing) can be told. Only on the thread that started the job.
+    void stop();
+    // Whether the work is to stop: cancelled or stopped.
     bool cancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+    // Whether done is to run once the work has ended: not after cancel().
+    bool answered() const { return !m_silenced.load(std::memory_order_relaxed); }
 
     // The work has ended, whether or not done is to run.
     bool ended() const { return m_ended.load(std::memory_order_acquire); }
@@ -37,6 +43,7 @@ public:
 private:
     friend class JobRunner;
     std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_silenced{false};
     std::atomic<bool> m_ended{false};
     std::atomic<qint64> m_done{0};
     std::atomic<qint64> m_total{0};
@@ -46,53 +53,36 @@ private:
 // cannot write.
 enum class JobAccess { Reads, Writes };
 
+// What quitting does to a job: it cancels it, or waits for its end. Work
+// that rewrites the file (removing a lifetime of darts, bringing a file up
+// to date) runs to its end, so that closing never leaves it half done.
+enum class OnQuit { Cancel, RunToEnd };
+
 // Starts work on a connection of its own to db's file in another thread and
 // returns at once. The connection is opened without the checks of start-up,
 // which the window's connection has made already. done then runs on
 // context's thread with whether work succeeded and, if not, what went wrong
-// as the text to tell the user; unless the job was cancelled meanwhile or
-// context is gone. Quitting (cancelBackgroundWork) cancels every job still
-// running.
+// as the text to tell the user; unless the job was cancelled meanwhile (a
+// stopped job still answers) or context is gone. Quitting
+// (cancelBackgroundWork) cancels every job still running that onQuit lets
+// it cancel.
 std::shared_ptr<BackgroundJob> startJob(Database& db, QObject* context,
                                         std::function<bool(Database&, BackgroundJob&)> work,
                                         std::function<void(bool done, const QString& failure)> done,
-                                        JobAccess access = JobAccess::Reads);
+                                        JobAccess access = JobAccess::Reads, OnQuit onQuit = OnQuit::Cancel);
+// Work that opens what it needs itself, in a thread of its own; done runs
+// as startJob's does.
+std::shared_ptr<BackgroundJob> startWork(QObject* context, std::function<bool(BackgroundJob&)> work,
+                                         std::function<void(bool done)> done, OnQuit onQuit = OnQuit::Cancel);
 // A job whose work only reads and never looks at its job.
 void startInBackground(Database& db, QObject* context, std::function<bool(Database&)> work,
                        std::function<void(bool done, const QString& failure)> done);
 
-// Cancels every job that has not ended (the work in a progress box that
-// offers no way to cancel excepted); waitForBackgroundWork then waits only
-// for each to reach its next look or the end of its statement's step.
+// Cancels every job that has not ended (a job that runs to its end
+// excepted); waitForBackgroundWork then waits only for each to reach its
+// next look or the end of its statement's step.
 void cancelBackgroundWork();
 // Waits until every job has ended.
 void waitForBackgroundWork();
-
-// The box that shows while the window waits for work.
-struct ProgressBox {
-    QString label;
-    // Empty: the box offers no way to cancel, and input to the windows waits
-    // until the work is done, so nothing else writes meanwhile. Otherwise
-    // the box's button cancels the job, as quitting does, and only input to
-    // parent waits.
-    QString cancelText;
-    QString title;
-    QString objectName;
-    // Quick work shows no box at all.
-    int delayMs = 150;
-};
-
-// Runs work in a thread of its own as a job while the windows keep
-// painting; when it takes longer than box.delayMs a progress box over parent
-// (or on its own) shows how far the job says it is. Returns once the work has
-// ended.
-void waitWithProgress(QWidget* parent, const ProgressBox& box, const std::function<void(BackgroundJob&)>& work);
-void waitWithProgress(QWidget* parent, const QString& label, const std::function<void()>& work);
-
-// Runs work on a connection of its own to db's file that may write, waiting
-// with a progress box that offers no way to cancel. Returns what work
-// returned; a failure is reported through db.
-bool runInBackground(Database& db, QWidget* parent, const QString& label,
-                     const std::function<bool(Database&)>& work);
 
 } // namespace tavlo

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 
 namespace tavlo {
 
@@ -382,7 +383,22 @@ WriteResult PlayerStore::renamePlayer(int id, const QString& typed)
 bool PlayerStore::run(const std::function<bool(Database&)>& work)
 {
     ++m_deletions;
-    if (!(m_runner ? m_runner(work) : work(m_db)))
+    return cleared(work(m_db));
+}
+
+void PlayerStore::runThen(std::function<bool(Database&)> work, std::function<void(bool done)> then)
+{
+    ++m_deletions;
+    if (!m_runner) {
+        then(cleared(work(m_db)));
+        return;
+    }
+    m_runner(std::move(work), [this, then = std::move(then)](bool done) { then(cleared(done)); });
+}
+
+bool PlayerStore::cleared(bool done)
+{
+    if (!done)
         return false;
     // The player is cleared once the transaction is done. A purge that
     // fails has been told and leaves its rows outside every figure, for the
@@ -409,6 +425,26 @@ std::optional<int> PlayerStore::resetStats(int id)
         }))
         return std::nullopt;
     return newId;
+}
+
+void PlayerStore::deletePlayer(int id, std::function<void(bool deleted)> then)
+{
+    runThen([id](Database& db) { return retirePlayer(db, id, false).has_value(); }, std::move(then));
+}
+
+void PlayerStore::resetStats(int id, std::function<void(std::optional<int> kept)> then)
+{
+    // Written on the job's thread, read on this one once the job has ended.
+    auto newId = std::make_shared<int>(0);
+    runThen(
+        [id, newId](Database& db) {
+            const std::optional<int> kept = retirePlayer(db, id, true);
+            *newId = kept.value_or(0);
+            return kept.has_value();
+        },
+        [newId, then = std::move(then)](bool done) {
+            then(done ? std::optional<int>(*newId) : std::nullopt);
+        });
 }
 
 } // namespace tavlo

@@ -108,17 +108,23 @@ public:
     // and targets, games and their darts). Every figure loses them at once,
     // in one transaction; the rows themselves are then removed by
     // purgeRetiredPlayers(), started by the purge starter, or before this
-    // returns when there is none.
+    // returns when there is none. On this store's connection.
     [[nodiscard]] bool deletePlayer(int id);
     // Removes everything recorded for the player in the same way and keeps
     // the player, with the same name and creation date, under the id
     // returned. Nothing for a player who is no longer in the file (the user
-    // has been told in playerGoneMessage()).
+    // has been told in playerGoneMessage()). On this store's connection.
     [[nodiscard]] std::optional<int> resetStats(int id);
-    // Where deletePlayer() and resetStats() run their transaction: work()
-    // is given a connection to the same file and returns whether it was
-    // done. Without a runner they run on this store's connection.
-    using Runner = std::function<bool(const std::function<bool(Database&)>& work)>;
+    // The same, through the runner: then runs when the transaction has
+    // ended, with whether the player was deleted, or the id they are kept
+    // under. Without a runner at once, before these return.
+    void deletePlayer(int id, std::function<void(bool deleted)> then);
+    void resetStats(int id, std::function<void(std::optional<int> kept)> then);
+    // Where the deletePlayer() and resetStats() that take a then run their
+    // transaction: work() is given a connection to the same file and
+    // returns whether it was done; the runner calls ended with that once
+    // work has ended, and may return before.
+    using Runner = std::function<void(std::function<bool(Database&)> work, std::function<void(bool done)> ended)>;
     void setRunner(Runner runner) { m_runner = std::move(runner); }
     void setPurgeStarter(std::function<void()> start) { m_purgeStarter = std::move(start); }
     // How many times deletePlayer() or resetStats() has run: whoever holds
@@ -127,6 +133,8 @@ public:
 
 private:
     bool run(const std::function<bool(Database&)>& work);
+    void runThen(std::function<bool(Database&)> work, std::function<void(bool done)> then);
+    bool cleared(bool done);
 
     Database& m_db;
     int m_deletions = 0;

@@ -1,5 +1,6 @@
 #include "store/plotdarts.h"
 
+#include "board/geometry.h"
 #include "store/database.h"
 #include "store/storedvalues.h"
 
@@ -14,17 +15,7 @@ namespace {
 int ringIndex(int storedRing)
 {
     const std::optional<TargetRing> ring = stored::targetRingOfNumber(storedRing);
-    if (!ring)
-        return -1;
-    switch (*ring) {
-    case TargetRing::Single:
-        return 0;
-    case TargetRing::Double:
-        return 1;
-    case TargetRing::Triple:
-        return 2;
-    }
-    return -1;
+    return ring ? int(targetRingIndex(*ring)) : -1;
 }
 
 // Steps through the rows of one statement of four columns (target number,
@@ -114,7 +105,7 @@ const AreaSpots& PlotDarts::area(ReviewArea area) const
     const int numberIndex = areaNumberIndex(area.number);
     if (numberIndex < 0)
         return none;
-    return m_areas[std::size_t(numberIndex)][std::size_t(ringIndex(stored::targetRingNumber(area.ring)))];
+    return m_areas[std::size_t(numberIndex)][targetRingIndex(area.ring)];
 }
 
 bool PlotDarts::holds(ReviewArea area, const KeptAreaFigures& kept) const

@@ -12,6 +12,7 @@
 #include "app/widgetprompter.h"
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
+#include "board/geometry.h"
 #include "match/playpanel.h"
 #include "net/opponentdialog.h"
 #include "opponent/skillprofile.h"
@@ -19,6 +20,7 @@
 #include "review/reviewpanel.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "support/backgroundjobs.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
@@ -402,16 +404,20 @@ void TestMainWindow::reviewFromPracticeAsksNothing()
 
 void TestMainWindow::unitsChangeTheSettingAndTheNextModeSwitch()
 {
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
     m_w.main->menus().useCentimeters->trigger();
     QVERIFY(m_w.state->useCentimeters);
     QVERIFY(m_w.main->menus().useCentimeters->isChecked() && !m_w.main->menus().useInches->isChecked());
     QCOMPARE(settings::readSetting("Units"), QStringLiteral("cm"));
-    // Figures already computed keep their unit until the next mode switch.
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral("\""));
+    // A dart thrown in the mode switched to afterwards reads its distance in cm.
     m_w.main->menus().practiceMode->trigger();
-    QCOMPARE(m_w.main->parts().modes->unitSuffix(), QStringLiteral(" cm"));
-    QCOMPARE(m_w.main->parts().modes->unitFactor(), 16.51 / 202);
+    PracticePanel* practice = m_w.main->parts().practice;
+    QTest::mouseClick(practice->goButton(), Qt::LeftButton);
+    BoardPicture* board = m_w.main->parts().board;
+    const QPoint dart = boardToPicture({0, 150}).toPoint();
+    QTest::mouseMove(board, dart);
+    QTest::mouseClick(board, Qt::LeftButton, {}, dart);
+    QVERIFY2(practice->distanceLabel(0)->text().endsWith(QStringLiteral(" cm")),
+             qPrintable(practice->distanceLabel(0)->text()));
 
     m_w.main->menus().useInches->trigger();
     QVERIFY(!m_w.state->useCentimeters);
@@ -424,6 +430,7 @@ void TestMainWindow::resetStatsAnsweredNoDeletesNothing()
     addPracticeDistances(m_w.state->currentPlayerId, 3);
     m_w.prompter->answers = {false};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Delete All Statistics?"));
     QCOMPARE(m_w.prompter->last().text,
@@ -440,6 +447,7 @@ void TestMainWindow::resetStatsDeletesOnlyTheCurrentPlayersRecords()
     addPracticeDistances(bob, 4);
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->last().kind, Shown::Message);
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // Ann goes on, under a new id with nothing recorded; the rows of her
@@ -472,6 +480,7 @@ void TestMainWindow::resetStatsOfAPlayerAnotherCopyDeletedSaysSoOnceAndDeletesNo
     }
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->shown.size(), 2); // the question, then why nothing was done
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QCOMPARE(m_w.prompter->last().text, playerGoneMessage());
@@ -697,10 +706,10 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
-    QCOMPARE(m_w.main->helpFile(), QStringLiteral(":/help/tavlo.html"));
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());
+    QCOMPARE(help->fileName(), QStringLiteral(":/help/tavlo.html"));
     const QString page = help->browser()->toPlainText();
     for (const char* topic : {"Practice", "Review", "Cricket", "501", "Reset Stats", "version 1.0.4"})
         QVERIFY2(page.contains(QLatin1String(topic)), topic);

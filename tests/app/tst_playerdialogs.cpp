@@ -11,6 +11,7 @@
 #include "review/reviewpanel.h"
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "support/backgroundjobs.h"
 #include "support/fakeprompter.h"
 #include "support/modal.h"
 #include "support/testenv.h"
@@ -76,6 +77,7 @@ private slots:
     void deleteListNeverOffersTheCurrentPlayer();
     void deletePlayerAnsweredNoKeepsEverything();
     void deletePlayerRemovesThePlayerAndAllTheirRecords();
+    void aDeleteReturnsAtOnceAndASecondWaitsUntilItHasEnded();
     void deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft();
     void changeNameRenamesTheCurrentPlayerAndTheLabels();
     void changeNameToTheSameNameIsRefused();
@@ -177,7 +179,7 @@ void TestPlayerDialogs::newPlayerRefusesBadNames()
         stillOpen = dialog->isVisible();
         dialog->reject();
     });
-    d->dockShow();
+    d->showInPlace();
     QVERIFY(stillOpen);
     QCOMPARE(m_w.prompter->texts(), QStringList{message});
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quorvane Tavlo!"));
@@ -191,7 +193,7 @@ void TestPlayerDialogs::newPlayerStoresTheNameAsTypedAndMakesItCurrent()
         QTest::keyClicks(d->nameEdit(), QStringLiteral(" Mary \"Bullseye\" O'Hara "));
         QTest::keyClick(d->nameEdit(), Qt::Key_Return);
     });
-    QCOMPARE(m_w.main->newUserDialog()->dockShow(), int(QDialog::Accepted));
+    QCOMPARE(m_w.main->newUserDialog()->showInPlace(), int(QDialog::Accepted));
     const QString name = QStringLiteral(" Mary \"Bullseye\" O'Hara ");
     QCOMPARE(m_w.state->currentPlayerName, name);
     QCOMPARE(rows("select id from players where name = ?", {name}), m_w.state->currentPlayerId);
@@ -203,11 +205,11 @@ void TestPlayerDialogs::dialogsOpenAtTheirPlacesOverTheMainWindow()
     const QPoint corner = m_w.main->frameGeometry().topLeft();
     QPoint newPos, selectPos, editPos;
     whenModal<NewUserDialog>([&](NewUserDialog* d) { newPos = d->pos(); d->reject(); });
-    m_w.main->newUserDialog()->dockShow();
+    m_w.main->newUserDialog()->showInPlace();
     whenModal<UserSelectDialog>([&](UserSelectDialog* d) { selectPos = d->pos(); d->reject(); });
-    m_w.main->userSelectDialog()->dockShow();
+    m_w.main->userSelectDialog()->showInPlace();
     whenModal<UserEditDialog>([&](UserEditDialog* d) { editPos = d->pos(); d->reject(); });
-    m_w.main->userEditDialog()->dockShow();
+    m_w.main->userEditDialog()->showInPlace();
     // New Player near the corner, the others below the menu bar.
     QCOMPARE(newPos, corner + QPoint(7, 7));
     QCOMPARE(selectPos, corner + QPoint(7, 47));
@@ -262,6 +264,7 @@ void TestPlayerDialogs::longStoredNamesAreShownCutButKeptWhole()
     QVERIFY(m_w.main->parts().play->greetingLabel()->text().contains("Hey, " + shown + "!"));
     m_w.prompter->answers = {false};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
     QCOMPARE(rows("select count(*) from players where id = ? and name = ?", {longId, longName}), 1);
 }
@@ -329,14 +332,14 @@ void TestPlayerDialogs::manageOpensWithNoOperationChosen()
     makeCurrent(addPlayer("Ann"), "Ann");
     UserEditDialog* d = m_w.main->userEditDialog();
     whenModal<UserEditDialog>([](UserEditDialog* dialog) { dialog->accept(); });
-    d->dockShow();
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(!d->operationButton(i)->isChecked());
+    d->showInPlace();
+    for (PlayerOperation operation : playerOperations)
+        QVERIFY(!d->operationButton(operation)->isChecked());
     QVERIFY(d->operationHint()->isVisible() || !d->isVisible());
     QVERIFY(!d->createGroup()->isVisibleTo(d) && !d->deleteGroup()->isVisibleTo(d) && !d->editGroup()->isVisibleTo(d));
-    QVERIFY(d->operationButton(0)->isEnabled());
-    QVERIFY(!d->operationButton(1)->isEnabled()); // only the current player exists
-    QVERIFY(d->operationButton(2)->isEnabled());
+    QVERIFY(d->operationButton(PlayerOperation::Create)->isEnabled());
+    QVERIFY(!d->operationButton(PlayerOperation::Delete)->isEnabled()); // only the current player exists
+    QVERIFY(d->operationButton(PlayerOperation::Edit)->isEnabled());
     QCOMPARE(d->currentNameEdit()->text(), QStringLiteral("Ann"));
 }
 
@@ -345,13 +348,13 @@ void TestPlayerDialogs::createPlayerAddsAPlayerWithoutMakingItCurrent()
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Create), Qt::LeftButton);
         QVERIFY(d->createGroup()->isVisible());
         QTest::keyClicks(d->newNameEdit(), QStringLiteral("D'Arcy"));
         QTest::mouseClick(d->createButton(), Qt::LeftButton);
         QCOMPARE(d->deleteList()->count(), 1);
         QCOMPARE(d->deleteList()->itemText(0), QStringLiteral("D'Arcy"));
-        QVERIFY(d->operationButton(1)->isEnabled());
+        QVERIFY(d->operationButton(PlayerOperation::Delete)->isEnabled());
         QCOMPARE(d->playerCount(), 2);
         QTest::mouseClick(d->doneButton(), Qt::LeftButton);
     });
@@ -378,7 +381,7 @@ void TestPlayerDialogs::createPlayerRefusesNamesInUse()
     makeCurrent(addPlayer("Ann"), "Ann");
     addPlayer("Bob");
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Create), Qt::LeftButton);
         d->newNameEdit()->setText(typed);
         QTest::mouseClick(d->createButton(), Qt::LeftButton);
         d->accept();
@@ -411,8 +414,9 @@ void TestPlayerDialogs::deletePlayerAnsweredNoKeepsEverything()
     addRecords(bob);
     m_w.prompter->answers = {false};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Delete), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         d->accept();
     });
     m_w.main->addEditPlayers();
@@ -432,11 +436,12 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     makeCurrent(ann, "Ann");
     m_w.prompter->answers = {true};
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Delete), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        letBackgroundWorkEnd();
         // The last other player is gone: Delete can no longer be chosen.
-        QVERIFY(!d->operationButton(1)->isEnabled());
-        QVERIFY(!d->operationButton(1)->isChecked());
+        QVERIFY(!d->operationButton(PlayerOperation::Delete)->isEnabled());
+        QVERIFY(!d->operationButton(PlayerOperation::Delete)->isChecked());
         QVERIFY(!d->deleteGroup()->isVisible());
         d->accept();
     });
@@ -450,12 +455,54 @@ void TestPlayerDialogs::deletePlayerRemovesThePlayerAndAllTheirRecords()
     }
 }
 
+void TestPlayerDialogs::aDeleteReturnsAtOnceAndASecondWaitsUntilItHasEnded()
+{
+    const int ann = addPlayer("Ann");
+    const int bob = addPlayer("Bob");
+    addPlayer("Cy");
+    addRecords(bob);
+    makeCurrent(ann, "Ann");
+    m_w.prompter->answers = {true, false};
+    // Another connection holds the file, so the delete waits for it until
+    // the test lets go.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(m_w.db->fileName());
+    QVERIFY(holder.open());
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
+    whenModal<UserEditDialog>([&](UserEditDialog* d) {
+        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        // The click has returned with the delete still under way: Bob is
+        // still there and still offered.
+        QCOMPARE(m_w.prompter->shown.size(), 1);
+        QCOMPARE(d->deleteList()->count(), 2);
+        // A second delete asked for meanwhile waits for the first.
+        QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_w.prompter->shown.size(), 1);
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("rollback")));
+        // Once Bob is gone, the list is filled again and the held click
+        // asks about the next player.
+        QTRY_COMPARE_WITH_TIMEOUT(d->deleteList()->count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_w.prompter->shown.size(), 2, 5000);
+        d->accept();
+    });
+    m_w.main->addEditPlayers();
+    letBackgroundWorkEnd();
+    QCOMPARE(m_w.prompter->last().title, QStringLiteral("DeleteCy?"));
+    QCOMPARE(rows("select count(*) from players where id = ?", {bob}), 0);
+    QCOMPARE(rows("select count(*) from players"), 2);
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
 void TestPlayerDialogs::deleteCannotBeChosenWithOnlyTheCurrentPlayerLeft()
 {
     makeCurrent(addPlayer("Ann"), "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        d->chooseOperation(1);
-        QVERIFY(!d->operationButton(1)->isChecked());
+        d->chooseOperation(PlayerOperation::Delete);
+        QVERIFY(!d->operationButton(PlayerOperation::Delete)->isChecked());
         QVERIFY(!d->deleteGroup()->isVisible());
         d->accept();
     });
@@ -468,7 +515,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
     makeCurrent(ann, "Ann");
     m_w.main->parts().match.phase = MatchPhase::Marking;
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Edit), Qt::LeftButton);
         d->currentNameEdit()->clear();
         QTest::keyClicks(d->currentNameEdit(), QStringLiteral("Annie O'Toole"));
         QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
@@ -488,7 +535,7 @@ void TestPlayerDialogs::changeNameToTheSameNameIsRefused()
 {
     makeCurrent(addPlayer("Ann"), "Ann");
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Edit), Qt::LeftButton);
         QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
         d->accept();
     });
@@ -504,7 +551,7 @@ void TestPlayerDialogs::changeNameOfAPlayerRemovedMeanwhileIsReportedAsAFailure(
     // Another copy of the program removed Ann after this one chose her.
     QVERIFY(m_w.db->run("delete from players where id = ?", {ann}));
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Edit), Qt::LeftButton);
         d->currentNameEdit()->clear();
         QTest::keyClicks(d->currentNameEdit(), QStringLiteral("Annie"));
         QTest::mouseClick(d->changeNameButton(), Qt::LeftButton);
@@ -523,9 +570,9 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
     makeCurrent(addPlayer("Ann"), "Ann");
     QString editTextAfterRepaint;
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(0), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Create), Qt::LeftButton);
         QTest::keyClicks(d->newNameEdit(), QStringLiteral("half typed"));
-        QTest::mouseClick(d->operationButton(2), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Edit), Qt::LeftButton);
         QTest::keyClicks(d->currentNameEdit(), QStringLiteral("x"));
         d->repaint();
         QApplication::processEvents();
@@ -536,7 +583,7 @@ void TestPlayerDialogs::manageKeepsItsOperationAndTextsBetweenShowings()
     QCOMPARE(editTextAfterRepaint, QStringLiteral("Annx"));
 
     whenModal<UserEditDialog>([](UserEditDialog* d) {
-        QVERIFY(d->operationButton(2)->isChecked());
+        QVERIFY(d->operationButton(PlayerOperation::Edit)->isChecked());
         QVERIFY(d->editGroup()->isVisible());
         QCOMPARE(d->newNameEdit()->text(), QStringLiteral("half typed"));
         // The edit box shows the current name afresh at each showing.
@@ -610,6 +657,7 @@ void TestPlayerDialogs::storedNamesOfAnyLengthAreShownPlainlyAndQuickly()
     m_w.prompter->answers = {false};
     clock.start();
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QVERIFY2(clock.elapsed() < responsiveMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(m_w.prompter->last().text.contains("for " + shown + " and"));
 
@@ -649,7 +697,7 @@ void TestPlayerDialogs::typedAndPastedNamesAreTakenPlainlyAndQuickly()
         if (d->isVisible())
             d->reject();
     });
-    m_w.main->newUserDialog()->dockShow();
+    m_w.main->newUserDialog()->showInPlace();
     QVERIFY2(took >= 0 && took < responsiveMs, qPrintable(QString::number(took)));
     if (stored.isEmpty()) {
         QCOMPARE(m_w.prompter->texts(), QStringList{message});

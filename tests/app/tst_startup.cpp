@@ -63,6 +63,21 @@ QByteArray checksum(const QString& fileName)
 
 } // namespace
 
+namespace {
+
+// Start-up, and, where it goes on once the file is up to date, its end.
+bool startedOnceDone(Application& app, QSize screen)
+{
+    QSignalSpy started(&app, &Application::started);
+    if (app.start(screen))
+        return true;
+    if (app.startOutcome() == StartOutcome::Upgrading && !started.wait(20000))
+        return false;
+    return app.startOutcome() == StartOutcome::Running;
+}
+
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -150,7 +165,7 @@ void TestStartup::aScreenTooSmallEndsWithItsMessageAndTouchesNothing_data()
 void TestStartup::aScreenTooSmallEndsWithItsMessageAndTouchesNothing()
 {
     QFETCH(QSize, screen);
-    QVERIFY(!m_app->start(screen));
+    QVERIFY(!startedOnceDone(*m_app, screen));
 
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().title, QStringLiteral("800 x 600 required"));
@@ -171,7 +186,7 @@ void TestStartup::firstStartCreatesTheSettingsAndAsksForTheFirstPlayer()
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     // Exactly 800 x 600 is enough.
-    QVERIFY(m_app->start(QSize(800, 600)));
+    QVERIFY(startedOnceDone(*m_app, QSize(800, 600)));
 
     QCOMPARE(dialogTitle, QStringLiteral("New Player"));
     QVERIFY(m_app->state().currentPlayerId > 0);
@@ -202,7 +217,7 @@ void TestStartup::cancellingTheFirstPlayerEndsWithoutStoringAPlayer()
 {
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
     whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
-    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QVERIFY(!startedOnceDone(*m_app, QSize(1024, 768)));
 
     QCOMPARE(m_app->state().currentPlayerId, 0);
     QCOMPARE(shutdowns.count(), 1);
@@ -216,7 +231,7 @@ void TestStartup::aSinglePlayerStartsWithoutAnyDialog()
     seedPlayers({QStringLiteral("O'Brien")});
     bool dialogShown = false;
     whenModal<QDialog>([&](QDialog* d) { dialogShown = true; d->reject(); }, 300);
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
     QTest::qWait(350);
 
     QVERIFY(!dialogShown);
@@ -236,7 +251,7 @@ void TestStartup::severalPlayersAreOfferedForSelectionEveryStart()
             d->playerList()->setCurrentIndex(1);
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
         });
-        QVERIFY(m_app->start(QSize(1024, 768)));
+        QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
         QCOMPARE(offered, (QStringList{"Ann", "Bob", "Cy"}));
         QCOMPARE(m_app->state().currentPlayerName, QStringLiteral("Bob"));
         QCOMPARE(m_app->mainWindow()->parts().play->playerCricketName()->text(), QStringLiteral("Bob"));
@@ -250,7 +265,7 @@ void TestStartup::cancellingTheSelectionEndsTheProgram()
 {
     seedPlayers({QStringLiteral("Ann"), QStringLiteral("Bob")});
     whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
-    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QVERIFY(!startedOnceDone(*m_app, QSize(1024, 768)));
     QCOMPARE(m_app->state().currentPlayerId, 0);
     QVERIFY(m_app->state().quitting);
     QCOMPARE(playerCount(), 2);
@@ -272,7 +287,7 @@ void TestStartup::theUnitsSettingChoosesCentimetresOnlyForExactlyCm()
     QFETCH(bool, centimetres);
     settings::writeSetting("Units", units);
     seedPlayers({QStringLiteral("Ann")});
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
     QCOMPARE(m_app->state().useCentimeters, centimetres);
     QCOMPARE(m_app->mainWindow()->menus().useCentimeters->isChecked(), centimetres);
     QCOMPARE(m_app->mainWindow()->menus().useInches->isChecked(), !centimetres);
@@ -420,7 +435,7 @@ void TestStartup::aBadFileIsToldAndLeftAsItWasOrIsAdopted()
     const bool adopted = reasonWords.isEmpty();
     if (adopted)
         whenModal<NewUserDialog>([](NewUserDialog* d) { QTest::mouseClick(d->cancelButton(), Qt::LeftButton); });
-    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QVERIFY(!startedOnceDone(*m_app, QSize(1024, 768)));
     QCOMPARE(Application::exitStatus(m_app->startOutcome()), exitStatus);
     locker.reset();
 
@@ -486,7 +501,7 @@ void TestStartup::startUpTellsAFailureFromACancel()
     } else {
         seedPlayers({QStringLiteral("Ann")});
     }
-    QCOMPARE(m_app->start(screen), outcome == int(StartOutcome::Running));
+    QCOMPARE(startedOnceDone(*m_app, screen), outcome == int(StartOutcome::Running));
     QCOMPARE(int(m_app->startOutcome()), outcome);
     QCOMPARE(Application::exitStatus(m_app->startOutcome()), exitStatus);
 }
@@ -514,7 +529,7 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
             QVERIFY(q.exec(QStringLiteral("pragma user_version = 1")));
         }
     }
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
 
     QSqlQuery q(m_app->database().connection());
     QVERIFY(q.exec(QStringLiteral("select count(*) from outchart")));
@@ -564,7 +579,17 @@ void TestStartup::aFileThatNeedsWorkIsMendedWhileEventsAreHandled()
         released = true;
     });
 
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    // Start-up returns at once and goes on from the event loop once the
+    // file is up to date: no event loop of its own runs meanwhile.
+    QSignalSpy started(m_app.get(), &Application::started);
+    QVERIFY(!m_app->start(QSize(1024, 768)));
+    QCOMPARE(m_app->startOutcome(), StartOutcome::Upgrading);
+    QVERIFY(!released);
+    QVERIFY(!m_app->mainWindow());
+    QVERIFY(started.wait(20000));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).value<StartOutcome>(), StartOutcome::Running);
+    QVERIFY(m_app->mainWindow() && m_app->mainWindow()->isVisible());
     QVERIFY(released);
     QVERIFY2(m_prompter->shown.isEmpty(), qPrintable(m_prompter->shown.isEmpty() ? QString() : m_prompter->last().text));
     QSqlQuery q(m_app->database().connection());
@@ -586,7 +611,7 @@ void TestStartup::aFileThatNeedsWorkIsMendedWhileEventsAreHandled()
 void TestStartup::closingTheMainWindowShutsDownOnce()
 {
     seedPlayers({QStringLiteral("Ann")});
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
     MainWindow* main = m_app->mainWindow();
     main->showHelp(); // a second window that shutdown must close too
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
@@ -606,7 +631,7 @@ void TestStartup::closingTheMainWindowShutsDownOnce()
 void TestStartup::fileExitShutsDownLikeTheCloseBox()
 {
     seedPlayers({QStringLiteral("Ann")});
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
     QSignalSpy shutdowns(m_app.get(), &Application::shuttingDown);
     m_app->mainWindow()->menus().exit->trigger();
     QCOMPARE(shutdowns.count(), 1);
@@ -619,7 +644,7 @@ void TestStartup::fileExitShutsDownLikeTheCloseBox()
 void TestStartup::shuttingDownStopsTheWorkStillRunningAndLeavesTheFileWhole()
 {
     seedPlayers({QStringLiteral("Ann")});
-    QVERIFY(m_app->start(QSize(1024, 768)));
+    QVERIFY(startedOnceDone(*m_app, QSize(1024, 768)));
     std::atomic<bool> reading{false};
     std::atomic<bool> read{true};
     QObject context;

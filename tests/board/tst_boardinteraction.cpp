@@ -52,15 +52,15 @@ class TestBoardInteraction : public QObject {
 private slots:
     void init();
 
-    void closestPipPicksTheNearestHotSpot_data();
-    void closestPipPicksTheNearestHotSpot();
-    void closestPipSearchesTargetsOnlyWhenTheyMayMove();
+    void closestMarkerPicksTheNearestHotSpot_data();
+    void closestMarkerPicksTheNearestHotSpot();
+    void closestMarkerSearchesTargetsOnlyWhenTheyMayMove();
     void markersCoverTheirEdgesButNothingBeyond();
-    void overPipLooksOnlyAtMarkersPlacedSoFar();
+    void overMarkerLooksOnlyAtMarkersPlacedSoFar();
     void theHoverLabelStaysInsideTheRightEdgeWhenAsked();
 
-    void pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data();
-    void pipHoverTextsNameTheDartTheTargetOrTheBullDistance();
+    void markerHoverTextsNameTheDartTheTargetOrTheBullDistance_data();
+    void markerHoverTextsNameTheDartTheTargetOrTheBullDistance();
     void leavingTheBoardHidesTheHoverUnlessTheModeKeepsIt();
     void aDragOutsideThePictureLeavesTheMarkerWhereItWas();
     void aPressReleasedOffThePicturePlacesNothing_data();
@@ -89,7 +89,7 @@ std::unique_ptr<BoardInteraction> TestBoardInteraction::make()
     return board;
 }
 
-void TestBoardInteraction::closestPipPicksTheNearestHotSpot_data()
+void TestBoardInteraction::closestMarkerPicksTheNearestHotSpot_data()
 {
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("second");
@@ -102,7 +102,7 @@ void TestBoardInteraction::closestPipPicksTheNearestHotSpot_data()
     QTest::newRow("none covers") << QPoint(100, 100) << QPoint(200, 100) << QPoint(150, 300) << -1;
 }
 
-void TestBoardInteraction::closestPipPicksTheNearestHotSpot()
+void TestBoardInteraction::closestMarkerPicksTheNearestHotSpot()
 {
     QFETCH(QPoint, first);
     QFETCH(QPoint, second);
@@ -110,24 +110,24 @@ void TestBoardInteraction::closestPipPicksTheNearestHotSpot()
     QFETCH(int, expected);
     m_markers.pips[0] = markerAt(first);
     m_markers.pips[1] = markerAt(second);
-    const auto found = closestPip(m_markers, {MarkerSet::Pips, 2, false}, press);
+    const auto found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 2, false}, press);
     QCOMPARE(found ? found->index : -1, expected);
-    QCOMPARE(closestPipIndex(m_markers.pips, 2, press), std::max(expected, 0));
+    QCOMPARE(closestMarkerIndex(m_markers.pips, 2, press), std::max(expected, 0));
 }
 
-void TestBoardInteraction::closestPipSearchesTargetsOnlyWhenTheyMayMove()
+void TestBoardInteraction::closestMarkerSearchesTargetsOnlyWhenTheyMayMove()
 {
     m_markers.pips[0] = markerAt({100, 100});
     m_markers.targets[0] = markerAt({100, 100}, 16);
     m_markers.targets[1] = markerAt({300, 300}, 16);
     // Equal distances: the dart wins over the target.
-    auto found = closestPip(m_markers, {MarkerSet::Pips, 1, true}, {100, 100});
-    QCOMPARE(found, (MarkerRef{MarkerSet::Pips, 0}));
-    found = closestPip(m_markers, {MarkerSet::Pips, 1, true}, {300, 300});
-    QCOMPARE(found, (MarkerRef{MarkerSet::TargetPips, 1}));
-    QVERIFY(!closestPip(m_markers, {MarkerSet::Pips, 1, false}, {300, 300}));
+    auto found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, true}, {100, 100});
+    QCOMPARE(found, (MarkerRef{MarkerSet::PlayerDarts, 0}));
+    found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, true}, {300, 300});
+    QCOMPARE(found, (MarkerRef{MarkerSet::Targets, 1}));
+    QVERIFY(!closestMarker(m_markers, {MarkerSet::PlayerDarts, 1, false}, {300, 300}));
     // The opponent's markers are not the player's.
-    QVERIFY(!closestPip(m_markers, {MarkerSet::CPips, 1, false}, {100, 100}));
+    QVERIFY(!closestMarker(m_markers, {MarkerSet::OpponentDarts, 1, false}, {100, 100}));
 }
 
 void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
@@ -139,13 +139,13 @@ void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
     QVERIFY(!m.covers({100, 69}));
 }
 
-void TestBoardInteraction::overPipLooksOnlyAtMarkersPlacedSoFar()
+void TestBoardInteraction::overMarkerLooksOnlyAtMarkersPlacedSoFar()
 {
     m_markers.pips[2] = markerAt({200, 200});
-    QVERIFY(!overPip(m_markers, MarkerSet::Pips, 1, {200, 200}));
-    QVERIFY(overPip(m_markers, MarkerSet::Pips, 2, {200, 200}));
+    QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 1, {200, 200}));
+    QVERIFY(overMarker(m_markers, MarkerSet::PlayerDarts, 2, {200, 200}));
     m_markers.pips[2].visible = false;
-    QVERIFY(!overPip(m_markers, MarkerSet::Pips, 3, {200, 200}));
+    QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 3, {200, 200}));
 }
 
 void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
@@ -156,23 +156,23 @@ void TestBoardInteraction::theHoverLabelStaysInsideTheRightEdgeWhenAsked()
     QCOMPARE(hoverLabelTopLeft({500, 100}, label, 520, false), QPoint(499, 83));
 }
 
-void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
+void TestBoardInteraction::markerHoverTextsNameTheDartTheTargetOrTheBullDistance_data()
 {
-    QTest::addColumn<BoardInteraction::PipReadout>("readout");
+    QTest::addColumn<BoardInteraction::MarkerReadout>("readout");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("dart 2") << BoardInteraction::PipReadout::Dart << "Dart 2: Triple 20";
-    QTest::newRow("bull distance") << BoardInteraction::PipReadout::BullDistance << "3.797\" from bull.";
-    QTest::newRow("target") << BoardInteraction::PipReadout::Target << "Target: Triple 20";
-    QTest::newRow("dart text") << BoardInteraction::PipReadout::Landing << "Triple 20";
+    QTest::newRow("dart 2") << BoardInteraction::MarkerReadout::Dart << "Dart 2: Triple 20";
+    QTest::newRow("bull distance") << BoardInteraction::MarkerReadout::BullDistance << "3.797\" from bull.";
+    QTest::newRow("target") << BoardInteraction::MarkerReadout::Target << "Target: Triple 20";
+    QTest::newRow("dart text") << BoardInteraction::MarkerReadout::Landing << "Triple 20";
 }
 
-void TestBoardInteraction::pipHoverTextsNameTheDartTheTargetOrTheBullDistance()
+void TestBoardInteraction::markerHoverTextsNameTheDartTheTargetOrTheBullDistance()
 {
-    QFETCH(BoardInteraction::PipReadout, readout);
+    QFETCH(BoardInteraction::MarkerReadout, readout);
     QFETCH(QString, expected);
     auto board = make();
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
-    board->showPipHover(picture(0, 118), readout, 2);
+    board->showMarkerHover(picture(0, 118), readout, 2);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].toString(), expected);
     QCOMPARE(shown[0][2].toBool(), false); // placed from a marker: not held inside

@@ -11,6 +11,7 @@
 #include "match/playpanel.h"
 #include "match/x01rules.h"
 #include "net/opponentdialog.h"
+#include "support/backgroundjobs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
 #include "support/writetrouble.h"
@@ -391,6 +392,7 @@ void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
     turn({T20});
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     QVERIFY(!m_w.main->parts().match.gameUnderWay());
     QVERIFY(panel()->gameChoiceGroup()->isVisible());

@@ -8,6 +8,7 @@
 #include "board/geometry.h"
 #include "match/matchflow.h"
 #include "match/playpanel.h"
+#include "support/backgroundjobs.h"
 #include "support/windowundertest.h"
 
 #include <QLabel>
@@ -145,6 +146,7 @@ void TestYouLevel::resetStatsTakesYouAwayAtOnce()
     QVERIFY(panel()->skillButton(3)->isEnabled());
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QVERIFY(!panel()->skillButton(3)->isEnabled());
     QCOMPARE(panel()->youSamplesLabel()->text(), QStringLiteral("200 more samples needed."));
 }
@@ -235,6 +237,7 @@ void TestYouLevel::youGivesWayWhenItIsNoLongerAvailable()
     if (resetStats) {
         m_w.prompter->answers = {true};
         m_w.main->menus().resetStats->trigger();
+        letBackgroundWorkEnd();
     } else {
         const int cy = m_w.store->addPlayer(QStringLiteral("Cy")).value_or(0);
         m_w.state->setCurrentPlayer(cy, QStringLiteral("Cy"));

@@ -12,6 +12,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "store/playerwrites.h"
+#include "support/backgroundjobs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
 
@@ -440,6 +441,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     throwSet({{{0, 150}, {0, 160}, {0, 170}}});
     m_w.prompter->answers = {true};
     m_w.main->menus().resetStats->trigger();
+    letBackgroundWorkEnd();
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("All statistics deleted for Ann"));
     // The rows are removed while the window goes on.
     QTRY_COMPARE(targets().size(), 0);

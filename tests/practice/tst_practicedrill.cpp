@@ -265,7 +265,7 @@ void TestPracticeDrill::aChosenTargetIsRecordedAndAimedAt()
     QVERIFY(std::abs(aim.x - x) < 1e-3 && std::abs(aim.y - y) < 1e-3);
     // A target without darts yet: every running figure is "N/A".
     QCOMPARE(m_view.totals.allHit, QStringLiteral("N/A"));
-    QCOMPARE(m_view.totals.avgDistThis, QStringLiteral("N/A"));
+    QCOMPARE(m_view.totals.averageToThis, QStringLiteral("N/A"));
     QCOMPARE(m_view.figures[0].distance, QStringLiteral("??"));
 }
 

@@ -70,8 +70,8 @@ Q_DECLARE_METATYPE(tavlo::RunningTotals)
 namespace tavlo {
 char* toString(const RunningTotals& t)
 {
-    return QTest::toString(QStringList{t.allHit, t.anysHit, t.doublesHit, t.triplesHit, t.thisHit, t.avgDistAny,
-                                       t.avgDistThis}
+    return QTest::toString(QStringList{t.allHit, t.anysHit, t.doublesHit, t.triplesHit, t.thisHit, t.averageToAny,
+                                       t.averageToThis}
                                .join(QStringLiteral(" | ")));
 }
 } // namespace tavlo

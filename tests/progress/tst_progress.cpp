@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -252,8 +253,15 @@ void TestProgress::anExportThatCannotBeWrittenSaysWhy()
 {
     seed();
     const QString target = QDir(m_env->root()).filePath(QStringLiteral("no such folder/darts.csv"));
-    const DartExportOutcome outcome =
-        runDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target);
+    std::optional<DartExportOutcome> ended;
+    startDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target,
+                    [&](const DartExportOutcome& outcome) { ended = outcome; });
+    // The export has started and is not waited for: how it went comes from
+    // the event loop.
+    QVERIFY(!ended);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
+    const DartExportOutcome outcome = *ended;
     QCOMPARE(outcome.kind, DartExportOutcome::Failed);
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
@@ -283,8 +291,15 @@ void TestProgress::noProgressBoxIsLeftOverTheMessageOfAFinishedExport()
         boxesOverTheMessage = shownProgressBoxes();
     };
     const QString target = QDir(m_env->root()).filePath(QStringLiteral("quick.csv"));
-    const DartExportOutcome outcome =
-        runDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target);
+    std::optional<DartExportOutcome> ended;
+    startDartExport(m_w.main.get(), *m_w.prompter, m_w.db->fileName(), 1, QStringLiteral("Ann"), false, target,
+                    [&](const DartExportOutcome& outcome) { ended = outcome; });
+    // The export has started and is not waited for: how it went comes from
+    // the event loop.
+    QVERIFY(!ended);
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(ended.has_value(), 20000);
+    const DartExportOutcome outcome = *ended;
     m_w.prompter->onShow = {};
     QCOMPARE(outcome.kind, DartExportOutcome::Written);
     QCOMPARE(m_w.prompter->texts(),

@@ -228,7 +228,7 @@ void TestCoachView::theButtonGoesBackToTheScoringAreasAndClearsTheMap()
     QVERIFY(board()->grab().toImage() != m_bareBoard);
     pressCoachButton();
     QVERIFY(!panel()->coachShown());
-    QVERIFY(panel()->areaGroup(0)->isVisible());
+    QVERIFY(panel()->areaGroup(FigureColumn::Practice)->isVisible());
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
     QCOMPARE(board()->grab().toImage(), m_bareBoard);
     // The hover counts darts again.
@@ -243,8 +243,8 @@ void TestCoachView::aClickOnTheBoardInTheCoachViewPlotsThatArea()
     pressCoachButton();
     click(0, 118);
     QVERIFY(!panel()->coachShown());
-    QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Triple 20"));
-    QCOMPARE(panel()->dartCountLabel(2)->text(), QStringLiteral("60"));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Totals)->title(), QStringLiteral("Totals: Triple 20"));
+    QCOMPARE(panel()->dartCountLabel(FigureColumn::Totals)->text(), QStringLiteral("60"));
     QVERIFY(panel()->areaDriftLabel()->text().endsWith(QLatin1String("From 60 darts.")));
 }
 
@@ -306,7 +306,7 @@ void TestCoachView::aFailedStatementLeavesTheViewAsItWas()
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QVERIFY(!panel()->coachShown());
     QCOMPARE(panel()->coachButton()->text(), QStringLiteral("Coach"));
-    QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Triple 20"));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Totals)->title(), QStringLiteral("Totals: Triple 20"));
     QCOMPARE(board()->grab().toImage(), plot);
 }
 

@@ -89,7 +89,7 @@ private:
     void enterReview() { m_w.main->menus().reviewMode->trigger(); }
     void click(double x, double y);
     void hover(double x, double y);
-    QStringList column(int i);
+    QStringList column(FigureColumn c);
     QColor pixel(double x, double y);
     int addPlayer(const QString& name);
     void addPractice(int player, const PracticeSet& set);
@@ -134,10 +134,10 @@ void TestReview::hover(double x, double y)
     QTest::mouseMove(board(), picture(x, y));
 }
 
-QStringList TestReview::column(int i)
+QStringList TestReview::column(FigureColumn c)
 {
-    return {panel()->dartCountLabel(i)->text(), panel()->hitCountLabel(i)->text(),
-            panel()->hitPercentLabel(i)->text(), panel()->areaDistanceLabel(i)->text()};
+    return {panel()->dartCountLabel(c)->text(), panel()->hitCountLabel(c)->text(),
+            panel()->hitPercentLabel(c)->text(), panel()->areaDistanceLabel(c)->text()};
 }
 
 QColor TestReview::pixel(double x, double y)
@@ -197,9 +197,9 @@ void TestReview::everyFigureReadsQuestionMarksBeforeTheFirstPlot()
 {
     addPractice(m_ann, {20, 1, {{0, 150}}});
     enterReview();
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(column(i), (QStringList{"??", "??", "??", "??"}));
-        QCOMPARE(panel()->areaGroup(i)->title(), QStringLiteral("Scoring Area"));
+    for (FigureColumn c : figureColumns) {
+        QCOMPARE(column(c), (QStringList{"??", "??", "??", "??"}));
+        QCOMPARE(panel()->areaGroup(c)->title(), QStringLiteral("Scoring Area"));
     }
 }
 
@@ -262,12 +262,12 @@ void TestReview::aPlotCountsTheDartsAimedAtTheArea()
 
     enterReview();
     click(clicked.x, clicked.y);
-    QCOMPARE(panel()->areaGroup(0)->title(), "Practice: " + area);
-    QCOMPARE(panel()->areaGroup(1)->title(), "Play: " + area);
-    QCOMPARE(panel()->areaGroup(2)->title(), "Totals: " + area);
-    QCOMPARE(column(0), practiceFigures);
-    QCOMPARE(column(1), gameFigures);
-    QCOMPARE(column(2), totalFigures);
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), "Practice: " + area);
+    QCOMPARE(panel()->areaGroup(FigureColumn::Play)->title(), "Play: " + area);
+    QCOMPARE(panel()->areaGroup(FigureColumn::Totals)->title(), "Totals: " + area);
+    QCOMPARE(column(FigureColumn::Practice), practiceFigures);
+    QCOMPARE(column(FigureColumn::Play), gameFigures);
+    QCOMPARE(column(FigureColumn::Totals), totalFigures);
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
@@ -317,12 +317,12 @@ void TestReview::aClickOnAWireOrOffTheBoardLeavesThePlot()
     addGameDart(m_ann, {20, 1, {0, 100}});
     enterReview();
     click(0, 150);
-    const QStringList before = column(0) + column(1) + column(2);
+    const QStringList before = column(FigureColumn::Practice) + column(FigureColumn::Play) + column(FigureColumn::Totals);
     QCOMPARE(before, (QStringList{"1", "1", "100%", "0\"", "1", "1", "100%", "1.608\"", "2", "2", "100%", "0.804\""}));
 
     click(at.x, at.y);
-    QCOMPARE(column(0) + column(1) + column(2), before);
-    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
+    QCOMPARE(column(FigureColumn::Practice) + column(FigureColumn::Play) + column(FigureColumn::Totals), before);
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), QStringLiteral("Practice: Any 20"));
     QCOMPARE(pixel(0, 150), QColor(0, 0, 0));
     QCOMPARE(pixel(0, 100), QColor(240, 0, 0));
     QVERIFY(!board()->hoverLabel()->isVisible());
@@ -339,9 +339,9 @@ void TestReview::aPlayerWithoutDartsReadsZeroAndNotApplicable()
     QVERIFY(!board()->hoverLabel()->isVisible());
 
     click(0, 150);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(column(i), (QStringList{"0", "0", "N/A", "N/A"}));
-    QCOMPARE(panel()->areaGroup(2)->title(), QStringLiteral("Totals: Any 20"));
+    for (FigureColumn c : figureColumns)
+        QCOMPARE(column(c), (QStringList{"0", "0", "N/A", "N/A"}));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Totals)->title(), QStringLiteral("Totals: Any 20"));
     QCOMPARE(panel()->sampleCountLabel()->text(), QStringLiteral("(0 samples)"));
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
@@ -451,7 +451,7 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     addPractice(m_ann, {20, 3, {{0, 118}}});
     enterReview();
     click(0, 150);
-    const QStringList before = column(0) + column(1) + column(2);
+    const QStringList before = column(FigureColumn::Practice) + column(FigureColumn::Play) + column(FigureColumn::Totals);
     // The game darts and their kept sums, which a plot reads the one or the
     // other of.
     runFixture(*m_w.db, "alter table gamesdarts rename to gamesdarts_elsewhere");
@@ -461,8 +461,8 @@ void TestReview::aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere()
     QCOMPARE(m_w.prompter->shown.size(), 1);
     QCOMPARE(m_w.prompter->last().kind, Shown::Error);
     QVERIFY(m_w.prompter->last().text.startsWith("The statistics database could not carry out a request."));
-    QCOMPARE(column(0) + column(1) + column(2), before);
-    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
+    QCOMPARE(column(FigureColumn::Practice) + column(FigureColumn::Play) + column(FigureColumn::Totals), before);
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), QStringLiteral("Practice: Any 20"));
     QCOMPARE(pixel(0, 150), QColor(0, 0, 0));
     QVERIFY(pixel(0, 118) != QColor(0, 0, 0));
 
@@ -492,10 +492,10 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     // at (0, 150) lie under the drift's arrow; those at (60, 0) lie on a
     // cream bed of the 6, far from it.)
     click(0, 150);
-    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Any 20"));
-    QCOMPARE(column(0).first(), QStringLiteral("10200"));
-    QCOMPARE(column(1).first(), QStringLiteral("1"));
-    QCOMPARE(column(2).first(), QStringLiteral("10201"));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), QStringLiteral("Practice: Any 20"));
+    QCOMPARE(column(FigureColumn::Practice).first(), QStringLiteral("10200"));
+    QCOMPARE(column(FigureColumn::Play).first(), QStringLiteral("1"));
+    QCOMPARE(column(FigureColumn::Totals).first(), QStringLiteral("10201"));
     QTRY_VERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
     QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
@@ -507,16 +507,16 @@ void TestReview::aBusyAreaIsPlottedAtOnceAndItsDriftFollows()
     click(0, 118);
     click(0, 150);
     QVERIFY(panel()->areaDriftLabel()->text().endsWith(QStringLiteral("From 10201 darts.")));
-    QCOMPARE(column(2).first(), QStringLiteral("10201"));
+    QCOMPARE(column(FigureColumn::Totals).first(), QStringLiteral("10201"));
     QCOMPARE(pixel(60, 0), QColor(0, 0, 0));
     QCOMPARE(pixel(20, 100), QColor(240, 0, 0));
 
     // A plot asked for meanwhile is the one that stays.
     click(0, 150);
     click(0, 118);
-    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), QStringLiteral("Practice: Triple 20"));
     QTest::qWait(300);
-    QCOMPARE(panel()->areaGroup(0)->title(), QStringLiteral("Practice: Triple 20"));
+    QCOMPARE(panel()->areaGroup(FigureColumn::Practice)->title(), QStringLiteral("Practice: Triple 20"));
     QCOMPARE(panel()->areaDriftLabel()->text(), QStringLiteral("Too few darts for a drift: 0 of 10."));
     QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
     QVERIFY(m_w.prompter->shown.isEmpty());
@@ -621,9 +621,9 @@ void TestReview::anotherPlayerStartsWithoutThePreviousPlot()
     QCOMPARE(pixel(0, 150), QColor(0, 0, 0));
     m_w.state->setCurrentPlayer(bob, QStringLiteral("Bob"));
     QVERIFY(pixel(0, 150) != QColor(0, 0, 0));
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(column(i), (QStringList{"??", "??", "??", "??"}));
-        QCOMPARE(panel()->areaGroup(i)->title(), QStringLiteral("Scoring Area"));
+    for (FigureColumn c : figureColumns) {
+        QCOMPARE(column(c), (QStringList{"??", "??", "??", "??"}));
+        QCOMPARE(panel()->areaGroup(c)->title(), QStringLiteral("Scoring Area"));
     }
 }
 

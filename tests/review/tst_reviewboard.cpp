@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<tavlo::ReviewArea>)
 
 using namespace tavlo;
 
@@ -70,15 +73,18 @@ void TestReviewBoard::reviewHoverNamesTheAreaAndItsDartCount_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("numberIndex");
-    QTest::addColumn<int>("ringIndex");
-    QTest::newRow("one dart") << picture(0, 118) << 1 << "Triple 20 -- 1 dart." << 1 << 2;
-    QTest::newRow("several") << picture(150, 0) << 12 << "Single/Any 6 -- 12 darts." << 15 << 0;
-    QTest::newRow("double 1") << picture(61, 187) << 2 << "Double 1 -- 2 darts." << 20 << 1;
-    QTest::newRow("bull") << picture(0, 3) << 5 << "25/Bull -- 5 darts." << 0 << 0;
-    QTest::newRow("no darts") << picture(0, 118) << 0 << "" << 1 << 2;
-    QTest::newRow("wire") << picture(80, 80) << 9 << "" << -1 << -1;
-    QTest::newRow("off the board") << picture(0, 230) << 9 << "" << -1 << -1;
+    QTest::addColumn<std::optional<ReviewArea>>("asked");
+    QTest::newRow("one dart") << picture(0, 118) << 1 << "Triple 20 -- 1 dart."
+                              << std::optional(ReviewArea{TargetRing::Triple, 20});
+    QTest::newRow("several") << picture(150, 0) << 12 << "Single/Any 6 -- 12 darts."
+                             << std::optional(ReviewArea{TargetRing::Single, 6});
+    QTest::newRow("double 1") << picture(61, 187) << 2 << "Double 1 -- 2 darts."
+                              << std::optional(ReviewArea{TargetRing::Double, 1});
+    QTest::newRow("bull") << picture(0, 3) << 5 << "25/Bull -- 5 darts."
+                          << std::optional(ReviewArea{TargetRing::Single, bullNumber});
+    QTest::newRow("no darts") << picture(0, 118) << 0 << "" << std::optional(ReviewArea{TargetRing::Triple, 20});
+    QTest::newRow("wire") << picture(80, 80) << 9 << "" << std::optional<ReviewArea>();
+    QTest::newRow("off the board") << picture(0, 230) << 9 << "" << std::optional<ReviewArea>();
 }
 
 void TestReviewBoard::reviewHoverNamesTheAreaAndItsDartCount()
@@ -86,19 +92,16 @@ void TestReviewBoard::reviewHoverNamesTheAreaAndItsDartCount()
     QFETCH(QPoint, at);
     QFETCH(int, count);
     QFETCH(QString, expected);
-    QFETCH(int, numberIndex);
-    QFETCH(int, ringIndex);
+    QFETCH(std::optional<ReviewArea>, asked);
     auto board = make();
-    int askedNumber = -1, askedRing = -1;
-    m_review.setAreaCount([&](int n, int r) {
-        askedNumber = n;
-        askedRing = r;
+    std::optional<ReviewArea> askedFor;
+    m_review.setAreaCount([&](ReviewArea area) {
+        askedFor = area;
         return count;
     });
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
     board->pointerMoved(at);
-    QCOMPARE(askedNumber, numberIndex);
-    QCOMPARE(askedRing, ringIndex);
+    QCOMPARE(askedFor, asked);
     QCOMPARE(shown.isEmpty() ? QString() : shown[0][0].toString(), expected);
 }
 
@@ -141,7 +144,7 @@ void TestReviewBoard::reviewClickPlotsOnlyScoringAreas()
 void TestReviewBoard::theViewsOwnReadOutTakesThePlaceOfTheCount()
 {
     auto board = make();
-    m_review.setAreaCount([](int, int) { return 4; });
+    m_review.setAreaCount([](ReviewArea) { return 4; });
     bool own = true;
     m_review.setPointText([&](BoardPoint) -> std::optional<QString> {
         if (own)

@@ -1,6 +1,7 @@
 // Work that takes longer than a frame runs on a connection and in a thread
 // of its own while the window keeps handling its events.
 
+#include "progress/progressbox.h"
 #include "store/backgroundwork.h"
 #include "store/database.h"
 #include "store/playerstore.h"
@@ -9,7 +10,9 @@
 #include "support/testenv.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -32,6 +35,7 @@ private slots:
 
     void slowWorkLeavesTheWindowAnsweringAndShowsProgress();
     void workThatFailsChangesNothingAndIsReported();
+    void workInABoxReturnsAtOnceAndHoldsTheWindowsInputUntilItEnds();
     void workStartedWithoutWaitingHandsItsOutcomeBack();
     void aJobHandsItsOutcomeBackOnTheWindowsThread();
     void aCancelledJobStopsAndHandsNothingBack_data();
@@ -86,12 +90,19 @@ void TestBackgroundWork::slowWorkLeavesTheWindowAnsweringAndShowsProgress()
     look.start(20);
 
     QThread* worker = nullptr;
-    const bool done = runInBackground(*m_db, &window, "Deleting...", [&](Database& db) {
-        worker = QThread::currentThread();
-        QThread::msleep(400);
-        return PlayerStore(db).addPlayer("Ann").has_value();
-    });
-    QVERIFY(done);
+    std::optional<bool> done;
+    startWritingWithBox(
+        *m_db, &window, "Deleting...",
+        [&](Database& db) {
+            worker = QThread::currentThread();
+            QThread::msleep(400);
+            return PlayerStore(db).addPlayer("Ann").has_value();
+        },
+        [&](bool worked) { done = worked; });
+    // Started, not waited for: the outcome comes from the event loop.
+    QVERIFY(!done);
+    QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 20000);
+    QVERIFY(*done);
     QVERIFY(worker && worker != QThread::currentThread());
     QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
     QVERIFY(progressShown);
@@ -100,14 +111,56 @@ void TestBackgroundWork::slowWorkLeavesTheWindowAnsweringAndShowsProgress()
     QVERIFY(m_prompter->shown.isEmpty());
 }
 
+void TestBackgroundWork::workInABoxReturnsAtOnceAndHoldsTheWindowsInputUntilItEnds()
+{
+    QWidget window;
+    auto* button = new QPushButton("Delete", &window);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::atomic<bool> goOn{false};
+    std::optional<bool> done;
+    startWritingWithBox(
+        *m_db, &window, "Deleting...",
+        [&](Database& db) {
+            // Until the test lets it end, or for long.
+            for (int i = 0; i < 20000 && !goOn; ++i)
+                QThread::msleep(1);
+            return PlayerStore(db).addPlayer("Ann").has_value();
+        },
+        [&](bool worked) { done = worked; });
+    // Started, not waited for: the function has returned with the work
+    // still running, and no event loop of its own runs meanwhile.
+    QVERIFY(!done);
+    // A second action asked for meanwhile waits: the click is held.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks, 0);
+    QVERIFY(!done);
+
+    goOn = true;
+    QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 20000);
+    QVERIFY(*done);
+    // Once the work has ended, the held click is acted on.
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 5000);
+    QCOMPARE(PlayerStore(*m_db).countPlayers(), 1);
+}
+
 void TestBackgroundWork::workThatFailsChangesNothingAndIsReported()
 {
-    const bool done = runInBackground(*m_db, nullptr, "Deleting...", [](Database& db) {
-        return db.inTransaction([&] {
-            return PlayerStore(db).addPlayer("Ann") && db.run("delete from nosuchtable");
-        });
-    });
-    QVERIFY(!done);
+    std::optional<bool> done;
+    startWritingWithBox(
+        *m_db, nullptr, "Deleting...",
+        [](Database& db) {
+            return db.inTransaction([&] {
+                return PlayerStore(db).addPlayer("Ann") && db.run("delete from nosuchtable");
+            });
+        },
+        [&](bool worked) { done = worked; });
+    QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 20000);
+    QVERIFY(!*done);
     QCOMPARE(PlayerStore(*m_db).countPlayers(), 0);
     QCOMPARE(m_prompter->shown.size(), 1);
     QCOMPARE(m_prompter->last().kind, Shown::Error);
@@ -309,16 +362,25 @@ void TestBackgroundWork::aProgressBoxShowsHowFarItsJobIs()
             }
     });
     look.start(20);
-    ProgressBox box;
-    box.label = "Exporting...";
-    box.cancelText = "Cancel";
-    box.delayMs = 0;
-    waitWithProgress(&window, box, [&](BackgroundJob& job) {
-        job.setProgress(250, 1000);
-        // Until the box has shown the quarter, or for long.
-        for (int i = 0; i < 5000 && !shown; ++i)
-            QThread::msleep(1);
-    });
+    ProgressBoxLook boxLook;
+    boxLook.label = "Exporting...";
+    boxLook.cancelText = "Cancel";
+    boxLook.delayMs = 0;
+    bool ended = false;
+    const std::shared_ptr<BackgroundJob> job = startWork(
+        &window,
+        [&](BackgroundJob& job) {
+            job.setProgress(250, 1000);
+            // Until the box has shown the quarter, or for long.
+            for (int i = 0; i < 5000 && !shown; ++i)
+                QThread::msleep(1);
+            return true;
+        },
+        [&](bool) { ended = true; });
+    QPointer<ProgressBox> box = new ProgressBox(&window, boxLook, job);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    if (box)
+        box->finish();
     look.stop();
     QCOMPARE(shownValue, 250);
 }
@@ -340,16 +402,18 @@ void TestBackgroundWork::quittingCancelsOnlyWorkThatOffersACancel()
     connect(&quit, &QTimer::timeout, [] { cancelBackgroundWork(); });
     quit.start(30);
     bool seen = false;
-    ProgressBox box;
-    box.label = "Working...";
-    box.cancelText = cancelText;
     // Work that may be cancelled waits for it as long as it takes.
     const int longestMs = cancelled ? 20000 : 400;
-    waitWithProgress(nullptr, box, [&](BackgroundJob& job) {
-        for (int i = 0; i < longestMs && !job.cancelled(); ++i)
-            QThread::msleep(1);
-        seen = job.cancelled();
-    });
+    const std::shared_ptr<BackgroundJob> job = startWork(
+        this,
+        [&](BackgroundJob& job) {
+            for (int i = 0; i < longestMs && !job.cancelled(); ++i)
+                QThread::msleep(1);
+            seen = job.cancelled();
+            return true;
+        },
+        [](bool) {}, cancelText.isEmpty() ? OnQuit::RunToEnd : OnQuit::Cancel);
+    QTRY_VERIFY_WITH_TIMEOUT(job->ended(), 30000);
     QCOMPARE(seen, cancelled);
 }
 

@@ -271,8 +271,8 @@ void TestKeptSums::compareFigures(int playerId, const char* step)
             const auto afresh = recomputeRunningTotals(practice, playerId, value, ring, cm);
             QVERIFY2(kept && afresh, where);
             QVERIFY2(*kept == *afresh, where + ": running totals " + kept->allHit.toUtf8() + " "
-                                           + kept->avgDistAny.toUtf8() + " / " + afresh->allHit.toUtf8() + " "
-                                           + afresh->avgDistAny.toUtf8());
+                                           + kept->averageToAny.toUtf8() + " / " + afresh->allHit.toUtf8() + " "
+                                           + afresh->averageToAny.toUtf8());
         }
     }
     const std::optional<PlotDarts> plotDarts = PlotDarts::read(*m_db, playerId);

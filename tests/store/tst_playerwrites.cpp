@@ -253,19 +253,29 @@ void TestPlayerWrites::resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSa
     if (onItsOwnConnection) {
         // As the window clears a lifetime of darts: on a second connection,
         // whose failure is told where the user sees it.
-        players.setRunner([this](const std::function<bool(Database&)>& work) {
+        players.setRunner([this](std::function<bool(Database&)> work, std::function<void(bool)> ended) {
             Database second;
-            if (!second.open(m_env->databaseFile(), nullptr))
-                return false;
+            if (!second.open(m_env->databaseFile(), nullptr)) {
+                ended(false);
+                return;
+            }
             const bool done = work(second);
             if (!done && !second.lastFailureText().isEmpty())
                 m_db->reportFailureText(second.lastFailureText());
-            return done;
+            ended(done);
         });
     }
+    // On its own connection, as the window asks for it: through the runner.
+    const auto resetStats = [&] {
+        if (!onItsOwnConnection)
+            return players.resetStats(m_ann);
+        std::optional<int> kept = -1;
+        players.resetStats(m_ann, [&](std::optional<int> answer) { kept = answer; });
+        return kept;
+    };
     const int playersBefore = scalar(*m_db, QStringLiteral("select count(*) from players"));
     const int rowsBefore = writtenRows(*m_db);
-    QVERIFY(!players.resetStats(m_ann));
+    QVERIFY(!resetStats());
     QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from players")), playersBefore);
     QCOMPARE(writtenRows(*m_db), rowsBefore);
     QCOMPARE(m_prompter->texts(), QStringList{playerGoneMessage()});
@@ -273,7 +283,7 @@ void TestPlayerWrites::resetStatsOfAPlayerClearedInAnotherCopyClearsNothingAndSa
 
     // Asked again, it is refused again and said again, once.
     m_prompter->clear();
-    QVERIFY(!players.resetStats(m_ann));
+    QVERIFY(!resetStats());
     QCOMPARE(m_prompter->texts(), QStringList{playerGoneMessage()});
 }
 
