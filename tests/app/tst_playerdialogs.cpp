@@ -470,7 +470,7 @@ void TestPlayerDialogs::aDeleteReturnsAtOnceAndASecondWaitsUntilItHasEnded()
     QVERIFY(holder.open());
     QVERIFY(QSqlQuery(holder).exec(QStringLiteral("begin immediate")));
     whenModal<UserEditDialog>([&](UserEditDialog* d) {
-        QTest::mouseClick(d->operationButton(1), Qt::LeftButton);
+        QTest::mouseClick(d->operationButton(PlayerOperation::Delete), Qt::LeftButton);
         QTest::mouseClick(d->deleteButton(), Qt::LeftButton);
         // The click has returned with the delete still under way: Bob is
         // still there and still offered.
