@@ -125,14 +125,14 @@ struct RouteKey {
     auto operator<=>(const RouteKey&) const = default;
 };
 
-RouteKey routeKey(const Route& route, int outRule)
+RouteKey routeKey(const Route& route, OutRule outRule)
 {
     RouteKey key;
     for (qsizetype i = 0; i < route.size(); ++i) {
         key.throwingOrder[2 * i] = -route[i].points();
         key.throwingOrder[2 * i + 1] = -route[i].multiplier;
     }
-    if (outRule != doubleOut) {
+    if (outRule != OutRule::Double) {
         for (DartScore dart : route)
             key.cost += dartCost(dart);
         return key;
@@ -172,13 +172,13 @@ bool throwsBefore(DartScore earlier, DartScore later)
 
 // Keeps in `best` the best of the routes of exactly `darts` darts that
 // finish `left` after the set-up darts already in `setUp`.
-void searchRoutes(int left, int darts, int outRule, Finish finish, Route& setUp, Route& best, RouteKey& bestKey)
+void searchRoutes(int left, int darts, OutRule outRule, Finish finish, Route& setUp, Route& best, RouteKey& bestKey)
 {
     if (setUp.size() == darts - 1) {
         for (DartScore last : boardDarts()) {
             if (last.points() != left || !mayFinish(last, finish))
                 continue;
-            if (outRule != doubleOut && !setUp.isEmpty() && !throwsBefore(setUp.last(), last))
+            if (outRule != OutRule::Double && !setUp.isEmpty() && !throwsBefore(setUp.last(), last))
                 continue;
             Route route = setUp;
             route.append(last);
@@ -191,7 +191,7 @@ void searchRoutes(int left, int darts, int outRule, Finish finish, Route& setUp,
         return;
     }
     for (DartScore dart : boardDarts()) {
-        if (dart.points() >= left || (outRule == doubleOut && dart.multiplier == 2))
+        if (dart.points() >= left || (outRule == OutRule::Double && dart.multiplier == 2))
             continue;
         if (!setUp.isEmpty() && !throwsBefore(setUp.last(), dart))
             continue;
@@ -201,7 +201,7 @@ void searchRoutes(int left, int darts, int outRule, Finish finish, Route& setUp,
     }
 }
 
-Route shortestRoute(int points, int outRule, Finish finish)
+Route shortestRoute(int points, OutRule outRule, Finish finish)
 {
     for (int darts = 1; darts <= maxDarts; ++darts) {
         Route setUp;
@@ -235,15 +235,17 @@ int letterMultiplier(QChar letter)
     return 0;
 }
 
-bool validOutRule(int outRule) { return outRule == singleOut || outRule == doubleOut; }
+bool validOutRule(OutRule outRule) { return outRule == OutRule::Single || outRule == OutRule::Double; }
+
+std::size_t column(OutRule outRule) { return static_cast<std::size_t>(outRule); }
 
 } // namespace
 
-Route solveCheckout(int points, int outRule)
+Route solveCheckout(int points, OutRule outRule)
 {
     if (points < lowestScore || points > highestScore)
         return {};
-    if (outRule != doubleOut)
+    if (outRule != OutRule::Double)
         return shortestRoute(points, outRule, Finish::anyDart);
     const Route offTheBull = shortestRoute(points, outRule, Finish::doubleOffTheBull);
     return offTheBull.isEmpty() ? shortestRoute(points, outRule, Finish::bull) : offTheBull;
@@ -275,7 +277,7 @@ static QList<ChartRow> solvedRows()
     QList<ChartRow> rows;
     for (int points = lowestScore; points <= highestScore; ++points)
         rows.append(
-            {points, routeCode(solveCheckout(points, singleOut)), routeCode(solveCheckout(points, doubleOut))});
+            {points, routeCode(solveCheckout(points, OutRule::Single)), routeCode(solveCheckout(points, OutRule::Double))});
     return rows;
 }
 
@@ -305,34 +307,34 @@ bool CheckoutChart::load(Database& db)
     for (const ChartRow& row : *rows) {
         if (row.points < lowestScore || row.points > highestScore)
             continue;
-        for (int outRule : {singleOut, doubleOut}) {
-            const QString& code = outRule == singleOut ? row.singleOut : row.doubleOut;
-            m_routes[outRule][row.points] = parseRouteCode(code);
+        for (OutRule outRule : {OutRule::Single, OutRule::Double}) {
+            const QString& code = outRule == OutRule::Single ? row.singleOut : row.doubleOut;
+            m_routes[column(outRule)][row.points] = parseRouteCode(code);
             if (!code.isEmpty())
-                m_texts[outRule][row.points] = code.split(QLatin1Char(',')).join(QStringLiteral(", "));
+                m_texts[column(outRule)][row.points] = code.split(QLatin1Char(',')).join(QStringLiteral(", "));
         }
     }
     return true;
 }
 
-Route CheckoutChart::route(int outRule, int points) const
+Route CheckoutChart::route(OutRule outRule, int points) const
 {
     if (!validOutRule(outRule) || points < lowestScore || points > highestScore)
         return {};
-    return m_routes[outRule][points];
+    return m_routes[column(outRule)][points];
 }
 
-QString CheckoutChart::text(int outRule, int points) const
+QString CheckoutChart::text(OutRule outRule, int points) const
 {
     if (!validOutRule(outRule) || points < lowestScore || points > highestScore)
         return {};
-    return m_texts[outRule][points];
+    return m_texts[column(outRule)][points];
 }
 
-Route CheckoutChart::checkoutRoute(int left, int outRule) const
+Route CheckoutChart::checkoutRoute(int left, OutRule outRule) const
 {
     const Route treble20{{3, 20}};
-    if (left > highestScore || (outRule == doubleOut && left > 170))
+    if (left > highestScore || (outRule == OutRule::Double && left > 170))
         return treble20;
     if (left > 1) {
         const Route stored = route(outRule, left);

@@ -11,10 +11,10 @@ namespace tavlo {
 
 class Database;
 
-// Out rules: 0 any dart may finish ("singleout"), 1 the last dart must be a
-// double, the bull counting as D25 ("doubleout").
-inline constexpr int singleOut = 0;
-inline constexpr int doubleOut = 1;
+// Out rules: any dart may finish ("singleout"), or the last dart must be a
+// double, the bull counting as D25 ("doubleout"); numbered as the chart's
+// two columns.
+enum class OutRule { Single = 0, Double = 1 };
 
 using Route = QList<DartScore>;
 
@@ -25,7 +25,7 @@ using Route = QList<DartScore>;
 // finish on (D20, D16, D8, D10, D12, D18, D4, ...), then the set-up darts:
 // singles where they do, larger trebles first. With single out the darts
 // are thrown the higher-scoring first.
-Route solveCheckout(int points, int outRule);
+Route solveCheckout(int points, OutRule outRule);
 
 // "T20,T19,D12": the route as the chart stores it; "" for none.
 QString routeCode(const Route& route);
@@ -48,13 +48,13 @@ public:
     bool load(Database& db);
 
     // The stored route and its text ("T20, T19, D12"); empty for none.
-    Route route(int outRule, int points) const;
-    QString text(int outRule, int points) const;
+    Route route(OutRule outRule, int points) const;
+    QString text(OutRule outRule, int points) const;
 
     // The recommended darts for a score left, never empty: treble 20 above
     // 180 (above 170 with double out) or when the chart has no route,
     // (0, 0) for 1 or less.
-    Route checkoutRoute(int left, int outRule) const;
+    Route checkoutRoute(int left, OutRule outRule) const;
 
 private:
     std::array<std::array<Route, 181>, 2> m_routes;

@@ -31,10 +31,12 @@ CorkVerdict corkVerdict(BoardPoint opponentDart, BoardPoint playerDart, const Co
     const QString opponentText = formatDistance(opponent, useCentimeters);
     const QString playerText = formatDistance(player, useCentimeters);
     if (names.opponentSpeaksAsI) {
-        const QString who = verdict.first == Side::Player ? QCoreApplication::translate("CorkThrow", "You go first.")
-                                                          : QCoreApplication::translate("CorkThrow", "I go first");
-        verdict.text = QCoreApplication::translate("CorkThrow", "\nMy dart: %1\nYour dart: %2\n\n%3\n(Click \"Ok\")")
-                           .arg(opponentText, playerText, who);
+        verdict.text = (verdict.first == Side::Player
+                            ? QCoreApplication::translate("CorkThrow",
+                                                          "\nMy dart: %1\nYour dart: %2\n\nYou go first.\n(Click \"Ok\")")
+                            : QCoreApplication::translate("CorkThrow",
+                                                          "\nMy dart: %1\nYour dart: %2\n\nI go first\n(Click \"Ok\")"))
+                           .arg(opponentText, playerText);
     } else {
         const QString who = verdict.first == Side::Player ? names.player : names.opponent;
         verdict.text = QCoreApplication::translate("CorkThrow",

@@ -22,12 +22,7 @@ QString joinDarts(const QStringList& texts)
 {
     QString list;
     for (int i = 0; i < texts.size(); ++i) {
-        if (i == 0)
-            list = texts[i];
-        else if (i == texts.size() - 1)
-            list += QCoreApplication::translate("CricketGame", ", and ") + texts[i];
-        else
-            list += QStringLiteral(", ") + texts[i];
+        list = i == 0 ? texts[i] : withNextDart(list, texts[i], i == texts.size() - 1);
     }
     return list;
 }
@@ -94,12 +89,7 @@ QString CricketGame::liveText(Side, const QString& name, const Markers& darts, i
             continue;
         const BoardPoint p = pipPoint(darts[i].rect);
         const QString text = pointText(p.x, p.y);
-        if (i == 0)
-            threw = text;
-        else if (i == 2 || (i == 1 && parkedLast))
-            threw += QCoreApplication::translate("CricketGame", ", and ") + text;
-        else
-            threw += QStringLiteral(", ") + text;
+        threw = i == 0 ? text : withNextDart(threw, text, i == 2 || (i == 1 && parkedLast));
     }
     return QCoreApplication::translate("CricketGame",
                                        "\n%1 threw: %2\n\nAdjust darts if necessary and click \"Ok\" to continue.")

@@ -5,6 +5,7 @@
 #include "base/gametypes.h"
 #include "sound/sounds.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,15 @@
 #include <optional>
 
 namespace tavlo {
+
+// The darts of a turn named one after another, "A, B, and C": the list so
+// far with the next dart, joined with "and" when it ends the list.
+inline QString withNextDart(const QString& list, const QString& dart, bool endsList)
+{
+    return (endsList ? QCoreApplication::translate("Game", "%1, and %2")
+                     : QCoreApplication::translate("Game", "%1, %2"))
+        .arg(list, dart);
+}
 
 // Where a dart should go: a point on the board, and for '01 the target it
 // stands for (a dart scoring it is cheered).

@@ -86,16 +86,14 @@ bool GameRecorder::noted(WriteResult result)
 
 bool GameRecorder::finish(Side winner, int points, int bestSet, int outset)
 {
-    QString result;
+    const GameResult result = winner == Side::Player ? GameResult::Won : GameResult::Lost;
     if (winner == Side::Opponent) {
         ++m_stats.localLosses;
-        result = QStringLiteral("L");
         outset = 0;
     } else {
         ++m_stats.localWins;
         m_stats.localBestOut = std::max(m_stats.localBestOut, outset);
         m_stats.localBestLeg = std::min(m_stats.localBestLeg, m_throws);
-        result = QStringLiteral("W");
     }
     m_ending = Ending{result, m_throws, points, bestSet, outset,
                       m_options.game == GameType::Cricket ? std::optional<int>(m_marks) : std::nullopt};
@@ -125,7 +123,7 @@ std::pair<QString, QString> GameRecorder::summary(int playerId, const QString& p
     if (const std::optional<GameOverall> overall = m_records.readOverall(playerId, m_options.game, m_options.skill))
         m_stats.setOverall(*overall);
     const QString opponent = m_options.opponent == OpponentKind::Computer
-        ? QCoreApplication::translate("GameRecorder", "Virtual ") + skillWord(m_options.skill, displayName(playerName))
+        ? QCoreApplication::translate("GameRecorder", "Virtual %1").arg(skillWord(m_options.skill, displayName(playerName)))
         : displayName(opponentName);
     return summaryTexts(m_stats, m_options.game, opponent);
 }

@@ -60,7 +60,6 @@ public:
 
     int gameId() const { return m_gameId; }
     int throws() const { return m_throws; }
-    const GameStats& stats() const { return m_stats; }
 
 private:
     // Whether the write stored its rows; notes a player found gone.
@@ -79,7 +78,7 @@ private:
     int m_marks = 0;
     // The completed row of the game that has ended and is not stored yet.
     struct Ending {
-        QString result;
+        GameResult result = GameResult::Lost;
         int throws = 0;
         int points = 0;
         int bestSet = 0;

@@ -1,6 +1,9 @@
 #include "match/gamerecords.h"
 #include <QCoreApplication>
 
+#include <optional>
+#include <utility>
+
 namespace tavlo {
 
 RecordedTarget recordedTarget(DartScore targetMarkerScore)
@@ -26,24 +29,29 @@ QString skillWord(SkillLevel skillLevel, const QString& playerName)
     return {};
 }
 
+namespace {
+
+// One column of the summary: the games won and lost against the opponent,
+// with the best leg and checkout in a '01 game.
+QString summaryColumn(const QString& opponent, int wins, int losses, std::optional<std::pair<int, int>> bestLegAndOut)
+{
+    if (!bestLegAndOut)
+        return QCoreApplication::translate("GameRecords", "vs %1\nWon: %2  Lost: %3")
+            .arg(opponent, QString::number(wins), QString::number(losses));
+    return QCoreApplication::translate("GameRecords", "vs %1\nWon: %2  Lost: %3\nBest Leg: %4\nBest out: %5")
+        .arg(opponent, QString::number(wins), QString::number(losses), QString::number(bestLegAndOut->first),
+             QString::number(bestLegAndOut->second));
+}
+
+} // namespace
+
 std::pair<QString, QString> summaryTexts(const GameStats& stats, GameType gameType, const QString& opponent)
 {
-    const QString vs = QCoreApplication::translate("GameRecords", "vs ") + opponent + QLatin1Char('\n');
-    QString round = vs
-        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2").arg(stats.localWins).arg(stats.localLosses);
-    QString overall = vs
-        + QCoreApplication::translate("GameRecords", "Won: %1  Lost: %2")
-              .arg(stats.overallWins)
-              .arg(stats.overallLosses);
-    if (isX01(gameType)) {
-        round += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
-                     .arg(stats.localBestLeg)
-                     .arg(stats.localBestOut);
-        overall += QCoreApplication::translate("GameRecords", "\nBest Leg: %1\nBest out: %2")
-                       .arg(stats.overallBestLeg)
-                       .arg(stats.overallBestOut);
-    }
-    return {round, overall};
+    const bool x01 = isX01(gameType);
+    return {summaryColumn(opponent, stats.localWins, stats.localLosses,
+                          x01 ? std::optional(std::pair(stats.localBestLeg, stats.localBestOut)) : std::nullopt),
+            summaryColumn(opponent, stats.overallWins, stats.overallLosses,
+                          x01 ? std::optional(std::pair(stats.overallBestLeg, stats.overallBestOut)) : std::nullopt)};
 }
 
 } // namespace tavlo

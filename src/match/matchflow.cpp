@@ -303,7 +303,7 @@ void MatchFlow::beginGame(const GameOptions& options)
     connect(m_opponent, &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown, Qt::UniqueConnection);
 
     m_view.hideOptions();
-    m_turnNum = 0;
+    m_markedTurns = 0;
     if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
         resetGame(); // the database has said why; no game without its record
         return;
@@ -340,7 +340,7 @@ void MatchFlow::gameTurn()
 void MatchFlow::personTurn()
 {
     const Side side = m_match.side;
-    ++m_turnNum;
+    ++m_markedTurns;
     m_match.dartsPlaced = 0;
     moveTo(MatchPhase::Marking);
     m_view.setGameText(m_game->turnPrompt(side, m_view.sideName(side)));
@@ -421,7 +421,7 @@ void MatchFlow::confirmTurn()
     if (side == Side::Player && !storePlayerTurn(m_game->countedDarts(side, darts(side))))
         return;
     if (remoteGame() && side == Side::Player)
-        m_remote->turnConfirmed(m_markers.pips);
+        m_remote->turnConfirmed(darts(Side::Player));
     const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
     if (outcome.won) {
         gameEnd(outcome);
@@ -446,10 +446,10 @@ bool MatchFlow::storePlayerTurn(const QList<int>& countedDarts)
 {
     QList<GameRecorder::TurnDart> counted;
     for (int i : countedDarts)
-        counted.append({i, pipPoint(m_markers.pips[i].rect), pipScore(m_markers.targets[i].rect)});
+        counted.append({i, pipPoint(darts(Side::Player)[i].rect), pipScore(m_markers.targets[i].rect)});
     // The store has told the user why a write failed; a game whose player
     // is gone goes on without storing.
-    return m_recorder.playerTurn(m_state.currentPlayerId, m_turnNum, counted) || m_recorder.playerGone();
+    return m_recorder.playerTurn(m_state.currentPlayerId, m_markedTurns, counted) || m_recorder.playerGone();
 }
 
 void MatchFlow::passTurn()
@@ -465,7 +465,7 @@ void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
     const Side side = m_match.side;
     const QString winner = noticeName(side);
     m_sounds.play(Sound::ApplauseWin);
-    m_prompter.alert(winner + tr(" won!"), tr("Good Game!"));
+    m_prompter.alert(tr("%1 won!").arg(winner), tr("Good Game!"));
     m_game->showWinner(side);
     // The game's result is asked to be stored until it is, or the player
     // lets it go; the database has said why each try failed.

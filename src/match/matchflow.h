@@ -99,7 +99,6 @@ public:
     // In a network game, whether the next step is the peer's: its cork
     // dart, its "Ok", its turn or its consent to play again.
     bool awaitingPeer() const;
-    MatchPhase phase() const { return m_match.phase; }
 
     // Another mode takes the board: no game phase holds.
     void standDown() { m_match.phase = MatchPhase::Idle; }
@@ -123,7 +122,6 @@ public:
     // State of the game, for the window and the tests.
     int gameId() const { return m_recorder.gameId(); }
     int throws() const { return m_recorder.throws(); }
-    const GameStats& gameStats() const { return m_recorder.stats(); }
     int bestSetThisGame() const;
     // The '01 score left after each turn; empty outside a '01 game.
     std::array<QList<int>, 2> scoreHistory() const;
@@ -188,6 +186,8 @@ private:
     void peerGone(RemoteOpponent::Gone why);
     QString peerName() const;
 
+    // A side's three dart markers, which the board keeps as its "pips"
+    // (the player's) and "cpips" (the opponent's).
     const Markers& darts(Side side) const;
     Markers& darts(Side side);
     // The name in notices: "I" or "You" against the computer, the name
@@ -223,7 +223,9 @@ private:
     // Counts the games and resets: a continuation after a sound belongs to
     // the game it was started in.
     quint64 m_generation = 0;
-    int m_turnNum = 0;
+    // The turns marked at this board so far in the game; a stored turn
+    // carries its number.
+    int m_markedTurns = 0;
     QStringList m_computerTexts;
     friend class BusyGuard;
 };

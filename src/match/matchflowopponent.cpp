@@ -32,12 +32,12 @@ void MatchFlow::corkTurn()
 void MatchFlow::corkConfirmed()
 {
     if (remoteGame()) {
-        m_remote->corkDartConfirmed(m_markers.pips[0].rect.topLeft());
+        m_remote->corkDartConfirmed(darts(Side::Player)[0].rect.topLeft());
         emit boardTakesClicks(false);
         moveTo(MatchPhase::PeerCork);
         m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
         if (m_opponentCork)
-            corkDecided(*m_opponentCork, pipPoint(m_markers.pips[0].rect));
+            corkDecided(*m_opponentCork, pipPoint(darts(Side::Player)[0].rect));
         return;
     }
     // The computer answers the player's cork dart with its own.
@@ -50,17 +50,17 @@ void MatchFlow::corkConfirmed()
         m_match.side = Side::Player;
         corkTurn();
     } else {
-        corkDecided(pipPoint(m_markers.cpips[0].rect), pipPoint(m_markers.pips[0].rect));
+        corkDecided(pipPoint(darts(Side::Opponent)[0].rect), pipPoint(darts(Side::Player)[0].rect));
     }
 }
 
 void MatchFlow::opponentCorkLanded(BoardPoint at)
 {
-    Marker& m = m_markers.cpips[0];
+    Marker& m = darts(Side::Opponent)[0];
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, at, dartMarkerSize);
     emit markersChanged();
-    corkDecided(pipPoint(m.rect), pipPoint(m_markers.pips[0].rect));
+    corkDecided(pipPoint(m.rect), pipPoint(darts(Side::Player)[0].rect));
 }
 
 void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
@@ -94,16 +94,16 @@ void MatchFlow::computerTurn()
     emit boardTakesClicks(false);
     emit hoverHidden();
     m_computerTexts.clear();
-    m_game->computerTurnStarts(m_markers.cpips);
+    m_game->computerTurnStarts(darts(Side::Opponent));
     moveTo(MatchPhase::OpponentThrowing);
     if (remoteGame())
         m_view.setGameText(tr("\nWaiting for %1's darts...").arg(peerName()));
     Opponent::TurnPlan plan;
     plan.aim = [this](int thrown) -> std::optional<BoardPoint> {
-        const std::optional<DartAim> aim = m_game->computerAim(m_markers.cpips, thrown);
+        const std::optional<DartAim> aim = m_game->computerAim(darts(Side::Opponent), thrown);
         return aim ? std::optional<BoardPoint>(aim->point) : std::nullopt;
     };
-    plan.over = [this](int thrown) { return m_game->computerTurnOver(m_markers.cpips, thrown); };
+    plan.over = [this](int thrown) { return m_game->computerTurnOver(darts(Side::Opponent), thrown); };
     m_opponent->throwTurn(std::move(plan));
 }
 
@@ -115,8 +115,8 @@ void MatchFlow::computerDartThrown(int index, BoardPoint at)
         return;
     // A peer's dart has no aim known here, so nothing to cheer.
     const std::optional<DartAim> aim =
-        remoteGame() ? std::nullopt : m_game->computerAim(m_markers.cpips, index);
-    Marker& m = m_markers.cpips[index];
+        remoteGame() ? std::nullopt : m_game->computerAim(darts(Side::Opponent), index);
+    Marker& m = darts(Side::Opponent)[index];
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, at, dartMarkerSize);
     // Shown the moment it lands, before its sound.
@@ -145,13 +145,11 @@ void MatchFlow::computerTurnThrown(int thrown)
 {
     // The darts not thrown are withheld.
     for (int j = thrown; j < 3; ++j) {
-        m_markers.cpips[j].rect.moveTopLeft(QPointF(-1, -1));
-        m_markers.cpips[j].visible = false;
+        darts(Side::Opponent)[j].rect.moveTopLeft(QPointF(-1, -1));
+        darts(Side::Opponent)[j].visible = false;
     }
-    m_view.setGameText(
-        QStringLiteral("\n")
-        + m_game->computerSummary(noticeName(Side::Opponent), m_computerTexts, m_markers.cpips)
-        + tr("\n\n(Click \"Ok\" to continue)"));
+    m_view.setGameText(tr("\n%1\n\n(Click \"Ok\" to continue)")
+                           .arg(m_game->computerSummary(noticeName(Side::Opponent), m_computerTexts, darts(Side::Opponent))));
     moveTo(MatchPhase::TurnReview);
 }
 

@@ -129,7 +129,7 @@ void MatchFlow::peerSettingsArrived(const PeerSettings& settings)
 
 void MatchFlow::peerCorkThrown(QPointF corner)
 {
-    Marker& m = m_markers.cpips[0];
+    Marker& m = darts(Side::Opponent)[0];
     m.picture = m_random.below(flightPictureCount);
     m.rect = QRectF(corner, QSizeF(dartMarkerSize, dartMarkerSize));
     m.visible = true;
@@ -138,7 +138,7 @@ void MatchFlow::peerCorkThrown(QPointF corner)
     afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] {
         m_opponentCork = at;
         if (m_match.phase == MatchPhase::PeerCork)
-            corkDecided(at, pipPoint(m_markers.pips[0].rect));
+            corkDecided(at, pipPoint(darts(Side::Player)[0].rect));
     });
 }
 
@@ -156,13 +156,15 @@ void MatchFlow::peerAsksRematch()
 
 void MatchFlow::peerQuit()
 {
-    const QString text = tr("\n%1 quit the game abruptly.\n\n").arg(peerName())
-        + (m_remote->listens() ? tr("Set up another game, or use chat to sync up.")
-                               : tr("Click \"OK\" and stand by...\n(you may use chat)"));
+    // The server sets up the next game; a client waits for it.
+    const QString text = (m_remote->listens()
+                              ? tr("\n%1 quit the game abruptly.\n\nSet up another game, or use chat to sync up.")
+                              : tr("\n%1 quit the game abruptly.\n\nClick \"OK\" and stand by...\n(you may use chat)"))
+                             .arg(peerName());
     ++m_generation;
     if (m_opponent)
         m_opponent->stop();
-    m_prompter.message(peerName() + tr(" quit!"), text);
+    m_prompter.message(tr("%1 quit!").arg(peerName()), text);
     resetGame();
     emit boardTakesClicks(false);
 }

@@ -33,6 +33,18 @@ ElidedLabel* nameLabel(const QString& objectName)
     return l;
 }
 
+// The game text and the greeting: plain words in the message font.
+QLabel* messageLabel(const QString& objectName)
+{
+    auto* l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
+    l->setObjectName(objectName);
+    l->setFont(look::messageFont());
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
 template <typename Button>
 Button* option(const QString& caption, const QString& objectName)
 {
@@ -80,8 +92,28 @@ PlayPanel::PlayPanel(QWidget* parent)
     : QGroupBox(tr("Play Mode"), parent)
 {
     QVBoxLayout* box = look::setUpModePanel(this, QStringLiteral("playPanel"));
+    box->addWidget(buildGameChoice());
+    // The two option frames share one place; exactly one is shown.
+    box->addWidget(buildCricketOptions());
+    box->addWidget(buildX01Options());
+    box->addWidget(buildOpponentChoice());
+    box->addWidget(buildSkillChoice());
+    box->addWidget(buildCricketScoreBoard());
+    box->addWidget(buildX01ScoreBoard(), 1);
 
-    // Game.
+    m_gameText = messageLabel(QStringLiteral("gameText"));
+    m_gameText->hide();
+    box->addWidget(m_gameText);
+    m_greetingLabel = messageLabel(QStringLiteral("greetingLabel"));
+    box->addWidget(m_greetingLabel, 1);
+
+    box->addStretch(0);
+    box->addLayout(buildButtons());
+    followOptionRules();
+}
+
+QGroupBox* PlayPanel::buildGameChoice()
+{
     m_gameChoiceGroup = look::optionGroup(tr("Game"), QStringLiteral("gameChoiceGroup"));
     auto* gameRow = tight(new QHBoxLayout(m_gameChoiceGroup));
     m_gameButtons = new QButtonGroup(this);
@@ -92,9 +124,11 @@ PlayPanel::PlayPanel(QWidget* parent)
         gameRow->addWidget(m_gameButton[i]);
     }
     m_gameButton[0]->setChecked(true);
-    box->addWidget(m_gameChoiceGroup);
+    return m_gameChoiceGroup;
+}
 
-    // The two option frames share one place; exactly one is shown.
+QGroupBox* PlayPanel::buildCricketOptions()
+{
     m_cricketOptionsGroup = look::optionGroup(tr("Cricket Options"), QStringLiteral("cricketOptionsGroup"));
     auto* cricketBox = tight(new QVBoxLayout(m_cricketOptionsGroup));
     auto* cricketRow = new QHBoxLayout;
@@ -109,8 +143,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     cricketBox->addLayout(cricketRow);
     m_keepCricketStatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepCricketStatsBox"));
     cricketBox->addWidget(m_keepCricketStatsBox);
-    box->addWidget(m_cricketOptionsGroup);
+    return m_cricketOptionsGroup;
+}
 
+QGroupBox* PlayPanel::buildX01Options()
+{
     m_x01OptionsGroup = look::optionGroup(tr("'01 Options"), QStringLiteral("x01OptionsGroup"));
     auto* x01Box = tight(new QVBoxLayout(m_x01OptionsGroup));
     auto* x01Row = new QHBoxLayout;
@@ -123,9 +160,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     x01Box->addWidget(m_keepX01StatsBox);
     m_x01OptionsGroup->hide();
     m_x01OptionsGroup->setEnabled(false);
-    box->addWidget(m_x01OptionsGroup);
+    return m_x01OptionsGroup;
+}
 
-    // Opponent.
+QGroupBox* PlayPanel::buildOpponentChoice()
+{
     m_opponentChoiceGroup = look::optionGroup(tr("Opponent"), QStringLiteral("opponentChoiceGroup"));
     auto* opponentRow = tight(new QHBoxLayout(m_opponentChoiceGroup));
     m_opponentButtons = new QButtonGroup(this);
@@ -136,9 +175,12 @@ PlayPanel::PlayPanel(QWidget* parent)
         opponentRow->addWidget(m_opponentButton[i]);
     }
     m_opponentButton[0]->setChecked(true);
-    box->addWidget(m_opponentChoiceGroup);
+    return m_opponentChoiceGroup;
+}
 
-    // Skill, with the sample notice and the Mood Factor inside it.
+// Skill, with the sample notice and the Mood Factor inside it.
+QGroupBox* PlayPanel::buildSkillChoice()
+{
     m_skillChoiceGroup = look::optionGroup(tr("Skill"), QStringLiteral("skillChoiceGroup"));
     auto* skillBox = tight(new QVBoxLayout(m_skillChoiceGroup));
     auto* skillGrid = new QGridLayout;
@@ -155,7 +197,13 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_skillButton[1]->setChecked(true);
     m_skillButton[3]->setEnabled(false);
     skillBox->addLayout(skillGrid);
+    skillBox->addWidget(buildSamplesNotice());
+    skillBox->addWidget(buildMoodChoice());
+    return m_skillChoiceGroup;
+}
 
+QWidget* PlayPanel::buildSamplesNotice()
+{
     m_youSamplesNotice = new QWidget;
     m_youSamplesNotice->setObjectName(QStringLiteral("youSamplesNotice"));
     auto* noticeBox = new QHBoxLayout(m_youSamplesNotice);
@@ -163,8 +211,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_youSamplesLabel = look::textLabel(tr("Not enough samples"), QStringLiteral("youSamplesLabel"));
     m_youSamplesLabel->setAlignment(Qt::AlignCenter);
     noticeBox->addWidget(m_youSamplesLabel);
-    skillBox->addWidget(m_youSamplesNotice);
+    return m_youSamplesNotice;
+}
 
+QGroupBox* PlayPanel::buildMoodChoice()
+{
     m_moodGroup = look::optionGroup(tr("Mood Factor"), QStringLiteral("moodGroup"));
     auto* moodRow = tight(new QHBoxLayout(m_moodGroup));
     m_moodSlider = new QSlider(Qt::Horizontal);
@@ -179,10 +230,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     moodRow->addWidget(look::textLabel(QStringLiteral("+50%")));
     m_moodGroup->hide();
     m_moodGroup->setEnabled(false);
-    skillBox->addWidget(m_moodGroup);
-    box->addWidget(m_skillChoiceGroup);
+    return m_moodGroup;
+}
 
-    // Cricket score board.
+QGroupBox* PlayPanel::buildCricketScoreBoard()
+{
     m_cricketScoreGroup = look::optionGroup(tr("Cricket Score"), QStringLiteral("cricketScoreGroup"));
     auto* cricket = new QGridLayout(m_cricketScoreGroup);
     cricket->setContentsMargins(6, 4, 4, 4);
@@ -220,9 +272,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     cricket->addWidget(m_playerTotal, 8, 3, 1, 2);
     m_cricketScoreGroup->hide();
     m_cricketScoreGroup->setEnabled(false);
-    box->addWidget(m_cricketScoreGroup);
+    return m_cricketScoreGroup;
+}
 
-    // '01 score board.
+
+QGroupBox* PlayPanel::buildX01ScoreBoard()
+{
     m_x01ScoreGroup = look::optionGroup(tr("301 Score"), QStringLiteral("x01ScoreGroup"));
     auto* x01 = new QGridLayout(m_x01ScoreGroup);
     x01->setContentsMargins(6, 4, 4, 4);
@@ -268,26 +323,11 @@ PlayPanel::PlayPanel(QWidget* parent)
     x01->setRowStretch(1, 1);
     m_x01ScoreGroup->hide();
     m_x01ScoreGroup->setEnabled(false);
-    box->addWidget(m_x01ScoreGroup, 1);
+    return m_x01ScoreGroup;
+}
 
-    m_gameText = new QLabel;
-    m_gameText->setTextFormat(Qt::PlainText);
-    m_gameText->setObjectName(QStringLiteral("gameText"));
-    m_gameText->setFont(look::messageFont());
-    m_gameText->setWordWrap(true);
-    m_gameText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_gameText->hide();
-    box->addWidget(m_gameText);
-
-    m_greetingLabel = new QLabel;
-    m_greetingLabel->setTextFormat(Qt::PlainText);
-    m_greetingLabel->setObjectName(QStringLiteral("greetingLabel"));
-    m_greetingLabel->setFont(look::messageFont());
-    m_greetingLabel->setWordWrap(true);
-    m_greetingLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    box->addWidget(m_greetingLabel, 1);
-
-    box->addStretch(0);
+QHBoxLayout* PlayPanel::buildButtons()
+{
     auto* buttons = new QHBoxLayout;
     m_startButton = new QPushButton(tr("Start Game"));
     m_startButton->setObjectName(QStringLiteral("startButton"));
@@ -299,8 +339,13 @@ PlayPanel::PlayPanel(QWidget* parent)
         buttons->addWidget(b);
     }
     m_quitButton->setEnabled(false);
-    box->addLayout(buttons);
+    return buttons;
+}
 
+// The rules of the options follow the buttons' state, however an option
+// was chosen: a click, the keyboard or an accessibility tool.
+void PlayPanel::followOptionRules()
+{
     connect(m_gameButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             gameChosen(id);
@@ -317,7 +362,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     connect(m_keepX01StatsBox, &QCheckBox::toggled, this, &PlayPanel::keepStatsToggled);
 }
 
-void PlayPanel::setGameOptFrames(GameType game)
+void PlayPanel::showOptionFrame(GameType game)
 {
     if (game == GameType::Cricket) {
         m_cricketOptionsGroup->show();
@@ -332,14 +377,14 @@ void PlayPanel::setGameOptFrames(GameType game)
     m_doubleInBox->setChecked(game == GameType::Game301);
     m_doubleOutBox->setChecked(true);
     const QString score = QString::number(startScore(game));
-    m_x01ScoreGroup->setTitle(score + tr(" Score"));
+    m_x01ScoreGroup->setTitle(tr("%1 Score").arg(score));
     m_opponentScoreColumn->setText(score);
     m_playerScoreColumn->setText(score);
 }
 
 void PlayPanel::gameChosen(int id)
 {
-    setGameOptFrames(gameOf(id));
+    showOptionFrame(gameOf(id));
 }
 
 // Against a person no skill level applies; against the computer every level
@@ -349,13 +394,13 @@ void PlayPanel::applySkillRule()
     const bool computer = opponentOf(m_opponentButtons->checkedId()) == OpponentKind::Computer;
     const bool enough = m_sampleCount >= profileSamplesNeeded;
     if (!enough && skillOf(m_skillButtons->checkedId()) == SkillLevel::You)
-        m_skillButton.at(m_lastLevel)->setChecked(true);
+        m_skillButton.at(m_fallbackLevelButton)->setChecked(true);
     m_skillChoiceGroup->setEnabled(computer);
     for (int i = 0; i < 3; ++i)
         m_skillButton[i]->setEnabled(computer);
     m_skillButton[3]->setEnabled(computer && enough);
     if (!enough)
-        m_youSamplesLabel->setText(tr("%1 more samples needed.").arg(profileSamplesNeeded - m_sampleCount));
+        m_youSamplesLabel->setText(tr("%n more samples needed.", nullptr, profileSamplesNeeded - m_sampleCount));
     m_youSamplesNotice->setVisible(computer && !enough);
     m_youSamplesNotice->setEnabled(computer && !enough);
     const bool mood = computer && skillOf(m_skillButtons->checkedId()) == SkillLevel::You;
@@ -366,7 +411,7 @@ void PlayPanel::applySkillRule()
 void PlayPanel::skillChosen(int id)
 {
     if (skillOf(id) != SkillLevel::You)
-        m_lastLevel = id;
+        m_fallbackLevelButton = id;
     applySkillRule();
 }
 
@@ -414,7 +459,7 @@ void PlayPanel::setCricketMarks(Side side, int index, int marks)
         picture->clear();
     else
         picture->setPixmap(QPixmap::fromImage(cricketHashPicture(std::min(marks, 3))));
-    picture->setAccessibleName(tr("%1 marks").arg(marks));
+    picture->setAccessibleName(tr("%n marks", nullptr, marks));
 }
 
 void PlayPanel::setCricketPoints(Side side, int index, int points)
@@ -439,7 +484,7 @@ void PlayPanel::setGameSettings(GameType game, bool simpleCricket, bool doubleIn
 {
     const int id = game == GameType::Cricket ? 0 : game == GameType::Game301 ? 1 : 2;
     m_gameButton.at(id)->setChecked(true);
-    setGameOptFrames(game);
+    showOptionFrame(game);
     if (game == GameType::Cricket) {
         m_cricketFormButton[simpleCricket ? 0 : 1]->setChecked(true);
     } else {

@@ -8,6 +8,7 @@
 #include <array>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -32,7 +33,7 @@ public:
     // available gives way to the level chosen before it (else "A-Player").
     void showYouAvailability(int sampleCount);
     // Shows a game's option frame and presets its boxes.
-    void setGameOptFrames(GameType game);
+    void showOptionFrame(GameType game);
 
     // What the match flow shows here.
     GameOptions gameOptions() const override;
@@ -103,6 +104,19 @@ signals:
     void buttonsShown();
 
 private:
+    // The panel is built part by part, top to bottom.
+    QGroupBox* buildGameChoice();
+    QGroupBox* buildCricketOptions();
+    QGroupBox* buildX01Options();
+    QGroupBox* buildOpponentChoice();
+    QGroupBox* buildSkillChoice();
+    QWidget* buildSamplesNotice();
+    QGroupBox* buildMoodChoice();
+    QGroupBox* buildCricketScoreBoard();
+    QGroupBox* buildX01ScoreBoard();
+    QHBoxLayout* buildButtons();
+    void followOptionRules();
+
     // The rules of the options follow the buttons' state, however an option
     // was chosen: a click, the keyboard or an accessibility tool.
     void gameChosen(int game);
@@ -113,7 +127,7 @@ private:
 
     int m_sampleCount = 0;
     // The level "You" gives way to when it is no longer available.
-    int m_lastLevel = 1;
+    int m_fallbackLevelButton = 1;
     std::array<QRadioButton*, 3> m_gameButton{};
     QGroupBox* m_cricketOptionsGroup = nullptr;
     std::array<QRadioButton*, 2> m_cricketFormButton{};

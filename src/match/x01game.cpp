@@ -41,9 +41,9 @@ X01Game::X01Game(const GameOptions& options, const CheckoutChart& chart, PlayVie
 {
 }
 
-int X01Game::outRule() const
+OutRule X01Game::outRule() const
 {
-    return m_options.doubleOut ? doubleOut : singleOut;
+    return m_options.doubleOut ? OutRule::Double : OutRule::Single;
 }
 
 QString X01Game::pickTitle(const QStringList& titles)
@@ -211,7 +211,8 @@ void X01Game::turnShown(Side side)
 
 void X01Game::showWinner(Side side)
 {
-    m_view.setScoreColumn(side, m_view.scoreColumn(side) + QCoreApplication::translate("X01Game", "\nWinner!"));
+    // The column of scores ends with the word under its last figure.
+    m_view.setScoreColumn(side, QCoreApplication::translate("X01Game", "%1\nWinner!").arg(m_view.scoreColumn(side)));
 }
 
 int X01Game::playerPoints(Side winner) const

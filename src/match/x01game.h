@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/checkoutchart.h"
 #include "match/game.h"
 #include "match/matchstate.h"
 
@@ -9,7 +10,6 @@
 
 namespace tavlo {
 
-class CheckoutChart;
 class PlayView;
 class Prompter;
 class RandomSource;
@@ -54,7 +54,7 @@ private:
     };
     Counting count(Side side, const Markers& darts) const;
 
-    int outRule() const;
+    OutRule outRule() const;
     // The score left and whether the side is in, after the first `placed`
     // darts of its turn.
     std::pair<int, bool> afterDarts(Side side, const Markers& darts, int placed) const;

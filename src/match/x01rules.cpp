@@ -1,6 +1,7 @@
 #include "match/x01rules.h"
 
 #include "match/checkoutchart.h"
+#include "match/game.h"
 #include <QCoreApplication>
 
 namespace tavlo {
@@ -55,7 +56,7 @@ QString extendScoreColumn(const QString& column, int before, int after)
 }
 
 QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPlaced, bool doubledIn, int left,
-                     int outRule, const CheckoutChart& chart)
+                     OutRule outRule, const CheckoutChart& chart)
 {
     int total = 0;
     QString threw;
@@ -74,12 +75,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
             total += score.points();
 
         const QString text = pointText(dart.point.x, dart.point.y);
-        if (i == 0)
-            threw = text;
-        else if (i == 2 || (i == 1 && darts[2].parked))
-            threw += QCoreApplication::translate("X01Rules", ", and ") + text;
-        else
-            threw += QStringLiteral(", ") + text;
+        threw = i == 0 ? text : withNextDart(threw, text, i == 2 || (i == 1 && darts[2].parked));
 
         if (dartsPlaced == 3)
             continue;
@@ -92,7 +88,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
     }
 
     QString result = lineBreak
-        + QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.").arg(name, threw, QString::number(total));
+        + QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points.", nullptr, total).arg(name, threw);
     result += lineBreak + lineBreak;
     if (dartsPlaced == 3)
         result += QCoreApplication::translate("X01Rules", "Adjust darts if necessary and click \"Ok\" to continue.");
@@ -105,7 +101,7 @@ QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPla
     return result;
 }
 
-QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChart& chart)
+QString turnStartHints(int left, bool doubledIn, OutRule outRule, const CheckoutChart& chart)
 {
     QString hints;
     const QString best = (left >= 1 && left <= 180) ? chart.text(outRule, left) : QString();
@@ -150,16 +146,12 @@ QString throwSummary(const QString& name, const QStringList& dartTexts, int poin
     if (dartTexts.isEmpty())
         return QCoreApplication::translate("X01Rules", "%1 threw no dart this turn.").arg(name);
     QString list;
-    for (qsizetype j = 0; j < dartTexts.size(); ++j) {
-        if (j > 0)
-            list += (j == dartTexts.size() - 1) ? QCoreApplication::translate("X01Rules", ", and ")
-                                                : QStringLiteral(", ");
-        list += dartTexts[j];
-    }
+    for (qsizetype j = 0; j < dartTexts.size(); ++j)
+        list = j == 0 ? dartTexts[j] : withNextDart(list, dartTexts[j], j == dartTexts.size() - 1);
     const QString sentence = dartTexts.size() < 3
-        ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points. (dart(s) withheld)")
-        : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %3 points.");
-    return sentence.arg(name, list, QString::number(points));
+        ? QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points. (dart(s) withheld)", nullptr, points)
+        : QCoreApplication::translate("X01Rules", "%1 threw: %2 for %n points.", nullptr, points);
+    return sentence.arg(name, list);
 }
 
 } // namespace tavlo

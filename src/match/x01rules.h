@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/geometry.h"
+#include "match/checkoutchart.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,11 +41,11 @@ QString extendScoreColumn(const QString& column, int before, int after);
 // The live text while a turn's darts are marked: who threw what for how
 // many points, and what to throw next.
 QString liveTurnText(const QString& name, const MarkedDarts& darts, int dartsPlaced, bool doubledIn, int left,
-                     int outRule, const CheckoutChart& chart);
+                     OutRule outRule, const CheckoutChart& chart);
 
 // The hints appended at the start of a person's turn ("Best Out: ",
 // "Recommend T20 next.", "You have not yet doubled in.").
-QString turnStartHints(int left, bool doubledIn, int outRule, const CheckoutChart& chart);
+QString turnStartHints(int left, bool doubledIn, OutRule outRule, const CheckoutChart& chart);
 
 // The five titles of each exclamation.
 const QStringList& didNotDoubleInTitles();

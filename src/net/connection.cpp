@@ -106,7 +106,7 @@ bool NetConnection::listen(const QString& peerName, const QString& portText)
         const QString reason = m_listener->errorString();
         delete m_listener;
         m_listener = nullptr;
-        m_prompter.error(applicationTitle, tr("Cannot listen on port %1: %2").arg(port).arg(reason));
+        m_prompter.error(applicationTitle, tr("Cannot listen on port %1: %2").arg(QString::number(port), reason));
         return false;
     }
     connect(m_listener, &QTcpServer::newConnection, this, [this] {

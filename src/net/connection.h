@@ -54,10 +54,8 @@ public:
     bool call(const QString& peerName, const QString& host, const QString& portText);
 
     bool isConnected() const;
-    bool isServer() const { return m_server; }
     // The port listened on, once listening.
     quint16 listeningPort() const;
-    int attempts() const { return m_attempts; }
 
     void send(const Message& message);
     // The set-up is done (the greeting arrived): the progress window goes.

@@ -43,6 +43,14 @@ QLabel* caption(const QString& text, const QString& objectName, QWidget* buddy)
     return label;
 }
 
+QRadioButton* roleButton(const QString& text, const QString& objectName)
+{
+    auto* button = new QRadioButton(text);
+    button->setObjectName(objectName);
+    button->setFont(look::controlFont());
+    return button;
+}
+
 } // namespace
 
 OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, QWidget* owner)
@@ -55,65 +63,11 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     setModal(true);
     look::markDialog(this);
 
-    m_networkGroup = look::optionGroup(tr("Network Settings"), QStringLiteral("networkGroup"));
-    m_networkPlayBox = new QCheckBox(tr("Network Play"));
-    m_networkPlayBox->setObjectName(QStringLiteral("networkPlayBox"));
-    m_networkPlayBox->setFont(look::controlFont());
-
-    m_roleGroup = look::optionGroup(tr("Client/Server"), QStringLiteral("roleGroup"));
-    m_clientButton = new QRadioButton(tr("Be Client (\"call\")"));
-    m_clientButton->setObjectName(QStringLiteral("clientButton"));
-    m_clientButton->setFont(look::controlFont());
-    m_serverButton = new QRadioButton(tr("Be Server (\"answer\")"));
-    m_serverButton->setObjectName(QStringLiteral("serverButton"));
-    m_serverButton->setFont(look::controlFont());
-    auto* roles = new QButtonGroup(this);
-    roles->addButton(m_clientButton);
-    roles->addButton(m_serverButton);
-    auto* roleBox = new QVBoxLayout(m_roleGroup);
-    roleBox->addWidget(m_clientButton);
-    roleBox->addWidget(m_serverButton);
-    roleBox->addStretch(1);
-
-    m_clientSettingsGroup = look::optionGroup(tr("Client Settings"), QStringLiteral("clientSettingsGroup"));
-    m_clientHostEdit = textBox(defaultHost, QStringLiteral("clientHostEdit"));
-    m_clientPortEdit = textBox(defaultPort, QStringLiteral("clientPortEdit"));
-    m_clientHostLabel = caption(tr("Host:"), QStringLiteral("clientHostLabel"), m_clientHostEdit);
-    m_clientPortLabel = caption(tr("Port:"), QStringLiteral("clientPortLabel"), m_clientPortEdit);
-    auto* clientGrid = new QGridLayout(m_clientSettingsGroup);
-    clientGrid->addWidget(m_clientHostLabel, 0, 0);
-    clientGrid->addWidget(m_clientHostEdit, 0, 1);
-    clientGrid->addWidget(m_clientPortLabel, 1, 0);
-    clientGrid->addWidget(m_clientPortEdit, 1, 1);
-    clientGrid->setRowStretch(2, 1);
-
-    m_serverSettingsGroup = look::optionGroup(tr("Server Settings"), QStringLiteral("serverSettingsGroup"));
-    m_serverPortEdit = textBox(defaultPort, QStringLiteral("serverPortEdit"));
-    m_serverPortLabel = caption(tr("Port:"), QStringLiteral("serverPortLabel"), m_serverPortEdit);
-    auto* serverGrid = new QGridLayout(m_serverSettingsGroup);
-    serverGrid->addWidget(m_serverPortLabel, 0, 0);
-    serverGrid->addWidget(m_serverPortEdit, 0, 1);
-    serverGrid->setRowStretch(1, 1);
-
-    // The two settings frames share one place; the role shows one of them.
-    auto* networkGrid = new QGridLayout(m_networkGroup);
-    networkGrid->addWidget(m_networkPlayBox, 0, 0, 1, 2);
-    networkGrid->addWidget(m_roleGroup, 1, 0);
-    networkGrid->addWidget(m_clientSettingsGroup, 1, 1);
-    networkGrid->addWidget(m_serverSettingsGroup, 1, 1);
-    networkGrid->setColumnStretch(1, 1);
+    buildNetworkSettings();
 
     m_nameEdit = textBox(QString(), QStringLiteral("nameEdit"));
     m_nameEdit->setMaxLength(maxNameLength);
     m_nameLabel = caption(tr("Enter opponent's name:"), QStringLiteral("nameLabel"), m_nameEdit);
-
-    m_okButton = look::dialogButton(tr("OK"), QStringLiteral("okButton"));
-    m_okButton->setDefault(true);
-    m_cancelButton = look::dialogButton(tr("Cancel"), QStringLiteral("cancelButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(8, 8, 8, 8);
@@ -122,7 +76,7 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     box->addWidget(m_nameLabel);
     box->addWidget(m_nameEdit);
     box->addStretch(1);
-    box->addLayout(buttons);
+    box->addLayout(buildButtons());
 
     // Never smaller than its texts need, whatever fonts the machine has.
     const QSize needed = box->totalMinimumSize();
@@ -137,6 +91,77 @@ OpponentNameDialog::OpponentNameDialog(SharedState& state, Prompter& prompter, Q
     applyNetworkRule();
     showRoleSettings();
     m_cancelled = false;
+}
+
+void OpponentNameDialog::buildNetworkSettings()
+{
+    m_networkGroup = look::optionGroup(tr("Network Settings"), QStringLiteral("networkGroup"));
+    m_networkPlayBox = new QCheckBox(tr("Network Play"));
+    m_networkPlayBox->setObjectName(QStringLiteral("networkPlayBox"));
+    m_networkPlayBox->setFont(look::controlFont());
+    buildRoleChoice();
+    buildClientSettings();
+    buildServerSettings();
+
+    // The two settings frames share one place; the role shows one of them.
+    auto* networkGrid = new QGridLayout(m_networkGroup);
+    networkGrid->addWidget(m_networkPlayBox, 0, 0, 1, 2);
+    networkGrid->addWidget(m_roleGroup, 1, 0);
+    networkGrid->addWidget(m_clientSettingsGroup, 1, 1);
+    networkGrid->addWidget(m_serverSettingsGroup, 1, 1);
+    networkGrid->setColumnStretch(1, 1);
+}
+
+void OpponentNameDialog::buildRoleChoice()
+{
+    m_roleGroup = look::optionGroup(tr("Client/Server"), QStringLiteral("roleGroup"));
+    m_clientButton = roleButton(tr("Be Client (\"call\")"), QStringLiteral("clientButton"));
+    m_serverButton = roleButton(tr("Be Server (\"answer\")"), QStringLiteral("serverButton"));
+    auto* roles = new QButtonGroup(this);
+    roles->addButton(m_clientButton);
+    roles->addButton(m_serverButton);
+    auto* roleBox = new QVBoxLayout(m_roleGroup);
+    roleBox->addWidget(m_clientButton);
+    roleBox->addWidget(m_serverButton);
+    roleBox->addStretch(1);
+}
+
+void OpponentNameDialog::buildClientSettings()
+{
+    m_clientSettingsGroup = look::optionGroup(tr("Client Settings"), QStringLiteral("clientSettingsGroup"));
+    m_clientHostEdit = textBox(defaultHost, QStringLiteral("clientHostEdit"));
+    m_clientPortEdit = textBox(defaultPort, QStringLiteral("clientPortEdit"));
+    m_clientHostLabel = caption(tr("Host:"), QStringLiteral("clientHostLabel"), m_clientHostEdit);
+    m_clientPortLabel = caption(tr("Port:"), QStringLiteral("clientPortLabel"), m_clientPortEdit);
+    auto* clientGrid = new QGridLayout(m_clientSettingsGroup);
+    clientGrid->addWidget(m_clientHostLabel, 0, 0);
+    clientGrid->addWidget(m_clientHostEdit, 0, 1);
+    clientGrid->addWidget(m_clientPortLabel, 1, 0);
+    clientGrid->addWidget(m_clientPortEdit, 1, 1);
+    clientGrid->setRowStretch(2, 1);
+}
+
+void OpponentNameDialog::buildServerSettings()
+{
+    m_serverSettingsGroup = look::optionGroup(tr("Server Settings"), QStringLiteral("serverSettingsGroup"));
+    m_serverPortEdit = textBox(defaultPort, QStringLiteral("serverPortEdit"));
+    m_serverPortLabel = caption(tr("Port:"), QStringLiteral("serverPortLabel"), m_serverPortEdit);
+    auto* serverGrid = new QGridLayout(m_serverSettingsGroup);
+    serverGrid->addWidget(m_serverPortLabel, 0, 0);
+    serverGrid->addWidget(m_serverPortEdit, 0, 1);
+    serverGrid->setRowStretch(1, 1);
+}
+
+QHBoxLayout* OpponentNameDialog::buildButtons()
+{
+    m_okButton = look::dialogButton(tr("OK"), QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_cancelButton = look::dialogButton(tr("Cancel"), QStringLiteral("cancelButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+    return buttons;
 }
 
 int OpponentNameDialog::dockShow()

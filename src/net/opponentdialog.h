@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,13 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
 
 private:
+    // The dialog is built part by part: the network frame holds the role
+    // and the settings of each role.
+    void buildNetworkSettings();
+    void buildRoleChoice();
+    void buildClientSettings();
+    void buildServerSettings();
+    QHBoxLayout* buildButtons();
     void applyNetworkRule();
     void showRoleSettings();
     void ok();

@@ -8,19 +8,9 @@ namespace {
 
 SkillModel modelFor(SkillLevel level, const std::optional<SkillModel>& profile)
 {
-    switch (level) {
-    case SkillLevel::BPlayer:
-        return fixedSkillModel(1);
-    case SkillLevel::Master:
-        return fixedSkillModel(3);
-    case SkillLevel::You:
-        if (profile)
-            return *profile;
-        break;
-    case SkillLevel::APlayer:
-        break;
-    }
-    return fixedSkillModel(2);
+    if (level == SkillLevel::You && profile)
+        return *profile;
+    return fixedSkillModel(level);
 }
 
 } // namespace

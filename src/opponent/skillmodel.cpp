@@ -26,15 +26,25 @@ constexpr FixedLevel fixedLevels[3] = {
     {{{0.0, 0.25}, {0.25001, 0.5}, {0.50001, 0.75}, {0.75001, 1.5}}, 0.005}, // "Master"
 };
 
-constexpr int defaultLevel = 2;
+const FixedLevel& fixedLevel(SkillLevel level)
+{
+    switch (level) {
+    case SkillLevel::BPlayer:
+        return fixedLevels[0];
+    case SkillLevel::Master:
+        return fixedLevels[2];
+    case SkillLevel::APlayer:
+    case SkillLevel::You:
+        break;
+    }
+    return fixedLevels[1];
+}
 
 } // namespace
 
-SkillModel fixedSkillModel(int level)
+SkillModel fixedSkillModel(SkillLevel level)
 {
-    if (level < 1 || level > 3)
-        level = defaultLevel;
-    const FixedLevel& row = fixedLevels[level - 1];
+    const FixedLevel& row = fixedLevel(level);
     SkillModel model;
     for (std::size_t k = 0; k < model.bands.size(); ++k) {
         // Always the inch factor: the units setting does not change the skill.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/gametypes.h"
 #include "board/geometry.h"
 
 #include <QString>
@@ -23,12 +24,10 @@ struct SkillModel {
     double wildness = 0;
 };
 
-// Skill levels: 1 "B-Player", 2 "A-Player", 3 "Master", 4 "You".
-inline constexpr int skillYou = 4;
-
-// The fixed model of levels 1 to 3 (the table is in inches, always converted
-// with the inch factor).
-SkillModel fixedSkillModel(int level);
+// The fixed model of the B-Player, the A-Player and the Master (the table is
+// in inches, always converted with the inch factor); any other level, "You"
+// among them, throws as the A-Player.
+SkillModel fixedSkillModel(SkillLevel level);
 
 struct ThrowResult {
     double x = 0;

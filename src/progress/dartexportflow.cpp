@@ -36,8 +36,7 @@ void tellOutcome(Prompter& prompter, const QString& fileName, const DartExportOu
                          (outcome.darts == 1
                               ? QCoreApplication::translate("DartExport", "1 dart exported to\n%1").arg(where)
                               : QCoreApplication::translate("DartExport", "%1 darts exported to\n%2")
-                                    .arg(outcome.darts)
-                                    .arg(where)));
+                                    .arg(QString::number(outcome.darts), where)));
         break;
     case DartExportOutcome::Cancelled:
         prompter.message(applicationTitle,

@@ -96,8 +96,8 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
                ? QCoreApplication::translate("ProgressWindow",
                                              "1 practice dart without a date is left out of this chart.")
                : QCoreApplication::translate("ProgressWindow",
-                                             "%1 practice darts without a date are left out of this chart.")
-                     .arg(practice->undatedDarts))
+                                             "%n practice darts without a date are left out of this chart.", nullptr,
+                                             practice->undatedDarts))
         : QString();
     const double unit = useCentimeters ? cmPerPixel : inchesPerPixel;
     data->hits = chart(weeklyRatio(practiceHits(*practice), 100.0), fewWeeks, undated);
@@ -121,9 +121,9 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
             ? QCoreApplication::translate("ProgressWindow",
                                           "1 cricket game recorded before marks were kept is left out of this chart.")
             : QCoreApplication::translate("ProgressWindow",
-                                          "%1 cricket games recorded before marks were kept are left out of this "
-                                          "chart.")
-                  .arg(cricket->gamesWithoutMarks));
+                                          "%n cricket games recorded before marks were kept are left out of this "
+                                          "chart.",
+                                          nullptr, cricket->gamesWithoutMarks));
     return true;
 }
 
@@ -137,6 +137,19 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     resize(820, 600);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildAreaChoice());
+    layout->addWidget(buildTabs(), 1);
+
+    m_areas->addItem(tr("All areas"));
+    load(std::nullopt, false);
+    connect(m_areas, &QComboBox::currentIndexChanged, this, [this] {
+        const int index = m_areas->currentIndex();
+        load(index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt, true);
+    });
+}
+
+QHBoxLayout* ProgressWindow::buildAreaChoice()
+{
     auto* top = new QHBoxLayout;
     auto* areaLabel = new QLabel(tr("Practice area:"));
     areaLabel->setTextFormat(Qt::PlainText);
@@ -147,8 +160,11 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     top->addWidget(areaLabel);
     top->addWidget(m_areas);
     top->addStretch();
-    layout->addLayout(top);
+    return top;
+}
 
+QTabWidget* ProgressWindow::buildTabs()
+{
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("progressTabs"));
     // The tabs lie on the light tab colour, where the panels' light text
@@ -157,7 +173,7 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     tabText.setColor(QPalette::WindowText, Qt::black);
     m_tabs->tabBar()->setPalette(tabText);
     m_tabs->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
-    const QString distanceUnit = useCentimeters ? tr("cm") : tr("in");
+    const QString distanceUnit = m_useCentimeters ? tr("cm") : tr("in");
     const struct {
         QString tab;
         QString valueTitle;
@@ -168,44 +184,43 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
         {tr("'01 Games Won"), tr("Games won (%)")},
         {tr("Cricket Marks"), tr("Marks per round of three darts")},
     };
-    for (const auto& t : tabs) {
-        auto* page = new QWidget;
-        // Pages lie on the light tab colour: dark text, and the chart on
-        // that colour rather than the panels' dark one.
-        QPalette light = page->palette();
-        light.setColor(QPalette::WindowText, Qt::black);
-        page->setPalette(light);
-        auto* pageLayout = new QVBoxLayout(page);
-        Page p;
-        p.valueTitle = t.valueTitle;
-        p.stack = new QStackedWidget;
-        auto* view = new QChartView;
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setFrameShape(QFrame::NoFrame);
-        view->setBackgroundBrush(light.color(QPalette::Button));
-        view->setAccessibleName(t.tab);
-        p.message = new QLabel;
-        p.message->setTextFormat(Qt::PlainText);
-        p.message->setWordWrap(true);
-        p.message->setAlignment(Qt::AlignCenter);
-        p.stack->addWidget(view);
-        p.stack->addWidget(p.message);
-        p.note = new QLabel;
-        p.note->setTextFormat(Qt::PlainText);
-        p.note->setWordWrap(true);
-        pageLayout->addWidget(p.stack, 1);
-        pageLayout->addWidget(p.note);
-        m_tabs->addTab(page, t.tab);
-        m_pages.append(p);
-    }
-    layout->addWidget(m_tabs, 1);
+    for (const auto& t : tabs)
+        addPage(t.tab, t.valueTitle);
+    return m_tabs;
+}
 
-    m_areas->addItem(tr("All areas"));
-    load(std::nullopt, false);
-    connect(m_areas, &QComboBox::currentIndexChanged, this, [this] {
-        const int index = m_areas->currentIndex();
-        load(index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt, true);
-    });
+// One tab's page: the chart, or the message that stands for it, and the note
+// under it.
+void ProgressWindow::addPage(const QString& tab, const QString& valueTitle)
+{
+    auto* page = new QWidget;
+    // Pages lie on the light tab colour: dark text, and the chart on
+    // that colour rather than the panels' dark one.
+    QPalette light = page->palette();
+    light.setColor(QPalette::WindowText, Qt::black);
+    page->setPalette(light);
+    auto* pageLayout = new QVBoxLayout(page);
+    Page p;
+    p.valueTitle = valueTitle;
+    p.stack = new QStackedWidget;
+    auto* view = new QChartView;
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(light.color(QPalette::Button));
+    view->setAccessibleName(tab);
+    p.message = new QLabel;
+    p.message->setTextFormat(Qt::PlainText);
+    p.message->setWordWrap(true);
+    p.message->setAlignment(Qt::AlignCenter);
+    p.stack->addWidget(view);
+    p.stack->addWidget(p.message);
+    p.note = new QLabel;
+    p.note->setTextFormat(Qt::PlainText);
+    p.note->setWordWrap(true);
+    pageLayout->addWidget(p.stack, 1);
+    pageLayout->addWidget(p.note);
+    m_tabs->addTab(page, tab);
+    m_pages.append(p);
 }
 
 ProgressWindow::~ProgressWindow()

@@ -12,6 +12,7 @@
 #include <utility>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -68,6 +69,12 @@ signals:
     void chartsShown();
 
 private:
+    // The window is built part by part: the practice area above, the tabs
+    // of the charts below.
+    QHBoxLayout* buildAreaChoice();
+    QTabWidget* buildTabs();
+    void addPage(const QString& tab, const QString& valueTitle);
+
     struct Page {
         QStackedWidget* stack = nullptr;
         QLabel* message = nullptr;

@@ -143,9 +143,8 @@ QString pathTooLongText(const QString& absoluteFileName)
                                        "The path of the folder that holds the file is too long: the database "
                                        "engine opens only files whose whole path has at most %1 bytes, and this "
                                        "one has %2. Move the folder to a place with a shorter path.\n\nFolder: %3")
-        .arg(longest)
-        .arg(length)
-        .arg(QDir::toNativeSeparators(QFileInfo(absoluteFileName).absolutePath()));
+        .arg(QString::number(longest), QString::number(length),
+             QDir::toNativeSeparators(QFileInfo(absoluteFileName).absolutePath()));
 }
 
 } // namespace
@@ -543,11 +542,13 @@ void Database::reportFailureText(const QString& text)
 
 void Database::report(const QString& reasonText, bool write)
 {
-    QString text = QCoreApplication::translate(
-                       "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2")
-                       .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
-    if (write)
-        text += QCoreApplication::translate("Database", "\n\nNothing of this request was stored.");
+    // A failed write says that it left nothing behind.
+    const QString text = (write ? QCoreApplication::translate("Database",
+                                                              "The statistics database could not carry out a request."
+                                                              "\n\n%1\n\nFile: %2\n\nNothing of this request was stored.")
+                                : QCoreApplication::translate(
+                                      "Database", "The statistics database could not carry out a request.\n\n%1\n\nFile: %2"))
+                             .arg(reasonText.trimmed(), QDir::toNativeSeparators(m_fileName));
     reportFailureText(text);
 }
 

@@ -22,6 +22,12 @@ QString notNull(const QString& s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 
+// games.result: "W" a game the player won, "L" one lost.
+QString resultCode(GameResult result)
+{
+    return result == GameResult::Won ? QStringLiteral("W") : QStringLiteral("L");
+}
+
 } // namespace
 
 std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent)
@@ -43,14 +49,14 @@ std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel
     return id;
 }
 
-WriteResult GameStore::finishGame(int gameId, const QString& result, int throws, int points, int bestSet,
+WriteResult GameStore::finishGame(int gameId, GameResult result, int throws, int points, int bestSet,
                                   int outset, std::optional<int> marks)
 {
     return writeForPlayer(m_db, QStringLiteral("select players_id from games where id = ?"), {gameId}, [&] {
         return m_db
             .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
                                 "marks = ? where id = ?"),
-                 {notNull(result), throws, points, bestSet, outset,
+                 {resultCode(result), throws, points, bestSet, outset,
                   marks ? QVariant(*marks) : QVariant(QMetaType::fromType<int>()), gameId})
             .has_value();
     });
@@ -91,8 +97,8 @@ std::optional<GameOverall> GameStore::readOverall(int playerId, GameType game, S
 {
     const int gameType = gameTypeNumber(game);
     const int skillLevel = skillNumber(skill);
-    const QString won = QStringLiteral("W");
-    const QString lost = QStringLiteral("L");
+    const QString won = resultCode(GameResult::Won);
+    const QString lost = resultCode(GameResult::Lost);
     auto counts = m_db.run(QStringLiteral("select count(case when result = ? then 1 end) as nWins, "
                                           "count(case when result = ? then 1 end) as nLosses")
                                + playerTypeSkill,

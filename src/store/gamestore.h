@@ -31,6 +31,9 @@ struct StoredGameDart {
     DartScore target;
 };
 
+// How a finished game ended for the player.
+enum class GameResult { Won, Lost };
+
 // The statements on `games` and `gamesdarts`.
 class GameStore {
 public:
@@ -43,9 +46,9 @@ public:
     // The row of a game that starts; returns its id.
     [[nodiscard]] std::optional<int> insertGame(int playerId, GameType game, SkillLevel skill,
                                                 const QString& opponent);
-    // Completes the row: result "W" or "L" and the figures; marks only for
-    // cricket. PlayerGone also when the game's row is gone.
-    [[nodiscard]] WriteResult finishGame(int gameId, const QString& result, int throws, int points, int bestSet,
+    // Completes the row: the player's result and the figures; marks only
+    // for cricket. PlayerGone also when the game's row is gone.
+    [[nodiscard]] WriteResult finishGame(int gameId, GameResult result, int throws, int points, int bestSet,
                                          int outset, std::optional<int> marks = std::nullopt);
     // target is stored as given.
     [[nodiscard]] WriteResult insertGameDart(int gameId, int playerId, int turnNum, int dartNum, BoardPoint dart,

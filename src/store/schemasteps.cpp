@@ -75,8 +75,7 @@ QString unreadableStepsText()
 {
     return QCoreApplication::translate("Database", "The schema steps built into this program end at version %1, "
                                                    "not at version %2.")
-        .arg(lastSchemaStepVersion())
-        .arg(Database::schemaVersion);
+        .arg(QString::number(lastSchemaStepVersion()), QString::number(Database::schemaVersion));
 }
 
 // Whether the file holds the table, or the table's column, that a step

@@ -538,8 +538,8 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
     QVERIFY(q.exec(QStringLiteral("select singleout, doubleout from outchart where points = 40")));
     QVERIFY(q.next());
     if (version == 1) {
-        QCOMPARE(q.value(0).toString(), routeCode(solveCheckout(40, singleOut)));
-        QCOMPARE(q.value(1).toString(), routeCode(solveCheckout(40, doubleOut)));
+        QCOMPARE(q.value(0).toString(), routeCode(solveCheckout(40, OutRule::Single)));
+        QCOMPARE(q.value(1).toString(), routeCode(solveCheckout(40, OutRule::Double)));
     } else {
         QCOMPARE(q.value(0).toString(), QStringLiteral("S1"));
     }

@@ -72,13 +72,13 @@ Finishes searchEveryFinish()
             doublesBeforeTheLast |= i + 1 < route.size() && route[i].multiplier == 2;
         }
         const DartScore last = route.last();
-        for (int rule : {singleOut, doubleOut}) {
-            if (rule == doubleOut && last.multiplier != 2)
+        for (OutRule rule : {OutRule::Single, OutRule::Double}) {
+            if (rule == OutRule::Double && last.multiplier != 2)
                 continue;
-            int& fewest = found.fewest[rule][sum];
+            int& fewest = found.fewest[int(rule)][sum];
             if (fewest == 0 || route.size() < fewest)
                 fewest = int(route.size());
-            int& offBull = found.fewestOffTheBull[rule][sum];
+            int& offBull = found.fewestOffTheBull[int(rule)][sum];
             if (last.number != 25 && (offBull == 0 || route.size() < offBull))
                 offBull = int(route.size());
         }
@@ -108,9 +108,9 @@ bool isBoardDart(DartScore dart)
 }
 
 // "double out 81: T19,D12", for a failure message.
-QByteArray describe(int outRule, int points, const Route& route)
+QByteArray describe(OutRule outRule, int points, const Route& route)
 {
-    const QString rule = outRule == doubleOut ? QStringLiteral("double out") : QStringLiteral("single out");
+    const QString rule = outRule == OutRule::Double ? QStringLiteral("double out") : QStringLiteral("single out");
     return QStringLiteral("%1 %2: %3").arg(rule).arg(points).arg(routeCode(route)).toUtf8();
 }
 
@@ -204,12 +204,12 @@ CheckoutChart TestCheckoutChart::loadedChart()
 
 void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDartsTheBullAllows()
 {
-    for (int rule : {singleOut, doubleOut}) {
+    for (OutRule rule : {OutRule::Single, OutRule::Double}) {
         for (int points = 1; points <= 180; ++points) {
             const Route route = solveCheckout(points, rule);
             const QByteArray where = describe(rule, points, route);
-            const int offTheBull = m_finishes.fewestOffTheBull[rule][points];
-            const int fewest = rule == doubleOut && offTheBull > 0 ? offTheBull : m_finishes.fewest[rule][points];
+            const int offTheBull = m_finishes.fewestOffTheBull[int(rule)][points];
+            const int fewest = rule == OutRule::Double && offTheBull > 0 ? offTheBull : m_finishes.fewest[int(rule)][points];
             QVERIFY2(route.size() == fewest, where.constData());
             if (route.isEmpty())
                 continue;
@@ -219,7 +219,7 @@ void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDartsTheBullAllows(
                 sum += dart.points();
             }
             QVERIFY2(sum == points, where.constData());
-            if (rule == doubleOut)
+            if (rule == OutRule::Double)
                 QVERIFY2(route.last().multiplier == 2, where.constData());
         }
     }
@@ -228,11 +228,11 @@ void TestCheckoutChart::everyRouteFinishesTheScoreInTheFewestDartsTheBullAllows(
 void TestCheckoutChart::aDoubleOutRouteEndsOnTheBullOnlyWhenNoOtherDoubleFinishesInThreeDarts()
 {
     for (int points = 1; points <= 180; ++points) {
-        const Route route = solveCheckout(points, doubleOut);
+        const Route route = solveCheckout(points, OutRule::Double);
         if (route.isEmpty())
             continue;
-        const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[doubleOut][points] == 0;
-        const QByteArray where = describe(doubleOut, points, route);
+        const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[int(OutRule::Double)][points] == 0;
+        const QByteArray where = describe(OutRule::Double, points, route);
         QVERIFY2((route.last().number == 25) == onlyTheBullFinishes, where.constData());
     }
 }
@@ -240,10 +240,10 @@ void TestCheckoutChart::aDoubleOutRouteEndsOnTheBullOnlyWhenNoOtherDoubleFinishe
 void TestCheckoutChart::noDoubleOutRouteOfAsManyDartsFinishesOnABetterDoubleOrNeedsFewerTrebles()
 {
     for (int points = 1; points <= 180; ++points) {
-        const Route route = solveCheckout(points, doubleOut);
+        const Route route = solveCheckout(points, OutRule::Double);
         if (route.isEmpty() || route.last().number == 25)
             continue;
-        const QByteArray where = describe(doubleOut, points, route);
+        const QByteArray where = describe(OutRule::Double, points, route);
         int trebles = 0;
         for (qsizetype i = 0; i + 1 < route.size(); ++i) {
             QVERIFY2(route[i].multiplier != 2, where.constData());
@@ -257,8 +257,8 @@ void TestCheckoutChart::noDoubleOutRouteOfAsManyDartsFinishesOnABetterDoubleOrNe
 void TestCheckoutChart::aSingleOutRouteThrowsTheHigherScoringDartFirst()
 {
     for (int points = 1; points <= 180; ++points) {
-        const Route route = solveCheckout(points, singleOut);
-        const QByteArray where = describe(singleOut, points, route);
+        const Route route = solveCheckout(points, OutRule::Single);
+        const QByteArray where = describe(OutRule::Single, points, route);
         for (qsizetype i = 1; i < route.size(); ++i)
             QVERIFY2(route[i - 1].points() >= route[i].points(), where.constData());
     }
@@ -266,11 +266,11 @@ void TestCheckoutChart::aSingleOutRouteThrowsTheHigherScoringDartFirst()
 
 void TestCheckoutChart::afterTheFirstDartTheRestIsTheRouteForWhatIsLeft()
 {
-    for (int rule : {singleOut, doubleOut}) {
+    for (OutRule rule : {OutRule::Single, OutRule::Double}) {
         for (int points = 1; points <= 180; ++points) {
             const Route route = solveCheckout(points, rule);
             // What is left of a bull finish may itself have a longer finish off the bull.
-            if (route.size() < 2 || (rule == doubleOut && route.last().number == 25))
+            if (route.size() < 2 || (rule == OutRule::Double && route.last().number == 25))
                 continue;
             const QByteArray where = describe(rule, points, route);
             QVERIFY2(solveCheckout(points - route.first().points(), rule) == route.mid(1), where.constData());
@@ -280,7 +280,7 @@ void TestCheckoutChart::afterTheFirstDartTheRestIsTheRouteForWhatIsLeft()
 
 void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
 {
-    QTest::addColumn<int>("outRule");
+    QTest::addColumn<OutRule>("outRule");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("route");
 
@@ -308,16 +308,16 @@ void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
         {163, ""},
     };
     for (const auto& [points, route] : doubleOutRoutes)
-        QTest::addRow("double out %d", points) << doubleOut << points << QString::fromLatin1(route);
+        QTest::addRow("double out %d", points) << OutRule::Double << points << QString::fromLatin1(route);
     for (const auto& [points, route] : singleOutRoutes)
-        QTest::addRow("single out %d", points) << singleOut << points << QString::fromLatin1(route);
-    QTest::addRow("0 is no score") << doubleOut << 0 << QString();
-    QTest::addRow("181 is beyond the chart") << singleOut << 181 << QString();
+        QTest::addRow("single out %d", points) << OutRule::Single << points << QString::fromLatin1(route);
+    QTest::addRow("0 is no score") << OutRule::Double << 0 << QString();
+    QTest::addRow("181 is beyond the chart") << OutRule::Single << 181 << QString();
 }
 
 void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught()
 {
-    QFETCH(int, outRule);
+    QFETCH(OutRule, outRule);
     QFETCH(int, points);
     QFETCH(QString, route);
     QCOMPARE(routeCode(solveCheckout(points, outRule)), route);
@@ -349,8 +349,8 @@ void TestCheckoutChart::anEmptyChartIsFilledWithTheSolversRoutes()
 {
     QStringList expected;
     for (int points = 1; points <= 180; ++points) {
-        expected << QStringLiteral("%1|%2|%3").arg(points).arg(routeCode(solveCheckout(points, singleOut)),
-                                                               routeCode(solveCheckout(points, doubleOut)));
+        expected << QStringLiteral("%1|%2|%3").arg(points).arg(routeCode(solveCheckout(points, OutRule::Single)),
+                                                               routeCode(solveCheckout(points, OutRule::Double)));
     }
     QVERIFY(ensureCheckoutChart(*m_db));
     const QStringList rows = storedRows();
@@ -371,16 +371,16 @@ void TestCheckoutChart::theLoadedChartHoldsEveryStoredRouteWithItsText()
     QVERIFY(ensureCheckoutChart(*m_db));
     CheckoutChart chart;
     QVERIFY(chart.load(*m_db));
-    for (int rule : {singleOut, doubleOut}) {
+    for (OutRule rule : {OutRule::Single, OutRule::Double}) {
         for (int points = 1; points <= 180; ++points) {
             const Route route = solveCheckout(points, rule);
             QCOMPARE(chart.route(rule, points), route);
             QCOMPARE(chart.text(rule, points), routeCode(route).replace(QLatin1Char(','), QStringLiteral(", ")));
         }
     }
-    QCOMPARE(chart.text(doubleOut, 170), QStringLiteral("T20, T20, D25"));
-    QCOMPARE(chart.text(doubleOut, 40), QStringLiteral("D20"));
-    QCOMPARE(chart.text(doubleOut, 169), QString());
+    QCOMPARE(chart.text(OutRule::Double, 170), QStringLiteral("T20, T20, D25"));
+    QCOMPARE(chart.text(OutRule::Double, 40), QStringLiteral("D20"));
+    QCOMPARE(chart.text(OutRule::Double, 169), QString());
 }
 
 void TestCheckoutChart::rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute()
@@ -391,11 +391,11 @@ void TestCheckoutChart::rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute
     insertRow(41, QStringLiteral("X5,S1,T12"), QStringLiteral("S9,D16"));
     const CheckoutChart chart = loadedChart();
 
-    QCOMPARE(chart.route(singleOut, 41), (Route{{0, 5}, {1, 1}, {3, 12}}));
-    QCOMPARE(chart.text(singleOut, 41), QStringLiteral("X5, S1, T12"));
-    QCOMPARE(chart.text(doubleOut, 41), QStringLiteral("S9, D16"));
+    QCOMPARE(chart.route(OutRule::Single, 41), (Route{{0, 5}, {1, 1}, {3, 12}}));
+    QCOMPARE(chart.text(OutRule::Single, 41), QStringLiteral("X5, S1, T12"));
+    QCOMPARE(chart.text(OutRule::Double, 41), QStringLiteral("S9, D16"));
     for (int points : {-5, 0, 1, 40, 180, 181}) {
-        for (int rule : {singleOut, doubleOut}) {
+        for (OutRule rule : {OutRule::Single, OutRule::Double}) {
             QCOMPARE(chart.route(rule, points), Route());
             QCOMPARE(chart.text(rule, points), QString());
         }
@@ -405,29 +405,29 @@ void TestCheckoutChart::rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute
 void TestCheckoutChart::recommendationsComeFromTheChartWithinItsLimits_data()
 {
     QTest::addColumn<int>("left");
-    QTest::addColumn<int>("outRule");
+    QTest::addColumn<OutRule>("outRule");
     QTest::addColumn<Route>("recommended");
 
-    QTest::newRow("181 single out") << 181 << singleOut << treble20;
-    QTest::newRow("181 double out") << 181 << doubleOut << treble20;
-    QTest::newRow("171 double out, whatever the chart says") << 171 << doubleOut << treble20;
-    QTest::newRow("171 single out, from the chart") << 171 << singleOut << Route{{3, 19}, {3, 19}, {3, 19}};
-    QTest::newRow("180 single out, from the chart") << 180 << singleOut << Route{{1, 20}};
-    QTest::newRow("170 double out, from the chart") << 170 << doubleOut << Route{{2, 25}};
-    QTest::newRow("an empty double out route") << 40 << doubleOut << treble20;
-    QTest::newRow("the single out route beside it") << 40 << singleOut << Route{{1, 20}, {1, 20}};
-    QTest::newRow("a score without a row") << 39 << doubleOut << treble20;
-    QTest::newRow("2 double out") << 2 << doubleOut << Route{{2, 1}};
-    QTest::newRow("1 single out") << 1 << singleOut << noRecommendation;
-    QTest::newRow("1 double out") << 1 << doubleOut << noRecommendation;
-    QTest::newRow("0") << 0 << doubleOut << noRecommendation;
-    QTest::newRow("below 0") << -10 << singleOut << noRecommendation;
+    QTest::newRow("181 single out") << 181 << OutRule::Single << treble20;
+    QTest::newRow("181 double out") << 181 << OutRule::Double << treble20;
+    QTest::newRow("171 double out, whatever the chart says") << 171 << OutRule::Double << treble20;
+    QTest::newRow("171 single out, from the chart") << 171 << OutRule::Single << Route{{3, 19}, {3, 19}, {3, 19}};
+    QTest::newRow("180 single out, from the chart") << 180 << OutRule::Single << Route{{1, 20}};
+    QTest::newRow("170 double out, from the chart") << 170 << OutRule::Double << Route{{2, 25}};
+    QTest::newRow("an empty double out route") << 40 << OutRule::Double << treble20;
+    QTest::newRow("the single out route beside it") << 40 << OutRule::Single << Route{{1, 20}, {1, 20}};
+    QTest::newRow("a score without a row") << 39 << OutRule::Double << treble20;
+    QTest::newRow("2 double out") << 2 << OutRule::Double << Route{{2, 1}};
+    QTest::newRow("1 single out") << 1 << OutRule::Single << noRecommendation;
+    QTest::newRow("1 double out") << 1 << OutRule::Double << noRecommendation;
+    QTest::newRow("0") << 0 << OutRule::Double << noRecommendation;
+    QTest::newRow("below 0") << -10 << OutRule::Single << noRecommendation;
 }
 
 void TestCheckoutChart::recommendationsComeFromTheChartWithinItsLimits()
 {
     QFETCH(int, left);
-    QFETCH(int, outRule);
+    QFETCH(OutRule, outRule);
     QFETCH(Route, recommended);
 
     // Routes no solver would give, so that every answer shows where it came from.

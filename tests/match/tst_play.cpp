@@ -233,7 +233,7 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     turn({T20, T20, T20});              // Ann: 141 left
     turn({Miss, Miss, Miss});           // Bob: nothing
     QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n498*"));
-    QVERIFY2(text().endsWith(QStringLiteral("\n\nBest Out: ") + m_w.chart.text(doubleOut, 141)), qPrintable(text()));
+    QVERIFY2(text().endsWith(QStringLiteral("\n\nBest Out: ") + m_w.chart.text(OutRule::Double, 141)), qPrintable(text()));
     m_w.sound->played.clear();
     turn({T20, T19, D12});              // Ann checks out 141
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Ann won!"));

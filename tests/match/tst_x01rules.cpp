@@ -211,49 +211,49 @@ void TestX01Rules::theLiveTextNamesTheDartsAndRecommendsTheNextOne_data()
     QTest::addColumn<int>("dartsPlaced");
     QTest::addColumn<bool>("doubledIn");
     QTest::addColumn<int>("left");
-    QTest::addColumn<int>("outRule");
+    QTest::addColumn<OutRule>("outRule");
     QTest::addColumn<QString>("text");
 
     const QString adjust = QStringLiteral("Adjust darts if necessary and click \"Ok\" to continue.");
 
     QTest::newRow("41 left, Single 1: the first dart of the double-out route for 40")
-        << "You" << darts(shown(single(1))) << 1 << true << 41 << doubleOut
+        << "You" << darts(shown(single(1))) << 1 << true << 41 << OutRule::Double
         << "\nYou threw: Single 1 for 1 points.\n\nRecommend S8 next.";
     QTest::newRow("41 left, Single 1: the first dart of the single-out route for 40")
-        << "You" << darts(shown(single(1))) << 1 << true << 41 << singleOut
+        << "You" << darts(shown(single(1))) << 1 << true << 41 << OutRule::Single
         << "\nYou threw: Single 1 for 1 points.\n\nRecommend T10 next.";
     QTest::newRow("a score without a route: treble 20")
-        << "You" << darts(shown(single(20))) << 1 << true << 121 << doubleOut
+        << "You" << darts(shown(single(20))) << 1 << true << 121 << OutRule::Double
         << "\nYou threw: Single 20 for 20 points.\n\nRecommend T20 next.";
-    QTest::newRow("a dart that reaches 0") << "You" << darts(shown(dbl(20))) << 1 << true << 40 << doubleOut
+    QTest::newRow("a dart that reaches 0") << "You" << darts(shown(dbl(20))) << 1 << true << 40 << OutRule::Double
                                            << "\nYou threw: Double 20 for 40 points.\n\nGame over?";
-    QTest::newRow("the inner bull that reaches 0") << "You" << darts(shown(innerBull)) << 1 << true << 50 << doubleOut
+    QTest::newRow("the inner bull that reaches 0") << "You" << darts(shown(innerBull)) << 1 << true << 50 << OutRule::Double
                                                    << "\nYou threw: Bull for 50 points.\n\nGame over?";
-    QTest::newRow("a dart that leaves 1") << "You" << darts(shown(dbl(20))) << 1 << true << 41 << doubleOut
+    QTest::newRow("a dart that leaves 1") << "You" << darts(shown(dbl(20))) << 1 << true << 41 << OutRule::Double
                                           << "\nYou threw: Double 20 for 40 points.\n\nNo recommendations.";
-    QTest::newRow("a dart that goes below 0") << "You" << darts(shown(single(20))) << 1 << true << 10 << singleOut
+    QTest::newRow("a dart that goes below 0") << "You" << darts(shown(single(20))) << 1 << true << 10 << OutRule::Single
                                               << "\nYou threw: Single 20 for 20 points.\n\nNo recommendations.";
     QTest::newRow("not doubled in: D20 whatever the score")
-        << "You" << darts(shown(single(20)), shown(single(20))) << 2 << false << 41 << doubleOut
+        << "You" << darts(shown(single(20)), shown(single(20))) << 2 << false << 41 << OutRule::Double
         << "\nYou threw: Single 20, Single 20 for 0 points.\n\nRecommend D20 next.";
     QTest::newRow("doubling in with the second dart counts from that dart")
-        << "You" << darts(shown(single(20)), shown(dbl(3))) << 2 << false << 46 << doubleOut
+        << "You" << darts(shown(single(20)), shown(dbl(3))) << 2 << false << 46 << OutRule::Double
         << "\nYou threw: Single 20, Double 3 for 6 points.\n\nRecommend S8 next.";
     QTest::newRow("a wire wedge in the double ring doubles in while marking")
-        << "You" << darts(shown(wireWedgeInTheDouble)) << 1 << false << 301 << doubleOut
+        << "You" << darts(shown(wireWedgeInTheDouble)) << 1 << false << 301 << OutRule::Double
         << "\nYou threw: Bounce-out for 0 points.\n\nRecommend T20 next.";
     QTest::newRow("three darts marked") << "You" << darts(shown(treble(20)), shown(single(5)), shown(single(20)))
-                                        << 3 << true << 501 << doubleOut
+                                        << 3 << true << 501 << OutRule::Double
                                         << "\nYou threw: Triple 20, Single 5, and Single 20 for 85 points.\n\n"
                                                + adjust;
     QTest::newRow("three darts marked, the last one leaving 0")
-        << "You" << darts(shown(treble(20)), shown(single(5)), shown(dbl(10))) << 3 << true << 85 << doubleOut
+        << "You" << darts(shown(treble(20)), shown(single(5)), shown(dbl(10))) << 3 << true << 85 << OutRule::Double
         << "\nYou threw: Triple 20, Single 5, and Double 10 for 85 points.\n\n" + adjust;
     QTest::newRow("two darts with the third marker parked")
-        << "I" << darts(shown(treble(20)), shown(single(5)), parked()) << 2 << true << 501 << doubleOut
+        << "I" << darts(shown(treble(20)), shown(single(5)), parked()) << 2 << true << 501 << OutRule::Double
         << "\nI threw: Triple 20, and Single 5 for 65 points.\n\nRecommend T20 next.";
     QTest::newRow("two darts with the third marker on the picture")
-        << "You" << darts(shown(treble(20)), shown(single(5)), hidden()) << 2 << true << 501 << doubleOut
+        << "You" << darts(shown(treble(20)), shown(single(5)), hidden()) << 2 << true << 501 << OutRule::Double
         << "\nYou threw: Triple 20, Single 5 for 65 points.\n\nRecommend T20 next.";
 }
 
@@ -264,7 +264,7 @@ void TestX01Rules::theLiveTextNamesTheDartsAndRecommendsTheNextOne()
     QFETCH(int, dartsPlaced);
     QFETCH(bool, doubledIn);
     QFETCH(int, left);
-    QFETCH(int, outRule);
+    QFETCH(OutRule, outRule);
     QFETCH(QString, text);
     QCOMPARE(liveTurnText(name, darts, dartsPlaced, doubledIn, left, outRule, m_chart), text);
 }
@@ -273,24 +273,24 @@ void TestX01Rules::aTurnStartsWithTheBestOutOrTheFallbackHints_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<bool>("doubledIn");
-    QTest::addColumn<int>("outRule");
+    QTest::addColumn<OutRule>("outRule");
     QTest::addColumn<QString>("hints");
 
     const QString notIn = QStringLiteral("\n\nYou have not yet doubled in.");
-    QTest::newRow("301 with Double In at the start") << 301 << false << doubleOut << notIn;
-    QTest::newRow("301 doubled in") << 301 << true << doubleOut << "\n\nRecommend T20 next.";
-    QTest::newRow("a double-out route") << 40 << true << doubleOut << "\n\nBest Out: S8, D16";
-    QTest::newRow("a single-out route") << 40 << true << singleOut << "\n\nBest Out: T10, S10";
-    QTest::newRow("an empty double-out route") << 99 << true << doubleOut << "\n\nRecommend T20 next.";
-    QTest::newRow("a score without a row") << 41 << true << singleOut << "\n\nRecommend T20 next.";
-    QTest::newRow("a route before doubling in") << 40 << false << doubleOut << "\n\nBest Out: S8, D16" + notIn;
+    QTest::newRow("301 with Double In at the start") << 301 << false << OutRule::Double << notIn;
+    QTest::newRow("301 doubled in") << 301 << true << OutRule::Double << "\n\nRecommend T20 next.";
+    QTest::newRow("a double-out route") << 40 << true << OutRule::Double << "\n\nBest Out: S8, D16";
+    QTest::newRow("a single-out route") << 40 << true << OutRule::Single << "\n\nBest Out: T10, S10";
+    QTest::newRow("an empty double-out route") << 99 << true << OutRule::Double << "\n\nRecommend T20 next.";
+    QTest::newRow("a score without a row") << 41 << true << OutRule::Single << "\n\nRecommend T20 next.";
+    QTest::newRow("a route before doubling in") << 40 << false << OutRule::Double << "\n\nBest Out: S8, D16" + notIn;
 }
 
 void TestX01Rules::aTurnStartsWithTheBestOutOrTheFallbackHints()
 {
     QFETCH(int, left);
     QFETCH(bool, doubledIn);
-    QFETCH(int, outRule);
+    QFETCH(OutRule, outRule);
     QFETCH(QString, hints);
     QCOMPARE(turnStartHints(left, doubledIn, outRule, m_chart), hints);
 }

@@ -129,23 +129,23 @@ void TestOpponent::onlyTheLevelYouThrowsWithTheProfile_data()
 {
     QTest::addColumn<SkillLevel>("level");
     QTest::addColumn<bool>("given");
-    QTest::addColumn<int>("fixedLevel"); // 0: the profile
-    QTest::newRow("You throws with the profile it is given") << SkillLevel::You << true << 0;
-    QTest::newRow("You without a profile throws as an A-Player") << SkillLevel::You << false << 2;
-    QTest::newRow("Master keeps its own scatter beside a profile") << SkillLevel::Master << true << 3;
+    QTest::addColumn<SkillLevel>("throwsAs"); // "You": the profile
+    QTest::newRow("You throws with the profile it is given") << SkillLevel::You << true << SkillLevel::You;
+    QTest::newRow("You without a profile throws as an A-Player") << SkillLevel::You << false << SkillLevel::APlayer;
+    QTest::newRow("Master keeps its own scatter beside a profile") << SkillLevel::Master << true << SkillLevel::Master;
 }
 
 void TestOpponent::onlyTheLevelYouThrowsWithTheProfile()
 {
     QFETCH(SkillLevel, level);
     QFETCH(bool, given);
-    QFETCH(int, fixedLevel);
+    QFETCH(SkillLevel, throwsAs);
     SkillModel profile;
     profile.bands = {{{0, 1}, {1, 2}, {2, 3}, {3, 4}}};
     profile.wildness = 0.25;
     RandomSource random(7);
     ComputerOpponent computer(level, random, given ? std::optional<SkillModel>(profile) : std::nullopt);
-    const SkillModel expected = fixedLevel == 0 ? profile : fixedSkillModel(fixedLevel);
+    const SkillModel expected = throwsAs == SkillLevel::You ? profile : fixedSkillModel(throwsAs);
     for (std::size_t k = 0; k < 4; ++k) {
         QCOMPARE(computer.model().bands[k].inner, expected.bands[k].inner);
         QCOMPARE(computer.model().bands[k].outer, expected.bands[k].outer);

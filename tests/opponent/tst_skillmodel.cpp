@@ -59,21 +59,21 @@ private slots:
 
 void TestSkillModel::fixedLevelsHaveTheirBandsInPixels_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<SkillLevel>("level");
     QTest::addColumn<QList<double>>("pixels");
     QTest::addColumn<double>("wildness");
 
-    QTest::newRow("B-Player") << 1 << QList<double>{0, 31.077, 31.080, 46.615, 46.618, 62.154, 62.157, 93.231}
+    QTest::newRow("B-Player") << SkillLevel::BPlayer << QList<double>{0, 31.077, 31.080, 46.615, 46.618, 62.154, 62.157, 93.231}
                               << 0.1;
-    QTest::newRow("A-Player") << 2 << QList<double>{0, 23.308, 23.308, 31.077, 31.080, 46.615, 46.618, 62.154}
+    QTest::newRow("A-Player") << SkillLevel::APlayer << QList<double>{0, 23.308, 23.308, 31.077, 31.080, 46.615, 46.618, 62.154}
                               << 0.02;
-    QTest::newRow("Master") << 3 << QList<double>{0, 7.769, 7.770, 15.538, 15.539, 23.308, 23.308, 46.615}
+    QTest::newRow("Master") << SkillLevel::Master << QList<double>{0, 7.769, 7.770, 15.538, 15.539, 23.308, 23.308, 46.615}
                             << 0.005;
 }
 
 void TestSkillModel::fixedLevelsHaveTheirBandsInPixels()
 {
-    QFETCH(int, level);
+    QFETCH(SkillLevel, level);
     QFETCH(QList<double>, pixels);
     QFETCH(double, wildness);
 
@@ -91,8 +91,9 @@ void TestSkillModel::fixedLevelsHaveTheirBandsInPixels()
 
 void TestSkillModel::unknownLevelsThrowLikeTheAPlayer()
 {
-    const SkillModel aPlayer = fixedSkillModel(2);
-    for (int level : {0, skillYou, 5, -1}) {
+    const SkillModel aPlayer = fixedSkillModel(SkillLevel::APlayer);
+    // "You" has no fixed model, and a value outside the levels is none.
+    for (SkillLevel level : {SkillLevel::You, static_cast<SkillLevel>(-1), static_cast<SkillLevel>(5)}) {
         const SkillModel model = fixedSkillModel(level);
         for (std::size_t k = 0; k < 4; ++k) {
             QCOMPARE(model.bands[k].inner, aPlayer.bands[k].inner);
@@ -104,17 +105,17 @@ void TestSkillModel::unknownLevelsThrowLikeTheAPlayer()
 
 void TestSkillModel::normalDartsLandInsideTheirBandsWithEqualShares_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<SkillLevel>("level");
     QTest::addColumn<BoardPoint>("aim");
 
-    QTest::newRow("B-Player at triple 20") << 1 << aimPoint(TargetRing::Triple, 20);
-    QTest::newRow("A-Player at double 16") << 2 << aimPoint(TargetRing::Double, 16);
-    QTest::newRow("Master at the bull") << 3 << BoardPoint{0, 0};
+    QTest::newRow("B-Player at triple 20") << SkillLevel::BPlayer << aimPoint(TargetRing::Triple, 20);
+    QTest::newRow("A-Player at double 16") << SkillLevel::APlayer << aimPoint(TargetRing::Double, 16);
+    QTest::newRow("Master at the bull") << SkillLevel::Master << BoardPoint{0, 0};
 }
 
 void TestSkillModel::normalDartsLandInsideTheirBandsWithEqualShares()
 {
-    QFETCH(int, level);
+    QFETCH(SkillLevel, level);
     QFETCH(BoardPoint, aim);
 
     SkillModel model = fixedSkillModel(level);
@@ -137,19 +138,19 @@ void TestSkillModel::normalDartsLandInsideTheirBandsWithEqualShares()
 
 void TestSkillModel::wildDartsComeAsOftenAsTheWildnessSays_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<SkillLevel>("level");
     QTest::addColumn<double>("tolerance");
 
-    QTest::newRow("B-Player, one in ten") << 1 << 0.01;
-    QTest::newRow("A-Player, one in fifty") << 2 << 0.003;
-    QTest::newRow("Master, one in two hundred") << 3 << 0.001;
+    QTest::newRow("B-Player, one in ten") << SkillLevel::BPlayer << 0.01;
+    QTest::newRow("A-Player, one in fifty") << SkillLevel::APlayer << 0.003;
+    QTest::newRow("Master, one in two hundred") << SkillLevel::Master << 0.001;
 }
 
 // Only wild darts reach beyond the last band, and they spread evenly over
 // distances up to 202 pixels, so the darts found there betray the wild share.
 void TestSkillModel::wildDartsComeAsOftenAsTheWildnessSays()
 {
-    QFETCH(int, level);
+    QFETCH(SkillLevel, level);
     QFETCH(double, tolerance);
 
     const SkillModel model = fixedSkillModel(level);
@@ -171,7 +172,7 @@ void TestSkillModel::wildDartsComeAsOftenAsTheWildnessSays()
 // A twin generator with the same seed replays the numbers the throw draws.
 void TestSkillModel::throwsDrawWildnessBandDistanceAndDirectionInOrder()
 {
-    SkillModel model = fixedSkillModel(1);
+    SkillModel model = fixedSkillModel(SkillLevel::BPlayer);
     model.wildness = 0.3;  // plenty of both kinds
     RandomSource random(7);
     RandomSource twin(7);
@@ -196,7 +197,7 @@ void TestSkillModel::throwsDrawWildnessBandDistanceAndDirectionInOrder()
 
 void TestSkillModel::aMasterDartAtTheCentreReadsBullOrBounceOutByItsDistance()
 {
-    const SkillModel model = fixedSkillModel(3);
+    const SkillModel model = fixedSkillModel(SkillLevel::Master);
     RandomSource random(2024);
     int bulls = 0;
     int bounceOuts = 0;
@@ -220,7 +221,7 @@ void TestSkillModel::aMasterDartAtTheCentreReadsBullOrBounceOutByItsDistance()
 
 void TestSkillModel::theDescriptionIsTheTextOfTheLandingPoint()
 {
-    const SkillModel model = fixedSkillModel(1);
+    const SkillModel model = fixedSkillModel(SkillLevel::BPlayer);
     RandomSource random(31);
     QSet<QString> seen;
     for (int n = 0; n < 20000; ++n) {
@@ -235,7 +236,7 @@ void TestSkillModel::theDescriptionIsTheTextOfTheLandingPoint()
 
 void TestSkillModel::theSameSeedGivesTheSameThrows()
 {
-    const SkillModel model = fixedSkillModel(2);
+    const SkillModel model = fixedSkillModel(SkillLevel::APlayer);
     RandomSource first(555);
     RandomSource second(555);
     RandomSource other(556);

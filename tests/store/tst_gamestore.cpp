@@ -54,7 +54,7 @@ private slots:
 private:
     // The game's row as column name -> value.
     QVariantMap gameRow(int id);
-    void addGame(int player, GameType gameType, SkillLevel skill, const QString& result, int throws, int outset);
+    void addGame(int player, GameType gameType, SkillLevel skill, std::optional<GameResult> result, int throws, int outset);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
@@ -99,13 +99,13 @@ QVariantMap TestGameStore::gameRow(int id)
     return row;
 }
 
-void TestGameStore::addGame(int player, GameType gameType, SkillLevel skill, const QString& result, int throws,
+void TestGameStore::addGame(int player, GameType gameType, SkillLevel skill, std::optional<GameResult> result, int throws,
                             int outset)
 {
     const auto id = m_store->insertGame(player, gameType, skill, QStringLiteral("Computer"));
     QVERIFY(id);
-    if (!result.isEmpty())
-        QCOMPARE(m_store->finishGame(*id, result, throws, 0, 0, outset), WriteResult::Stored);
+    if (result)
+        QCOMPARE(m_store->finishGame(*id, *result, throws, 0, 0, outset), WriteResult::Stored);
 }
 
 void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
@@ -128,7 +128,7 @@ void TestGameStore::aGameRowStartsEmptyAndIsCompletedAtTheEnd()
     for (const QString& f : figures)
         QCOMPARE(row.value(f).toInt(), 0);
 
-    QCOMPARE(m_store->finishGame(*won, QStringLiteral("W"), 27, 501, 140, 81), WriteResult::Stored);
+    QCOMPARE(m_store->finishGame(*won, GameResult::Won, 27, 501, 140, 81), WriteResult::Stored);
     row = gameRow(*won);
     QCOMPARE(row.value("result").toString(), QStringLiteral("W"));
     QCOMPARE(row.value("throws").toInt(), 27);
@@ -194,14 +194,14 @@ void TestGameStore::overallFiguresCountOnlyThePlayersGamesOfThatTypeAndSkill()
     QFETCH(int, bestLeg);
     QFETCH(int, bestOut);
 
-    addGame(ann, game501, aPlayer, "W", 30, 60);
-    addGame(ann, game501, aPlayer, "W", 24, 40);
-    addGame(ann, game501, aPlayer, "L", 18, 0);
-    addGame(ann, game501, aPlayer, "", 0, 0); // abandoned
-    addGame(ann, game501, master, "L", 33, 0);
-    addGame(ann, game301, aPlayer, "W", 15, 120);
-    addGame(ann, cricket, aPlayer, "W", 20, 30);
-    addGame(bob, game501, aPlayer, "W", 9, 170);
+    addGame(ann, game501, aPlayer, GameResult::Won, 30, 60);
+    addGame(ann, game501, aPlayer, GameResult::Won, 24, 40);
+    addGame(ann, game501, aPlayer, GameResult::Lost, 18, 0);
+    addGame(ann, game501, aPlayer, std::nullopt, 0, 0); // abandoned
+    addGame(ann, game501, master, GameResult::Lost, 33, 0);
+    addGame(ann, game301, aPlayer, GameResult::Won, 15, 120);
+    addGame(ann, cricket, aPlayer, GameResult::Won, 20, 30);
+    addGame(bob, game501, aPlayer, GameResult::Won, 9, 170);
 
     const auto overall = m_store->readOverall(player, gameType, skill);
     QVERIFY(overall);
@@ -236,7 +236,7 @@ void TestGameStore::typedValuesAreStoredAsTheirNumbers()
     QCOMPARE(row.value("skill").toInt(), skillNumber);
 
     // Read back by the same values.
-    QCOMPARE(m_store->finishGame(*id, QStringLiteral("W"), 12, 0, 0, 32), WriteResult::Stored);
+    QCOMPARE(m_store->finishGame(*id, GameResult::Won, 12, 0, 0, 32), WriteResult::Stored);
     const auto overall = m_store->readOverall(ann, gameType, skill);
     QVERIFY(overall);
     QCOMPARE(overall->wins, 1);

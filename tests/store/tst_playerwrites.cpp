@@ -161,7 +161,7 @@ void TestPlayerWrites::aWriteForAPlayerClearedInAnotherCopyStoresNothing_data()
          }},
         {"the game's result",
          [](Database& db, int, int, int game) {
-             return GameStore(db).finishGame(game, QStringLiteral("W"), 18, 501, 140, 81) == WriteResult::Stored;
+             return GameStore(db).finishGame(game, GameResult::Won, 18, 501, 140, 81) == WriteResult::Stored;
          }},
     };
     for (const auto& [what, write] : writes) {
@@ -301,7 +301,7 @@ void TestPlayerWrites::aWriteForAPlayerWhoIsThereIsStored()
     QVERIFY(game);
     QCOMPARE(GameStore(*m_db).insertGameDart(*game, bo, 1, 0, BoardPoint{0, 118}, 4, {3, 20}, {3, 20}),
              WriteResult::Stored);
-    QCOMPARE(GameStore(*m_db).finishGame(*game, QStringLiteral("L"), 3, 60, 60, 0), WriteResult::Stored);
+    QCOMPARE(GameStore(*m_db).finishGame(*game, GameResult::Lost, 3, 60, 60, 0), WriteResult::Stored);
     QCOMPARE(purgeRetiredPlayers(*m_other), PurgeOutcome::Finished);
     QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from statsthrows where players_id = %1").arg(bo)), 3);
     QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from gamesdarts where players_id = %1").arg(bo)), 1);
