@@ -29,17 +29,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="457"/>
-        <source> and </source>
+        <location filename="../src/review/coach.cpp" line="458"/>
+        <source>%1 and %2 of the aim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="458"/>
+        <location filename="../src/review/coach.cpp" line="459"/>
         <source>%1 of the aim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coach.cpp" line="464"/>
+        <location filename="../src/review/coach.cpp" line="465"/>
         <source>Too few darts for a drift: %1 of %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -80,27 +80,27 @@
 <context>
     <name>CorkThrow</name>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="34"/>
-        <source>You go first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/match/corkthrow.cpp" line="35"/>
-        <source>I go first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/corkthrow.cpp" line="36"/>
         <source>
 My dart: %1
 Your dart: %2
 
-%3
+You go first.
 (Click &quot;Ok&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="40"/>
+        <location filename="../src/match/corkthrow.cpp" line="37"/>
+        <source>
+My dart: %1
+Your dart: %2
+
+I go first
+(Click &quot;Ok&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/corkthrow.cpp" line="42"/>
         <source>
 %1&apos;s dart: %2
 %3&apos;s dart: %4
@@ -110,7 +110,7 @@ Your dart: %2
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="57"/>
+        <location filename="../src/match/corkthrow.cpp" line="59"/>
         <source>
 %1&apos;s dart: %2
 %3&apos;s dart: %4
@@ -120,7 +120,7 @@ A tie: %5 goes first, playing at the server.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/corkthrow.cpp" line="66"/>
+        <location filename="../src/match/corkthrow.cpp" line="68"/>
         <source>
 %1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and click &quot;Confirm Dart&quot;</source>
         <translation type="unfinished"></translation>
@@ -129,19 +129,13 @@ A tie: %5 goes first, playing at the server.
 <context>
     <name>CricketGame</name>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="28"/>
-        <location filename="../src/match/cricketgame.cpp" line="100"/>
-        <source>, and </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/cricketgame.cpp" line="57"/>
+        <location filename="../src/match/cricketgame.cpp" line="52"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="104"/>
+        <location filename="../src/match/cricketgame.cpp" line="94"/>
         <source>
 %1 threw: %2
 
@@ -149,17 +143,17 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="126"/>
+        <location filename="../src/match/cricketgame.cpp" line="116"/>
         <source>%1 threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="129"/>
+        <location filename="../src/match/cricketgame.cpp" line="119"/>
         <source>%1 threw: %2 (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="130"/>
+        <location filename="../src/match/cricketgame.cpp" line="120"/>
         <source>%1 threw: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,41 +161,41 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
 <context>
     <name>DartExport</name>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="31"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="64"/>
         <source>Exporting darts to
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="32"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="65"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="33"/>
-        <location filename="../src/progress/dartexportflow.cpp" line="75"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="66"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="102"/>
         <source>Export Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="52"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="37"/>
         <source>1 dart exported to
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="53"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="38"/>
         <source>%1 darts exported to
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="59"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="43"/>
         <source>The export was cancelled. No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="63"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="47"/>
         <source>The darts could not be exported to
 %1
 
@@ -211,12 +205,12 @@ No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="79"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="106"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/dartexportflow.cpp" line="80"/>
+        <location filename="../src/progress/dartexportflow.cpp" line="107"/>
         <source>All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,7 +234,7 @@ No file was written.</source>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="57"/>
-        <location filename="../src/store/database.cpp" line="180"/>
+        <location filename="../src/store/database.cpp" line="179"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -261,7 +255,7 @@ No file was written.</source>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="68"/>
-        <location filename="../src/store/database.cpp" line="249"/>
+        <location filename="../src/store/database.cpp" line="248"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,37 +285,37 @@ Folder: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="167"/>
+        <location filename="../src/store/database.cpp" line="166"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="175"/>
+        <location filename="../src/store/database.cpp" line="174"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="184"/>
+        <location filename="../src/store/database.cpp" line="183"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="383"/>
+        <location filename="../src/store/database.cpp" line="382"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="385"/>
+        <location filename="../src/store/database.cpp" line="384"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="386"/>
+        <location filename="../src/store/database.cpp" line="385"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="420"/>
+        <location filename="../src/store/database.cpp" line="419"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -331,14 +325,18 @@ Folder: %3</source>
 
 %1
 
-File: %2</source>
+File: %2
+
+Nothing of this request was stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="550"/>
-        <source>
+        <location filename="../src/store/database.cpp" line="549"/>
+        <source>The statistics database could not carry out a request.
 
-Nothing of this request was stored.</source>
+%1
+
+File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -419,95 +417,103 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
     </message>
 </context>
 <context>
+    <name>Game</name>
+    <message>
+        <location filename="../src/match/game.h" line="21"/>
+        <source>%1, and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/game.h" line="22"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="128"/>
-        <source>Virtual </source>
+        <location filename="../src/match/gamerecorder.cpp" line="126"/>
+        <source>Virtual %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GameRecords</name>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="18"/>
+        <location filename="../src/match/gamerecords.cpp" line="21"/>
         <source>Beginner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="20"/>
+        <location filename="../src/match/gamerecords.cpp" line="23"/>
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="22"/>
+        <location filename="../src/match/gamerecords.cpp" line="25"/>
         <source>Pro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/gamerecords.cpp" line="31"/>
-        <source>vs </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/gamerecords.cpp" line="33"/>
-        <location filename="../src/match/gamerecords.cpp" line="35"/>
-        <source>Won: %1  Lost: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/match/gamerecords.cpp" line="39"/>
-        <location filename="../src/match/gamerecords.cpp" line="42"/>
-        <source>
-Best Leg: %1
-Best out: %2</source>
+        <source>vs %1
+Won: %2  Lost: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/gamerecords.cpp" line="41"/>
+        <source>vs %1
+Won: %2  Lost: %3
+Best Leg: %4
+Best out: %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../src/board/geometry.cpp" line="77"/>
-        <source>Single</source>
+        <location filename="../src/board/geometry.cpp" line="78"/>
+        <source>Single %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="79"/>
-        <source>Double</source>
+        <location filename="../src/board/geometry.cpp" line="80"/>
+        <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="81"/>
-        <source>Triple</source>
+        <location filename="../src/board/geometry.cpp" line="82"/>
+        <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="210"/>
+        <location filename="../src/board/geometry.cpp" line="211"/>
         <source>Missed board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="213"/>
-        <location filename="../src/board/geometry.cpp" line="220"/>
+        <location filename="../src/board/geometry.cpp" line="214"/>
+        <location filename="../src/board/geometry.cpp" line="221"/>
         <source>Bounce-out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="219"/>
+        <location filename="../src/board/geometry.cpp" line="220"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="327"/>
+        <location filename="../src/board/geometry.cpp" line="328"/>
         <source>%1 cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="332"/>
+        <location filename="../src/board/geometry.cpp" line="333"/>
         <source>%1 from bull.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="337"/>
+        <location filename="../src/board/geometry.cpp" line="338"/>
         <source>%1 deg.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -515,12 +521,12 @@ Best out: %2</source>
 <context>
     <name>PlayerDialogs</name>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="79"/>
+        <location filename="../src/app/playerdialogs.cpp" line="80"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="82"/>
+        <location filename="../src/app/playerdialogs.cpp" line="83"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -576,39 +582,39 @@ Choose a player with Options &gt; Change Player, then try again.</source>
 <context>
     <name>PracticeDrill</name>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="23"/>
-        <source>Any</source>
+        <location filename="../src/practice/practicedrill.cpp" line="24"/>
+        <source>Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="25"/>
-        <source>Double</source>
+        <location filename="../src/practice/practicedrill.cpp" line="26"/>
+        <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="27"/>
-        <source>Triple</source>
+        <location filename="../src/practice/practicedrill.cpp" line="28"/>
+        <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="36"/>
+        <location filename="../src/practice/practicedrill.cpp" line="37"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="39"/>
+        <location filename="../src/practice/practicedrill.cpp" line="40"/>
         <source>Confirm Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="41"/>
+        <location filename="../src/practice/practicedrill.cpp" line="42"/>
         <source>Quit
 Count
 Down</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="43"/>
+        <location filename="../src/practice/practicedrill.cpp" line="44"/>
         <source>Quit
 Count
 Up</source>
@@ -641,43 +647,43 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="224"/>
-        <source>Shoot for </source>
+        <location filename="../src/practice/practicedrill.cpp" line="223"/>
+        <source>Shoot for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="239"/>
+        <location filename="../src/practice/practicedrill.cpp" line="238"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="262"/>
+        <location filename="../src/practice/practicedrill.cpp" line="261"/>
         <source>Countdown Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="263"/>
-        <location filename="../src/practice/practicedrill.cpp" line="270"/>
+        <location filename="../src/practice/practicedrill.cpp" line="262"/>
+        <location filename="../src/practice/practicedrill.cpp" line="269"/>
         <source>Whew!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="269"/>
+        <location filename="../src/practice/practicedrill.cpp" line="268"/>
         <source>Count-up Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="275"/>
+        <location filename="../src/practice/practicedrill.cpp" line="274"/>
         <source>Darts Confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="276"/>
+        <location filename="../src/practice/practicedrill.cpp" line="275"/>
         <source>Thank You</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="281"/>
+        <location filename="../src/practice/practicedrill.cpp" line="280"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,10 +720,21 @@ Up</source>
         <source>1 practice dart without a date is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/progress/progresswindow.cpp" line="98"/>
-        <source>%1 practice darts without a date are left out of this chart.</source>
-        <translation type="unfinished"></translation>
+        <source>%n practice darts without a date are left out of this chart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/progresswindow.cpp" line="123"/>
+        <source>%n cricket games recorded before marks were kept are left out of this chart.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="106"/>
@@ -739,36 +756,31 @@ Up</source>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/progress/progresswindow.cpp" line="123"/>
-        <source>%1 cricket games recorded before marks were kept are left out of this chart.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ReviewFigures</name>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="51"/>
+        <location filename="../src/review/reviewfigures.cpp" line="49"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="55"/>
+        <location filename="../src/review/reviewfigures.cpp" line="53"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="58"/>
+        <location filename="../src/review/reviewfigures.cpp" line="56"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="61"/>
+        <location filename="../src/review/reviewfigures.cpp" line="59"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="271"/>
+        <location filename="../src/review/reviewfigures.cpp" line="223"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,10 +788,10 @@ Up</source>
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../src/practice/runningtotals.cpp" line="44"/>
+        <location filename="../src/practice/runningtotals.cpp" line="31"/>
+        <location filename="../src/practice/runningtotals.cpp" line="58"/>
         <location filename="../src/practice/runningtotals.cpp" line="71"/>
-        <location filename="../src/practice/runningtotals.cpp" line="84"/>
-        <location filename="../src/practice/runningtotals.cpp" line="164"/>
+        <location filename="../src/practice/runningtotals.cpp" line="151"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,8 +837,8 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="214"/>
-        <source>
+        <location filename="../src/match/x01game.cpp" line="215"/>
+        <source>%1
 Winner!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -834,144 +846,144 @@ Winner!</source>
 <context>
     <name>X01Rules</name>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="80"/>
-        <location filename="../src/match/x01rules.cpp" line="155"/>
-        <source>, and </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="98"/>
+        <location filename="../src/match/x01rules.cpp" line="94"/>
         <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="102"/>
+        <location filename="../src/match/x01rules.cpp" line="98"/>
         <source>Game over?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="104"/>
+        <location filename="../src/match/x01rules.cpp" line="100"/>
         <source>No recommendations.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="95"/>
-        <location filename="../src/match/x01rules.cpp" line="161"/>
-        <source>%1 threw: %2 for %3 points.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/match/x01rules.cpp" line="91"/>
+        <location filename="../src/match/x01rules.cpp" line="153"/>
+        <source>%1 threw: %2 for %n points.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="100"/>
+        <location filename="../src/match/x01rules.cpp" line="96"/>
         <source>Recommend %1 next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="113"/>
+        <location filename="../src/match/x01rules.cpp" line="109"/>
         <source>Best Out: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="115"/>
+        <location filename="../src/match/x01rules.cpp" line="111"/>
         <source>Recommend T20 next.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="117"/>
+        <location filename="../src/match/x01rules.cpp" line="113"/>
         <source>You have not yet doubled in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="124"/>
+        <location filename="../src/match/x01rules.cpp" line="120"/>
         <source>Too bad...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="124"/>
+        <location filename="../src/match/x01rules.cpp" line="120"/>
         <source>Nuts!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="125"/>
+        <location filename="../src/match/x01rules.cpp" line="121"/>
         <source>Doh!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="125"/>
-        <location filename="../src/match/x01rules.cpp" line="143"/>
+        <location filename="../src/match/x01rules.cpp" line="121"/>
+        <location filename="../src/match/x01rules.cpp" line="139"/>
         <source>Oh well...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="126"/>
+        <location filename="../src/match/x01rules.cpp" line="122"/>
         <source>Ha-ha!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="133"/>
+        <location filename="../src/match/x01rules.cpp" line="129"/>
         <source>Hooray!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="133"/>
+        <location filename="../src/match/x01rules.cpp" line="129"/>
         <source>Great!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="134"/>
+        <location filename="../src/match/x01rules.cpp" line="130"/>
         <source>Faaan-tastic!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <location filename="../src/match/x01rules.cpp" line="131"/>
         <source>Game on!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="135"/>
+        <location filename="../src/match/x01rules.cpp" line="131"/>
         <source>Yes!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="142"/>
+        <location filename="../src/match/x01rules.cpp" line="138"/>
         <source>Too bad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="142"/>
+        <location filename="../src/match/x01rules.cpp" line="138"/>
         <source>Rats!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="143"/>
+        <location filename="../src/match/x01rules.cpp" line="139"/>
         <source>NOOO!!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="144"/>
+        <location filename="../src/match/x01rules.cpp" line="140"/>
         <source>Ugh.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01rules.cpp" line="151"/>
+        <location filename="../src/match/x01rules.cpp" line="147"/>
         <source>%1 threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/match/x01rules.cpp" line="160"/>
-        <source>%1 threw: %2 for %3 points. (dart(s) withheld)</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/match/x01rules.cpp" line="152"/>
+        <source>%1 threw: %2 for %n points. (dart(s) withheld)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>tavlo::AboutDialog</name>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="34"/>
-        <source>Version </source>
+        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="49"/>
-        <source>About </source>
+        <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1011,7 +1023,7 @@ Winner!</source>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="121"/>
+        <location filename="../src/app/application.cpp" line="172"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1056,7 +1068,6 @@ Winner!</source>
     <name>tavlo::CoachPanel</name>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="24"/>
-        <location filename="../src/review/reviewmode.cpp" line="74"/>
         <source>%1 per 3 darts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1145,6 +1156,11 @@ Winner!</source>
         <source>From %1 darts.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/review/reviewmode.cpp" line="101"/>
+        <source>%1: %2 per 3 darts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tavlo::HelpWindow</name>
@@ -1162,128 +1178,128 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="127"/>
+        <location filename="../src/app/mainwindow.cpp" line="128"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="259"/>
+        <location filename="../src/app/mainwindow.cpp" line="265"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="262"/>
+        <location filename="../src/app/mainwindow.cpp" line="268"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="264"/>
+        <location filename="../src/app/mainwindow.cpp" line="270"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="268"/>
+        <location filename="../src/app/mainwindow.cpp" line="274"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="270"/>
+        <location filename="../src/app/mainwindow.cpp" line="276"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="271"/>
+        <location filename="../src/app/mainwindow.cpp" line="277"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="272"/>
+        <location filename="../src/app/mainwindow.cpp" line="278"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="285"/>
+        <location filename="../src/app/mainwindow.cpp" line="291"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="287"/>
+        <location filename="../src/app/mainwindow.cpp" line="293"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="290"/>
+        <location filename="../src/app/mainwindow.cpp" line="296"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="291"/>
+        <location filename="../src/app/mainwindow.cpp" line="297"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="294"/>
+        <location filename="../src/app/mainwindow.cpp" line="300"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="296"/>
+        <location filename="../src/app/mainwindow.cpp" line="302"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="301"/>
+        <location filename="../src/app/mainwindow.cpp" line="307"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="303"/>
+        <location filename="../src/app/mainwindow.cpp" line="309"/>
         <source>Close &amp;Net Connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="305"/>
+        <location filename="../src/app/mainwindow.cpp" line="311"/>
         <source>Show C&amp;hat Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="313"/>
+        <location filename="../src/app/mainwindow.cpp" line="319"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="316"/>
+        <location filename="../src/app/mainwindow.cpp" line="322"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="318"/>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="364"/>
+        <location filename="../src/app/mainwindow.cpp" line="369"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="364"/>
+        <location filename="../src/app/mainwindow.cpp" line="369"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="407"/>
+        <location filename="../src/app/mainwindow.cpp" line="412"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="408"/>
+        <location filename="../src/app/mainwindow.cpp" line="413"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="426"/>
+        <location filename="../src/app/mainwindow.cpp" line="432"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1324,20 +1340,21 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowopponent.cpp" line="154"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="151"/>
         <source>
+%1
 
 (Click &quot;Ok&quot; to continue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="468"/>
-        <source> won!</source>
+        <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="468"/>
-        <source>Good Game!</source>
+        <source>%1 won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1356,12 +1373,34 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="173"/>
+        <location filename="../src/match/matchflowremote.cpp" line="161"/>
+        <source>
+%1 quit the game abruptly.
+
+Set up another game, or use chat to sync up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowremote.cpp" line="162"/>
+        <source>
+%1 quit the game abruptly.
+
+Click &quot;OK&quot; and stand by...
+(you may use chat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowremote.cpp" line="167"/>
+        <source>%1 quit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowremote.cpp" line="175"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="174"/>
+        <location filename="../src/match/matchflowremote.cpp" line="176"/>
         <source>Nothing has come from %1 for a long time: the connection was closed.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,30 +1418,6 @@ Waiting for %1 to consent.</source>
 %1 wants to play again.
 
 Click &quot;Play Again&quot; to consent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/matchflowremote.cpp" line="159"/>
-        <source>
-%1 quit the game abruptly.
-
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/matchflowremote.cpp" line="160"/>
-        <source>Set up another game, or use chat to sync up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/matchflowremote.cpp" line="161"/>
-        <source>Click &quot;OK&quot; and stand by...
-(you may use chat)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/matchflowremote.cpp" line="165"/>
-        <source> quit!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1429,12 +1444,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::ModeSwitch</name>
     <message>
-        <location filename="../src/app/modeswitch.cpp" line="53"/>
-        <source> cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/modeswitch.cpp" line="68"/>
+        <location filename="../src/app/modeswitch.cpp" line="65"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1442,17 +1452,17 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::NewUserDialog</name>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="111"/>
+        <location filename="../src/app/playerdialogs.cpp" line="112"/>
         <source>New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="114"/>
+        <location filename="../src/app/playerdialogs.cpp" line="115"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="116"/>
+        <location filename="../src/app/playerdialogs.cpp" line="117"/>
         <source>Please enter your name name below and click &quot;OK&quot;.  You will not need to do this again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1460,68 +1470,68 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::OpponentNameDialog</name>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="54"/>
+        <location filename="../src/net/opponentdialog.cpp" line="62"/>
         <source>Human Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="58"/>
+        <location filename="../src/net/opponentdialog.cpp" line="98"/>
         <source>Network Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="59"/>
+        <location filename="../src/net/opponentdialog.cpp" line="99"/>
         <source>Network Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="63"/>
+        <location filename="../src/net/opponentdialog.cpp" line="117"/>
         <source>Client/Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="64"/>
+        <location filename="../src/net/opponentdialog.cpp" line="118"/>
         <source>Be Client (&quot;call&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="67"/>
+        <location filename="../src/net/opponentdialog.cpp" line="119"/>
         <source>Be Server (&quot;answer&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="78"/>
+        <location filename="../src/net/opponentdialog.cpp" line="131"/>
         <source>Client Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="81"/>
+        <location filename="../src/net/opponentdialog.cpp" line="134"/>
         <source>Host:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="82"/>
-        <location filename="../src/net/opponentdialog.cpp" line="92"/>
+        <location filename="../src/net/opponentdialog.cpp" line="135"/>
+        <location filename="../src/net/opponentdialog.cpp" line="148"/>
         <source>Port:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="90"/>
+        <location filename="../src/net/opponentdialog.cpp" line="146"/>
         <source>Server Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="108"/>
+        <location filename="../src/net/opponentdialog.cpp" line="70"/>
         <source>Enter opponent&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="110"/>
+        <location filename="../src/net/opponentdialog.cpp" line="157"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/net/opponentdialog.cpp" line="112"/>
+        <location filename="../src/net/opponentdialog.cpp" line="159"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1529,7 +1539,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::PlayPanel</name>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="73"/>
+        <location filename="../src/match/playpanel.cpp" line="85"/>
         <source>
 Hey, %1!
 Throw a game of darts!
@@ -1538,155 +1548,157 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="80"/>
+        <location filename="../src/match/playpanel.cpp" line="92"/>
         <source>Play Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="85"/>
+        <location filename="../src/match/playpanel.cpp" line="117"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="88"/>
+        <location filename="../src/match/playpanel.cpp" line="120"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="98"/>
+        <location filename="../src/match/playpanel.cpp" line="132"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="102"/>
+        <location filename="../src/match/playpanel.cpp" line="136"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="103"/>
+        <location filename="../src/match/playpanel.cpp" line="137"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="110"/>
-        <location filename="../src/match/playpanel.cpp" line="122"/>
+        <location filename="../src/match/playpanel.cpp" line="144"/>
+        <location filename="../src/match/playpanel.cpp" line="159"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="114"/>
+        <location filename="../src/match/playpanel.cpp" line="151"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="117"/>
+        <location filename="../src/match/playpanel.cpp" line="154"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="118"/>
+        <location filename="../src/match/playpanel.cpp" line="155"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="129"/>
+        <location filename="../src/match/playpanel.cpp" line="168"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="132"/>
+        <location filename="../src/match/playpanel.cpp" line="171"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="133"/>
+        <location filename="../src/match/playpanel.cpp" line="172"/>
         <source>Human/Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="142"/>
+        <location filename="../src/match/playpanel.cpp" line="184"/>
         <source>Skill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="148"/>
+        <location filename="../src/match/playpanel.cpp" line="190"/>
         <source>B-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="148"/>
+        <location filename="../src/match/playpanel.cpp" line="190"/>
         <source>A-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="149"/>
+        <location filename="../src/match/playpanel.cpp" line="191"/>
         <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="149"/>
+        <location filename="../src/match/playpanel.cpp" line="191"/>
         <source>&quot;You&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="163"/>
+        <location filename="../src/match/playpanel.cpp" line="211"/>
         <source>Not enough samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="168"/>
-        <location filename="../src/match/playpanel.cpp" line="176"/>
+        <location filename="../src/match/playpanel.cpp" line="219"/>
+        <location filename="../src/match/playpanel.cpp" line="227"/>
         <source>Mood Factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="186"/>
+        <location filename="../src/match/playpanel.cpp" line="238"/>
         <source>Cricket Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="199"/>
+        <location filename="../src/match/playpanel.cpp" line="251"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="215"/>
+        <location filename="../src/match/playpanel.cpp" line="267"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="226"/>
+        <location filename="../src/match/playpanel.cpp" line="281"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="292"/>
+        <location filename="../src/match/playpanel.cpp" line="332"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="294"/>
+        <location filename="../src/match/playpanel.cpp" line="334"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/match/playpanel.cpp" line="335"/>
-        <source> Score</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/match/playpanel.cpp" line="403"/>
+        <source>%n more samples needed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/match/playpanel.cpp" line="462"/>
+        <source>%n marks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="417"/>
-        <source>%1 marks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanel.cpp" line="517"/>
+        <location filename="../src/match/playpanel.cpp" line="380"/>
+        <location filename="../src/match/playpanel.cpp" line="562"/>
         <source>%1 Score</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanel.cpp" line="358"/>
-        <source>%1 more samples needed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1703,139 +1715,139 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="51"/>
+        <location filename="../src/practice/practicepanel.cpp" line="63"/>
         <source>Set Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="55"/>
+        <location filename="../src/practice/practicepanel.cpp" line="67"/>
         <source>Dart %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="62"/>
+        <location filename="../src/practice/practicepanel.cpp" line="74"/>
         <source>Radial dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="63"/>
+        <location filename="../src/practice/practicepanel.cpp" line="75"/>
         <source>Angle:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="64"/>
-        <location filename="../src/practice/practicepanel.cpp" line="142"/>
+        <location filename="../src/practice/practicepanel.cpp" line="76"/>
+        <location filename="../src/practice/practicepanel.cpp" line="162"/>
         <source>Score:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="76"/>
+        <location filename="../src/practice/practicepanel.cpp" line="88"/>
         <source>3-Dart avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="77"/>
+        <location filename="../src/practice/practicepanel.cpp" line="89"/>
         <source>Geom. Avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="78"/>
+        <location filename="../src/practice/practicepanel.cpp" line="90"/>
         <source>Grouping dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="86"/>
+        <location filename="../src/practice/practicepanel.cpp" line="102"/>
         <source>Running Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="96"/>
+        <location filename="../src/practice/practicepanel.cpp" line="112"/>
         <source>Pct. all targets hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="97"/>
+        <location filename="../src/practice/practicepanel.cpp" line="113"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="98"/>
+        <location filename="../src/practice/practicepanel.cpp" line="114"/>
         <source>Pct. doubles hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="99"/>
+        <location filename="../src/practice/practicepanel.cpp" line="115"/>
         <source>Pct. triples hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="100"/>
+        <location filename="../src/practice/practicepanel.cpp" line="116"/>
         <source>Pct. this target hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="101"/>
+        <location filename="../src/practice/practicepanel.cpp" line="117"/>
         <source>Avg. dist. to any target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="102"/>
+        <location filename="../src/practice/practicepanel.cpp" line="118"/>
         <source>Avg. dist. to this target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="112"/>
+        <location filename="../src/practice/practicepanel.cpp" line="132"/>
         <source>Select Target or use &quot;Random&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="120"/>
-        <location filename="../src/practice/practicepanel.cpp" line="131"/>
+        <location filename="../src/practice/practicepanel.cpp" line="140"/>
+        <location filename="../src/practice/practicepanel.cpp" line="151"/>
         <source>-- Random --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="121"/>
+        <location filename="../src/practice/practicepanel.cpp" line="141"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="122"/>
+        <location filename="../src/practice/practicepanel.cpp" line="142"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="123"/>
+        <location filename="../src/practice/practicepanel.cpp" line="143"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="132"/>
+        <location filename="../src/practice/practicepanel.cpp" line="152"/>
         <source>-- Count Down  --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="133"/>
+        <location filename="../src/practice/practicepanel.cpp" line="153"/>
         <source>-- Count Up --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="134"/>
+        <location filename="../src/practice/practicepanel.cpp" line="154"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="139"/>
+        <location filename="../src/practice/practicepanel.cpp" line="159"/>
         <source>Ring:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="145"/>
+        <location filename="../src/practice/practicepanel.cpp" line="165"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="163"/>
+        <location filename="../src/practice/practicepanel.cpp" line="180"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1848,108 +1860,108 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="141"/>
+        <location filename="../src/progress/progresswindow.cpp" line="154"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="145"/>
+        <location filename="../src/progress/progresswindow.cpp" line="158"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="160"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="160"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="165"/>
+        <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="167"/>
+        <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="168"/>
+        <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="168"/>
+        <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="169"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="169"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="203"/>
+        <location filename="../src/progress/progresswindow.cpp" line="143"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="228"/>
-        <location filename="../src/progress/progresswindow.cpp" line="265"/>
+        <location filename="../src/progress/progresswindow.cpp" line="243"/>
+        <location filename="../src/progress/progresswindow.cpp" line="280"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="317"/>
+        <location filename="../src/progress/progresswindow.cpp" line="332"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="317"/>
+        <location filename="../src/progress/progresswindow.cpp" line="332"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="323"/>
+        <location filename="../src/progress/progresswindow.cpp" line="338"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="337"/>
+        <location filename="../src/progress/progresswindow.cpp" line="352"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="337"/>
+        <location filename="../src/progress/progresswindow.cpp" line="352"/>
         <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1957,32 +1969,32 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewBoard</name>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="23"/>
+        <location filename="../src/review/reviewboard.cpp" line="11"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="30"/>
-        <source>Single/Any </source>
+        <location filename="../src/review/reviewboard.cpp" line="14"/>
+        <source>Single/Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="30"/>
-        <source>Double </source>
+        <location filename="../src/review/reviewboard.cpp" line="16"/>
+        <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="30"/>
-        <source>Triple </source>
+        <location filename="../src/review/reviewboard.cpp" line="18"/>
+        <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="38"/>
+        <location filename="../src/review/reviewboard.cpp" line="36"/>
         <source>%1 -- %2 darts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewboard.cpp" line="38"/>
+        <location filename="../src/review/reviewboard.cpp" line="36"/>
         <source>%1 -- %2 dart.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1990,7 +2002,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewMode</name>
     <message>
-        <location filename="../src/review/reviewmode.cpp" line="167"/>
+        <location filename="../src/review/reviewmode.cpp" line="181"/>
         <source>Reading the drift of %1 darts...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2008,109 +2020,109 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="72"/>
-        <location filename="../src/review/reviewpanel.cpp" line="216"/>
+        <location filename="../src/review/reviewpanel.cpp" line="89"/>
+        <location filename="../src/review/reviewpanel.cpp" line="232"/>
         <source>Scoring Area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="81"/>
+        <location filename="../src/review/reviewpanel.cpp" line="98"/>
         <source># darts thrown:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="82"/>
+        <location filename="../src/review/reviewpanel.cpp" line="99"/>
         <source># Hits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="83"/>
+        <location filename="../src/review/reviewpanel.cpp" line="100"/>
         <source>Hit Pctg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="84"/>
+        <location filename="../src/review/reviewpanel.cpp" line="101"/>
         <source>Avg. Dist to Target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="95"/>
+        <location filename="../src/review/reviewpanel.cpp" line="115"/>
         <source>More Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="107"/>
+        <location filename="../src/review/reviewpanel.cpp" line="127"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="108"/>
+        <location filename="../src/review/reviewpanel.cpp" line="128"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="110"/>
+        <location filename="../src/review/reviewpanel.cpp" line="130"/>
         <source>Your Skill factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="114"/>
+        <location filename="../src/review/reviewpanel.cpp" line="134"/>
         <source>(nnnnn samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="126"/>
+        <location filename="../src/review/reviewpanel.cpp" line="146"/>
         <source>r%1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="130"/>
+        <location filename="../src/review/reviewpanel.cpp" line="150"/>
         <source>Wildness: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="141"/>
+        <location filename="../src/review/reviewpanel.cpp" line="161"/>
         <source>Insufficent to create profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="150"/>
+        <location filename="../src/review/reviewpanel.cpp" line="174"/>
         <source>Drift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="159"/>
-        <location filename="../src/review/reviewpanel.cpp" line="170"/>
+        <location filename="../src/review/reviewpanel.cpp" line="215"/>
+        <source>Practice: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="216"/>
+        <source>Play: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="217"/>
+        <source>Totals: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/reviewpanel.cpp" line="77"/>
+        <location filename="../src/review/reviewpanel.cpp" line="186"/>
         <source>Coach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="170"/>
+        <location filename="../src/review/reviewpanel.cpp" line="186"/>
         <source>Scoring Areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="187"/>
+        <location filename="../src/review/reviewpanel.cpp" line="203"/>
         <source>(%1 samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="199"/>
-        <source>Practice: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/review/reviewpanel.cpp" line="200"/>
-        <source>Play: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/review/reviewpanel.cpp" line="201"/>
-        <source>Totals: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/review/reviewpanel.cpp" line="224"/>
+        <location filename="../src/review/reviewpanel.cpp" line="240"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2139,93 +2151,93 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::UserEditDialog</name>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="208"/>
+        <location filename="../src/app/playerdialogs.cpp" line="209"/>
         <source>Manage Players</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="210"/>
+        <location filename="../src/app/playerdialogs.cpp" line="211"/>
         <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="213"/>
-        <location filename="../src/app/playerdialogs.cpp" line="238"/>
+        <location filename="../src/app/playerdialogs.cpp" line="214"/>
+        <location filename="../src/app/playerdialogs.cpp" line="239"/>
         <source>Create Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="214"/>
-        <location filename="../src/app/playerdialogs.cpp" line="244"/>
-        <location filename="../src/app/playerdialogs.cpp" line="251"/>
+        <location filename="../src/app/playerdialogs.cpp" line="215"/>
+        <location filename="../src/app/playerdialogs.cpp" line="245"/>
+        <location filename="../src/app/playerdialogs.cpp" line="252"/>
         <source>Delete Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="215"/>
-        <location filename="../src/app/playerdialogs.cpp" line="257"/>
+        <location filename="../src/app/playerdialogs.cpp" line="216"/>
+        <location filename="../src/app/playerdialogs.cpp" line="258"/>
         <source>Edit Player Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="228"/>
+        <location filename="../src/app/playerdialogs.cpp" line="229"/>
         <source>Select operation to perform from list on left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="233"/>
+        <location filename="../src/app/playerdialogs.cpp" line="234"/>
         <source>Create New Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="235"/>
+        <location filename="../src/app/playerdialogs.cpp" line="236"/>
         <source>Enter New Player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="246"/>
+        <location filename="../src/app/playerdialogs.cpp" line="247"/>
         <source>Select Player to delete from list:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="259"/>
+        <location filename="../src/app/playerdialogs.cpp" line="260"/>
         <source>Edit current player&apos;s name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="262"/>
+        <location filename="../src/app/playerdialogs.cpp" line="263"/>
         <source>Change Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="268"/>
+        <location filename="../src/app/playerdialogs.cpp" line="269"/>
         <source>Done / Close Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="363"/>
+        <location filename="../src/app/playerdialogs.cpp" line="365"/>
         <source>Player &quot;%1&quot; added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="376"/>
+        <location filename="../src/app/playerdialogs.cpp" line="378"/>
         <source>Changed name to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="389"/>
+        <location filename="../src/app/playerdialogs.cpp" line="391"/>
         <source>You cannot delete the player you are currently using.
 
 Change to a different player first, and then delete this one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="393"/>
+        <location filename="../src/app/playerdialogs.cpp" line="395"/>
         <source>Delete%1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="393"/>
+        <location filename="../src/app/playerdialogs.cpp" line="395"/>
         <source>Delete player %1 and all statistics?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2233,17 +2245,17 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::UserSelectDialog</name>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="152"/>
+        <location filename="../src/app/playerdialogs.cpp" line="153"/>
         <source>Select Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="157"/>
+        <location filename="../src/app/playerdialogs.cpp" line="158"/>
         <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/playerdialogs.cpp" line="159"/>
+        <location filename="../src/app/playerdialogs.cpp" line="160"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
         <translation type="unfinished"></translation>
     </message>

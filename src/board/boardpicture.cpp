@@ -187,8 +187,8 @@ void BoardPicture::paintEvent(QPaintEvent*)
         if (m_markers->targets[i].visible)
             p.drawImage(m_markers->targets[i].rect.topLeft(), m_targetPictures[i]);
     }
-    for (const auto& [set, pictures] : {std::pair{&m_markers->cpips, &m_blackFlights},
-                                        std::pair{&m_markers->pips, &m_blueFlights}}) {
+    for (const auto& [set, pictures] : {std::pair{&m_markers->opponentDarts, &m_blackFlights},
+                                        std::pair{&m_markers->playerDarts, &m_blueFlights}}) {
         for (const Marker& m : *set) {
             if (m.visible)
                 p.drawImage(m.rect.topLeft(), (*pictures)[std::clamp(m.picture, 0, flightPictureCount - 1)]);

@@ -300,12 +300,12 @@ BoardPoint aimPoint(DartScore s)
     }
 }
 
-double pipX(const QRectF& marker)
+double markerX(const QRectF& marker)
 {
     return marker.left() + marker.width() / 2.0 - boardCentre;
 }
 
-double pipY(const QRectF& marker)
+double markerY(const QRectF& marker)
 {
     return boardCentre - (marker.top() + marker.height() / 2.0);
 }

@@ -152,10 +152,10 @@ BoardPoint aimPoint(TargetRing ring, int number);
 BoardPoint aimPoint(DartScore s);
 
 // Markers: images lying on the picture whose hot spot is their centre.
-double pipX(const QRectF& marker);
-double pipY(const QRectF& marker);
-inline BoardPoint pipPoint(const QRectF& marker) { return {pipX(marker), pipY(marker)}; }
-inline DartScore pipScore(const QRectF& marker) { return pointScore(pipX(marker), pipY(marker)); }
+double markerX(const QRectF& marker);
+double markerY(const QRectF& marker);
+inline BoardPoint markerPoint(const QRectF& marker) { return {markerX(marker), markerY(marker)}; }
+inline DartScore markerScore(const QRectF& marker) { return pointScore(markerX(marker), markerY(marker)); }
 // A marker that holds no dart: parked at the top-left corner, left and top
 // below 0, where a withheld dart lies, or with its hot spot left of or above
 // the picture, where no click puts a dart.

@@ -33,7 +33,7 @@ void searchSet(const Markers& set, MarkerSet which, int dartsPlaced, QPoint p, d
 
 void MarkerSets::hideAll()
 {
-    for (Markers* set : {&pips, &cpips, &targets}) {
+    for (Markers* set : {&playerDarts, &opponentDarts, &targets}) {
         for (Marker& m : *set) {
             m.visible = false;
         }

@@ -10,8 +10,8 @@
 namespace tavlo {
 
 // The three marker sets lying on the board picture, three markers each: the
-// darts of the player at this board (held as MarkerSets::pips), the
-// opponent's darts (MarkerSets::cpips) and the targets of a turn.
+// darts of the player at this board (held as MarkerSets::playerDarts), the
+// opponent's darts (MarkerSets::opponentDarts) and the targets of a turn.
 enum class MarkerSet { PlayerDarts, OpponentDarts, Targets };
 
 struct Marker {
@@ -38,17 +38,17 @@ struct MarkerRef {
 };
 
 struct MarkerSets {
-    Markers pips;
-    Markers cpips;
+    Markers playerDarts;
+    Markers opponentDarts;
     Markers targets;
 
     Markers& of(MarkerSet s)
     {
-        return s == MarkerSet::PlayerDarts ? pips : s == MarkerSet::OpponentDarts ? cpips : targets;
+        return s == MarkerSet::PlayerDarts ? playerDarts : s == MarkerSet::OpponentDarts ? opponentDarts : targets;
     }
     const Markers& of(MarkerSet s) const
     {
-        return s == MarkerSet::PlayerDarts ? pips : s == MarkerSet::OpponentDarts ? cpips : targets;
+        return s == MarkerSet::PlayerDarts ? playerDarts : s == MarkerSet::OpponentDarts ? opponentDarts : targets;
     }
     Marker& at(MarkerRef r) { return of(r.set)[r.index]; }
     const Marker& at(MarkerRef r) const { return of(r.set)[r.index]; }

@@ -12,7 +12,7 @@ std::array<std::optional<DartScore>, 3> turnDarts(const Markers& darts)
     std::array<std::optional<DartScore>, 3> scores;
     for (int i = 0; i < 3; ++i) {
         if (darts[i].visible)
-            scores[i] = pipScore(darts[i].rect);
+            scores[i] = markerScore(darts[i].rect);
     }
     return scores;
 }
@@ -69,7 +69,7 @@ std::optional<DartAim> CricketGame::recommendation(Side side, const Markers& dar
 std::optional<Sound> CricketGame::cheer(Side side, const Markers& darts, int index, const Marker&) const
 {
     // A double or treble on a target the other side has not closed.
-    const DartScore score = pipScore(darts[index].rect);
+    const DartScore score = markerScore(darts[index].rect);
     const int target = cricketIndex(score.number);
     if (target < 0 || m_marks.at(target, otherSide(side)) >= 3)
         return std::nullopt;
@@ -87,7 +87,7 @@ QString CricketGame::liveText(Side, const QString& name, const Markers& darts, i
     for (int i = 0; i < 3; ++i) {
         if (!darts[i].visible)
             continue;
-        const BoardPoint p = pipPoint(darts[i].rect);
+        const BoardPoint p = markerPoint(darts[i].rect);
         const QString text = pointText(p.x, p.y);
         threw = i == 0 ? text : withNextDart(threw, text, i == 2 || (i == 1 && parkedLast));
     }
@@ -137,7 +137,7 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
     outcome.countedDarts = countedDarts(side, darts);
     int turnMarks = 0;
     for (int i : outcome.countedDarts) {
-        const DartScore score = pipScore(darts[i].rect);
+        const DartScore score = markerScore(darts[i].rect);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;
         const MarkResult result = markCricketScore(m_marks, m_simple, side, score.multiplier, score.number);

@@ -97,12 +97,12 @@ const CricketMarks& MatchFlow::cricketMarks() const
 
 const Markers& MatchFlow::darts(Side side) const
 {
-    return side == Side::Opponent ? m_markers.cpips : m_markers.pips;
+    return side == Side::Opponent ? m_markers.opponentDarts : m_markers.playerDarts;
 }
 
 Markers& MatchFlow::darts(Side side)
 {
-    return side == Side::Opponent ? m_markers.cpips : m_markers.pips;
+    return side == Side::Opponent ? m_markers.opponentDarts : m_markers.playerDarts;
 }
 
 QString MatchFlow::noticeName(Side side) const
@@ -446,7 +446,7 @@ bool MatchFlow::storePlayerTurn(const QList<int>& countedDarts)
 {
     QList<GameRecorder::TurnDart> counted;
     for (int i : countedDarts)
-        counted.append({i, pipPoint(darts(Side::Player)[i].rect), pipScore(m_markers.targets[i].rect)});
+        counted.append({i, markerPoint(darts(Side::Player)[i].rect), markerScore(m_markers.targets[i].rect)});
     // The store has told the user why a write failed; a game whose player
     // is gone goes on without storing.
     return m_recorder.playerTurn(m_state.currentPlayerId, m_markedTurns, counted) || m_recorder.playerGone();

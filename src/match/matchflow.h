@@ -186,8 +186,7 @@ private:
     void peerGone(RemoteOpponent::Gone why);
     QString peerName() const;
 
-    // A side's three dart markers, which the board keeps as its "pips"
-    // (the player's) and "cpips" (the opponent's).
+    // A side's three dart markers.
     const Markers& darts(Side side) const;
     Markers& darts(Side side);
     // The name in notices: "I" or "You" against the computer, the name

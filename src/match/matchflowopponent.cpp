@@ -37,7 +37,7 @@ void MatchFlow::corkConfirmed()
         moveTo(MatchPhase::PeerCork);
         m_view.setGameText(tr("\nWaiting for %1's cork dart...").arg(peerName()));
         if (m_opponentCork)
-            corkDecided(*m_opponentCork, pipPoint(darts(Side::Player)[0].rect));
+            corkDecided(*m_opponentCork, markerPoint(darts(Side::Player)[0].rect));
         return;
     }
     // The computer answers the player's cork dart with its own.
@@ -50,7 +50,7 @@ void MatchFlow::corkConfirmed()
         m_match.side = Side::Player;
         corkTurn();
     } else {
-        corkDecided(pipPoint(darts(Side::Opponent)[0].rect), pipPoint(darts(Side::Player)[0].rect));
+        corkDecided(markerPoint(darts(Side::Opponent)[0].rect), markerPoint(darts(Side::Player)[0].rect));
     }
 }
 
@@ -60,7 +60,7 @@ void MatchFlow::opponentCorkLanded(BoardPoint at)
     m.picture = m_random.below(flightPictureCount);
     placeMarker(m, at, dartMarkerSize);
     emit markersChanged();
-    corkDecided(pipPoint(m.rect), pipPoint(darts(Side::Player)[0].rect));
+    corkDecided(markerPoint(m.rect), markerPoint(darts(Side::Player)[0].rect));
 }
 
 void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
@@ -121,7 +121,7 @@ void MatchFlow::computerDartThrown(int index, BoardPoint at)
     placeMarker(m, at, dartMarkerSize);
     // Shown the moment it lands, before its sound.
     emit markersChanged();
-    const BoardPoint landed = pipPoint(m.rect);
+    const BoardPoint landed = markerPoint(m.rect);
     m_computerTexts << pointText(landed.x, landed.y);
 
     const DartScore score = pointScore(landed.x, landed.y);

@@ -134,11 +134,11 @@ void MatchFlow::peerCorkThrown(QPointF corner)
     m.rect = QRectF(corner, QSizeF(dartMarkerSize, dartMarkerSize));
     m.visible = true;
     emit markersChanged();
-    const BoardPoint at = pipPoint(m.rect);
+    const BoardPoint at = markerPoint(m.rect);
     afterSound(bouncesOut(at) ? Sound::Boing : Sound::Splat, [this, at] {
         m_opponentCork = at;
         if (m_match.phase == MatchPhase::PeerCork)
-            corkDecided(at, pipPoint(darts(Side::Player)[0].rect));
+            corkDecided(at, markerPoint(darts(Side::Player)[0].rect));
     });
 }
 

@@ -66,7 +66,7 @@ void PlayBoard::dropped(BoardInteraction& board, QPoint p, MarkerRef marker)
     Marker& m = m_markers.at(marker);
     if (marker.set == MarkerSet::Targets) {
         // A target snaps to the middle of the area it was dropped on.
-        const BoardPoint middle = aimPoint(pipScore(m.rect));
+        const BoardPoint middle = aimPoint(markerScore(m.rect));
         m.rect = markerRect(middle, int(m.rect.width()), int(m.rect.height()));
         return;
     }

@@ -19,7 +19,7 @@ MarkedDarts markedDarts(const Markers& markers)
     for (int i = 0; i < 3; ++i) {
         darts[i].shown = markers[i].visible;
         darts[i].parked = markerHoldsNoDart(markers[i].rect);
-        darts[i].point = pipPoint(markers[i].rect);
+        darts[i].point = markerPoint(markers[i].rect);
     }
     return darts;
 }
@@ -75,7 +75,7 @@ std::pair<int, bool> X01Game::afterDarts(Side side, const Markers& darts, int pl
     int left = m_scoreHistory[sideIndex(side)].last();
     bool in = m_doubledIn[sideIndex(side)];
     for (int i = 0; i < placed; ++i) {
-        const DartScore s = pipScore(darts[i].rect);
+        const DartScore s = markerScore(darts[i].rect);
         if (s.multiplier == 2)
             in = true;
         if (in)
@@ -94,8 +94,8 @@ std::optional<DartAim> X01Game::recommendation(Side side, const Markers& darts, 
 std::optional<Sound> X01Game::cheer(Side, const Markers& darts, int index, const Marker& target) const
 {
     // A dart on the recommended target, shown or not.
-    const DartScore score = pipScore(darts[index].rect);
-    if (score != pipScore(target.rect))
+    const DartScore score = markerScore(darts[index].rect);
+    if (score != markerScore(target.rect))
         return std::nullopt;
     return score.multiplier == 3 ? Sound::Fanfare : Sound::Harp;
 }
@@ -142,7 +142,7 @@ X01Game::Counting X01Game::count(Side side, const Markers& darts) const
     for (int d = 0; d < 3; ++d) {
         if (!darts[d].visible)
             continue;
-        const DartScore score = pipScore(darts[d].rect);
+        const DartScore score = markerScore(darts[d].rect);
         counting.lastMultiplier = score.multiplier;
         counting.darts << d;
         if (d >= counting.firstCounting) {

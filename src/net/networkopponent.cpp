@@ -205,7 +205,7 @@ void NetworkOpponent::handleTurn(const TurnDarts& turn)
     for (const MarkerPosition& marker : turn.markers) {
         const QRectF rect(marker.left, marker.top, dartMarkerSize, dartMarkerSize);
         if (!markerHoldsNoDart(rect))
-            points.append(pipPoint(rect));
+            points.append(markerPoint(rect));
     }
     turnArrived(points);
 }

@@ -47,7 +47,7 @@ void MessageReader::reset()
 
 BoardPoint MarkerPosition::dartPoint() const
 {
-    return pipPoint(QRectF(left, top, markerSize, markerSize));
+    return markerPoint(QRectF(left, top, markerSize, markerSize));
 }
 
 namespace {

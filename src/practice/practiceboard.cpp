@@ -46,7 +46,7 @@ void PracticeBoard::click(BoardInteraction& board, QPoint)
     if (m_drill.dartsPlaced() >= 3)
         return;
     const BoardPoint at = board.pointer();
-    Marker& m = m_markers.pips[m_drill.dartsPlaced()];
+    Marker& m = m_markers.playerDarts[m_drill.dartsPlaced()];
     m.picture = m_random.below(flightPictureCount);
     m.rect = markerRect(at, dartMarkerSize, dartMarkerSize);
     m.visible = true;
@@ -61,8 +61,8 @@ void PracticeBoard::click(BoardInteraction& board, QPoint)
 
 void PracticeBoard::dropped(BoardInteraction&, QPoint p, MarkerRef)
 {
-    const int i = closestMarkerIndex(m_markers.pips, m_drill.dartsPlaced(), p);
-    m_drill.previewDart(i, pipPoint(m_markers.pips[i].rect));
+    const int i = closestMarkerIndex(m_markers.playerDarts, m_drill.dartsPlaced(), p);
+    m_drill.previewDart(i, markerPoint(m_markers.playerDarts[i].rect));
     if (m_drill.dartsPlaced() == 3)
         m_drill.showSetSummary();
 }

@@ -118,7 +118,7 @@ void PracticeDrill::reset()
 void PracticeDrill::startAfresh()
 {
     reset();
-    for (Marker& m : m_markers.pips) {
+    for (Marker& m : m_markers.playerDarts) {
         m.visible = false;
     }
     m_dartsPlaced = 0;
@@ -244,7 +244,7 @@ bool PracticeDrill::recordDarts()
     // The three darts of a set are stored together or not at all.
     QList<PracticeDart> darts;
     for (int i = 0; i < 3; ++i) {
-        const BoardPoint p = pipPoint(m_markers.pips[i].rect);
+        const BoardPoint p = markerPoint(m_markers.playerDarts[i].rect);
         const RingAndNumber rn = ringAndNumber(pointRadius(p.x, p.y), pointAngle(p.x, p.y));
         darts.append({p, distance(p, m_target.point), rn});
     }
@@ -278,7 +278,7 @@ void PracticeDrill::confirmSet()
     m_view.setListsEnabled(true);
     setStage(Stage::Idle);
     m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Click \"Go\" to begin"));
-    for (Marker& m : m_markers.pips) {
+    for (Marker& m : m_markers.playerDarts) {
         m.visible = false;
     }
     if (m_clearBoard)
@@ -311,8 +311,8 @@ void PracticeDrill::previewDart(int index, BoardPoint dart)
 
 void PracticeDrill::showSetSummary()
 {
-    const std::array<BoardPoint, 3> darts{pipPoint(m_markers.pips[0].rect), pipPoint(m_markers.pips[1].rect),
-                                          pipPoint(m_markers.pips[2].rect)};
+    const std::array<BoardPoint, 3> darts{markerPoint(m_markers.playerDarts[0].rect), markerPoint(m_markers.playerDarts[1].rect),
+                                          markerPoint(m_markers.playerDarts[2].rect)};
     const SetDistances d = setDistances(darts, m_target.point);
     const bool cm = m_state.useCentimeters;
     m_view.setSummary(formatDistance(d.average, cm), formatDistance(d.geometric, cm), formatDistance(d.grouping, cm));

@@ -108,16 +108,16 @@ void TestBoardInteraction::closestMarkerPicksTheNearestHotSpot()
     QFETCH(QPoint, second);
     QFETCH(QPoint, press);
     QFETCH(int, expected);
-    m_markers.pips[0] = markerAt(first);
-    m_markers.pips[1] = markerAt(second);
+    m_markers.playerDarts[0] = markerAt(first);
+    m_markers.playerDarts[1] = markerAt(second);
     const auto found = closestMarker(m_markers, {MarkerSet::PlayerDarts, 2, false}, press);
     QCOMPARE(found ? found->index : -1, expected);
-    QCOMPARE(closestMarkerIndex(m_markers.pips, 2, press), std::max(expected, 0));
+    QCOMPARE(closestMarkerIndex(m_markers.playerDarts, 2, press), std::max(expected, 0));
 }
 
 void TestBoardInteraction::closestMarkerSearchesTargetsOnlyWhenTheyMayMove()
 {
-    m_markers.pips[0] = markerAt({100, 100});
+    m_markers.playerDarts[0] = markerAt({100, 100});
     m_markers.targets[0] = markerAt({100, 100}, 16);
     m_markers.targets[1] = markerAt({300, 300}, 16);
     // Equal distances: the dart wins over the target.
@@ -141,10 +141,10 @@ void TestBoardInteraction::markersCoverTheirEdgesButNothingBeyond()
 
 void TestBoardInteraction::overMarkerLooksOnlyAtMarkersPlacedSoFar()
 {
-    m_markers.pips[2] = markerAt({200, 200});
+    m_markers.playerDarts[2] = markerAt({200, 200});
     QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 1, {200, 200}));
     QVERIFY(overMarker(m_markers, MarkerSet::PlayerDarts, 2, {200, 200}));
-    m_markers.pips[2].visible = false;
+    m_markers.playerDarts[2].visible = false;
     QVERIFY(!overMarker(m_markers, MarkerSet::PlayerDarts, 3, {200, 200}));
 }
 
@@ -193,15 +193,15 @@ void TestBoardInteraction::leavingTheBoardHidesTheHoverUnlessTheModeKeepsIt()
 void TestBoardInteraction::aDragOutsideThePictureLeavesTheMarkerWhereItWas()
 {
     m_mode.placed = 1;
-    m_markers.pips[0] = markerAt({200, 200});
-    const QRectF before = m_markers.pips[0].rect;
+    m_markers.playerDarts[0] = markerAt({200, 200});
+    const QRectF before = m_markers.playerDarts[0].rect;
     auto board = make();
     board->pressed({200, 200}, Qt::RightButton);
     QVERIFY(board->dragging());
     board->pointerMoved({600, 200});
-    QVERIFY(m_markers.pips[0].rect != before); // it follows the pointer
+    QVERIFY(m_markers.playerDarts[0].rect != before); // it follows the pointer
     board->released({600, 200}, Qt::RightButton);
-    QCOMPARE(m_markers.pips[0].rect, before);
+    QCOMPARE(m_markers.playerDarts[0].rect, before);
     QCOMPARE(m_mode.drops, 0);
     QCOMPARE(m_mode.clicks, 0);
 }

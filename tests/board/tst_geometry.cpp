@@ -391,10 +391,10 @@ void TestGeometry::markersPlacedOnAPointHaveTheirHotSpotThere()
     const QRectF marker = markerRect(point, size, size);
     QCOMPARE(marker.topLeft(), topLeft);
     QCOMPARE(marker.size(), QSizeF(size, size));
-    QVERIFY(std::abs(pipX(marker) - point.x) < 1e-9);
-    QVERIFY(std::abs(pipY(marker) - point.y) < 1e-9);
-    QCOMPARE(pipPoint(marker), pictureToBoard(marker.center()));
-    QCOMPARE(pipScore(marker), pointScore(point.x, point.y));
+    QVERIFY(std::abs(markerX(marker) - point.x) < 1e-9);
+    QVERIFY(std::abs(markerY(marker) - point.y) < 1e-9);
+    QCOMPARE(markerPoint(marker), pictureToBoard(marker.center()));
+    QCOMPARE(markerScore(marker), pointScore(point.x, point.y));
 }
 
 void TestGeometry::distancesAreCutToThreeDecimalsInTheActiveUnit_data()

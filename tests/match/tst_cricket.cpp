@@ -234,12 +234,12 @@ void TestCricket::thePlayerIsShownTheRecommendedTarget()
     // Nothing marked yet: the bull first.
     const Marker& first = m_w.main->parts().markers.targets[0];
     QVERIFY(first.visible);
-    QCOMPARE(pipPoint(first.rect), (BoardPoint{0, 0}));
+    QCOMPARE(markerPoint(first.rect), (BoardPoint{0, 0}));
     click(InnerBull);
     click(OuterBull); // the bull is closed with this turn's darts: treble 20 next
     const Marker& third = m_w.main->parts().markers.targets[2];
     QVERIFY(third.visible);
-    const BoardPoint t20 = pipPoint(third.rect);
+    const BoardPoint t20 = markerPoint(third.rect);
     QVERIFY(std::abs(t20.x) <= 0.5 && std::abs(t20.y - 118) <= 0.5);
     click(treble(20));
     press();

@@ -288,7 +288,7 @@ void TestMatchFlow::aComputerGameMovesFromTheCorkThrowToTheFirstTurn()
     QCOMPARE(m_view.caption, MatchFlow::okCaption());
     QVERIFY(m_view.startEnabled);
     QVERIFY(m_view.text.endsWith(QLatin1String("(Click \"Ok\")")));
-    QVERIFY(m_markers.cpips[0].visible);
+    QVERIFY(m_markers.opponentDarts[0].visible);
     press();
     QCOMPARE(phase(), MatchPhase::Marking);
     QCOMPARE(m_match.side, Side::Player);
@@ -431,7 +431,7 @@ void TestMatchFlow::theCorkThrowWaitsForThePeersDartAndItsOk()
         emit m_remote.corkThrown(QPointF(outside.x, outside.y));
     }
     QCOMPARE(phase(), MatchPhase::CorkResult);
-    QVERIFY(m_markers.cpips[0].visible);
+    QVERIFY(m_markers.opponentDarts[0].visible);
     QVERIFY(!m_flow->awaitingPeer());
     m_remote.peerAcceptedFirst = peerOkFirst;
     press();
@@ -460,7 +460,7 @@ void TestMatchFlow::thePeersTurnIsShownAndConfirmedLikeTheComputers()
     QCOMPARE(phase(), MatchPhase::TurnReview);
     QVERIFY(m_view.text.endsWith(QLatin1String("(Click \"Ok\" to continue)")));
     QVERIFY(m_view.startEnabled);
-    QVERIFY(!m_markers.cpips[2].visible);
+    QVERIFY(!m_markers.opponentDarts[2].visible);
     press();
     QCOMPARE(phase(), MatchPhase::Marking);
     QCOMPARE(m_match.side, Side::Player);

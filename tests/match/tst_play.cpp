@@ -262,7 +262,7 @@ void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
     const MarkerSets before = m_w.main->parts().markers;
     click(S20);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(m_w.main->parts().markers.pips[i].rect, before.pips[i].rect);
+        QCOMPARE(m_w.main->parts().markers.playerDarts[i].rect, before.playerDarts[i].rect);
     const int shown = m_w.prompter->shown.size();
     QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QCOMPARE(m_w.prompter->shown.size(), shown);
@@ -457,7 +457,7 @@ void TestPlay::theComputerPlaysEveryLevelToTheEnd()
     QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
     QVERIFY(text().contains(QStringLiteral("\nYour dart: 0.064\"")));
     QVERIFY(text().contains(QStringLiteral("You go first.")));
-    QCOMPARE(m_w.main->parts().markers.cpips[0].visible, true);
+    QCOMPARE(m_w.main->parts().markers.opponentDarts[0].visible, true);
     press();
 
     // The player always plays the same 141 finish; the computer plays on.
@@ -531,12 +531,12 @@ void TestPlay::whatTheComputerAnnouncesIsWhatOkScores()
             QVERIFY(waitFor([this] { return text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")); }));
             QStringList names;
             int points = 0;
-            for (const Marker& m : m_w.main->parts().markers.cpips) {
+            for (const Marker& m : m_w.main->parts().markers.opponentDarts) {
                 if (!m.visible)
                     continue;
-                const BoardPoint p = pipPoint(m.rect);
+                const BoardPoint p = markerPoint(m.rect);
                 names << pointText(p.x, p.y);
-                points += pipScore(m.rect).points();
+                points += markerScore(m.rect).points();
             }
             darts += int(names.size());
             QString expected = QStringLiteral("I threw: ") + listed(names);
@@ -576,11 +576,11 @@ void TestPlay::theComputerThrowsOneDartPerTickAndNoMore()
         press();
     }
     QVERIFY(flow()->computerThrowing());
-    for (const Marker& m : m_w.main->parts().markers.cpips)
+    for (const Marker& m : m_w.main->parts().markers.opponentDarts)
         QVERIFY(!m.visible);
     // A click on the board meanwhile does nothing.
     click(S20);
-    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
+    QVERIFY(!m_w.main->parts().markers.playerDarts[0].visible);
     QVERIFY(!panel()->startButton()->isEnabled());
 }
 
@@ -604,7 +604,7 @@ void TestPlay::quittingDuringTheComputersTurnStopsItsDarts()
     QTest::mouseClick(panel()->quitButton(), Qt::LeftButton);
     QVERIFY(!flow()->computerThrowing());
     QTest::qWait(1300); // past the tick that would have thrown the next dart
-    for (const Marker& m : m_w.main->parts().markers.cpips)
+    for (const Marker& m : m_w.main->parts().markers.opponentDarts)
         QVERIFY(!m.visible);
     QVERIFY(panel()->gameChoiceGroup()->isVisible());
     QCOMPARE(value("select count(*) from games where result = ''"), 1); // abandoned
@@ -660,7 +660,7 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
     cork({0, 30}, {0, 5});
     press();
     // Ann's first target: treble 20.
-    QCOMPARE(pipPoint(m_w.main->parts().markers.targets[0].rect), (BoardPoint{0, 118}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.targets[0].rect), (BoardPoint{0, 118}));
     QVERIFY(m_w.main->parts().markers.targets[0].visible);
     m_w.sound->played.clear();
     click({2, 116}); // on the recommended treble 20: a fanfare

@@ -142,7 +142,7 @@ void TestPlayBoard::aDroppedTargetSnapsToTheMiddleOfItsArea()
     board->pointerMoved(dropAt);
     board->released(dropAt, Qt::LeftButton);
     QVERIFY(!board->dragging());
-    const BoardPoint snapped = pipPoint(m_markers.targets[0].rect);
+    const BoardPoint snapped = markerPoint(m_markers.targets[0].rect);
     QVERIFY2(std::abs(snapped.x - x) <= 0.5 && std::abs(snapped.y - y) <= 0.5,
              qPrintable(QStringLiteral("%1, %2").arg(snapped.x).arg(snapped.y)));
 }
@@ -151,7 +151,7 @@ void TestPlayBoard::aCorkDartDraggedShowsItsDistanceFromTheBull()
 {
     m_match.phase = MatchPhase::CorkPlaced;
     m_match.dartsPlaced = 1;
-    m_markers.pips[0] = markerAt(picture(50, 0));
+    m_markers.playerDarts[0] = markerAt(picture(50, 0));
     auto board = make();
     QSignalSpy shown(board.get(), &BoardInteraction::hoverShown);
     board->pressed(picture(50, 0), Qt::LeftButton);
@@ -159,7 +159,7 @@ void TestPlayBoard::aCorkDartDraggedShowsItsDistanceFromTheBull()
     board->pointerMoved(picture(0, 100));
     QCOMPARE(shown.count(), 0); // no read-out while dragging
     board->released(picture(0, 100), Qt::LeftButton);
-    QCOMPARE(pipPoint(m_markers.pips[0].rect), (BoardPoint{0, 100}));
+    QCOMPARE(markerPoint(m_markers.playerDarts[0].rect), (BoardPoint{0, 100}));
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].toString(), QStringLiteral("3.217\" from bull."));
 }
@@ -208,7 +208,7 @@ void TestPlayBoard::aPressReleasedOffThePicturePlacesNothing()
     board->released(releasedAt, Qt::LeftButton);
     QCOMPARE(placed, 0);
     QCOMPARE(m_match.dartsPlaced, 0);
-    QVERIFY(!m_markers.pips[0].visible);
+    QVERIFY(!m_markers.playerDarts[0].visible);
 
     // The next press and release on the picture is an ordinary click again.
     board->pointerMoved(inside);

@@ -102,9 +102,9 @@ struct Seen {
     QString own;
     QString peer;
     std::array<bool, 3> cpipShown{};
-    std::array<QRectF, 3> cpips;
+    std::array<QRectF, 3> opponentDarts;
     std::array<bool, 3> pipShown{};
-    std::array<QRectF, 3> pips;
+    std::array<QRectF, 3> playerDarts;
 
     bool waitingForTurn() const
     {
@@ -252,10 +252,10 @@ struct Copy {
         s.own = p->sideName(Side::Player);
         s.peer = p->sideName(Side::Opponent);
         for (int i = 0; i < 3; ++i) {
-            s.cpipShown[i] = w.main->parts().markers.cpips[i].visible;
-            s.cpips[i] = w.main->parts().markers.cpips[i].rect;
-            s.pipShown[i] = w.main->parts().markers.pips[i].visible;
-            s.pips[i] = w.main->parts().markers.pips[i].rect;
+            s.cpipShown[i] = w.main->parts().markers.opponentDarts[i].visible;
+            s.opponentDarts[i] = w.main->parts().markers.opponentDarts[i].rect;
+            s.pipShown[i] = w.main->parts().markers.playerDarts[i].visible;
+            s.playerDarts[i] = w.main->parts().markers.playerDarts[i].rect;
         }
         if (p->gameText()->isVisible() && s.text.endsWith(QStringLiteral("Click \"Quit Game\".")) && !s.start)
             s.kind = Shown::Lost;
@@ -376,10 +376,10 @@ BoardPoint aimedPoint(const Copy& c, std::mt19937& rng)
     int left = c.panel()->playerScoreColumn()->text().section(QLatin1Char('\n'), -1).toInt();
     if (left <= 0)
         return at(3, 20);
-    const Markers& pips = c.w.main->parts().markers.pips;
-    for (const Marker& m : pips) {
+    const Markers& playerDarts = c.w.main->parts().markers.playerDarts;
+    for (const Marker& m : playerDarts) {
         if (m.visible)
-            left -= pipScore(m.rect).points();
+            left -= markerScore(m.rect).points();
     }
     const bool doubleOut = c.panel()->doubleOutBox()->isChecked();
     if (c.panel()->gameText()->text().contains(QStringLiteral("not yet doubled in")))
@@ -895,7 +895,7 @@ private:
             for (const MarkerPosition& m : sent.markers) {
                 const QRectF rect(m.left, m.top, dartMarkerSize, dartMarkerSize);
                 if (!markerHoldsNoDart(rect))
-                    darts.append(pipPoint(rect));
+                    darts.append(markerPoint(rect));
             }
             int shown = 0;
             while (shown < 3 && now.cpipShown[shown])
@@ -908,7 +908,7 @@ private:
                 return bad(QStringLiteral("%1 darts shown of the %2 sent").arg(shown).arg(darts.size()));
             qsizetype from = 0;
             for (int i = 0; i < shown; ++i) {
-                if (!near(pipPoint(now.cpips[i]), darts.at(i)))
+                if (!near(markerPoint(now.opponentDarts[i]), darts.at(i)))
                     return bad(QStringLiteral("dart %1 is not where it was sent").arg(i + 1));
                 const QString name = pointText(darts.at(i).x, darts.at(i).y);
                 const qsizetype at = now.text.indexOf(name, from);
@@ -976,11 +976,11 @@ private:
                 return bad(QStringLiteral("darts row %1 is not of the game shown").arg(d.id));
             const BoardPoint at{d.x, d.y};
             if (d.turn == 0) {
-                if (!corkShown || !now.pipShown[0] || !near(pipPoint(now.pips[0]), at))
+                if (!corkShown || !now.pipShown[0] || !near(markerPoint(now.playerDarts[0]), at))
                     return bad(QStringLiteral("cork row %1 at %2,%3 is not the cork dart shown")
                                             .arg(d.id).arg(d.x).arg(d.y));
             } else if (!confirmed || d.dart < 0 || d.dart > 2 || !confirmed->pipShown[d.dart]
-                       || !near(pipPoint(confirmed->pips[d.dart]), at)) {
+                       || !near(markerPoint(confirmed->playerDarts[d.dart]), at)) {
                 return bad(QStringLiteral("darts row %1 (turn %2, dart %3 at %4,%5) is no dart the user "
                                                    "confirmed")
                                         .arg(d.id).arg(d.turn).arg(d.dart).arg(d.x).arg(d.y));

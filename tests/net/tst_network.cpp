@@ -300,9 +300,9 @@ struct CallingPeer {
         ann.click({0, 20});
         if (!QTest::qWaitFor([&] { return ann.ready(); }, 5000))
             return false;
-        const QPointF corner = ann.w.main->parts().markers.pips[0].rect.topLeft();
+        const QPointF corner = ann.w.main->parts().markers.playerDarts[0].rect.topLeft();
         write(CorkDart{{corner.x(), corner.y()}});
-        if (!QTest::qWaitFor([&] { return ann.w.main->parts().markers.cpips[0].visible; }, 5000))
+        if (!QTest::qWaitFor([&] { return ann.w.main->parts().markers.opponentDarts[0].visible; }, 5000))
             return false;
         ann.press();
         if (!QTest::qWaitFor([&] { return ann.text().endsWith(QStringLiteral("(Click \"Ok\")")); }, 5000))
@@ -316,7 +316,7 @@ struct CallingPeer {
     {
         for (const BoardPoint& p : darts)
             ann.click(p);
-        if (!QTest::qWaitFor([&] { return ann.ready() && ann.w.main->parts().markers.pips[darts.size() - 1].visible; }, 5000))
+        if (!QTest::qWaitFor([&] { return ann.ready() && ann.w.main->parts().markers.playerDarts[darts.size() - 1].visible; }, 5000))
             return false;
         QTest::qWait(20);
         ann.press();
@@ -955,9 +955,9 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     // The peer's cork dart lies exactly where Ann's will: a tie.
     ann.click({0, 20});
     QTRY_VERIFY(ann.ready());
-    const QPointF corner = ann.w.main->parts().markers.pips[0].rect.topLeft();
+    const QPointF corner = ann.w.main->parts().markers.playerDarts[0].rect.topLeft();
     peer.write(encodeMessage(CorkDart{{corner.x(), corner.y()}}) + QByteArray("BUL|x|y\x03"));
-    QTRY_VERIFY(ann.w.main->parts().markers.cpips[0].visible);
+    QTRY_VERIFY(ann.w.main->parts().markers.opponentDarts[0].visible);
     ann.press();
     QVERIFY(readUntil(3));
     QCOMPARE(got.at(2), QStringLiteral("BUL|%1|%2").arg(formatCoordinate(corner.x()), formatCoordinate(corner.y())));
@@ -985,7 +985,7 @@ void TestNetwork::aScriptedPeerTiesTheCorkAndWithholdsDarts()
     peer.write(encodeMessage(TurnDarts{{{t20.x(), t20.y()}}}).mid(6) + QByteArray("REM|hello|there\x03"));
     QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
     QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Triple 20 (dart(s) withheld)\n\n(Click \"Ok\" to continue)"));
-    QVERIFY(!ann.w.main->parts().markers.cpips[1].visible);
+    QVERIFY(!ann.w.main->parts().markers.opponentDarts[1].visible);
     QTRY_COMPARE(ann.w.main->chatWindow()->transcript(), QStringLiteral("Zed: hello\r\n"));
     ann.press();
     QTRY_VERIFY(ann.text().startsWith(QStringLiteral("\nAnn: Throw your darts")));
@@ -1303,7 +1303,7 @@ void TestNetwork::aTurnSentOutOfStepIsIgnored()
         QTRY_VERIFY(ann.text().contains(QStringLiteral("(Click \"Ok\" to continue)")));
         QCOMPARE(ann.text(), QStringLiteral("\nZed threw: Single 1, and Single 1 for 2 points. (dart(s) withheld)"
                                             "\n\n(Click \"Ok\" to continue)"));
-        QVERIFY(!ann.w.main->parts().markers.cpips[2].visible);
+        QVERIFY(!ann.w.main->parts().markers.opponentDarts[2].visible);
         ann.press();
         QCOMPARE(ann.panel()->opponentScoreColumn()->text(), QStringLiteral("301\n299"));
         return;
@@ -1328,7 +1328,7 @@ void TestNetwork::aTurnSentOutOfStepIsIgnored()
     QTRY_VERIFY(ann.text().contains(QStringLiteral("Throw your darts")));
     for (const BoardPoint& p : {S1, T20, T20})
         ann.click(p);
-    QTRY_VERIFY(ann.ready() && ann.w.main->parts().markers.pips[2].visible);
+    QTRY_VERIFY(ann.ready() && ann.w.main->parts().markers.playerDarts[2].visible);
     QTest::qWait(20);
     ann.press();
     QTRY_COMPARE(ann.button(), QStringLiteral("Play Again"));

@@ -187,16 +187,16 @@ void TestYouLevel::theComputerAtYouThrowsWithThePlayersScatter()
     click(Miss); // a cork dart the computer beats
     press();
     QVERIFY(text().startsWith(QStringLiteral("\nMy dart: ")));
-    QVERIFY(distance(pipPoint(m_w.main->parts().markers.cpips[0].rect), {0, 0}) <= spread + markerRounding);
+    QVERIFY(distance(markerPoint(m_w.main->parts().markers.opponentDarts[0].rect), {0, 0}) <= spread + markerRounding);
     QCOMPARE(m_w.main->parts().match.side, Side::Opponent);
     press();
 
     QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
     QCOMPARE(text(), QStringLiteral("\nI threw: Triple 20, Triple 20, and Triple 20 for 180 points."
                                     "\n\n(Click \"Ok\" to continue)"));
-    for (const Marker& m : m_w.main->parts().markers.cpips) {
+    for (const Marker& m : m_w.main->parts().markers.opponentDarts) {
         QVERIFY(m.visible);
-        QVERIFY(distance(pipPoint(m.rect), T20) <= spread + markerRounding);
+        QVERIFY(distance(markerPoint(m.rect), T20) <= spread + markerRounding);
     }
     press();
     QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501\n321"));

@@ -233,7 +233,7 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Click \"Go\" to begin"));
     QVERIFY(panel()->ringList()->isEnabled());
-    for (const Marker& m : m_w.main->parts().markers.pips)
+    for (const Marker& m : m_w.main->parts().markers.playerDarts)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->triplesHitLabel()->text(), QStringLiteral("33.33%"));
     QCOMPARE(panel()->thisHitLabel()->text(), QStringLiteral("33.33"));
@@ -269,10 +269,10 @@ void TestPractice::aFourthClickDoesNothing()
     choose("Any", "5");
     pressGo();
     throwSet({{{0, 150}, {10, 150}, {-10, 150}}});
-    const QRectF third = m_w.main->parts().markers.pips[2].rect;
+    const QRectF third = m_w.main->parts().markers.playerDarts[2].rect;
     click(100, 0);
     QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 3);
-    QCOMPARE(m_w.main->parts().markers.pips[2].rect, third);
+    QCOMPARE(m_w.main->parts().markers.playerDarts[2].rect, third);
     QCOMPARE(m_w.sound->played.size(), 3);
 }
 
@@ -286,7 +286,7 @@ void TestPractice::aPressThatSlidesOffTheBoardPlacesNoDart()
     QTest::mouseMove(board(), QPoint(-20, 30)); // over the practice panel
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(-20, 30));
     QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 0);
-    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
+    QVERIFY(!m_w.main->parts().markers.playerDarts[0].visible);
     QVERIFY(m_w.sound->played.isEmpty());
     click(0, 150);
     QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 1);
@@ -323,11 +323,11 @@ void TestPractice::draggingADartUpdatesItsFiguresAndTheSummary()
     QTest::mousePress(board(), Qt::LeftButton, {}, picture(150, 20));
     QVERIFY(m_w.main->parts().interaction->dragging());
     QTest::mouseMove(board(), picture(150, 10));
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 10})); // follows at once
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[1].rect), (BoardPoint{150, 10})); // follows at once
     QTest::mouseMove(board(), picture(150, 0));
     QTest::mouseRelease(board(), Qt::LeftButton, {}, picture(150, 0));
     QVERIFY(!m_w.main->parts().interaction->dragging());
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 0}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[1].rect), (BoardPoint{150, 0}));
     QCOMPARE(panel()->distanceLabel(1)->text(), QStringLiteral("0\""));
     QVERIFY(panel()->averageDistanceLabel()->text() != before);
     pressGo();
@@ -341,16 +341,16 @@ void TestPractice::aLeftPressOnADartPlacesAnotherDartUntilThreeAreDown()
     click(150, 0);
     click(150, 5); // on the first marker: a second dart, no drag
     QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 2);
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{150, 0}));
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[0].rect), (BoardPoint{150, 0}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[1].rect), (BoardPoint{150, 5}));
     // With fewer than three darts a right press drags instead: the marker
     // whose centre is nearest the press.
     QTest::mousePress(board(), Qt::RightButton, {}, picture(150, 1));
     QTest::mouseMove(board(), picture(100, 0));
     QTest::mouseRelease(board(), Qt::RightButton, {}, picture(100, 0));
     QCOMPARE(m_w.main->parts().drill->dartsPlaced(), 2);
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[0].rect), (BoardPoint{100, 0}));
-    QCOMPARE(pipPoint(m_w.main->parts().markers.pips[1].rect), (BoardPoint{150, 5}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[0].rect), (BoardPoint{100, 0}));
+    QCOMPARE(markerPoint(m_w.main->parts().markers.playerDarts[1].rect), (BoardPoint{150, 5}));
 }
 
 void TestPractice::theHoverReadOutFollowsThePointer()
@@ -395,7 +395,7 @@ void TestPractice::switchingModeMidSetStoresNoDarts()
     m_w.main->menus().practiceMode->trigger();
     QVERIFY(darts().isEmpty());
     QCOMPARE(targets().size(), 1);
-    for (const Marker& m : m_w.main->parts().markers.pips)
+    for (const Marker& m : m_w.main->parts().markers.playerDarts)
         QVERIFY(!m.visible);
     // The drill starts afresh.
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
@@ -420,7 +420,7 @@ void TestPractice::quittingACountKeepsItsTargetButNoDarts()
     QCOMPARE(darts().size(), 3);
     QCOMPARE(m_w.main->parts().counting.countdownNext, 21);
     QVERIFY(!m_w.main->parts().counting.countingDown);
-    QVERIFY(!m_w.main->parts().markers.pips[0].visible);
+    QVERIFY(!m_w.main->parts().markers.playerDarts[0].visible);
 }
 
 void TestPractice::figuresFollowTheUnitAfterTheNextModeSwitch()
@@ -446,7 +446,7 @@ void TestPractice::resetStatsMidSetDropsTheSetSoNoDartLosesItsTarget()
     // The rows are removed while the window goes on.
     QTRY_COMPARE(targets().size(), 0);
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
-    for (const Marker& m : m_w.main->parts().markers.pips)
+    for (const Marker& m : m_w.main->parts().markers.playerDarts)
         QVERIFY(!m.visible);
     QCOMPARE(panel()->allHitLabel()->text(), QStringLiteral("N/A"));
 
@@ -489,7 +489,7 @@ void TestPractice::changingPlayerStartsThePanelAfreshForTheNewPlayer()
     for (QLabel* figure : {panel()->allHitLabel(), panel()->anysHitLabel(), panel()->thisHitLabel(),
                            panel()->averageToAnyLabel(), panel()->averageToThisLabel()})
         QCOMPARE(figure->text(), QStringLiteral("N/A")); // Bob has thrown nothing yet
-    for (const Marker& m : m_w.main->parts().markers.pips)
+    for (const Marker& m : m_w.main->parts().markers.playerDarts)
         QVERIFY(!m.visible);
 }
 

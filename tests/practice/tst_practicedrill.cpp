@@ -413,7 +413,7 @@ void TestPracticeDrill::aPressReleasedOffThePicturePlacesNoDart()
     m_board->pointerMoved(releasedAt);
     m_board->released(releasedAt, Qt::LeftButton);
     QCOMPARE(m_drill->dartsPlaced(), 0);
-    QVERIFY(!m_markers.pips[0].visible);
+    QVERIFY(!m_markers.playerDarts[0].visible);
     QVERIFY(m_sound.played.isEmpty());
 
     // The next press and release on the picture is an ordinary click again.
@@ -494,7 +494,7 @@ void TestPracticeDrill::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
     } else {
         // The set waits, darts and all, to be confirmed again.
         QCOMPARE(m_view.goCaption, QStringLiteral("Confirm Darts"));
-        for (const Marker& m : m_markers.pips)
+        for (const Marker& m : m_markers.playerDarts)
             QVERIFY(m.visible);
     }
 
@@ -567,7 +567,7 @@ void TestPracticeDrill::aCountedSetThatIsNotStoredLeavesTheCountWhereItWas()
         QCOMPARE(rows(annDarts), 0);
         QCOMPARE(count.countdownNext, 21);
         QCOMPARE(m_view.goCaption, QStringLiteral("Confirm Darts"));
-        for (const Marker& m : m_markers.pips)
+        for (const Marker& m : m_markers.playerDarts)
             QVERIFY(m.visible);
     }
     QVERIFY(count.countingDown);

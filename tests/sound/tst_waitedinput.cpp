@@ -154,7 +154,7 @@ bool TestWaitedInput::startGameAgainstBob()
 int TestWaitedInput::shownDarts()
 {
     int shown = 0;
-    for (const Marker& m : m_w.main->parts().markers.pips)
+    for (const Marker& m : m_w.main->parts().markers.playerDarts)
         shown += m.visible;
     return shown;
 }
@@ -183,8 +183,8 @@ void TestWaitedInput::twoDartsClickedDuringAWaitedSplatAreBothPlaced()
     const QString text = panel()->gameText()->text();
     QVERIFY2(text.startsWith(QStringLiteral("\nAnn threw: Triple 20")) && text.contains(QStringLiteral("for 80 points")),
              qPrintable(text));
-    QVERIFY(m_w.main->parts().markers.pips[0].covers(picture(T20)));
-    QVERIFY(m_w.main->parts().markers.pips[1].covers(picture(S20)));
+    QVERIFY(m_w.main->parts().markers.playerDarts[0].covers(picture(T20)));
+    QVERIFY(m_w.main->parts().markers.playerDarts[1].covers(picture(S20)));
 }
 
 void TestWaitedInput::thePointerLeavingTheBoardDuringAWaitLeavesNoReadOut()
