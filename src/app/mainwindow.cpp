@@ -159,10 +159,10 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
     m_flow = new MatchFlow(m_state, m_match, m_markers, m_db, chart, m_random, m_sounds, m_prompter, *m_play, this);
     m_flow->setOpponentAsker([this]() -> std::optional<OpponentChoice> {
         OpponentNameDialog* dialog = opponentDialog();
-        dialog->dockShow();
+        dialog->showInPlace();
         if (dialog->cancelled())
             return std::nullopt;
-        return OpponentChoice{dialog->oppName(),     dialog->networkPlay(), dialog->beServer(),
+        return OpponentChoice{dialog->opponentName(), dialog->networkPlay(), dialog->asServer(),
                               dialog->clientHost(),  dialog->clientPort(),  dialog->serverPort()};
     });
     connect(m_flow, &MatchFlow::boardTakesClicks, m_board, &BoardPicture::setTakesClicks);
@@ -189,7 +189,7 @@ void MainWindow::buildNetwork()
     link.send = [this](const net::Message& message) { m_net->send(message); };
     link.open = [this](const OpponentChoice& choice) {
         const QString name = m_state.opponentDisplayName;
-        return choice.beServer ? m_net->listen(name, choice.serverPort)
+        return choice.asServer ? m_net->listen(name, choice.serverPort)
                                : m_net->call(name, choice.clientHost, choice.clientPort);
     };
     m_peer->setLink(std::move(link));

@@ -14,7 +14,7 @@ namespace tavlo {
 struct OpponentChoice {
     QString name;
     bool networkPlay = false;
-    bool beServer = false;
+    bool asServer = false;
     QString clientHost;
     QString clientPort;
     QString serverPort;

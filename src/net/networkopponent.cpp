@@ -31,7 +31,7 @@ void NetworkOpponent::engage(const OpponentChoice& choice, const GameOptions& op
 {
     m_engaged = true;
     m_gone = false;
-    m_listens = choice.beServer;
+    m_listens = choice.asServer;
     m_options = options;
     if (m_link.connected && m_link.connected()) {
         sendSettings(options);

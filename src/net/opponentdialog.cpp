@@ -164,7 +164,7 @@ QHBoxLayout* OpponentNameDialog::buildButtons()
     return buttons;
 }
 
-int OpponentNameDialog::dockShow()
+int OpponentNameDialog::showInPlace()
 {
     look::placeOnOwner(this, look::nearBottomLeft);
     m_nameEdit->setFocus();
@@ -176,12 +176,12 @@ bool OpponentNameDialog::networkPlay() const
     return m_networkPlayBox->isChecked();
 }
 
-bool OpponentNameDialog::beClient() const
+bool OpponentNameDialog::asClient() const
 {
     return m_clientButton->isChecked();
 }
 
-bool OpponentNameDialog::beServer() const
+bool OpponentNameDialog::asServer() const
 {
     return m_serverButton->isChecked();
 }

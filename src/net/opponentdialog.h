@@ -24,13 +24,13 @@ public:
     OpponentNameDialog(SharedState& state, Prompter& prompter, QWidget* owner);
 
     // Places the dialog near the owner's bottom left and shows it modally.
-    int dockShow();
+    int showInPlace();
 
     bool cancelled() const { return m_cancelled; }
-    QString oppName() const { return m_name; }
+    QString opponentName() const { return m_name; }
     bool networkPlay() const;
-    bool beClient() const;
-    bool beServer() const;
+    bool asClient() const;
+    bool asServer() const;
     QString clientHost() const;
     QString clientPort() const;
     QString serverPort() const;

@@ -223,11 +223,11 @@ struct Copy {
     void startNetwork(quint16 port)
     {
         QTest::mouseClick(panel()->opponentButton(1), Qt::LeftButton);
-        const bool beServer = server;
-        test::whenModal<OpponentNameDialog>([beServer, port](OpponentNameDialog* d) {
+        const bool asServer = server;
+        test::whenModal<OpponentNameDialog>([asServer, port](OpponentNameDialog* d) {
             if (!d->networkPlayBox()->isChecked())
                 d->networkPlayBox()->click();
-            (beServer ? d->serverButton() : d->clientButton())->click();
+            (asServer ? d->serverButton() : d->clientButton())->click();
             d->serverPortEdit()->setText(QString::number(port));
             d->clientHostEdit()->setText(QStringLiteral("127.0.0.1"));
             d->clientPortEdit()->setText(QString::number(port));

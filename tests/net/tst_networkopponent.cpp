@@ -75,7 +75,7 @@ void TestNetworkOpponent::engage(bool server)
 {
     OpponentChoice choice;
     choice.networkPlay = true;
-    choice.beServer = server;
+    choice.asServer = server;
     GameOptions options;
     options.game = GameType::Game301;
     m_match.phase = MatchPhase::Connecting;

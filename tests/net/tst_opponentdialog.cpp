@@ -137,8 +137,8 @@ Shown TestOpponentDialog::show(const std::function<void(OpponentNameDialog*)>& a
             d->reject();
     });
     Shown s;
-    s.result = m_dialog->dockShow();
-    s.name = m_dialog->oppName();
+    s.result = m_dialog->showInPlace();
+    s.name = m_dialog->opponentName();
     s.cancelled = m_dialog->cancelled();
     s.displayName = m_state->opponentDisplayName;
     s.humanName = m_state->humanOpponentName;
@@ -252,12 +252,12 @@ void TestOpponentDialog::theRoleShowsItsOwnSettingsInOnePlace()
         click(d->networkPlayBox());
         clientPlace = d->clientSettingsGroup()->pos();
         click(d->serverButton());
-        serverRole[0] = d->beServer() && !d->beClient();
+        serverRole[0] = d->asServer() && !d->asClient();
         clientShown[0] = d->clientSettingsGroup()->isVisible();
         serverShown[0] = d->serverSettingsGroup()->isVisible();
         serverPlace = d->serverSettingsGroup()->pos();
         click(d->clientButton());
-        serverRole[1] = d->beServer() && !d->beClient();
+        serverRole[1] = d->asServer() && !d->asClient();
         clientShown[1] = d->clientSettingsGroup()->isVisible();
         serverShown[1] = d->serverSettingsGroup()->isVisible();
     });
@@ -297,7 +297,7 @@ void TestOpponentDialog::okTakesTheTypedName()
     QCOMPARE(s.displayName, displayName);
     QCOMPARE(s.humanName, QStringLiteral("Mary O'Hara"));
     QCOMPARE(m_dialog->networkPlay(), network);
-    QVERIFY(m_dialog->beClient());
+    QVERIFY(m_dialog->asClient());
 }
 
 void TestOpponentDialog::theNameStopsAtFiftyCharacters()
@@ -382,7 +382,7 @@ void TestOpponentDialog::theBoxesKeepTheirTextsBetweenShowings()
     show([&](OpponentNameDialog* d) {
         texts << d->nameEdit()->text() << d->clientHost() << d->clientPort() << d->serverPort();
         network = d->networkPlay();
-        server = d->beServer();
+        server = d->asServer();
         serverShown = d->serverSettingsGroup()->isVisible();
         nameEnabled = d->nameEdit()->isEnabled();
     });
