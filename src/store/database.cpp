@@ -149,16 +149,23 @@ QString pathTooLongText(const QString& absoluteFileName)
 
 } // namespace
 
+bool Database::readyToOpen()
+{
+    if (isOpen())
+        return false;
+    m_upgraded = false;
+    m_leftAsItWas = true;
+    m_beforeWriting.reset();
+    return true;
+}
+
 bool Database::open(const QString& fileName, QString* reason)
 {
     QString ignored;
     if (!reason)
         reason = &ignored;
-    if (isOpen())
+    if (!readyToOpen())
         return true;
-    m_upgraded = false;
-    m_leftAsItWas = true;
-    m_beforeWriting.reset();
 
     const QFileInfo file(fileName);
     const bool existed = file.exists();
@@ -236,11 +243,8 @@ bool Database::openForWork(const QString& fileName, bool writes, QString* reason
     QString ignored;
     if (!reason)
         reason = &ignored;
-    if (isOpen())
+    if (!readyToOpen())
         return true;
-    m_upgraded = false;
-    m_leftAsItWas = true;
-    m_beforeWriting.reset();
     const QString absolute = QFileInfo(fileName).absoluteFilePath();
     // The engine would make a file that is not there; this connection is
     // only ever for one the window has open.

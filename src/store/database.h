@@ -126,6 +126,9 @@ public:
     static QString openFailureText(const QString& fileName, const QString& reason, bool leftAsItWas = true);
 
 private:
+    // False when already open; otherwise forgets what an earlier opening
+    // recorded, before a new one.
+    bool readyToOpen();
     bool createSchema(QString* reason);
     bool checkExisting(QString* reason);
     void report(const QString& reasonText, bool write);
