@@ -4,6 +4,7 @@
 #include "app/helpwindow.h"
 #include "app/keyboardplay.h"
 #include "app/modeswitch.h"
+#include "app/networkplay.h"
 #include "app/playerdialogs.h"
 #include "app/settings.h"
 #include "app/waitedinput.h"
@@ -182,36 +183,7 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
 // A game against a player on another computer, and the chat beside it.
 void MainWindow::buildNetwork()
 {
-    m_net = new net::NetConnection(m_prompter, this, this);
-    m_peer = new net::NetworkOpponent(m_state, m_match, this);
-    net::PeerLink link;
-    link.connected = [this] { return m_net->isConnected(); };
-    link.send = [this](const net::Message& message) { m_net->send(message); };
-    link.open = [this](const OpponentChoice& choice) {
-        const QString name = m_state.opponentDisplayName;
-        return choice.asServer ? m_net->listen(name, choice.serverPort)
-                               : m_net->call(name, choice.clientHost, choice.clientPort);
-    };
-    m_peer->setLink(std::move(link));
-    m_flow->setRemoteOpponent(m_peer);
-    connect(m_net, &net::NetConnection::connected, m_peer, &net::NetworkOpponent::connectionOpened);
-    connect(m_net, &net::NetConnection::messageReceived, this, [this](const net::Message& message) {
-        if (const auto* line = std::get_if<net::ChatLine>(&message)) {
-            if (m_showChatAction->isEnabled())
-                chatWindow()->displayMessage(m_state.opponentDisplayName, line->text);
-            return;
-        }
-        m_peer->messageReceived(message);
-    });
-    connect(m_net, &net::NetConnection::closed, this, &MainWindow::netClosed);
-    connect(m_net, &net::NetConnection::abandoned, m_peer, &net::NetworkOpponent::connectionAbandoned);
-    connect(m_flow, &MatchFlow::networkEstablished, this, &MainWindow::netEstablished);
-    connect(m_flow, &MatchFlow::peerAwaited, m_net, &net::NetConnection::setPeerAwaited);
-    connect(m_net, &net::NetConnection::stoppedAnswering, this, [this] {
-        m_board->networkActiveLabel()->hide();
-        disableNetworkItems();
-        m_peer->peerStoppedAnswering();
-    });
+    m_network = new NetworkPlay(m_state, m_match, m_prompter, *m_flow, *m_board, this);
 }
 
 // Entering a mode, and the profile the modes read.
@@ -233,14 +205,14 @@ void MainWindow::buildModes()
 MainWindow::Parts MainWindow::parts()
 {
     return {m_match, m_markers, m_counting, m_play, m_practice, m_review, m_board, m_interaction, m_drill.get(),
-            m_flow, m_reviewMode, m_modes, m_net, m_purge};
+            m_flow, m_reviewMode, m_modes, m_network->connection(), m_purge};
 }
 
 MainWindow::Menus MainWindow::menus() const
 {
     return {m_exitAction, m_exportDartsAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
             m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
-            m_useCentimetersAction, m_resetStatsAction, m_closeNetAction, m_showChatAction, m_helpContentsAction,
+            m_useCentimetersAction, m_resetStatsAction, m_network->closeAction(), m_network->chatAction(), m_helpContentsAction,
             m_aboutAction};
 }
 
@@ -306,15 +278,8 @@ void MainWindow::buildMenus()
     m_resetStatsAction
         = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);
     options->addSeparator();
-    m_closeNetAction = action(options, tr("Close &Net Connection"), QStringLiteral("closeNetAction"),
-                              &MainWindow::closeNetConnection);
-    m_showChatAction = options->addAction(tr("Show C&hat Window"));
-    m_showChatAction->setObjectName(QStringLiteral("showChatAction"));
-    connect(m_showChatAction, &QAction::triggered, this, [this] { chatWindow()->showForTyping(); });
-    // Not Ctrl+C, which is Copy everywhere else.
-    m_showChatAction->setShortcut(QKeySequence(Qt::Key_F8));
-    m_closeNetAction->setEnabled(false);
-    m_showChatAction->setEnabled(false);
+    options->addAction(m_network->closeAction());
+    options->addAction(m_network->chatAction());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -433,61 +398,16 @@ void MainWindow::resetStats()
     });
 }
 
-void MainWindow::closeNetConnection()
-{
-    m_net->close();
-    m_peer->connectionClosedHere();
-    disableNetworkItems();
-    m_board->networkActiveLabel()->hide();
-    m_flow->resetGame();
-}
-
-net::ChatWindow* MainWindow::chatWindow()
-{
-    if (!m_chat) {
-        m_chat = new net::ChatWindow(this);
-        // Beside the main window, never over the board's clicks.
-        m_chat->keepClearOf(m_board);
-        m_chat->setEnabled(m_showChatAction->isEnabled());
-        connect(m_chat, &net::ChatWindow::sendRequested, this,
-                [this](const QString& text) { m_net->send(net::ChatLine{text}); });
-    }
-    m_chat->setPlayerName(m_state.currentPlayerName);
-    return m_chat;
-}
-
-void MainWindow::netEstablished()
-{
-    m_net->established();
-    m_net->setPeerName(m_state.opponentDisplayName);
-    m_board->networkActiveLabel()->show();
-    chatWindow()->setEnabled(true);
-    m_showChatAction->setEnabled(true);
-    m_closeNetAction->setEnabled(true);
-}
-
-void MainWindow::netClosed()
-{
-    m_board->networkActiveLabel()->hide();
-    disableNetworkItems();
-    m_peer->connectionLost();
-}
-
-void MainWindow::disableNetworkItems()
-{
-    if (m_chat) {
-        m_chat->setEnabled(false);
-        m_chat->hide();
-    }
-    m_showChatAction->setEnabled(false);
-    m_closeNetAction->setEnabled(false);
-}
-
 void MainWindow::showHelp()
 {
     if (!m_help)
         m_help = new HelpWindow(this);
     m_help->open(defaultHelpFile());
+}
+
+net::ChatWindow* MainWindow::chatWindow()
+{
+    return m_network->chatWindow();
 }
 
 OpponentNameDialog* MainWindow::opponentDialog()
@@ -550,7 +470,7 @@ UserEditDialog* MainWindow::userEditDialog()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_net->close();
+    m_network->connection()->close();
     // Closing the window shuts the program down, once.
     if (!m_state.quitting)
         emit shutDownRequested();

@@ -20,6 +20,7 @@ class Database;
 class HelpWindow;
 class MatchFlow;
 class ModeSwitch;
+class NetworkPlay;
 class NewUserDialog;
 class OpponentNameDialog;
 class PlayBoard;
@@ -31,7 +32,6 @@ class PracticePanel;
 namespace net {
 class ChatWindow;
 class NetConnection;
-class NetworkOpponent;
 } // namespace net
 class Prompter;
 class RandomSource;
@@ -104,7 +104,6 @@ public:
     void useInches();
     void useCentimeters();
     void resetStats();
-    void closeNetConnection();
     void showHelp();
     void showAbout();
     void exportDarts();
@@ -138,9 +137,6 @@ private:
     void buildMenus();
     void checkModeItem(Mode mode);
     void checkUnitItems();
-    void netEstablished();
-    void netClosed();
-    void disableNetworkItems();
 
     SharedState& m_state;
     Database& m_db;
@@ -164,10 +160,8 @@ private:
     std::unique_ptr<PlayBoard> m_playBoard;
     MatchFlow* m_flow = nullptr;
     ModeSwitch* m_modes = nullptr;
+    NetworkPlay* m_network = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
-    net::NetConnection* m_net = nullptr;
-    net::NetworkOpponent* m_peer = nullptr;
-    QPointer<net::ChatWindow> m_chat;
 
     QPointer<NewUserDialog> m_newUser;
     QPointer<UserSelectDialog> m_userSelect;
@@ -187,8 +181,6 @@ private:
     QAction* m_useCentimetersAction = nullptr;
     QAction* m_resetStatsAction = nullptr;
     RetiredRowsPurge* m_purge = nullptr;
-    QAction* m_closeNetAction = nullptr;
-    QAction* m_showChatAction = nullptr;
     QAction* m_helpContentsAction = nullptr;
     QAction* m_aboutAction = nullptr;
 };
