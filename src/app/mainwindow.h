@@ -60,7 +60,7 @@ public:
 
     // The parts the window has built, for whoever drives or looks at them.
     struct Parts {
-        MatchState& match;
+        const MatchState& match;
         MarkerSets& markers;
         PracticeCounting& counting;
         PlayPanel* play;

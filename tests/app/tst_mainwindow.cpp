@@ -376,13 +376,15 @@ void TestMainWindow::theSkillYouNeedsTwoHundredSamples()
 
 void TestMainWindow::leavingAGameForPracticeNeedsAYes()
 {
-    m_w.main->parts().match.phase = MatchPhase::Marking;
+    QTest::mouseClick(m_w.main->parts().play->startButton(), Qt::LeftButton);
+    const MatchPhase underWay = m_w.main->parts().match.phase;
+    QVERIFY(m_w.main->parts().match.gameUnderWay());
     m_w.prompter->answers = {false};
     m_w.main->menus().practiceMode->trigger();
     QCOMPARE(m_w.prompter->last().title, QStringLiteral("Quit Game?"));
     QCOMPARE(m_w.prompter->last().text, QStringLiteral("Quit game in progress?"));
     QCOMPARE(m_w.state->currentMode, Mode::Play);
-    QCOMPARE(m_w.main->parts().match.phase, MatchPhase::Marking);
+    QCOMPARE(m_w.main->parts().match.phase, underWay);
     QVERIFY(m_w.main->menus().playMode->isChecked() && !m_w.main->menus().practiceMode->isChecked());
     QVERIFY(m_w.main->parts().play->isVisible());
 

@@ -93,6 +93,8 @@ private:
     void addRecords(int playerId);
     int rows(const QString& sql, const QVariantList& values = {});
     void makeCurrent(int id, const QString& name);
+    // Starts a game against the computer, as "Start Game" does.
+    void startAGame();
 
     std::unique_ptr<TestEnvironment> m_env;
     WindowUnderTest m_w;
@@ -125,6 +127,12 @@ void TestPlayerDialogs::makeCurrent(int id, const QString& name)
     m_w.state->currentPlayerId = id;
     m_w.state->currentPlayerName = name;
     m_w.main->parts().modes->setPlayerName();
+}
+
+void TestPlayerDialogs::startAGame()
+{
+    QTest::mouseClick(m_w.main->parts().play->startButton(), Qt::LeftButton);
+    QVERIFY(m_w.main->parts().match.gameUnderWay());
 }
 
 // A practice target with a dart, and a game with a dart, for the player.
@@ -297,7 +305,7 @@ void TestPlayerDialogs::changePlayerShowsTheNewPlayerAndResetsTheGame()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->parts().match.phase = MatchPhase::Marking; // a game under way
+    startAGame();
     whenModal<UserSelectDialog>([](UserSelectDialog* d) {
         d->playerList()->setCurrentIndex(1);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -317,7 +325,7 @@ void TestPlayerDialogs::choosingTheCurrentPlayerAgainReentersTheModeOnly()
     const int ann = addPlayer("Ann");
     addPlayer("Bob");
     makeCurrent(ann, "Ann");
-    m_w.main->parts().match.phase = MatchPhase::Marking;
+    startAGame();
     whenModal<UserSelectDialog>([](UserSelectDialog* d) { QTest::mouseClick(d->okButton(), Qt::LeftButton); });
     m_w.main->changePlayer();
     QCOMPARE(m_w.state->currentPlayerId, ann);
@@ -513,7 +521,7 @@ void TestPlayerDialogs::changeNameRenamesTheCurrentPlayerAndTheLabels()
 {
     const int ann = addPlayer("Ann");
     makeCurrent(ann, "Ann");
-    m_w.main->parts().match.phase = MatchPhase::Marking;
+    startAGame();
     whenModal<UserEditDialog>([](UserEditDialog* d) {
         QTest::mouseClick(d->operationButton(PlayerOperation::Edit), Qt::LeftButton);
         d->currentNameEdit()->clear();
