@@ -1542,7 +1542,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::PlayPanel</name>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="85"/>
+        <location filename="../src/match/playpanel.cpp" line="48"/>
         <source>
 Hey, %1!
 Throw a game of darts!
@@ -1551,139 +1551,139 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="92"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="70"/>
         <source>Play Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="117"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="95"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="120"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="98"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="132"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="110"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="136"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="114"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="137"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="115"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="144"/>
-        <location filename="../src/match/playpanel.cpp" line="159"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="122"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="137"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="151"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="129"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="154"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="132"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="155"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="168"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="146"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="171"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="149"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="172"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="150"/>
         <source>Human/Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="184"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="162"/>
         <source>Skill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="190"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="168"/>
         <source>B-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="190"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="168"/>
         <source>A-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="191"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="169"/>
         <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="191"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="169"/>
         <source>&quot;You&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="211"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="189"/>
         <source>Not enough samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="219"/>
-        <location filename="../src/match/playpanel.cpp" line="227"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="197"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="205"/>
         <source>Mood Factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="238"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="216"/>
         <source>Cricket Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="251"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="229"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="267"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="245"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="281"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="259"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="332"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="310"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="334"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="312"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/match/playpanel.cpp" line="403"/>
+        <location filename="../src/match/playpanel.cpp" line="112"/>
         <source>%n more samples needed.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1691,7 +1691,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/match/playpanel.cpp" line="462"/>
+        <location filename="../src/match/playpanel.cpp" line="171"/>
         <source>%n marks</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1699,8 +1699,8 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="380"/>
-        <location filename="../src/match/playpanel.cpp" line="562"/>
+        <location filename="../src/match/playpanel.cpp" line="89"/>
+        <location filename="../src/match/playpanel.cpp" line="271"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
