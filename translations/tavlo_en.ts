@@ -975,6 +975,19 @@ Winner!</source>
     </message>
 </context>
 <context>
+    <name>X01Statistics</name>
+    <message>
+        <location filename="../src/match/legstatistics.cpp" line="68"/>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/legstatistics.cpp" line="70"/>
+        <source>%1 / %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::AboutDialog</name>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="34"/>
