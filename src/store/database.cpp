@@ -149,6 +149,23 @@ QString pathTooLongText(const QString& absoluteFileName)
 
 } // namespace
 
+bool Database::connectTo(const QString& absolutePath, const QString& options, QString* reason)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(absolutePath);
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        *reason = reasonForSqliteError(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        return false;
+    }
+    if (sqlite3* handle = engineHandle(db))
+        sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
+    m_fileName = absolutePath;
+    return true;
+}
+
 bool Database::readyToOpen()
 {
     if (isOpen())
@@ -192,20 +209,8 @@ bool Database::open(const QString& fileName, QString* reason)
         return false;
     }
 
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(file.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
-        if (!db.open()) {
-            *reason = reasonForSqliteError(db.lastError());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connectionName);
-            return false;
-        }
-        if (sqlite3* handle = engineHandle(db))
-            sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
-    }
-    m_fileName = file.absoluteFilePath();
+    if (!connectTo(file.absoluteFilePath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"), reason))
+        return false;
 
     const bool ok = existed ? checkExisting(reason) : createSchema(reason);
     if (!ok) {
@@ -252,21 +257,11 @@ bool Database::openForWork(const QString& fileName, bool writes, QString* reason
         *reason = QCoreApplication::translate("Database", "The file cannot be opened.");
         return false;
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(absolute);
-        db.setConnectOptions(writes ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500")
-                                    : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
-        if (!db.open()) {
-            *reason = reasonForSqliteError(db.lastError());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_connectionName);
-            return false;
-        }
-        if (sqlite3* handle = engineHandle(db))
-            sqlite3_busy_handler(handle, &retryEveryMillisecond, nullptr);
-    }
-    m_fileName = absolute;
+    if (!connectTo(absolute,
+                   writes ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500")
+                          : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"),
+                   reason))
+        return false;
     return true;
 }
 

@@ -129,6 +129,10 @@ private:
     // False when already open; otherwise forgets what an earlier opening
     // recorded, before a new one.
     bool readyToOpen();
+    // Opens this connection on the file with the engine's options, and
+    // lets a statement kept waiting by another connection try again every
+    // millisecond.
+    bool connectTo(const QString& absolutePath, const QString& options, QString* reason);
     bool createSchema(QString* reason);
     bool checkExisting(QString* reason);
     void report(const QString& reasonText, bool write);
