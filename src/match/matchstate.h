@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/gametypes.h"
+#include "store/matchstore.h"
 
 namespace tavlo {
 
@@ -36,6 +37,8 @@ struct GameOptions {
     OpponentKind opponent = OpponentKind::Computer;
     SkillLevel skill = SkillLevel::APlayer;
     int mood = 0;  // the Mood Factor slider, -50 to +50
+    // First to N legs, in sets or not; network games are single games.
+    MatchFormat format;
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };

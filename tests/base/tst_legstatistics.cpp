@@ -1,4 +1,4 @@
-#include "match/legstatistics.h"
+#include "base/legstatistics.h"
 
 #include <QtTest>
 
@@ -40,6 +40,7 @@ private slots:
     void aOneDartFinishIsAnEvenScoreUpToFortyOrTheBull_data();
     void aOneDartFinishIsAnEvenScoreUpToFortyOrTheBull();
     void cricketCountsMarksPerRoundAndRoundsOfFiveOrMore();
+    void theFiguresOfLegsKeptOneByOneAddUpToThoseOfTheMatch();
 };
 
 void TestLegStatistics::aHandWorkedMatchGivesEveryFigure()
@@ -145,6 +146,19 @@ void TestLegStatistics::cricketCountsMarksPerRoundAndRoundsOfFiveOrMore()
     QCOMPARE(s.marksPerRound(), 3.2);
     QCOMPARE(s.roundsOfFivePlus, 2);
     QCOMPARE(cricketStatistics({}).marksPerRound(), 0.0);
+}
+
+void TestLegStatistics::theFiguresOfLegsKeptOneByOneAddUpToThoseOfTheMatch()
+{
+    const std::vector<X01Leg> legs = handWorkedMatch();
+    X01Statistics added;
+    for (const X01Leg& leg : legs)
+        added += x01Statistics({leg});
+    QCOMPARE(added, x01Statistics(legs));
+
+    CricketStatistics rounds = cricketStatistics({3, 5});
+    rounds += cricketStatistics({0, 6, 2});
+    QCOMPARE(rounds, cricketStatistics({3, 5, 0, 6, 2}));
 }
 
 QTEST_GUILESS_MAIN(TestLegStatistics)

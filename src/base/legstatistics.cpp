@@ -1,4 +1,4 @@
-#include "match/legstatistics.h"
+#include "base/legstatistics.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +78,27 @@ std::optional<double> X01Statistics::dartsPerLegWon() const
     return double(dartsInLegsWon) / legsWon;
 }
 
+X01Statistics& X01Statistics::operator+=(const X01Statistics& more)
+{
+    darts += more.darts;
+    points += more.points;
+    firstNineDarts += more.firstNineDarts;
+    firstNinePoints += more.firstNinePoints;
+    checkouts += more.checkouts;
+    dartsAtDouble += more.dartsAtDouble;
+    sixtyPlus += more.sixtyPlus;
+    tonPlus += more.tonPlus;
+    tonFortyPlus += more.tonFortyPlus;
+    oneEighties += more.oneEighties;
+    highestTurn = std::max(highestTurn, more.highestTurn);
+    highestCheckout = std::max(highestCheckout, more.highestCheckout);
+    if (more.bestLeg)
+        bestLeg = bestLeg ? std::min(*bestLeg, *more.bestLeg) : *more.bestLeg;
+    legsWon += more.legsWon;
+    dartsInLegsWon += more.dartsInLegsWon;
+    return *this;
+}
+
 X01Statistics x01Statistics(const std::vector<X01Leg>& legs)
 {
     X01Statistics s;
@@ -114,6 +135,14 @@ X01Statistics x01Statistics(const std::vector<X01Leg>& legs)
 double CricketStatistics::marksPerRound() const
 {
     return rounds == 0 ? 0.0 : double(marks) / rounds;
+}
+
+CricketStatistics& CricketStatistics::operator+=(const CricketStatistics& more)
+{
+    rounds += more.rounds;
+    marks += more.marks;
+    roundsOfFivePlus += more.roundsOfFivePlus;
+    return *this;
 }
 
 CricketStatistics cricketStatistics(const std::vector<int>& marksPerRound)

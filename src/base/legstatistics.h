@@ -58,6 +58,11 @@ struct X01Statistics {
     QString checkoutText() const;
     // The darts of a leg won, on average; none while no leg is won.
     std::optional<double> dartsPerLegWon() const;
+
+    // The figures of more legs added to these: sums add, highs and the
+    // best leg take the better.
+    X01Statistics& operator+=(const X01Statistics& more);
+    friend bool operator==(const X01Statistics&, const X01Statistics&) = default;
 };
 
 // Whether a score left can be finished with one dart at a double: 2 to 40
@@ -77,6 +82,9 @@ struct CricketStatistics {
     int roundsOfFivePlus = 0;
 
     double marksPerRound() const;
+
+    CricketStatistics& operator+=(const CricketStatistics& more);
+    friend bool operator==(const CricketStatistics&, const CricketStatistics&) = default;
 };
 
 // The marks of each of a side's rounds, in order.
