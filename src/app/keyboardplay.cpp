@@ -7,7 +7,13 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +48,20 @@ private:
     static constexpr int margin = 3;
 };
 
+// A field the player types into, which has its own use for Enter.
+bool takesText(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+QPushButton* usable(QPushButton* button)
+{
+    return button && button->isEnabled() && button->isVisible() ? button : nullptr;
+}
+
 } // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const MatchState& match, PlayPanel& play,
@@ -60,6 +80,8 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
     m_board.setFocusPolicy(Qt::StrongFocus);
     m_board.installEventFilter(this);
     m_boardFocusFrame = new BoardFocusFrame(m_board);
+    // The keys that reach the window unused: Enter, Backspace and Escape.
+    m_window->installEventFilter(this);
     // Enter presses the focused button that carries the game on, as Space
     // does; "Quit Game" answers Space only.
     m_play.startButton()->setAutoDefault(true);
@@ -132,7 +154,44 @@ QWidget* KeyboardPlay::confirmingButton() const
             break;
         }
     }
-    return button && button->isEnabled() && button->isVisible() ? button : nullptr;
+    return usable(button);
+}
+
+QWidget* KeyboardPlay::takeBackButton() const
+{
+    if (m_state.currentMode == Mode::Practice)
+        return usable(m_practice.takeBackButton());
+    if (m_state.currentMode == Mode::Play)
+        return usable(m_play.takeBackButton());
+    return nullptr;
+}
+
+bool KeyboardPlay::windowKey(int key)
+{
+    // Keys typed into a field are its own.
+    if (takesText(QApplication::focusWidget()))
+        return false;
+    QWidget* button = nullptr;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = confirmingButton();
+        break;
+    case Qt::Key_Backspace:
+        button = takeBackButton();
+        break;
+    case Qt::Key_Escape:
+        if (m_state.currentMode == Mode::Play)
+            button = usable(m_play.quitButton());
+        break;
+    default:
+        break;
+    }
+    if (auto* b = qobject_cast<QPushButton*>(button)) {
+        b->click();
+        return true;
+    }
+    return false;
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -147,6 +206,12 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
                 button->click();
             return true;
         }
+    }
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = press->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && windowKey(press->key()))
+            return true;
     }
     return QObject::eventFilter(watched, event);
 }

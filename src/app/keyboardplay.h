@@ -18,8 +18,10 @@ struct MatchState;
 // is shown, the keyboard focus goes to what carries it on: the board while
 // darts are to be marked there, then the button that confirms them ("Ok",
 // "Confirm Dart", "Confirm Darts") or starts the next game or set. It never
-// lands on "Quit Game" by itself, so Space cannot ask to quit by accident.
-// Enter on the board confirms the turn or the set, as the button does.
+// lands on "Quit Game", so Space cannot ask to quit by accident; Escape
+// presses it. Enter anywhere in the window but a text field confirms the
+// turn, the cork dart or the set, as the button does, and Backspace takes
+// back the last dart marked.
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,10 @@ private:
     void settle();
     // The button that confirms darts now, if Enter is to press it.
     QWidget* confirmingButton() const;
+    // The button that takes back the last dart marked, if there is one.
+    QWidget* takeBackButton() const;
+    // A key that reached the window unused; true when it was acted on.
+    bool windowKey(int key);
 
     QWidget* m_window;
     const SharedState& m_state;

@@ -36,6 +36,7 @@
 #include "store/retiredpurge.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -153,6 +154,7 @@ void MainWindow::buildPractice()
     m_practiceBoard = std::make_unique<PracticeBoard>(m_match, m_markers, m_random, m_sounds, *m_drill);
     m_interaction->setMode(Mode::Practice, m_practiceBoard.get());
     connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
+    connect(m_practice, &PracticePanel::takeBackPressed, this, [this] { m_drill->takeBackDart(); });
 }
 
 void MainWindow::buildPlay(const CheckoutChart& chart)
@@ -177,6 +179,11 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
     m_interaction->setMode(Mode::Play, m_playBoard.get());
     connect(m_play->startButton(), &QPushButton::clicked, m_flow, &MatchFlow::startPressed);
     connect(m_play->quitButton(), &QPushButton::clicked, m_flow, &MatchFlow::quitPressed);
+    connect(m_play->takeBackButton(), &QPushButton::clicked, m_flow, &MatchFlow::takeBackDart);
+    // The player's own choice of "Keep Target Stats" is kept for the next run.
+    for (QCheckBox* keep : {m_play->keepCricketStatsBox(), m_play->keepX01StatsBox()})
+        connect(keep, &QCheckBox::clicked, this,
+                [this](bool checked) { settings::setKeepTargetStats(m_state.currentPlayerId, checked); });
     new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
 }
 
@@ -389,6 +396,7 @@ void MainWindow::resetStats()
         // another player, an open practice set is dropped and a game is
         // left, so that no dart is later stored against a target or game
         // that no longer exists.
+        settings::setKeepTargetStats(*kept, settings::keepTargetStats(m_state.currentPlayerId));
         m_state.setCurrentPlayer(*kept, m_state.currentPlayerName);
         if (gameWasUnderWay)
             m_board->setTakesClicks(false);

@@ -1,5 +1,7 @@
 #include "app/modeswitch.h"
 
+#include "app/settings.h"
+
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
 #include "board/markers.h"
@@ -14,6 +16,7 @@
 #include "store/profilestore.h"
 #include "store/playerstore.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -41,6 +44,8 @@ void ModeSwitch::setPlayerName()
     m_parts.practice.setPlayerName(name);
     m_parts.review.setPlayerName(name);
     m_parts.play.setPlayerName(name);
+    // "Keep Target Stats" as this player last chose it.
+    m_parts.play.keepCricketStatsBox()->setChecked(settings::keepTargetStats(m_parts.state.currentPlayerId));
 }
 
 void ModeSwitch::switchMode(Mode mode)

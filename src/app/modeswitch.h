@@ -49,7 +49,8 @@ public:
     void start();
     // Enters a mode.
     void switchMode(Mode mode);
-    // Shows the current player's name in the panels and on the score boards.
+    // Shows the current player's name in the panels and on the score boards,
+    // and the player's choice of "Keep Target Stats".
     void setPlayerName();
     // The current player or their name changed.
     void playerChanged(bool anotherPlayer);

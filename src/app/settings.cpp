@@ -53,4 +53,24 @@ void writeSetting(const QString& name, const QString& text)
     store.sync();
 }
 
+namespace {
+
+QString keepTargetStatsName(int playerId)
+{
+    return QStringLiteral("KeepTargetStats/%1").arg(playerId);
+}
+
+} // namespace
+
+bool keepTargetStats(int playerId)
+{
+    // Only an explicit "0" unticks the box.
+    return readSetting(keepTargetStatsName(playerId)) != QLatin1String("0");
+}
+
+void setKeepTargetStats(int playerId, bool keep)
+{
+    writeSetting(keepTargetStatsName(playerId), keep ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 } // namespace tavlo::settings

@@ -6,8 +6,9 @@ namespace tavlo {
 
 // The per-user settings store: organisation "Quorvane", application
 // "Tavlo!" (on Linux the file Quorvane/Tavlo!.conf in the XDG config folder).
-// It holds one value, "Units": "in" (the default) or "cm". A store that
-// cannot be read reads as "", and a failed write is silent.
+// It holds "Units": "in" (the default) or "cm", and each player's choice of
+// "Keep Target Stats". A store that cannot be read reads as "", and a failed
+// write is silent.
 namespace settings {
 
 inline const QString unitsName = QStringLiteral("Units");
@@ -26,6 +27,11 @@ void writeSetting(const QString& name, const QString& text);
 
 // Only the exact text "cm" means centimetres.
 inline bool unitsAreCentimetres(const QString& units) { return units == centimetres; }
+
+// "Keep Target Stats" as the player last chose it, under
+// "KeepTargetStats/<player id>"; ticked for a player who never chose.
+bool keepTargetStats(int playerId);
+void setKeepTargetStats(int playerId, bool keep);
 
 // Full path of the settings file, for messages and tests.
 QString settingsFileName();

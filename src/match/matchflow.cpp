@@ -169,6 +169,7 @@ void MatchFlow::showButtons()
     const bool quit = m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
         && m_match.phase != MatchPhase::Connecting;
     m_view.setButtons(caption, enabled, quit);
+    m_view.setTakeBackEnabled(canTakeBackDart());
     emit peerAwaited(awaitingPeer());
 }
 
@@ -388,6 +389,9 @@ void MatchFlow::boardClicked(BoardPoint at, int picture)
 
 void MatchFlow::turnDartPlaced(int index)
 {
+    // A dart taken back while its sound played is not counted.
+    if (index != m_match.dartsPlaced || !darts(m_match.side)[index].visible)
+        return;
     ++m_match.dartsPlaced;
     showButtons();
     const Side side = m_match.side;

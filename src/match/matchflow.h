@@ -60,6 +60,8 @@ public:
     virtual QString sideName(Side side) const = 0;
     // The game options as a network peer set them.
     virtual void setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut) = 0;
+    // Whether a dart marked at this board can be taken back now.
+    virtual void setTakeBackEnabled(bool enabled) { Q_UNUSED(enabled); }
 };
 
 // A game in Play mode: the coordinator of the game's rules (a Game), the
@@ -116,6 +118,11 @@ public:
     // A click on the board in Play mode at a board point, with the flight
     // picture drawn for the dart.
     void boardClicked(BoardPoint at, int picture);
+    // Takes back the last dart marked in the turn at this board, or the
+    // cork dart not yet confirmed, as if it had never been placed.
+    void takeBackDart();
+    // There is such a dart.
+    bool canTakeBackDart() const;
     // A dart of the turn was dragged.
     void dartsMoved();
 
@@ -166,6 +173,8 @@ private:
     void personTurn();
     void showRecommendation();
     void turnDartPlaced(int index);
+    // The dart marked last whose sound is still playing, not yet counted.
+    bool dartAwaitingCount() const;
     void showLiveText();
     void computerTurn();
     void computerDartThrown(int index, BoardPoint landed);

@@ -225,6 +225,11 @@ void PlayPanel::setButtons(const QString& startCaption, bool startEnabled, bool 
     emit buttonsShown();
 }
 
+void PlayPanel::setTakeBackEnabled(bool enabled)
+{
+    m_takeBackButton->setEnabled(enabled);
+}
+
 void PlayPanel::setGameText(const QString& text)
 {
     m_gameText->setText(text);
@@ -255,6 +260,7 @@ void PlayPanel::hideOptions()
         w->setEnabled(false);
     }
     m_gameText->show();
+    m_takeBackButton->show();
 }
 
 void PlayPanel::setScoreColumn(Side side, const QString& text)
@@ -284,6 +290,8 @@ void PlayPanel::setPlayerName(const QString& name)
 void PlayPanel::showOptions(const QString& playerName)
 {
     m_gameText->hide();
+    // Darts are only taken back in a game.
+    m_takeBackButton->hide();
     for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
                        static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->show();

@@ -59,6 +59,7 @@ public:
     void setScoreColumn(Side side, const QString& text) override;
     void setOpponentName(const QString& name) override;
     QString sideName(Side side) const override;
+    void setTakeBackEnabled(bool enabled) override;
 
     // The panel's controls, for the window and the tests.
     QRadioButton* gameButton(int i) const { return m_gameButton.at(i); }
@@ -98,6 +99,7 @@ public:
     QLabel* greetingLabel() const { return m_greetingLabel; }
     QPushButton* startButton() const { return m_startButton; }
     QPushButton* quitButton() const { return m_quitButton; }
+    QPushButton* takeBackButton() const { return m_takeBackButton; }
 
 signals:
     // A step of the game is shown on the two buttons.
@@ -115,6 +117,7 @@ private:
     QGroupBox* buildCricketScoreBoard();
     QGroupBox* buildX01ScoreBoard();
     QHBoxLayout* buildButtons();
+    QPushButton* buildTakeBackButton();
     void followOptionRules();
 
     // The rules of the options follow the buttons' state, however an option
@@ -165,6 +168,7 @@ private:
     QLabel* m_greetingLabel = nullptr;
     QPushButton* m_startButton = nullptr;
     QPushButton* m_quitButton = nullptr;
+    QPushButton* m_takeBackButton = nullptr;
     QButtonGroup* m_gameButtons = nullptr;
     QButtonGroup* m_cricketFormButtons = nullptr;
     QButtonGroup* m_opponentButtons = nullptr;

@@ -86,6 +86,7 @@ PlayPanel::PlayPanel(QWidget* parent)
     box->addWidget(m_greetingLabel, 1);
 
     box->addStretch(0);
+    box->addWidget(buildTakeBackButton());
     box->addLayout(buildButtons());
     followOptionRules();
 }
@@ -120,6 +121,9 @@ QGroupBox* PlayPanel::buildCricketOptions()
     m_cricketFormButton[0]->setChecked(true);
     cricketBox->addLayout(cricketRow);
     m_keepCricketStatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepCricketStatsBox"));
+    // The darts of games are kept unless the player says otherwise: Review,
+    // Progress and the skill "You" grow from them.
+    m_keepCricketStatsBox->setChecked(true);
     cricketBox->addWidget(m_keepCricketStatsBox);
     return m_cricketOptionsGroup;
 }
@@ -135,6 +139,7 @@ QGroupBox* PlayPanel::buildX01Options()
     x01Row->addWidget(m_doubleOutBox);
     x01Box->addLayout(x01Row);
     m_keepX01StatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepX01StatsBox"));
+    m_keepX01StatsBox->setChecked(true);
     x01Box->addWidget(m_keepX01StatsBox);
     m_x01OptionsGroup->hide();
     m_x01OptionsGroup->setEnabled(false);
@@ -317,7 +322,24 @@ QHBoxLayout* PlayPanel::buildButtons()
         buttons->addWidget(b);
     }
     m_quitButton->setEnabled(false);
+    // The focus never rests on "Quit Game", so that no Space or Enter meant
+    // for the game asks to leave it; Escape presses it from the keyboard.
+    m_quitButton->setFocusPolicy(Qt::NoFocus);
     return buttons;
+}
+
+QPushButton* PlayPanel::buildTakeBackButton()
+{
+    m_takeBackButton = new QPushButton(tr("Take Back Dart"));
+    m_takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
+    m_takeBackButton->setFont(look::controlFont());
+    // A click leaves the focus on the board, where the next dart is marked;
+    // Backspace does the same from the keyboard.
+    m_takeBackButton->setFocusPolicy(Qt::NoFocus);
+    m_takeBackButton->setToolTip(tr("Removes the last dart marked (Backspace)"));
+    m_takeBackButton->setEnabled(false);
+    m_takeBackButton->hide();
+    return m_takeBackButton;
 }
 
 } // namespace tavlo

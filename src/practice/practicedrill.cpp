@@ -106,10 +106,48 @@ void PracticeDrill::setStage(Stage stage)
     m_stage = stage;
     // While the darts are being marked a set cannot be confirmed yet.
     m_view.setGoButton(captionOf(stage), stage != Stage::Marking);
+    m_view.setTakeBackEnabled(canTakeBackDart());
+}
+
+bool PracticeDrill::canTakeBackDart() const
+{
+    return m_stage != Stage::Idle && m_dartsPlaced > 0;
+}
+
+void PracticeDrill::dartPlaced()
+{
+    ++m_dartsPlaced;
+    m_view.showNotice(QString());
+    m_view.setTakeBackEnabled(canTakeBackDart());
+}
+
+void PracticeDrill::takeBackDart()
+{
+    if (!canTakeBackDart())
+        return;
+    const int last = --m_dartsPlaced;
+    m_markers.playerDarts[last].visible = false;
+    m_view.setDartFigures(last, unset, unset, unset);
+    if (m_stage == Stage::Ready) {
+        // The set is open again: back to marking, or to the count it is part of.
+        m_view.setSummary(unset, unset, unset);
+        m_view.setGeneralText(QCoreApplication::translate("PracticeDrill", "Shoot for %1").arg(m_target.text));
+        if (m_counting.countingDown || m_counting.countingUp) {
+            setStage(m_counting.countingDown ? Stage::CountingDown : Stage::CountingUp);
+        } else {
+            m_view.setTargetFrameEnabled(false);
+            setStage(Stage::Marking);
+        }
+    } else {
+        m_view.setTakeBackEnabled(canTakeBackDart());
+    }
+    if (m_clearBoard)
+        m_clearBoard();
 }
 
 void PracticeDrill::reset()
 {
+    m_view.showNotice(QString());
     setStage(Stage::Idle);
     m_view.setListsEnabled(true);
     m_view.setTargetFrameEnabled(true);
@@ -225,6 +263,7 @@ void PracticeDrill::startSet()
         m_enableBoard(true);
     m_view.showResults();
     m_dartsPlaced = 0;
+    m_view.setTakeBackEnabled(false);
     showRunningTotals();
     for (int i = 0; i < 3; ++i)
         m_view.setDartFigures(i, unset, unset, unset);
@@ -271,8 +310,8 @@ void PracticeDrill::confirmSet()
             m_counting.countupNext = 1;
         }
     } else {
-        m_prompter.alert(QCoreApplication::translate("PracticeDrill", "Darts Confirmed."),
-                         QCoreApplication::translate("PracticeDrill", "Thank You"));
+        // Said without a box to close: the next set starts at once.
+        m_view.showNotice(QCoreApplication::translate("PracticeDrill", "Darts Confirmed."));
     }
 
     m_view.setListsEnabled(true);

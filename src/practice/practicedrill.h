@@ -43,6 +43,11 @@ public:
     virtual void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) = 0;
     virtual void setSummary(const QString& average, const QString& geometric, const QString& grouping) = 0;
     virtual void setRunningTotals(const RunningTotals& totals) = 0;
+    // Whether a dart of the set can be taken back now.
+    virtual void setTakeBackEnabled(bool enabled) = 0;
+    // A short notice that needs no answer, such as a set's darts being
+    // stored; an empty text clears it.
+    virtual void showNotice(const QString& text) = 0;
     virtual RingChoice selectedRing() const = 0;
     virtual NumberChoice selectedNumber() const = 0;
 };
@@ -90,7 +95,11 @@ public:
     // The darts of the set marked on the board so far, 0 to 3.
     int dartsPlaced() const { return m_dartsPlaced; }
     // A dart of the set has been marked on the board.
-    void dartPlaced() { ++m_dartsPlaced; }
+    void dartPlaced();
+    // Takes back the last dart marked in the set, as if it had never been
+    // placed; nothing when none is.
+    void takeBackDart();
+    bool canTakeBackDart() const;
 
     // The button, dispatched on the stage.
     void goPressed();

@@ -6,12 +6,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
 
 namespace tavlo {
 
 namespace {
+
+// How long a notice stays.
+constexpr int noticeMilliseconds = 4000;
 
 QLabel* valueLabel(const QString& objectName, const QString& text = QStringLiteral("??"))
 {
@@ -47,13 +51,39 @@ PracticePanel::PracticePanel(QWidget* parent)
     m_instructionLabel->setFont(look::messageFont());
     m_instructionLabel->setAlignment(Qt::AlignCenter);
     box->addWidget(m_instructionLabel);
+    // Tells that a set's darts were stored; it goes by itself.
+    m_noticeLabel = new QLabel;
+    m_noticeLabel->setObjectName(QStringLiteral("noticeLabel"));
+    m_noticeLabel->setTextFormat(Qt::PlainText);
+    m_noticeLabel->setFont(look::captionFont());
+    m_noticeLabel->setAlignment(Qt::AlignCenter);
+    QSizePolicy keepsPlace = m_noticeLabel->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    m_noticeLabel->setSizePolicy(keepsPlace);
+    m_noticeLabel->hide();
+    box->addWidget(m_noticeLabel);
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(noticeMilliseconds);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this] { showNotice(QString()); });
 
     box->addWidget(buildSetResults());
     box->addWidget(buildRunningTotals());
     box->addWidget(buildTargetChoice());
+    // Outside the target frame, which is closed while the darts are marked.
+    m_takeBackButton = new QPushButton(tr("Take Back Dart"));
+    m_takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
+    m_takeBackButton->setFont(look::controlFont());
+    // A click leaves the focus on the board, where the next dart is marked;
+    // Backspace does the same from the keyboard.
+    m_takeBackButton->setFocusPolicy(Qt::NoFocus);
+    m_takeBackButton->setToolTip(tr("Removes the last dart marked (Backspace)"));
+    m_takeBackButton->setEnabled(false);
+    box->addWidget(m_takeBackButton);
     box->addStretch(1);
 
     connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
+    connect(m_takeBackButton, &QPushButton::clicked, this, &PracticePanel::takeBackPressed);
 }
 
 // "Set Results": each dart's distance, angle and score, and the set's three
@@ -191,6 +221,21 @@ void PracticePanel::setGoButton(const QString& caption, bool enabled)
     m_goButton->setEnabled(enabled);
     m_goButton->setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     emit goButtonShown();
+}
+
+void PracticePanel::setTakeBackEnabled(bool enabled)
+{
+    m_takeBackButton->setEnabled(enabled);
+}
+
+void PracticePanel::showNotice(const QString& text)
+{
+    m_noticeLabel->setText(text);
+    m_noticeLabel->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        m_noticeTimer->stop();
+    else
+        m_noticeTimer->start();
 }
 
 void PracticePanel::setListsEnabled(bool enabled)

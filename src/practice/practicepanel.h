@@ -9,6 +9,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace tavlo {
 
@@ -28,6 +29,9 @@ public:
     void setDartFigures(int index, const QString& distance, const QString& angle, const QString& score) override;
     void setSummary(const QString& average, const QString& geometric, const QString& grouping) override;
     void setRunningTotals(const RunningTotals& totals) override;
+    void setTakeBackEnabled(bool enabled) override;
+    // The notice stays a few seconds, or until it is cleared.
+    void showNotice(const QString& text) override;
     RingChoice selectedRing() const override;
     NumberChoice selectedNumber() const override;
 
@@ -51,9 +55,12 @@ public:
     QComboBox* ringList() const { return m_ringList; }
     QComboBox* numberList() const { return m_numberList; }
     QPushButton* goButton() const { return m_goButton; }
+    QPushButton* takeBackButton() const { return m_takeBackButton; }
+    QLabel* noticeLabel() const { return m_noticeLabel; }
 
 signals:
     void goPressed();
+    void takeBackPressed();
     // A stage of the drill is shown on the button.
     void goButtonShown();
 
@@ -84,6 +91,9 @@ private:
     QComboBox* m_ringList = nullptr;
     QComboBox* m_numberList = nullptr;
     QPushButton* m_goButton = nullptr;
+    QPushButton* m_takeBackButton = nullptr;
+    QLabel* m_noticeLabel = nullptr;
+    QTimer* m_noticeTimer = nullptr;
 };
 
 } // namespace tavlo

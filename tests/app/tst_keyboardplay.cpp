@@ -197,7 +197,8 @@ void TestKeyboardPlay::aPracticeSetIsConfirmedFromTheKeyboard()
     if (fromTheBoard)
         board()->setFocus(Qt::MouseFocusReason);
     this->key(Qt::Key(key));
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Darts Confirmed."));
+    QCOMPARE(practice()->noticeLabel()->text(), QStringLiteral("Darts Confirmed."));
+    QVERIFY(m_w.prompter->shown.isEmpty());
     QCOMPARE(practice()->goButton()->text(), QStringLiteral("Go"));
     QCOMPARE(focused(), practice()->goButton());
 }

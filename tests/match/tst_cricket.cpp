@@ -229,7 +229,7 @@ void TestCricket::theComputerPlaysCricketToTheEnd()
 
 void TestCricket::thePlayerIsShownTheRecommendedTarget()
 {
-    QTest::mouseClick(panel()->keepCricketStatsBox(), Qt::LeftButton);
+    QVERIFY(panel()->keepCricketStatsBox()->isChecked()); // as for every new player
     startAgainstBob(false);
     // Nothing marked yet: the bull first.
     const Marker& first = m_w.main->parts().markers.targets[0];

@@ -185,8 +185,10 @@ void TestPlay::theOptionsFollowTheirRules()
     choose(panel()->gameButton(1));
     QVERIFY(panel()->doubleInBox()->isChecked() && panel()->doubleOutBox()->isChecked());
     QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("301"));
+    // Both boxes are ticked for a new player; unticking one unticks both.
+    QVERIFY(panel()->keepX01StatsBox()->isChecked() && panel()->keepCricketStatsBox()->isChecked());
     choose(panel()->keepX01StatsBox());
-    QVERIFY(panel()->keepCricketStatsBox()->isChecked());
+    QVERIFY(!panel()->keepCricketStatsBox()->isChecked());
     choose(panel()->opponentButton(1));
     QVERIFY(!panel()->skillChoiceGroup()->isEnabled());
     choose(panel()->opponentButton(0));
@@ -198,6 +200,7 @@ void TestPlay::theOptionsFollowTheirRules()
 void TestPlay::twoPersonsPlay501WithDoubleOutToTheEnd()
 {
     choose(panel()->gameButton(2));
+    choose(panel()->keepX01StatsBox()); // off: no dart is kept
     startAgainst("Bob");
     QCOMPARE(panel()->startButton()->text(), QStringLiteral("Confirm Dart"));
     QVERIFY(!panel()->startButton()->isEnabled());
@@ -368,7 +371,7 @@ void TestPlay::bustsAndFinishesFollowTheOutRules()
 void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
 {
     choose(panel()->gameButton(2));
-    choose(panel()->keepX01StatsBox());
+    QVERIFY(panel()->keepX01StatsBox()->isChecked()); // as for every new player
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -385,7 +388,7 @@ void TestPlay::aTurnWithOneDartCountsOnlyThatDart()
 void TestPlay::resetStatsLeavesTheGameWhoseRecordItDeleted()
 {
     choose(panel()->gameButton(2));
-    choose(panel()->keepX01StatsBox());
+    QVERIFY(panel()->keepX01StatsBox()->isChecked()); // as for every new player
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -654,7 +657,7 @@ void TestPlay::corkDistancesAreShownAndComparedInTheUnit()
 void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
 {
     choose(panel()->gameButton(2));
-    choose(panel()->keepX01StatsBox());
+    QVERIFY(panel()->keepX01StatsBox()->isChecked()); // as for every new player
     startAgainst("Bob");
     QVERIFY(m_w.main->parts().markers.targets[0].visible); // the bull, for the cork
     cork({0, 30}, {0, 5});
@@ -693,7 +696,7 @@ void TestPlay::keepTargetStatsRecordsThePlayersDartsWithTheirTargets()
 void TestPlay::aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts()
 {
     choose(panel()->gameButton(2));
-    choose(panel()->keepX01StatsBox());
+    QVERIFY(panel()->keepX01StatsBox()->isChecked()); // as for every new player
     startAgainst("Bob");
     cork({0, 30}, {0, 5});
     press();
@@ -724,6 +727,8 @@ void TestPlay::aGameEndThatCannotBeStoredIsRetriedAndStoredOnce()
 {
     QFETCH(int, trouble);
     const int ann = m_w.state->currentPlayerId;
+    // No dart is kept, so the trouble meets the game's end alone.
+    panel()->keepCricketStatsBox()->setChecked(false);
     playTo32(false);
     WriteTrouble failing(*m_w.db, WriteTrouble::Kind(trouble));
     QVERIFY(failing.begin(QStringLiteral("games")));

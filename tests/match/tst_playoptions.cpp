@@ -97,6 +97,10 @@ void TestPlayOptions::everyWayOfChoosingAnOptionAppliesItsRules()
     PlayPanel clicked;
     PlayPanel chosen;
     for (PlayPanel* panel : {&clicked, &chosen}) {
+        // Ticked for a new player; as for one who unticked them, so that a
+        // step can tick them.
+        QVERIFY(panel->keepCricketStatsBox()->isChecked() && panel->keepX01StatsBox()->isChecked());
+        panel->keepCricketStatsBox()->setChecked(false);
         panel->showYouAvailability(315);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));

@@ -222,7 +222,7 @@ bool play501(Copy& me, bool ann)
 {
     // Bob picks 501 too, for its statistics box; the server's game rules.
     me.chooseGame(2);
-    me.panel()->keepX01StatsBox()->click();
+    // Ticked for every new player.
     STEP(me.panel()->keepX01StatsBox()->isChecked());
     STEP(me.connect());
     STEP(me.panel()->x01ScoreGroup()->isVisible());
@@ -295,8 +295,8 @@ bool play501(Copy& me, bool ann)
 bool playCricket(Copy& me, bool ann)
 {
     me.chooseGame(0);
-    // Each player keeps the statistics of this game's darts.
-    me.panel()->keepCricketStatsBox()->click();
+    // Each player keeps the statistics of this game's darts, as every new
+    // player does.
     STEP(me.panel()->keepCricketStatsBox()->isChecked());
     STEP(me.connect());
     STEP(me.panel()->cricketScoreGroup()->isVisible());

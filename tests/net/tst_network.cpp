@@ -1262,6 +1262,9 @@ void TestNetwork::aTurnSentOutOfStepIsIgnored()
     QFETCH(QString, when);
     Copy ann;
     QVERIFY(ann.open(QStringLiteral("Ann")));
+    // Ann keeps no darts: the rows stored are the game's alone, which only
+    // a stray turn taken for hers could change.
+    ann.panel()->keepCricketStatsBox()->setChecked(false);
     CallingPeer zed(ann);
     // 301 without double in or out.
     QVERIFY(zed.connect(1, freePort()));

@@ -16,6 +16,7 @@
 #include "support/modal.h"
 #include "support/windowundertest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -216,9 +217,11 @@ void TestPractice::aCompleteSetIsScoredShownAndStored()
     QVERIFY(darts().isEmpty()); // nothing stored before the set is confirmed
 
     pressGo();
-    QCOMPARE(m_w.prompter->last().kind, Shown::Alert);
-    QCOMPARE(m_w.prompter->last().text, QStringLiteral("Darts Confirmed."));
-    QCOMPARE(m_w.prompter->last().title, QStringLiteral("Thank You"));
+    // Said on the panel, with no box to close.
+    QVERIFY(m_w.prompter->shown.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(panel()->noticeLabel()->isVisible());
+    QCOMPARE(panel()->noticeLabel()->text(), QStringLiteral("Darts Confirmed."));
     const QList<StoredDart> stored = darts();
     QCOMPARE(stored.size(), 3);
     QCOMPARE(stored[0].seq, 0);

@@ -61,6 +61,8 @@ public:
         summary = {average, geometric, grouping};
     }
     void setRunningTotals(const RunningTotals& shown) override { totals = shown; }
+    void setTakeBackEnabled(bool enabled) override { takeBackEnabled = enabled; }
+    void showNotice(const QString& text) override { notice = text; }
     RingChoice selectedRing() const override { return ring; }
     NumberChoice selectedNumber() const override { return number; }
 
@@ -76,6 +78,8 @@ public:
     std::array<Figures, 3> figures;
     std::array<QString, 3> summary;
     RunningTotals totals;
+    bool takeBackEnabled = false;
+    QString notice;
 
     RingChoice ring = RingChoice::Random;
     NumberChoice number;
@@ -507,8 +511,9 @@ void TestPracticeDrill::aWriteThatFailsStoresNothingAndTheRetryStoresOnce()
         throwSet({{{0, 118}, {10, 148}, {0, -200}}});
         pressGo();
     }
-    QCOMPARE(m_prompter.last().text, QStringLiteral("Darts Confirmed."));
-    QCOMPARE(m_prompter.shown.size(), 1);
+    // The stored set is told without a box to close.
+    QVERIFY(m_prompter.shown.isEmpty());
+    QCOMPARE(m_view.notice, QStringLiteral("Darts Confirmed."));
     QCOMPARE(rows(targetsOfAnn), 1);
     QCOMPARE(rows(dartsOfAnn), 3);
 }
