@@ -83,7 +83,7 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
     // The keys that reach the window unused: Enter, Backspace and Escape.
     m_window->installEventFilter(this);
     // Enter presses the focused button that carries the game on, as Space
-    // does; "Quit Game" answers Space only.
+    // does, also when it starts a game or a set.
     m_play.startButton()->setAutoDefault(true);
     m_practice.goButton()->setAutoDefault(true);
     // At once, so that no key pressed next finds the focus where a disabled
