@@ -35,6 +35,7 @@ public:
     bool optionsShown = true;
     QString opponentName;
     std::array<QString, 2> columns;
+    MatchFigures figures;
 
     GameOptions gameOptions() const override { return options; }
     void setButtons(const QString& startCaption, bool start, bool quit) override
@@ -57,6 +58,7 @@ public:
     void setOpponentName(const QString& name) override { opponentName = name; }
     QString sideName(Side side) const override { return side == Side::Player ? QStringLiteral("Ann") : opponentName; }
     void setGameSettings(GameType game, bool, bool, bool) override { options.game = game; }
+    void showMatchFigures(const MatchFigures& f) override { figures = f; }
 };
 
 // A remote opponent the test speaks for: it notes what the match told it,
