@@ -17,6 +17,7 @@
 #include "support/writetrouble.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace tavlo;
@@ -163,6 +164,10 @@ private slots:
     void aPeerThatQuitsLeavesTheGame();
     void aPeerGoneFreezesTheGameUntilQuitGame();
 
+    void aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating();
+    void quittingBetweenLegsAsksToAbandonTheMatch();
+    void aNetworkGameIsOneLegWhateverTheFormat();
+
 private:
     void start(OpponentKind kind);
     void click(BoardPoint at) { m_flow->boardClicked(at, 0); }
@@ -174,6 +179,10 @@ private:
     // The remote game of 301 played to this side's win.
     void winRemoteGame();
     MatchPhase phase() const { return m_match.phase; }
+    // 301 at this board: a side scores 180 and then 121 to win in six
+    // darts, while the other misses the board.
+    void winLegAgainstMisses(Side winner);
+    int gamesWithResult(const QString& result);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
@@ -549,6 +558,105 @@ void TestMatchFlow::aPeerGoneFreezesTheGameUntilQuitGame()
     QCOMPARE(m_view.caption, MatchFlow::startGameCaption());
     QVERIFY(m_view.startEnabled);
     QVERIFY(m_view.optionsShown);
+}
+
+void TestMatchFlow::winLegAgainstMisses(Side winner)
+{
+    const auto throwTurn = [this, winner](const QList<BoardPoint>& darts) {
+        turn(m_match.side == winner ? darts : QList<BoardPoint>{outside, outside, outside});
+    };
+    if (m_match.side != winner)
+        throwTurn({});
+    throwTurn({T20, T20, T20});
+    throwTurn({});
+    throwTurn({T20, T17, S10});
+}
+
+int TestMatchFlow::gamesWithResult(const QString& result)
+{
+    QSqlQuery q(m_db->connection());
+    q.prepare(QStringLiteral("select count(*) from games where result = ?"));
+    q.addBindValue(result);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+void TestMatchFlow::aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating()
+{
+    m_view.options.format = MatchFormat{2, 0};
+    start(OpponentKind::Person);
+    click(outside); // Bob's cork dart
+    press();
+    click(bull); // Ann's: Ann begins the first leg
+    press();
+    press();
+    QCOMPARE(m_match.side, Side::Player);
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 0-0"));
+
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::LegOver);
+    QCOMPARE(m_view.caption, MatchFlow::nextLegCaption());
+    QVERIFY(m_view.startEnabled);
+    QVERIFY2(m_view.text.contains(QLatin1String("Ann won leg 1.")), qPrintable(m_view.text));
+    QVERIFY(m_view.text.contains(QLatin1String("Legs 0-1")));
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 0-1"));
+    QCOMPARE(m_prompter->shown.size(), 0); // no box between legs
+
+    // The next leg needs no cork throw: Bob throws first.
+    press();
+    QCOMPARE(phase(), MatchPhase::Marking);
+    QCOMPARE(m_match.side, Side::Opponent);
+    QCOMPARE(m_view.columns, (std::array<QString, 2>{QStringLiteral("301"), QStringLiteral("301")}));
+    winLegAgainstMisses(Side::Opponent);
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 1-1"));
+
+    press();
+    QCOMPARE(m_match.side, Side::Player);
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::GameOver);
+    QCOMPARE(m_view.caption, MatchFlow::playAgainCaption());
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Ann won the match!"));
+    QVERIFY(m_view.text.contains(QLatin1String("Legs 1-2")));
+    QCOMPARE(gamesWithResult(QStringLiteral("W")), 2);
+    QCOMPARE(gamesWithResult(QStringLiteral("L")), 1);
+
+    // Ann: 301 in six darts twice and three misses in the leg she lost;
+    // Bob: three misses in each of the legs he lost and 301 in six darts.
+    QCOMPARE(m_view.figures.match[sideIndex(Side::Player)], QStringLiteral("120.40"));
+    QCOMPARE(m_view.figures.match[sideIndex(Side::Opponent)], QStringLiteral("75.25"));
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.bestLeg, std::optional<int>(6));
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.legsWon, 2);
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.oneEighties, 2);
+}
+
+void TestMatchFlow::quittingBetweenLegsAsksToAbandonTheMatch()
+{
+    m_view.options.format = MatchFormat{3, 0};
+    start(OpponentKind::Person);
+    click(outside);
+    press();
+    click(bull);
+    press();
+    press();
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::LegOver);
+
+    m_prompter->answers = {false};
+    m_flow->quitPressed();
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Abandon the match in progress?"));
+    QCOMPARE(phase(), MatchPhase::LegOver);
+    m_prompter->answers = {true};
+    m_flow->quitPressed();
+    QCOMPARE(phase(), MatchPhase::Idle);
+    QVERIFY(m_view.optionsShown);
+}
+
+void TestMatchFlow::aNetworkGameIsOneLegWhateverTheFormat()
+{
+    m_view.options.format = MatchFormat{3, 2};
+    winRemoteGame();
+    QCOMPARE(phase(), MatchPhase::GameOver);
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Ann won!"));
+    QVERIFY(m_view.figures.score.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMatchFlow)
