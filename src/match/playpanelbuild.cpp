@@ -207,8 +207,8 @@ QWidget* PlayPanel::buildMatchFigures()
     for (auto [caption, figures] : {std::pair{m_legFiguresCaption, &m_legFigure},
                                     std::pair{m_matchFiguresCaption, &m_matchFigure}}) {
         caption->setAlignment(Qt::AlignCenter);
-        (*figures)[left]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        (*figures)[right]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*figures)[left]->setAlignment(Qt::AlignCenter);
+        (*figures)[right]->setAlignment(Qt::AlignCenter);
         for (QLabel* l : {caption, (*figures)[left], (*figures)[right]})
             l->setFont(look::controlFont());
         grid->addWidget((*figures)[left], row, 0);
