@@ -139,6 +139,8 @@ const BoardPoint outside{0, 215};
 const BoardPoint T20 = aimPoint(TargetRing::Triple, 20);
 const BoardPoint T17 = aimPoint(TargetRing::Triple, 17);
 const BoardPoint S10 = aimPoint(TargetRing::Single, 10);
+const BoardPoint S11 = aimPoint(TargetRing::Single, 11);
+const BoardPoint D20 = aimPoint(TargetRing::Double, 20);
 
 } // namespace
 
@@ -167,6 +169,8 @@ private slots:
     void aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating();
     void quittingBetweenLegsAsksToAbandonTheMatch();
     void aNetworkGameIsOneLegWhateverTheFormat();
+    void theFiguresCountEachDartAsTheRulesDo_data();
+    void theFiguresCountEachDartAsTheRulesDo();
 
 private:
     void start(OpponentKind kind);
@@ -657,6 +661,63 @@ void TestMatchFlow::aNetworkGameIsOneLegWhateverTheFormat()
     QCOMPARE(phase(), MatchPhase::GameOver);
     QCOMPARE(m_prompter->last().text, QStringLiteral("Ann won!"));
     QVERIFY(m_view.figures.score.isEmpty());
+}
+
+using Turns = QList<QList<BoardPoint>>;
+
+void TestMatchFlow::theFiguresCountEachDartAsTheRulesDo_data()
+{
+    QTest::addColumn<bool>("doubleIn");
+    QTest::addColumn<bool>("doubleOut");
+    QTest::addColumn<Turns>("turns");
+    QTest::addColumn<int>("darts");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("dartsAtDouble");
+    QTest::addColumn<int>("highestCheckout");
+
+    QTest::newRow("darts before doubling in score nothing but count")
+        << true << false << Turns{{outside, T20, D20}} << 3 << 40 << 0 << 0;
+    // 121 left: the first T20 leaves 61, the second 1, a bust; the third
+    // dart is not thrown.
+    QTest::newRow("a bust turn scores nothing but its thrown darts count")
+        << false << true << Turns{{T20, T20, T20}, {T20, T20, T20}} << 5 << 180 << 0 << 0;
+    // 121 left: T20 and S11 leave 50, a finish on the bull's double.
+    QTest::newRow("a checkout on the bull is a dart at a double and the highest checkout")
+        << false << true << Turns{{T20, T20, T20}, {T20, S11, bull}} << 6 << 301 << 1 << 121;
+    QTest::newRow("without double out no dart is at a double")
+        << false << false << Turns{{T20, T20, T20}, {T20, T17, S10}} << 6 << 301 << 0 << 121;
+}
+
+void TestMatchFlow::theFiguresCountEachDartAsTheRulesDo()
+{
+    QFETCH(bool, doubleIn);
+    QFETCH(bool, doubleOut);
+    QFETCH(Turns, turns);
+    QFETCH(int, darts);
+    QFETCH(int, points);
+    QFETCH(int, dartsAtDouble);
+    QFETCH(int, highestCheckout);
+
+    m_view.options.doubleIn = doubleIn;
+    m_view.options.doubleOut = doubleOut;
+    start(OpponentKind::Person);
+    click(outside);
+    press();
+    click(bull);
+    press();
+    press();
+    for (const QList<BoardPoint>& darts : turns) {
+        QCOMPARE(m_match.side, Side::Player);
+        turn(darts);
+        if (phase() == MatchPhase::Marking)
+            turn({outside, outside, outside}); // Bob
+    }
+    const X01Statistics s = m_flow->matchFigures(Side::Player).x01;
+    QCOMPARE(s.darts, darts);
+    QCOMPARE(s.points, points);
+    QCOMPARE(s.dartsAtDouble, dartsAtDouble);
+    QCOMPARE(s.highestCheckout, highestCheckout);
+    QCOMPARE(s.checkouts, doubleOut && highestCheckout > 0 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestMatchFlow)
