@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -214,6 +215,7 @@ GameOptions PlayPanel::gameOptions() const
     o.opponent = opponentOf(m_opponentButtons->checkedId());
     o.skill = skillOf(m_skillButtons->checkedId());
     o.mood = m_moodSlider->value();
+    o.format = MatchFormat{m_legsSpin->value(), m_setsBox->isChecked() ? m_setsSpin->value() : 0};
     return o;
 }
 
@@ -254,8 +256,8 @@ QString PlayPanel::sideName(Side side) const
 void PlayPanel::hideOptions()
 {
     for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_cricketOptionsGroup),
-                       static_cast<QWidget*>(m_x01OptionsGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
-                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
+                       static_cast<QWidget*>(m_x01OptionsGroup), static_cast<QWidget*>(m_matchFormatGroup),
+                       static_cast<QWidget*>(m_opponentChoiceGroup), static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->hide();
         w->setEnabled(false);
     }
@@ -292,11 +294,12 @@ void PlayPanel::showOptions(const QString& playerName)
     m_gameText->hide();
     // Darts are only taken back in a game.
     m_takeBackButton->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
-                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_matchFormatGroup),
+                       static_cast<QWidget*>(m_opponentChoiceGroup), static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->show();
         w->setEnabled(true);
     }
+    m_matchFiguresBox->hide();
     applySkillRule();
     for (QGroupBox* board : {m_cricketScoreGroup, m_x01ScoreGroup}) {
         board->hide();
@@ -316,6 +319,25 @@ void PlayPanel::showOptions(const QString& playerName)
         m_cricketOptionsGroup->hide();
         m_cricketOptionsGroup->setEnabled(false);
     }
+}
+
+void PlayPanel::showMatchFigures(const MatchFigures& figures)
+{
+    m_matchScoreLabel->setText(figures.score);
+    m_matchScoreLabel->setVisible(!figures.score.isEmpty());
+    m_legFiguresCaption->setText(figures.legCaption);
+    m_matchFiguresCaption->setText(figures.matchCaption);
+    for (int i = 0; i < 2; ++i) {
+        m_legFigure[i]->setText(figures.leg[i]);
+        m_matchFigure[i]->setText(figures.match[i]);
+    }
+    const bool leg = !figures.legCaption.isEmpty();
+    const bool match = !figures.matchCaption.isEmpty();
+    for (QLabel* l : {m_legFiguresCaption, m_legFigure[0], m_legFigure[1]})
+        l->setVisible(leg);
+    for (QLabel* l : {m_matchFiguresCaption, m_matchFigure[0], m_matchFigure[1]})
+        l->setVisible(match);
+    m_matchFiguresBox->setVisible(leg || match || !figures.score.isEmpty());
 }
 
 void PlayPanel::showYouAvailability(int sampleCount)

@@ -58,6 +58,9 @@ void X01Game::start()
     m_doubledIn = {!m_options.doubleIn, !m_options.doubleIn};
     m_remaining = score;
     m_bestSet = 0;
+    m_legs = {};
+    for (X01Leg& leg : m_legs)
+        leg.doubleOut = m_options.doubleOut;
     m_view.showX01Board(score);
 }
 
@@ -190,6 +193,11 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;
+    X01Turn turn{m_scoreHistory[i].last(), {}, result == X01Outcome::Bust};
+    for (const int d : counting.darts)
+        turn.dartPoints.push_back(d >= counting.firstCounting ? markerScore(darts[d].rect).points() : 0);
+    m_legs[i].turns.push_back(std::move(turn));
+    m_legs[i].won = outcome.won;
     // Points decide the applause: 60, 100 and 140.
     const int points = outcome.points;
     if (points >= 140)
@@ -213,6 +221,11 @@ void X01Game::showWinner(Side side)
 {
     // The column of scores ends with the word under its last figure.
     m_view.setScoreColumn(side, QCoreApplication::translate("X01Game", "%1\nWinner!").arg(m_view.scoreColumn(side)));
+}
+
+LegFigures X01Game::legFigures(Side side) const
+{
+    return {x01Statistics({m_legs[sideIndex(side)]}), {}};
 }
 
 int X01Game::playerPoints(Side winner) const

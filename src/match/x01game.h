@@ -37,6 +37,7 @@ public:
     void showWinner(Side side) override;
     int playerPoints(Side winner) const override;
     int bestSet() const override { return m_bestSet; }
+    LegFigures legFigures(Side side) const override;
 
     // The score left after each confirmed turn, from the start score.
     const std::array<QList<int>, 2>& scoreHistory() const { return m_scoreHistory; }
@@ -69,6 +70,8 @@ private:
 
     std::array<QList<int>, 2> m_scoreHistory;
     std::array<bool, 2> m_doubledIn{true, true};
+    // Each side's confirmed turns as the figures count them.
+    std::array<X01Leg, 2> m_legs;
     int m_remaining = 0;
     int m_bestSet = 0;
 };
