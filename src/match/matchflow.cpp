@@ -157,6 +157,9 @@ void MatchFlow::showButtons()
     case MatchPhase::Marking:
         enabled = m_match.dartsPlaced > 0;
         break;
+    case MatchPhase::Typing:
+        enabled = true;
+        break;
     case MatchPhase::GameOver:
     case MatchPhase::RematchOffered:
         caption = playAgainCaption();
@@ -202,6 +205,9 @@ void MatchFlow::startPressed()
         break;
     case MatchPhase::TurnReview:
         confirmTurn();
+        break;
+    case MatchPhase::Typing:
+        confirmTypedTurn();
         break;
     case MatchPhase::Starting:
     case MatchPhase::Connecting:
@@ -342,6 +348,10 @@ void MatchFlow::personTurn()
     const Side side = m_match.side;
     ++m_markedTurns;
     m_match.dartsPlaced = 0;
+    if (typesAtThisBoard(side)) {
+        typedTurn();
+        return;
+    }
     moveTo(MatchPhase::Marking);
     m_view.setGameText(m_game->turnPrompt(side, m_view.sideName(side)));
     showRecommendation();
@@ -422,7 +432,11 @@ void MatchFlow::confirmTurn()
         return;
     if (remoteGame() && side == Side::Player)
         m_remote->turnConfirmed(darts(Side::Player));
-    const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
+    settleTurn(side, m_game->confirm(side, noticeName(side), darts(side)));
+}
+
+void MatchFlow::settleTurn(Side side, const TurnOutcome& outcome)
+{
     if (outcome.won) {
         gameEnd(outcome);
         return;

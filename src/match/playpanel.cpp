@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 #include "board/markerpictures.h"
+#include "match/typedturnentry.h"
 #include "opponent/skillprofile.h"
 
 #include <QButtonGroup>
@@ -60,9 +61,12 @@ void PlayPanel::followOptionRules()
             gameChosen(id);
     });
     connect(m_opponentButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             applySkillRule();
+            applyTypedScoreRule();
+        }
     });
+    applyTypedScoreRule();
     connect(m_skillButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             skillChosen(id);
@@ -115,6 +119,11 @@ void PlayPanel::applySkillRule()
     const bool mood = computer && skillOf(m_skillButtons->checkedId()) == SkillLevel::You;
     m_moodGroup->setVisible(mood);
     m_moodGroup->setEnabled(mood);
+}
+
+void PlayPanel::applyTypedScoreRule()
+{
+    m_typeOpponentScoreBox->setEnabled(opponentOf(m_opponentButtons->checkedId()) == OpponentKind::Person);
 }
 
 void PlayPanel::skillChosen(int id)
@@ -214,6 +223,9 @@ GameOptions PlayPanel::gameOptions() const
     o.opponent = opponentOf(m_opponentButtons->checkedId());
     o.skill = skillOf(m_skillButtons->checkedId());
     o.mood = m_moodSlider->value();
+    // Only '01 turns are typed, and the opponent's only by a person.
+    o.typedScores = {isX01(o.game) && o.opponent == OpponentKind::Person && m_typeOpponentScoreBox->isChecked(),
+                     isX01(o.game) && m_typePlayerScoreBox->isChecked()};
     return o;
 }
 
@@ -244,6 +256,27 @@ void PlayPanel::setOpponentName(const QString& name)
 QString PlayPanel::sideName(Side side) const
 {
     return (side == Side::Opponent ? m_opponentCricketName : m_playerCricketName)->fullText();
+}
+
+void PlayPanel::showTypedEntry(const TypedTurnStart& start)
+{
+    m_typedTurnEntry->begin(start);
+}
+
+void PlayPanel::hideTypedEntry()
+{
+    m_typedTurnEntry->hide();
+    m_typedTurnEntry->setEnabled(false);
+}
+
+TypedEntry PlayPanel::typedEntry() const
+{
+    return m_typedTurnEntry->entry();
+}
+
+void PlayPanel::showTypedRefusal(const QString& why)
+{
+    m_typedTurnEntry->showRefusal(why);
 }
 
 void PlayPanel::hideOptions()
@@ -284,6 +317,7 @@ void PlayPanel::setPlayerName(const QString& name)
 void PlayPanel::showOptions(const QString& playerName)
 {
     m_gameText->hide();
+    hideTypedEntry();
     for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
                        static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->show();

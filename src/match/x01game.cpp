@@ -162,23 +162,60 @@ QList<int> X01Game::countedDarts(Side side, const Markers& darts) const
 
 TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers& darts)
 {
-    const int i = sideIndex(side);
     const Counting counting = count(side, darts);
-    if (!m_doubledIn[i]) {
-        if (counting.firstCounting > 2) {
-            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
-                             pickTitle(didNotDoubleInTitles()));
-        } else {
-            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
-                             pickTitle(doubledInTitles()));
-            m_doubledIn[i] = true;
-        }
-    }
-    TurnOutcome outcome;
+    if (!m_doubledIn[sideIndex(side)])
+        tellDoubleIn(side, noticeName, counting.firstCounting <= 2);
+    TurnOutcome outcome = settle(side, noticeName, counting.points, counting.remaining, counting.lastMultiplier);
     outcome.countedDarts = counting.darts;
-    outcome.points = counting.points;
-    m_remaining = counting.remaining;
-    const int lastMultiplier = counting.lastMultiplier;
+    return outcome;
+}
+
+TypedTurnStart X01Game::typedTurnStart(Side side) const
+{
+    const int i = sideIndex(side);
+    return TypedTurnStart{m_scoreHistory[i].last(), m_doubledIn[i], m_options.doubleOut};
+}
+
+QString X01Game::typedTurnPrompt(Side side, const QString& name) const
+{
+    const int i = sideIndex(side);
+    return QCoreApplication::translate("X01Game",
+                                       "\n%1: Throw your darts, type the points they scored, and click \"Ok\"")
+               .arg(name)
+        + turnStartHints(m_scoreHistory[i].last(), m_doubledIn[i], outRule(), m_chart);
+}
+
+TurnOutcome X01Game::confirmTyped(Side side, const QString& noticeName, const TypedTurn& turn)
+{
+    const TypedTurnStart start = typedTurnStart(side);
+    if (!start.doubledIn)
+        tellDoubleIn(side, noticeName, turn.doublesIn);
+    const int points = start.doubledIn || turn.doublesIn ? turn.total : 0;
+    // Only a double's multiplier matters to the bust rule.
+    TurnOutcome outcome = settle(side, noticeName, points, start.left - points, turn.lastDouble ? 2 : 1);
+    for (int d = 0; d < turn.darts; ++d)
+        outcome.countedDarts << d;
+    return outcome;
+}
+
+void X01Game::tellDoubleIn(Side side, const QString& noticeName, bool doubled)
+{
+    if (!doubled) {
+        m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
+                         pickTitle(didNotDoubleInTitles()));
+        return;
+    }
+    m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
+                     pickTitle(doubledInTitles()));
+    m_doubledIn[sideIndex(side)] = true;
+}
+
+TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier)
+{
+    const int i = sideIndex(side);
+    TurnOutcome outcome;
+    outcome.points = points;
+    m_remaining = remaining;
 
     const X01Outcome result = checkBustOrWin01(m_remaining, m_options.doubleOut, lastMultiplier);
     // A busted turn is no set of the game, however many points it counted.
@@ -191,7 +228,6 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     }
     outcome.won = result == X01Outcome::Win;
     // Points decide the applause: 60, 100 and 140.
-    const int points = outcome.points;
     if (points >= 140)
         outcome.applause = Sound::Applause140;
     else if (points >= 100)
