@@ -76,7 +76,7 @@ TypedTurnEntry::TypedTurnEntry(QWidget* parent)
     totalRow->addWidget(m_totalEdit);
     box->addLayout(totalRow);
 
-    m_doubledIn = buildYesNo(tr("Doubled in this turn?"), QStringLiteral("typedDoubledIn"));
+    m_doubledIn = buildYesNo(tr("Doubled in?"), QStringLiteral("typedDoubledIn"));
     box->addWidget(m_doubledIn.row);
     m_lastDouble = buildYesNo(tr("Last dart a double?"), QStringLiteral("typedLastDouble"));
     box->addWidget(m_lastDouble.row);
@@ -87,7 +87,7 @@ TypedTurnEntry::TypedTurnEntry(QWidget* parent)
     m_dartsGroup = new QButtonGroup(this);
     for (int darts = 1; darts <= 3; ++darts) {
         QRadioButton* b = answerButton(QString::number(darts), QStringLiteral("typedDarts_%1").arg(darts));
-        b->setAccessibleName(tr("%n dart(s) used", nullptr, darts));
+        b->setAccessibleDescription(tr("Darts used:"));
         m_dartsButton[std::size_t(darts - 1)] = b;
         m_dartsGroup->addButton(b, darts);
         dartsLayout->addWidget(b);
@@ -118,8 +118,9 @@ TypedTurnEntry::YesNo TypedTurnEntry::buildYesNo(const QString& question, const 
     q.group = new QButtonGroup(this);
     q.yes = answerButton(tr("Yes"), objectName + QStringLiteral("_yes"));
     q.no = answerButton(tr("No"), objectName + QStringLiteral("_no"));
-    q.yes->setAccessibleName(question + QLatin1Char(' ') + tr("Yes"));
-    q.no->setAccessibleName(question + QLatin1Char(' ') + tr("No"));
+    // An answer is named by its caption; the question describes it.
+    q.yes->setAccessibleDescription(question);
+    q.no->setAccessibleDescription(question);
     q.group->addButton(q.yes);
     q.group->addButton(q.no);
     layout->addWidget(q.yes);
