@@ -96,6 +96,7 @@ QWidget* KeyboardPlay::carryOnWidget() const
     case MatchPhase::CorkPlaced:
     case MatchPhase::CorkResult:
     case MatchPhase::TurnReview:
+    case MatchPhase::LegOver:
     case MatchPhase::GameOver:
     case MatchPhase::RematchAwaited:
     case MatchPhase::RematchOffered:

@@ -38,6 +38,7 @@ CricketGame::CricketGame(bool simple, PlayView& view)
 void CricketGame::start()
 {
     m_marks = CricketMarks{};
+    m_rounds = {};
     m_view.showCricketBoard(m_simple);
     m_view.highlightSide(std::nullopt);
 }
@@ -151,6 +152,7 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
         }
     }
     outcome.won = cricketWon(m_marks, m_simple, side);
+    m_rounds[sideIndex(side)].push_back(turnMarks);
     // Marks decide the applause: 3, 6 and 8.
     if (turnMarks >= 8)
         outcome.applause = Sound::Applause140;
@@ -159,6 +161,11 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
     else if (turnMarks >= 3)
         outcome.applause = Sound::Applause60;
     return outcome;
+}
+
+LegFigures CricketGame::legFigures(Side side) const
+{
+    return {{}, cricketStatistics(m_rounds[sideIndex(side)])};
 }
 
 int CricketGame::playerPoints(Side) const

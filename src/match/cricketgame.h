@@ -3,6 +3,9 @@
 #include "match/cricketrules.h"
 #include "match/game.h"
 
+#include <array>
+#include <vector>
+
 namespace tavlo {
 
 class PlayView;
@@ -31,11 +34,14 @@ public:
     int bestSet() const override { return 0; }
 
     const CricketMarks& marks() const { return m_marks; }
+    LegFigures legFigures(Side side) const override;
 
 private:
     bool m_simple;
     PlayView& m_view;
     CricketMarks m_marks;
+    // The marks each side made in each of its rounds.
+    std::array<std::vector<int>, 2> m_rounds;
 };
 
 } // namespace tavlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/legstatistics.h"
 #include "board/geometry.h"
 #include "board/markers.h"
 #include "base/gametypes.h"
@@ -40,6 +41,19 @@ struct TurnOutcome {
     int points = 0;
     // The applause the turn earned, if any.
     std::optional<Sound> applause;
+};
+
+// A side's figures in one leg so far: '01 or cricket, as the game is.
+struct LegFigures {
+    X01Statistics x01;
+    CricketStatistics cricket;
+
+    LegFigures& operator+=(const LegFigures& more)
+    {
+        x01 += more.x01;
+        cricket += more.cricket;
+        return *this;
+    }
 };
 
 // A game of darts as the match flow sees it: '01 or cricket, each with its
@@ -86,6 +100,8 @@ public:
     // to record.
     virtual int playerPoints(Side winner) const = 0;
     virtual int bestSet() const = 0;
+    // The side's figures in the leg, over its confirmed turns.
+    virtual LegFigures legFigures(Side side) const = 0;
 };
 
 } // namespace tavlo

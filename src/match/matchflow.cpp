@@ -56,6 +56,7 @@ MatchFlow::MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers,
     , m_prompter(prompter)
     , m_view(view)
     , m_recorder(db)
+    , m_matchStore(db)
 {
 }
 
@@ -160,6 +161,10 @@ void MatchFlow::showButtons()
     case MatchPhase::Typing:
         enabled = true;
         break;
+    case MatchPhase::LegOver:
+        caption = nextLegCaption();
+        enabled = true;
+        break;
     case MatchPhase::GameOver:
     case MatchPhase::RematchOffered:
         caption = playAgainCaption();
@@ -209,6 +214,9 @@ void MatchFlow::startPressed()
     case MatchPhase::Typing:
         confirmTypedTurn();
         break;
+    case MatchPhase::LegOver:
+        nextLeg();
+        break;
     case MatchPhase::Starting:
     case MatchPhase::Connecting:
     case MatchPhase::CorkAwaited:
@@ -230,8 +238,17 @@ void MatchFlow::quitPressed()
         emit boardTakesClicks(false);
         return;
     }
-    if (m_match.gameUnderWay() && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?")))
-        return;
+    if (m_match.gameUnderWay()) {
+        const bool quit = m_score.format().singleGame()
+            ? m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?"))
+            : m_prompter.askYesNo(tr("Abandon Match?"), tr("Abandon the match in progress?"));
+        if (!quit)
+            return;
+        // The match is told abandoned when that can be stored; a match left
+        // under way in the file tells the same.
+        if (m_matchId > 0)
+            static_cast<void>(m_matchStore.finishMatch(m_matchId, m_state.currentPlayerId, MatchResult::Abandoned));
+    }
     if (remoteGame() && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
         && m_match.phase != MatchPhase::Connecting)
         m_remote->gameLeft();
@@ -309,9 +326,25 @@ void MatchFlow::beginGame(const GameOptions& options)
     connect(m_opponent, &Opponent::turnThrown, this, &MatchFlow::computerTurnThrown, Qt::UniqueConnection);
 
     m_view.hideOptions();
+    const std::optional<int> matchId = m_matchStore.insertMatch(m_state.currentPlayerId, options.game, options.skill,
+                                                                m_view.sideName(Side::Opponent), options.format);
+    if (!matchId) {
+        resetGame(); // the database has said why; no match without its record
+        return;
+    }
+    m_matchId = *matchId;
+    m_score = MatchScore(options.format, m_match.side);
+    m_legsOver = {};
+    beginLeg();
+}
+
+void MatchFlow::beginLeg()
+{
+    const GameOptions& options = m_match.options;
     m_markedTurns = 0;
+    m_legCounted = false;
     if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
-        resetGame(); // the database has said why; no game without its record
+        resetGame(); // the database has said why; no leg without its record
         return;
     }
     refreshSummary();
@@ -328,7 +361,15 @@ void MatchFlow::beginGame(const GameOptions& options)
         m_game = std::move(game);
     }
     m_game->start();
-    corkTurn();
+    showMatchFigures();
+    if (m_score.legNumber() == 1) {
+        corkTurn();
+        return;
+    }
+    m_match.side = m_legStarter = m_score.starter();
+    m_markers.hideAll();
+    emit markersChanged();
+    gameTurn();
 }
 
 // ---- Turns -----------------------------------------------------------------
@@ -437,8 +478,9 @@ void MatchFlow::confirmTurn()
 
 void MatchFlow::settleTurn(Side side, const TurnOutcome& outcome)
 {
+    showMatchFigures();
     if (outcome.won) {
-        gameEnd(outcome);
+        legEnd(outcome);
         return;
     }
     if (outcome.applause) {
@@ -472,29 +514,6 @@ void MatchFlow::passTurn()
     m_markers.hideAll();
     emit markersChanged();
     gameTurn();
-}
-
-void MatchFlow::gameEnd(const TurnOutcome& lastTurn)
-{
-    const Side side = m_match.side;
-    const QString winner = noticeName(side);
-    m_sounds.play(Sound::ApplauseWin);
-    m_prompter.alert(tr("%1 won!").arg(winner), tr("Good Game!"));
-    m_game->showWinner(side);
-    // The game's result is asked to be stored until it is, or the player
-    // lets it go; the database has said why each try failed.
-    bool stored = m_recorder.finish(side, m_game->playerPoints(side), m_game->bestSet(), lastTurn.points);
-    while (!stored
-           && m_prompter.askYesNo(applicationTitle,
-                                  tr("The result of this game could not be stored.\n\nTry again?")))
-        stored = m_recorder.finishAgain();
-    refreshSummary();
-    moveTo(MatchPhase::GameOver);
-    m_view.setGameText(tr("\n%1 won that one.\n\nClick \"Play Again\" to play the same game, or "
-                          "\"Quit Game\" to change options.")
-                           .arg(winner));
-    if (remoteGame())
-        m_remote->gameEnded();
 }
 
 void MatchFlow::refreshSummary()

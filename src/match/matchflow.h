@@ -4,10 +4,12 @@
 #include "board/markers.h"
 #include "match/game.h"
 #include "match/gamerecorder.h"
+#include "match/matchscore.h"
 #include "match/matchstate.h"
 #include "match/remoteopponent.h"
 #include "match/typedturn.h"
 #include "opponent/skillprofile.h"
+#include "store/matchstore.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +33,18 @@ class Sounds;
 class X01Game;
 struct CricketMarks;
 class SharedState;
+
+// The match as the Play panel shows it beside the score boards: the score
+// of legs and sets (empty for a single game), and each side's figures in
+// the leg and in the match, by side index.
+struct MatchFigures {
+    QString score;
+    QString legCaption;
+    QString matchCaption;
+    std::array<QString, 2> leg;
+    std::array<QString, 2> match;
+    friend bool operator==(const MatchFigures&, const MatchFigures&) = default;
+};
 
 // What the match flow shows and reads on the Play panel.
 class PlayView {
@@ -68,6 +82,7 @@ public:
     // What the entry holds, and why it makes no turn.
     virtual TypedEntry typedEntry() const = 0;
     virtual void showTypedRefusal(const QString& why) = 0;
+    virtual void showMatchFigures(const MatchFigures& figures) = 0;
 };
 
 // A game in Play mode: the coordinator of the game's rules (a Game), the
@@ -84,6 +99,7 @@ public:
     static QString confirmDartCaption() { return tr("Confirm Dart"); }
     static QString okCaption() { return tr("Ok"); }
     static QString playAgainCaption() { return tr("Play Again"); }
+    static QString nextLegCaption() { return tr("Next Leg"); }
 
     MatchFlow(SharedState& state, MatchState& match, MarkerSets& markers, Database& db, const CheckoutChart& chart,
               RandomSource& random, Sounds& sounds, Prompter& prompter, PlayView& view, QObject* parent = nullptr);
@@ -134,6 +150,12 @@ public:
     // The '01 score left after each turn; empty outside a '01 game.
     std::array<QList<int>, 2> scoreHistory() const;
     const CricketMarks& cricketMarks() const;
+    // The match being played, or the last one.
+    int matchId() const { return m_matchId; }
+    const MatchScore& matchScore() const { return m_score; }
+    // A side's figures over the match's legs so far, the leg under way
+    // included.
+    LegFigures matchFigures(Side side) const;
 
 signals:
     // The greetings are exchanged: the connection is set up.
@@ -148,6 +170,9 @@ signals:
     void markersChanged();
     void summaryShown(const QString& thisRound, const QString& overall);
     void summaryHidden();
+    // A match is over and stored (or its player gone): its summary can be
+    // shown.
+    void matchEnded(int matchId);
 
 private:
     void moveTo(MatchPhase phase);
@@ -162,6 +187,16 @@ private:
     void startGame();
     bool chooseHumanOpponent(const GameOptions& options);
     void beginGame(const GameOptions& options);
+    // A leg of the match begins with its own game row; the cork throw
+    // decides who throws first in the first leg only.
+    void beginLeg();
+    void nextLeg();
+    // The side to throw won the leg with its last turn.
+    void legEnd(const TurnOutcome& lastTurn);
+    void matchEnd(Side winner);
+    // Asks to store the leg until it is stored or the player lets it go.
+    void storeLeg(Side winner, const TurnOutcome& lastTurn);
+    void showMatchFigures();
     void beginNetworkGame(const GameOptions& options);
     void askRematch();
     void corkTurn();
@@ -189,7 +224,6 @@ private:
     void typedTurn();
     void confirmTypedTurn();
     void passTurn();
-    void gameEnd(const TurnOutcome& lastTurn);
     void refreshSummary();
 
     // What the remote opponent reports.
@@ -219,6 +253,14 @@ private:
     Prompter& m_prompter;
     PlayView& m_view;
     GameRecorder m_recorder;
+    MatchStore m_matchStore;
+    MatchScore m_score;
+    int m_matchId = 0;
+    Side m_legStarter = Side::Player;
+    // Each side's figures in the legs of the match that are over.
+    std::array<LegFigures, 2> m_legsOver;
+    // Whether the figures of the leg just won are among those.
+    bool m_legCounted = false;
     std::function<std::optional<OpponentChoice>()> m_askOpponent;
     std::function<SkillProfile()> m_profileSource;
     int m_throwInterval = 1000;

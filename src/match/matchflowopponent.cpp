@@ -69,7 +69,8 @@ void MatchFlow::corkDecided(BoardPoint opponentDart, BoardPoint playerDart)
     const CorkVerdict verdict =
         remoteGame() ? networkCorkVerdict(opponentDart, playerDart, names, m_state.useCentimeters, m_remote->listens())
                   : corkVerdict(opponentDart, playerDart, names, m_state.useCentimeters);
-    m_match.side = verdict.first;
+    m_match.side = m_legStarter = verdict.first;
+    m_score = MatchScore(m_match.options.format, verdict.first);
     m_view.setGameText(verdict.text);
     moveTo(MatchPhase::CorkResult);
     // A cork dart that cannot be stored is let go: who begins is decided on

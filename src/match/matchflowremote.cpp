@@ -63,7 +63,11 @@ void MatchFlow::beginNetworkGame(const GameOptions& options)
     emit markersChanged();
     emit summaryHidden();
     moveTo(MatchPhase::Starting);
-    m_match.options = options;
+    // A network game is one leg: the messages between the boards know no
+    // matches.
+    GameOptions single = options;
+    single.format = MatchFormat{};
+    m_match.options = single;
     m_view.setOpponentName(peerName());
     // The set-up is over once a game begins: the client's set-up waits for
     // the server's settings as well as its greeting.
@@ -74,7 +78,7 @@ void MatchFlow::beginNetworkGame(const GameOptions& options)
     m_match.side = Side::Player;
     m_peerGone = false;
     m_opponentCork.reset();
-    beginGame(options);
+    beginGame(single);
 }
 
 void MatchFlow::askRematch()

@@ -23,7 +23,8 @@ enum class MatchPhase {
     Typing,            // a person types the total of an '01 turn; the board takes no darts
     OpponentThrowing,  // the opponent's turn comes onto the board, one dart a tick
     TurnReview,        // the opponent's turn is on the board, to be confirmed
-    GameOver,          // "Play Again" or "Quit Game"
+    LegOver,           // a leg of a match is won; "Next Leg" starts the next one
+    GameOver,          // the match is over: "Play Again" or "Quit Game"
     RematchAwaited,    // the game is over; the remote consent to play again is awaited
     RematchOffered,    // the game is over; the remote opponent asks to play again
 };

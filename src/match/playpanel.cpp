@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -226,6 +227,7 @@ GameOptions PlayPanel::gameOptions() const
     // Only '01 turns are typed, and the opponent's only by a person.
     o.typedScores = {isX01(o.game) && o.opponent == OpponentKind::Person && m_typeOpponentScoreBox->isChecked(),
                      isX01(o.game) && m_typePlayerScoreBox->isChecked()};
+    o.format = MatchFormat{m_legsSpin->value(), m_setsBox->isChecked() ? m_setsSpin->value() : 0};
     return o;
 }
 
@@ -282,8 +284,8 @@ void PlayPanel::showTypedRefusal(const QString& why)
 void PlayPanel::hideOptions()
 {
     for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_cricketOptionsGroup),
-                       static_cast<QWidget*>(m_x01OptionsGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
-                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
+                       static_cast<QWidget*>(m_x01OptionsGroup), static_cast<QWidget*>(m_matchFormatGroup),
+                       static_cast<QWidget*>(m_opponentChoiceGroup), static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->hide();
         w->setEnabled(false);
     }
@@ -318,11 +320,12 @@ void PlayPanel::showOptions(const QString& playerName)
 {
     m_gameText->hide();
     hideTypedEntry();
-    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_opponentChoiceGroup),
-                       static_cast<QWidget*>(m_skillChoiceGroup)}) {
+    for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_matchFormatGroup),
+                       static_cast<QWidget*>(m_opponentChoiceGroup), static_cast<QWidget*>(m_skillChoiceGroup)}) {
         w->show();
         w->setEnabled(true);
     }
+    m_matchFiguresBox->hide();
     applySkillRule();
     for (QGroupBox* board : {m_cricketScoreGroup, m_x01ScoreGroup}) {
         board->hide();
@@ -342,6 +345,25 @@ void PlayPanel::showOptions(const QString& playerName)
         m_cricketOptionsGroup->hide();
         m_cricketOptionsGroup->setEnabled(false);
     }
+}
+
+void PlayPanel::showMatchFigures(const MatchFigures& figures)
+{
+    m_matchScoreLabel->setText(figures.score);
+    m_matchScoreLabel->setVisible(!figures.score.isEmpty());
+    m_legFiguresCaption->setText(figures.legCaption);
+    m_matchFiguresCaption->setText(figures.matchCaption);
+    for (int i = 0; i < 2; ++i) {
+        m_legFigure[i]->setText(figures.leg[i]);
+        m_matchFigure[i]->setText(figures.match[i]);
+    }
+    const bool leg = !figures.legCaption.isEmpty();
+    const bool match = !figures.matchCaption.isEmpty();
+    for (QLabel* l : {m_legFiguresCaption, m_legFigure[0], m_legFigure[1]})
+        l->setVisible(leg);
+    for (QLabel* l : {m_matchFiguresCaption, m_matchFigure[0], m_matchFigure[1]})
+        l->setVisible(match);
+    m_matchFiguresBox->setVisible(leg || match || !figures.score.isEmpty());
 }
 
 void PlayPanel::showYouAvailability(int sampleCount)

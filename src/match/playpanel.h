@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSlider;
+class QSpinBox;
 
 namespace tavlo {
 
@@ -60,6 +61,8 @@ public:
     void setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut) override;
     void setScoreColumn(Side side, const QString& text) override;
     void setOpponentName(const QString& name) override;
+    // The match score and both sides' averages under the score boards.
+    void showMatchFigures(const MatchFigures& figures) override;
     QString sideName(Side side) const override;
     // The entry of a typed turn sits under the game text.
     void showTypedEntry(const TypedTurnStart& start) override;
@@ -80,6 +83,17 @@ public:
     QCheckBox* typeOpponentScoreBox() const { return m_typeOpponentScoreBox; }
     TypedTurnEntry* typedTurnEntry() const { return m_typedTurnEntry; }
     QGroupBox* gameChoiceGroup() const { return m_gameChoiceGroup; }
+    QGroupBox* matchFormatGroup() const { return m_matchFormatGroup; }
+    QSpinBox* legsSpin() const { return m_legsSpin; }
+    QCheckBox* setsBox() const { return m_setsBox; }
+    QSpinBox* setsSpin() const { return m_setsSpin; }
+    QWidget* matchFiguresBox() const { return m_matchFiguresBox; }
+    QLabel* matchScoreLabel() const { return m_matchScoreLabel; }
+    QLabel* legFiguresCaption() const { return m_legFiguresCaption; }
+    QLabel* matchFiguresCaption() const { return m_matchFiguresCaption; }
+    // A side's figure in the leg and in the match.
+    QLabel* legFigure(Side side) const { return m_legFigure.at(sideIndex(side)); }
+    QLabel* matchFigure(Side side) const { return m_matchFigure.at(sideIndex(side)); }
     QGroupBox* opponentChoiceGroup() const { return m_opponentChoiceGroup; }
     QRadioButton* opponentButton(int i) const { return m_opponentButton.at(i); }
     QGroupBox* skillChoiceGroup() const { return m_skillChoiceGroup; }
@@ -118,6 +132,8 @@ private:
     QGroupBox* buildGameChoice();
     QGroupBox* buildCricketOptions();
     QGroupBox* buildX01Options();
+    QGroupBox* buildMatchFormat();
+    QWidget* buildMatchFigures();
     QGroupBox* buildOpponentChoice();
     QGroupBox* buildSkillChoice();
     QWidget* buildSamplesNotice();
@@ -152,6 +168,16 @@ private:
     QCheckBox* m_typeOpponentScoreBox = nullptr;
     TypedTurnEntry* m_typedTurnEntry = nullptr;
     QGroupBox* m_gameChoiceGroup = nullptr;
+    QGroupBox* m_matchFormatGroup = nullptr;
+    QSpinBox* m_legsSpin = nullptr;
+    QCheckBox* m_setsBox = nullptr;
+    QSpinBox* m_setsSpin = nullptr;
+    QWidget* m_matchFiguresBox = nullptr;
+    QLabel* m_matchScoreLabel = nullptr;
+    QLabel* m_legFiguresCaption = nullptr;
+    QLabel* m_matchFiguresCaption = nullptr;
+    std::array<QLabel*, 2> m_legFigure{};
+    std::array<QLabel*, 2> m_matchFigure{};
     QGroupBox* m_opponentChoiceGroup = nullptr;
     std::array<QRadioButton*, 2> m_opponentButton{};
     QGroupBox* m_skillChoiceGroup = nullptr;

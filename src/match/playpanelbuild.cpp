@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -75,10 +76,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     // The two option frames share one place; exactly one is shown.
     box->addWidget(buildCricketOptions());
     box->addWidget(buildX01Options());
+    box->addWidget(buildMatchFormat());
     box->addWidget(buildOpponentChoice());
     box->addWidget(buildSkillChoice());
     box->addWidget(buildCricketScoreBoard());
     box->addWidget(buildX01ScoreBoard(), 1);
+    box->addWidget(buildMatchFigures());
 
     m_gameText = messageLabel(QStringLiteral("gameText"));
     m_gameText->hide();
@@ -152,6 +155,84 @@ QGroupBox* PlayPanel::buildX01Options()
     m_x01OptionsGroup->hide();
     m_x01OptionsGroup->setEnabled(false);
     return m_x01OptionsGroup;
+}
+
+// "First to N legs", and optionally sets of those legs: one leg without
+// sets is a single game.
+QGroupBox* PlayPanel::buildMatchFormat()
+{
+    m_matchFormatGroup = look::optionGroup(tr("Match"), QStringLiteral("matchFormatGroup"));
+    auto* grid = new QGridLayout(m_matchFormatGroup);
+    grid->setContentsMargins(6, 3, 4, 3);
+    grid->setVerticalSpacing(1);
+    m_legsSpin = new QSpinBox;
+    m_legsSpin->setObjectName(QStringLiteral("legsSpin"));
+    m_legsSpin->setRange(1, 11);
+    m_legsSpin->setValue(1);
+    m_setsBox = option<QCheckBox>(tr("Sets: first to"), QStringLiteral("setsBox"));
+    m_setsSpin = new QSpinBox;
+    m_setsSpin->setObjectName(QStringLiteral("setsSpin"));
+    m_setsSpin->setRange(1, 7);
+    m_setsSpin->setValue(2);
+    m_setsSpin->setEnabled(false);
+    auto* firstTo = look::textLabel(tr("First to"));
+    auto* legsWord = look::textLabel(tr("legs"));
+    auto* setsWord = look::textLabel(tr("sets"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_legsSpin, m_setsSpin, firstTo, legsWord, setsWord})
+        w->setFont(look::controlFont());
+    firstTo->setBuddy(m_legsSpin);
+    m_legsSpin->setAccessibleName(tr("First to how many legs"));
+    m_setsSpin->setAccessibleName(tr("First to how many sets"));
+    grid->addWidget(firstTo, 0, 0);
+    grid->addWidget(m_legsSpin, 0, 1);
+    grid->addWidget(legsWord, 0, 2);
+    grid->addWidget(m_setsBox, 1, 0);
+    grid->addWidget(m_setsSpin, 1, 1);
+    grid->addWidget(setsWord, 1, 2);
+    grid->setColumnStretch(3, 1);
+    connect(m_setsBox, &QCheckBox::toggled, m_setsSpin, &QWidget::setEnabled);
+    return m_matchFormatGroup;
+}
+
+// Under the score boards: the match score, and each side's average in the
+// leg and in the match, each figure under its side's column.
+QWidget* PlayPanel::buildMatchFigures()
+{
+    m_matchFiguresBox = new QWidget;
+    m_matchFiguresBox->setObjectName(QStringLiteral("matchFiguresBox"));
+    auto* grid = new QGridLayout(m_matchFiguresBox);
+    grid->setContentsMargins(6, 0, 4, 0);
+    grid->setVerticalSpacing(0);
+    m_matchScoreLabel = look::textLabel(QString(), QStringLiteral("matchScoreLabel"));
+    m_matchScoreLabel->setFont(look::captionFont());
+    m_matchScoreLabel->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_matchScoreLabel, 0, 0, 1, 3);
+    m_legFiguresCaption = look::textLabel(QString(), QStringLiteral("legFiguresCaption"));
+    m_matchFiguresCaption = look::textLabel(QString(), QStringLiteral("matchFiguresCaption"));
+    for (int i = 0; i < 2; ++i) {
+        const QString side = i == sideIndex(Side::Opponent) ? QStringLiteral("opponent") : QStringLiteral("player");
+        m_legFigure[i] = look::textLabel(QString(), side + QStringLiteral("LegFigure"));
+        m_matchFigure[i] = look::textLabel(QString(), side + QStringLiteral("MatchFigure"));
+    }
+    const int left = sideIndex(Side::Opponent);
+    const int right = sideIndex(Side::Player);
+    int row = 1;
+    for (auto [caption, figures] : {std::pair{m_legFiguresCaption, &m_legFigure},
+                                    std::pair{m_matchFiguresCaption, &m_matchFigure}}) {
+        caption->setAlignment(Qt::AlignCenter);
+        (*figures)[left]->setAlignment(Qt::AlignCenter);
+        (*figures)[right]->setAlignment(Qt::AlignCenter);
+        for (QLabel* l : {caption, (*figures)[left], (*figures)[right]})
+            l->setFont(look::controlFont());
+        grid->addWidget((*figures)[left], row, 0);
+        grid->addWidget(caption, row, 1);
+        grid->addWidget((*figures)[right], row, 2);
+        ++row;
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    m_matchFiguresBox->hide();
+    return m_matchFiguresBox;
 }
 
 QGroupBox* PlayPanel::buildOpponentChoice()

@@ -58,6 +58,9 @@ void X01Game::start()
     m_doubledIn = {!m_options.doubleIn, !m_options.doubleIn};
     m_remaining = score;
     m_bestSet = 0;
+    m_legs = {};
+    for (X01Leg& leg : m_legs)
+        leg.doubleOut = m_options.doubleOut;
     m_view.showX01Board(score);
 }
 
@@ -165,7 +168,11 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
     const Counting counting = count(side, darts);
     if (!m_doubledIn[sideIndex(side)])
         tellDoubleIn(side, noticeName, counting.firstCounting <= 2);
-    TurnOutcome outcome = settle(side, noticeName, counting.points, counting.remaining, counting.lastMultiplier);
+    X01Turn figures{m_scoreHistory[sideIndex(side)].last(), {}, false};
+    for (const int d : counting.darts)
+        figures.dartPoints.push_back(d >= counting.firstCounting ? markerScore(darts[d].rect).points() : 0);
+    TurnOutcome outcome = settle(side, noticeName, counting.points, counting.remaining, counting.lastMultiplier,
+                                 std::move(figures));
     outcome.countedDarts = counting.darts;
     return outcome;
 }
@@ -192,7 +199,8 @@ TurnOutcome X01Game::confirmTyped(Side side, const QString& noticeName, const Ty
         tellDoubleIn(side, noticeName, turn.doublesIn);
     const int points = start.doubledIn || turn.doublesIn ? turn.total : 0;
     // Only a double's multiplier matters to the bust rule.
-    TurnOutcome outcome = settle(side, noticeName, points, start.left - points, turn.lastDouble ? 2 : 1);
+    TurnOutcome outcome = settle(side, noticeName, points, start.left - points, turn.lastDouble ? 2 : 1,
+                                 typedX01Turn(start, turn));
     for (int d = 0; d < turn.darts; ++d)
         outcome.countedDarts << d;
     return outcome;
@@ -210,7 +218,8 @@ void X01Game::tellDoubleIn(Side side, const QString& noticeName, bool doubled)
     m_doubledIn[sideIndex(side)] = true;
 }
 
-TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier)
+TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier,
+                            X01Turn figures)
 {
     const int i = sideIndex(side);
     TurnOutcome outcome;
@@ -227,6 +236,9 @@ TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, in
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;
+    figures.bust = result == X01Outcome::Bust;
+    m_legs[i].turns.push_back(std::move(figures));
+    m_legs[i].won = outcome.won;
     // Points decide the applause: 60, 100 and 140.
     if (points >= 140)
         outcome.applause = Sound::Applause140;
@@ -249,6 +261,11 @@ void X01Game::showWinner(Side side)
 {
     // The column of scores ends with the word under its last figure.
     m_view.setScoreColumn(side, QCoreApplication::translate("X01Game", "%1\nWinner!").arg(m_view.scoreColumn(side)));
+}
+
+LegFigures X01Game::legFigures(Side side) const
+{
+    return {x01Statistics({m_legs[sideIndex(side)]}), {}};
 }
 
 int X01Game::playerPoints(Side winner) const

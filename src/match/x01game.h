@@ -45,6 +45,7 @@ public:
     void showWinner(Side side) override;
     int playerPoints(Side winner) const override;
     int bestSet() const override { return m_bestSet; }
+    LegFigures legFigures(Side side) const override;
 
     // The score left after each confirmed turn, from the start score.
     const std::array<QList<int>, 2>& scoreHistory() const { return m_scoreHistory; }
@@ -63,8 +64,10 @@ private:
     Counting count(Side side, const Markers& darts) const;
     // The notice of a turn of a side not yet in: it doubled in or not.
     void tellDoubleIn(Side side, const QString& noticeName, bool doubled);
-    // The score after a turn's counted points, whether marked or typed.
-    TurnOutcome settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier);
+    // The score after a turn's counted points, whether marked or typed, and
+    // the turn in the leg's figures (its bust told here).
+    TurnOutcome settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier,
+                       X01Turn figures);
 
     OutRule outRule() const;
     // The score left and whether the side is in, after the first `placed`
@@ -81,6 +84,8 @@ private:
 
     std::array<QList<int>, 2> m_scoreHistory;
     std::array<bool, 2> m_doubledIn{true, true};
+    // Each side's confirmed turns as the figures count them.
+    std::array<X01Leg, 2> m_legs;
     int m_remaining = 0;
     int m_bestSet = 0;
 };

@@ -17,6 +17,7 @@
 #include "support/writetrouble.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace tavlo;
@@ -35,6 +36,7 @@ public:
     bool optionsShown = true;
     QString opponentName;
     std::array<QString, 2> columns;
+    MatchFigures figures;
 
     GameOptions gameOptions() const override { return options; }
     void setButtons(const QString& startCaption, bool start, bool quit) override
@@ -61,6 +63,7 @@ public:
     void hideTypedEntry() override {}
     TypedEntry typedEntry() const override { return {}; }
     void showTypedRefusal(const QString&) override {}
+    void showMatchFigures(const MatchFigures& f) override { figures = f; }
 };
 
 // A remote opponent the test speaks for: it notes what the match told it,
@@ -140,6 +143,8 @@ const BoardPoint outside{0, 215};
 const BoardPoint T20 = aimPoint(TargetRing::Triple, 20);
 const BoardPoint T17 = aimPoint(TargetRing::Triple, 17);
 const BoardPoint S10 = aimPoint(TargetRing::Single, 10);
+const BoardPoint S11 = aimPoint(TargetRing::Single, 11);
+const BoardPoint D20 = aimPoint(TargetRing::Double, 20);
 
 } // namespace
 
@@ -165,6 +170,12 @@ private slots:
     void aPeerThatQuitsLeavesTheGame();
     void aPeerGoneFreezesTheGameUntilQuitGame();
 
+    void aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating();
+    void quittingBetweenLegsAsksToAbandonTheMatch();
+    void aNetworkGameIsOneLegWhateverTheFormat();
+    void theFiguresCountEachDartAsTheRulesDo_data();
+    void theFiguresCountEachDartAsTheRulesDo();
+
 private:
     void start(OpponentKind kind);
     void click(BoardPoint at) { m_flow->boardClicked(at, 0); }
@@ -176,6 +187,10 @@ private:
     // The remote game of 301 played to this side's win.
     void winRemoteGame();
     MatchPhase phase() const { return m_match.phase; }
+    // 301 at this board: a side scores 180 and then 121 to win in six
+    // darts, while the other misses the board.
+    void winLegAgainstMisses(Side winner);
+    int gamesWithResult(const QString& result);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompter> m_prompter;
@@ -551,6 +566,162 @@ void TestMatchFlow::aPeerGoneFreezesTheGameUntilQuitGame()
     QCOMPARE(m_view.caption, MatchFlow::startGameCaption());
     QVERIFY(m_view.startEnabled);
     QVERIFY(m_view.optionsShown);
+}
+
+void TestMatchFlow::winLegAgainstMisses(Side winner)
+{
+    const auto throwTurn = [this, winner](const QList<BoardPoint>& darts) {
+        turn(m_match.side == winner ? darts : QList<BoardPoint>{outside, outside, outside});
+    };
+    if (m_match.side != winner)
+        throwTurn({});
+    throwTurn({T20, T20, T20});
+    throwTurn({});
+    throwTurn({T20, T17, S10});
+}
+
+int TestMatchFlow::gamesWithResult(const QString& result)
+{
+    QSqlQuery q(m_db->connection());
+    q.prepare(QStringLiteral("select count(*) from games where result = ?"));
+    q.addBindValue(result);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+void TestMatchFlow::aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating()
+{
+    m_view.options.format = MatchFormat{2, 0};
+    start(OpponentKind::Person);
+    click(outside); // Bob's cork dart
+    press();
+    click(bull); // Ann's: Ann begins the first leg
+    press();
+    press();
+    QCOMPARE(m_match.side, Side::Player);
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 0-0"));
+
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::LegOver);
+    QCOMPARE(m_view.caption, MatchFlow::nextLegCaption());
+    QVERIFY(m_view.startEnabled);
+    QVERIFY2(m_view.text.contains(QLatin1String("Ann won leg 1.")), qPrintable(m_view.text));
+    QVERIFY(m_view.text.contains(QLatin1String("Legs 0-1")));
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 0-1"));
+    QCOMPARE(m_prompter->shown.size(), 0); // no box between legs
+
+    // The next leg needs no cork throw: Bob throws first.
+    press();
+    QCOMPARE(phase(), MatchPhase::Marking);
+    QCOMPARE(m_match.side, Side::Opponent);
+    QCOMPARE(m_view.columns, (std::array<QString, 2>{QStringLiteral("301"), QStringLiteral("301")}));
+    winLegAgainstMisses(Side::Opponent);
+    QCOMPARE(m_view.figures.score, QStringLiteral("Legs 1-1"));
+
+    press();
+    QCOMPARE(m_match.side, Side::Player);
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::GameOver);
+    QCOMPARE(m_view.caption, MatchFlow::playAgainCaption());
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Ann won the match!"));
+    QVERIFY(m_view.text.contains(QLatin1String("Legs 1-2")));
+    QCOMPARE(gamesWithResult(QStringLiteral("W")), 2);
+    QCOMPARE(gamesWithResult(QStringLiteral("L")), 1);
+
+    // Ann: 301 in six darts twice and three misses in the leg she lost;
+    // Bob: three misses in each of the legs he lost and 301 in six darts.
+    QCOMPARE(m_view.figures.match[sideIndex(Side::Player)], QStringLiteral("120.40"));
+    QCOMPARE(m_view.figures.match[sideIndex(Side::Opponent)], QStringLiteral("75.25"));
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.bestLeg, std::optional<int>(6));
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.legsWon, 2);
+    QCOMPARE(m_flow->matchFigures(Side::Player).x01.oneEighties, 2);
+}
+
+void TestMatchFlow::quittingBetweenLegsAsksToAbandonTheMatch()
+{
+    m_view.options.format = MatchFormat{3, 0};
+    start(OpponentKind::Person);
+    click(outside);
+    press();
+    click(bull);
+    press();
+    press();
+    winLegAgainstMisses(Side::Player);
+    QCOMPARE(phase(), MatchPhase::LegOver);
+
+    m_prompter->answers = {false};
+    m_flow->quitPressed();
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Abandon the match in progress?"));
+    QCOMPARE(phase(), MatchPhase::LegOver);
+    m_prompter->answers = {true};
+    m_flow->quitPressed();
+    QCOMPARE(phase(), MatchPhase::Idle);
+    QVERIFY(m_view.optionsShown);
+}
+
+void TestMatchFlow::aNetworkGameIsOneLegWhateverTheFormat()
+{
+    m_view.options.format = MatchFormat{3, 2};
+    winRemoteGame();
+    QCOMPARE(phase(), MatchPhase::GameOver);
+    QCOMPARE(m_prompter->last().text, QStringLiteral("Ann won!"));
+    QVERIFY(m_view.figures.score.isEmpty());
+}
+
+using Turns = QList<QList<BoardPoint>>;
+
+void TestMatchFlow::theFiguresCountEachDartAsTheRulesDo_data()
+{
+    QTest::addColumn<bool>("doubleIn");
+    QTest::addColumn<bool>("doubleOut");
+    QTest::addColumn<Turns>("turns");
+    QTest::addColumn<int>("darts");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("dartsAtDouble");
+    QTest::addColumn<int>("highestCheckout");
+
+    QTest::newRow("darts before doubling in score nothing but count")
+        << true << false << Turns{{outside, T20, D20}} << 3 << 40 << 0 << 0;
+    // 121 left: the first T20 leaves 61, the second 1, a bust; the third
+    // dart is not thrown.
+    QTest::newRow("a bust turn scores nothing but its thrown darts count")
+        << false << true << Turns{{T20, T20, T20}, {T20, T20, T20}} << 5 << 180 << 0 << 0;
+    // 121 left: T20 and S11 leave 50, a finish on the bull's double.
+    QTest::newRow("a checkout on the bull is a dart at a double and the highest checkout")
+        << false << true << Turns{{T20, T20, T20}, {T20, S11, bull}} << 6 << 301 << 1 << 121;
+    QTest::newRow("without double out no dart is at a double")
+        << false << false << Turns{{T20, T20, T20}, {T20, T17, S10}} << 6 << 301 << 0 << 121;
+}
+
+void TestMatchFlow::theFiguresCountEachDartAsTheRulesDo()
+{
+    QFETCH(bool, doubleIn);
+    QFETCH(bool, doubleOut);
+    QFETCH(Turns, turns);
+    QFETCH(int, darts);
+    QFETCH(int, points);
+    QFETCH(int, dartsAtDouble);
+    QFETCH(int, highestCheckout);
+
+    m_view.options.doubleIn = doubleIn;
+    m_view.options.doubleOut = doubleOut;
+    start(OpponentKind::Person);
+    click(outside);
+    press();
+    click(bull);
+    press();
+    press();
+    for (const QList<BoardPoint>& darts : turns) {
+        QCOMPARE(m_match.side, Side::Player);
+        turn(darts);
+        if (phase() == MatchPhase::Marking)
+            turn({outside, outside, outside}); // Bob
+    }
+    const X01Statistics s = m_flow->matchFigures(Side::Player).x01;
+    QCOMPARE(s.darts, darts);
+    QCOMPARE(s.points, points);
+    QCOMPARE(s.dartsAtDouble, dartsAtDouble);
+    QCOMPARE(s.highestCheckout, highestCheckout);
+    QCOMPARE(s.checkouts, doubleOut && highestCheckout > 0 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestMatchFlow)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace tavlo;
@@ -89,6 +90,7 @@ private slots:
     void aTurnThatCannotBeStoredWholeLeavesNoneOfItsDarts();
     void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce_data();
     void aGameEndThatCannotBeStoredIsRetriedAndStoredOnce();
+    void aMatchAgainstTheComputerIsPlayedLegByLegToItsEnd();
 
 private:
     PlayPanel* panel() { return m_w.main->parts().play; }
@@ -761,6 +763,58 @@ void TestPlay::aGameEndThatCannotBeStoredIsRetriedAndStoredOnce()
     QCOMPARE(row->value(3).toInt(), 32);
     QCOMPARE(board()->roundSummaryLabel()->text().section('\n', 1, 1), QStringLiteral("Won: 1  Lost: 0"));
     QCOMPARE(panel()->startButton()->text(), QStringLiteral("Play Again"));
+}
+
+void TestPlay::aMatchAgainstTheComputerIsPlayedLegByLegToItsEnd()
+{
+    choose(panel()->gameButton(2));
+    panel()->legsSpin()->setValue(2);
+    press();
+    click(Bull);
+    press();
+    press();
+    QVERIFY(panel()->matchFiguresBox()->isVisible());
+    QCOMPARE(panel()->matchScoreLabel()->text(), QStringLiteral("Legs 0-0"));
+    QCOMPARE(panel()->legFiguresCaption()->text(), QStringLiteral("Leg average"));
+    QCOMPARE(panel()->matchFiguresCaption()->text(), QStringLiteral("Match average"));
+
+    const QList<QList<BoardPoint>> plan{{T20, T20, T20}, {T20, T20, T20}, {T20, T19, D12}};
+    const MatchState& match = m_w.main->parts().match;
+    int planned = 0;
+    int steps = 0;
+    QList<Side> starters;
+    bool legStarts = true;
+    while (match.phase != MatchPhase::GameOver && steps++ < 200) {
+        if (match.phase == MatchPhase::LegOver) {
+            QVERIFY(text().contains(QRegularExpression(QStringLiteral("Legs \\d-\\d"))));
+            QCOMPARE(panel()->startButton()->text(), MatchFlow::nextLegCaption());
+            planned = 0;
+            legStarts = true;
+            press();
+            continue;
+        }
+        if (legStarts)
+            starters << match.side;
+        legStarts = false;
+        if (match.side == Side::Player) {
+            turn(planned < plan.size() ? plan[planned++] : QList<BoardPoint>{Miss});
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
+            press();
+        }
+    }
+    QCOMPARE(match.phase, MatchPhase::GameOver);
+    QVERIFY(starters.size() >= 2 && starters.size() <= 3);
+    QCOMPARE(starters[0], Side::Player);
+    QCOMPARE(starters[1], Side::Opponent);
+    const bool playerWon = m_w.prompter->last().text == QStringLiteral("You won the match!");
+    QVERIFY2(playerWon || m_w.prompter->last().text == QStringLiteral("I won the match!"),
+             qPrintable(m_w.prompter->last().text));
+    QCOMPARE(value("select count(*) from games where result in ('W', 'L')", {}), int(starters.size()));
+    QCOMPARE(value("select count(*) from games where result = ?", {playerWon ? "W" : "L"}), 2);
+    QVERIFY(panel()->matchScoreLabel()->text().contains(playerWon ? QStringLiteral("-2") : QStringLiteral("2-")));
+    QVERIFY(!panel()->matchFigure(Side::Player)->text().isEmpty());
+    QVERIFY(!panel()->matchFigure(Side::Opponent)->text().isEmpty());
 }
 
 QTEST_MAIN(TestPlay)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace tavlo;
@@ -46,6 +47,7 @@ private slots:
     void thePlayerMarksAndThePersonOpposingTypes();
     void aDoubleInGameAsksWhetherTheTurnDoubledIn();
     void theComputersTurnsAreThrownAsBefore();
+    void everyLegOfAMatchIsTyped();
 
 private:
     PlayPanel* panel() { return m_w.main->parts().play; }
@@ -201,6 +203,10 @@ void TestTypedPlay::bothSidesType501ToTheEnd()
     QVERIFY(m_w.sound->files().contains(QStringLiteral("awwww.wav")));
     QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n181\n40*"));
     type("26"); // Bob: 315
+    // The leg's averages count typed turns as three darts each, a bust as
+    // three darts and no points.
+    QCOMPARE(panel()->legFigure(Side::Player)->text(), QStringLiteral("115.25"));
+    QCOMPARE(panel()->legFigure(Side::Opponent)->text(), QStringLiteral("46.50"));
 
     // The checkout: was the last dart a double, and how many darts?
     QTest::keyClicks(focused(), QStringLiteral("40"));
@@ -336,6 +342,29 @@ void TestTypedPlay::theComputersTurnsAreThrownAsBefore()
     press();
     QCOMPARE(phase(), MatchPhase::Typing);
     QVERIFY(entry()->isVisible());
+}
+
+void TestTypedPlay::everyLegOfAMatchIsTyped()
+{
+    choose(panel()->gameButton(2));
+    panel()->doubleOutBox()->setChecked(false);
+    panel()->legsSpin()->setValue(2);
+    choose(panel()->typePlayerScoreBox());
+    choose(panel()->opponentButton(1));
+    choose(panel()->typeOpponentScoreBox());
+    startAgainst("Bob");
+    corkAnnFirst();
+    for (const char* total : {"180", "0", "180", "0"})
+        type(QString::fromLatin1(total));
+    type("141"); // without Double Out; only three darts can score it
+    QCOMPARE(phase(), MatchPhase::LegOver);
+    QVERIFY(!entry()->isVisible());
+    QCOMPARE(flow()->throws(), 9);
+    press(); // "Next Leg": Bob begins it, typing
+    QCOMPARE(phase(), MatchPhase::Typing);
+    QVERIFY(entry()->isVisible() && entry()->totalEdit()->text().isEmpty());
+    QVERIFY(text().startsWith(QStringLiteral("\nBob: Throw your darts, type the points")));
+    QCOMPARE(panel()->opponentScoreColumn()->text(), QStringLiteral("501"));
 }
 
 QTEST_MAIN(TestTypedPlay)
