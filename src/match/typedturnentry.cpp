@@ -58,6 +58,8 @@ TypedTurnEntry::TypedTurnEntry(QWidget* parent)
     setObjectName(QStringLiteral("typedTurnEntry"));
     look::markGroup(this);
     setFont(look::captionFont());
+    // As tall as its rows: the score board above takes the room left.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(6, 3, 4, 3);
     box->setSpacing(2);
