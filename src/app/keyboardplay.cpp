@@ -4,6 +4,7 @@
 #include "board/boardpicture.h"
 #include "match/matchstate.h"
 #include "match/playpanel.h"
+#include "match/typedturnentry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 
@@ -124,6 +125,8 @@ QWidget* KeyboardPlay::carryOnWidget() const
         return m_play.startButton();
     case MatchPhase::Marking:
         return m_match.dartsPlaced >= 3 ? static_cast<QWidget*>(m_play.startButton()) : &m_board;
+    case MatchPhase::Typing:
+        return m_play.typedTurnEntry()->focusTarget();
     case MatchPhase::Starting:
     case MatchPhase::Connecting:
     case MatchPhase::CorkAwaited:

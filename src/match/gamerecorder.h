@@ -43,6 +43,9 @@ public:
     // and says so no more: the user has been told once. Its turns are still
     // counted, though not stored, and false tells that they were not.
     [[nodiscard]] bool playerTurn(int playerId, int turn, const QList<TurnDart>& darts);
+    // The player's turn typed as its total: its darts count in the game,
+    // and nothing is stored, since where they landed is unknown.
+    void typedPlayerTurn(int darts) { m_throws += darts; }
     // The player's cork dart, aimed at the bull; stored when darts are kept.
     // False when it was to be stored and could not be.
     [[nodiscard]] bool corkDart(int playerId, BoardPoint at);

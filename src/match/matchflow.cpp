@@ -158,6 +158,9 @@ void MatchFlow::showButtons()
     case MatchPhase::Marking:
         enabled = m_match.dartsPlaced > 0;
         break;
+    case MatchPhase::Typing:
+        enabled = true;
+        break;
     case MatchPhase::LegOver:
         caption = nextLegCaption();
         enabled = true;
@@ -208,6 +211,9 @@ void MatchFlow::startPressed()
         break;
     case MatchPhase::TurnReview:
         confirmTurn();
+        break;
+    case MatchPhase::Typing:
+        confirmTypedTurn();
         break;
     case MatchPhase::LegOver:
         nextLeg();
@@ -384,6 +390,10 @@ void MatchFlow::personTurn()
     const Side side = m_match.side;
     ++m_markedTurns;
     m_match.dartsPlaced = 0;
+    if (typesAtThisBoard(side)) {
+        typedTurn();
+        return;
+    }
     moveTo(MatchPhase::Marking);
     m_view.setGameText(m_game->turnPrompt(side, m_view.sideName(side)));
     showRecommendation();
@@ -467,7 +477,11 @@ void MatchFlow::confirmTurn()
         return;
     if (remoteGame() && side == Side::Player)
         m_remote->turnConfirmed(darts(Side::Player));
-    const TurnOutcome outcome = m_game->confirm(side, noticeName(side), darts(side));
+    settleTurn(side, m_game->confirm(side, noticeName(side), darts(side)));
+}
+
+void MatchFlow::settleTurn(Side side, const TurnOutcome& outcome)
+{
     showMatchFigures();
     if (outcome.won) {
         legEnd(outcome);

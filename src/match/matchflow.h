@@ -7,6 +7,7 @@
 #include "match/matchscore.h"
 #include "match/matchstate.h"
 #include "match/remoteopponent.h"
+#include "match/typedturn.h"
 #include "opponent/skillprofile.h"
 #include "store/matchstore.h"
 
@@ -74,6 +75,13 @@ public:
     virtual QString sideName(Side side) const = 0;
     // The game options as a network peer set them.
     virtual void setGameSettings(GameType game, bool simpleCricket, bool doubleIn, bool doubleOut) = 0;
+    // The entry of a typed turn: emptied, with the questions a side that
+    // begins its turn as given may need; hidden when no turn is typed.
+    virtual void showTypedEntry(const TypedTurnStart& start) = 0;
+    virtual void hideTypedEntry() = 0;
+    // What the entry holds, and why it makes no turn.
+    virtual TypedEntry typedEntry() const = 0;
+    virtual void showTypedRefusal(const QString& why) = 0;
     virtual void showMatchFigures(const MatchFigures& figures) = 0;
     // Whether a dart marked at this board can be taken back now.
     virtual void setTakeBackEnabled(bool enabled) { Q_UNUSED(enabled); }
@@ -216,6 +224,14 @@ private:
     void computerTurnThrown(int darts);
     void confirmTurn();
     bool storePlayerTurn(const QList<int>& countedDarts);
+    // A confirmed turn, marked or typed, ends the game or passes the turn.
+    void settleTurn(Side side, const TurnOutcome& outcome);
+
+    // A turn typed as its total ('01): whether the side types, its start
+    // and its confirmation through "Ok".
+    bool typesAtThisBoard(Side side) const;
+    void typedTurn();
+    void confirmTypedTurn();
     void passTurn();
     void refreshSummary();
 

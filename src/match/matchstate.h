@@ -3,6 +3,8 @@
 #include "base/gametypes.h"
 #include "store/matchstore.h"
 
+#include <array>
+
 namespace tavlo {
 
 // Where a game stands. One place in the match flow moves between these; the
@@ -18,6 +20,7 @@ enum class MatchPhase {
     CorkResult,        // who begins is shown; "Ok" starts the first turn
     PeerOk,            // this side clicked "Ok"; the remote "Ok" is awaited
     Marking,           // a person marks the darts of a turn
+    Typing,            // a person types the total of an '01 turn; the board takes no darts
     OpponentThrowing,  // the opponent's turn comes onto the board, one dart a tick
     TurnReview,        // the opponent's turn is on the board, to be confirmed
     LegOver,           // a leg of a match is won; "Next Leg" starts the next one
@@ -38,6 +41,10 @@ struct GameOptions {
     OpponentKind opponent = OpponentKind::Computer;
     SkillLevel skill = SkillLevel::APlayer;
     int mood = 0;  // the Mood Factor slider, -50 to +50
+    // "Type the score" by side index ('01 only): the person of that side
+    // types each turn's total instead of marking its darts. The opponent's
+    // applies to a person at this board only.
+    std::array<bool, 2> typedScores{};
     // First to N legs, in sets or not; network games are single games.
     MatchFormat format;
 
@@ -66,6 +73,8 @@ struct MatchState {
         return phase == MatchPhase::CorkPlaced || phase == MatchPhase::OpponentCork || phase == MatchPhase::PeerCork
             || phase == MatchPhase::CorkResult || phase == MatchPhase::PeerOk;
     }
+    // Darts of a turn are being marked, thrown or reviewed on the board (a
+    // typed turn puts none there).
     bool turnUnderWay() const
     {
         return phase == MatchPhase::Marking || phase == MatchPhase::OpponentThrowing || phase == MatchPhase::TurnReview;

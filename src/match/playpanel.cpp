@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 #include "board/markerpictures.h"
+#include "match/typedturnentry.h"
 #include "opponent/skillprofile.h"
 
 #include <QButtonGroup>
@@ -61,9 +62,12 @@ void PlayPanel::followOptionRules()
             gameChosen(id);
     });
     connect(m_opponentButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             applySkillRule();
+            applyTypedScoreRule();
+        }
     });
+    applyTypedScoreRule();
     connect(m_skillButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             skillChosen(id);
@@ -116,6 +120,11 @@ void PlayPanel::applySkillRule()
     const bool mood = computer && skillOf(m_skillButtons->checkedId()) == SkillLevel::You;
     m_moodGroup->setVisible(mood);
     m_moodGroup->setEnabled(mood);
+}
+
+void PlayPanel::applyTypedScoreRule()
+{
+    m_typeOpponentScoreBox->setEnabled(opponentOf(m_opponentButtons->checkedId()) == OpponentKind::Person);
 }
 
 void PlayPanel::skillChosen(int id)
@@ -215,6 +224,9 @@ GameOptions PlayPanel::gameOptions() const
     o.opponent = opponentOf(m_opponentButtons->checkedId());
     o.skill = skillOf(m_skillButtons->checkedId());
     o.mood = m_moodSlider->value();
+    // Only '01 turns are typed, and the opponent's only by a person.
+    o.typedScores = {isX01(o.game) && o.opponent == OpponentKind::Person && m_typeOpponentScoreBox->isChecked(),
+                     isX01(o.game) && m_typePlayerScoreBox->isChecked()};
     o.format = MatchFormat{m_legsSpin->value(), m_setsBox->isChecked() ? m_setsSpin->value() : 0};
     return o;
 }
@@ -251,6 +263,27 @@ void PlayPanel::setOpponentName(const QString& name)
 QString PlayPanel::sideName(Side side) const
 {
     return (side == Side::Opponent ? m_opponentCricketName : m_playerCricketName)->fullText();
+}
+
+void PlayPanel::showTypedEntry(const TypedTurnStart& start)
+{
+    m_typedTurnEntry->begin(start);
+}
+
+void PlayPanel::hideTypedEntry()
+{
+    m_typedTurnEntry->hide();
+    m_typedTurnEntry->setEnabled(false);
+}
+
+TypedEntry PlayPanel::typedEntry() const
+{
+    return m_typedTurnEntry->entry();
+}
+
+void PlayPanel::showTypedRefusal(const QString& why)
+{
+    m_typedTurnEntry->showRefusal(why);
 }
 
 void PlayPanel::hideOptions()
@@ -292,6 +325,7 @@ void PlayPanel::setPlayerName(const QString& name)
 void PlayPanel::showOptions(const QString& playerName)
 {
     m_gameText->hide();
+    hideTypedEntry();
     // Darts are only taken back in a game.
     m_takeBackButton->hide();
     for (QWidget* w : {static_cast<QWidget*>(m_gameChoiceGroup), static_cast<QWidget*>(m_matchFormatGroup),

@@ -19,6 +19,8 @@ class QSpinBox;
 
 namespace tavlo {
 
+class TypedTurnEntry;
+
 // The Play panel: the options of the next game, the two score boards shown
 // during a game, the game text and the two buttons. It is what the match flow
 // shows of a game.
@@ -63,6 +65,11 @@ public:
     void showMatchFigures(const MatchFigures& figures) override;
     QString sideName(Side side) const override;
     void setTakeBackEnabled(bool enabled) override;
+    // The entry of a typed turn sits under the game text.
+    void showTypedEntry(const TypedTurnStart& start) override;
+    void hideTypedEntry() override;
+    TypedEntry typedEntry() const override;
+    void showTypedRefusal(const QString& why) override;
 
     // The panel's controls, for the window and the tests.
     QRadioButton* gameButton(int i) const { return m_gameButton.at(i); }
@@ -73,6 +80,9 @@ public:
     QCheckBox* doubleInBox() const { return m_doubleInBox; }
     QCheckBox* doubleOutBox() const { return m_doubleOutBox; }
     QCheckBox* keepX01StatsBox() const { return m_keepX01StatsBox; }
+    QCheckBox* typePlayerScoreBox() const { return m_typePlayerScoreBox; }
+    QCheckBox* typeOpponentScoreBox() const { return m_typeOpponentScoreBox; }
+    TypedTurnEntry* typedTurnEntry() const { return m_typedTurnEntry; }
     QGroupBox* gameChoiceGroup() const { return m_gameChoiceGroup; }
     QGroupBox* matchFormatGroup() const { return m_matchFormatGroup; }
     QSpinBox* legsSpin() const { return m_legsSpin; }
@@ -143,6 +153,8 @@ private:
     void keepStatsToggled(bool keep);
     // Which skill levels can be chosen, given the opponent and the samples.
     void applySkillRule();
+    // The opponent's score is typed only by a person.
+    void applyTypedScoreRule();
 
     int m_sampleCount = 0;
     // The level "You" gives way to when it is no longer available.
@@ -155,6 +167,9 @@ private:
     QCheckBox* m_doubleInBox = nullptr;
     QCheckBox* m_doubleOutBox = nullptr;
     QCheckBox* m_keepX01StatsBox = nullptr;
+    QCheckBox* m_typePlayerScoreBox = nullptr;
+    QCheckBox* m_typeOpponentScoreBox = nullptr;
+    TypedTurnEntry* m_typedTurnEntry = nullptr;
     QGroupBox* m_gameChoiceGroup = nullptr;
     QGroupBox* m_matchFormatGroup = nullptr;
     QSpinBox* m_legsSpin = nullptr;

@@ -5,6 +5,7 @@
 
 #include "base/look.h"
 #include "board/markerpictures.h"
+#include "match/typedturnentry.h"
 #include "opponent/skillprofile.h"
 
 #include <QButtonGroup>
@@ -85,6 +86,12 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_gameText = messageLabel(QStringLiteral("gameText"));
     m_gameText->hide();
     box->addWidget(m_gameText);
+    m_typedTurnEntry = new TypedTurnEntry;
+    connect(m_typedTurnEntry, &TypedTurnEntry::confirmRequested, this, [this] {
+        if (m_startButton->isEnabled())
+            m_startButton->click();
+    });
+    box->addWidget(m_typedTurnEntry);
     m_greetingLabel = messageLabel(QStringLiteral("greetingLabel"));
     box->addWidget(m_greetingLabel, 1);
 
@@ -144,6 +151,12 @@ QGroupBox* PlayPanel::buildX01Options()
     m_keepX01StatsBox = option<QCheckBox>(tr("Keep Target Stats"), QStringLiteral("keepX01StatsBox"));
     m_keepX01StatsBox->setChecked(true);
     x01Box->addWidget(m_keepX01StatsBox);
+    // For a person who throws without marking darts: each turn's total is
+    // typed instead.
+    m_typePlayerScoreBox = option<QCheckBox>(tr("Type Your Score"), QStringLiteral("typePlayerScoreBox"));
+    m_typeOpponentScoreBox = option<QCheckBox>(tr("Type Opponent's Score"), QStringLiteral("typeOpponentScoreBox"));
+    x01Box->addWidget(m_typePlayerScoreBox);
+    x01Box->addWidget(m_typeOpponentScoreBox);
     m_x01OptionsGroup->hide();
     m_x01OptionsGroup->setEnabled(false);
     return m_x01OptionsGroup;

@@ -165,23 +165,66 @@ QList<int> X01Game::countedDarts(Side side, const Markers& darts) const
 
 TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers& darts)
 {
-    const int i = sideIndex(side);
     const Counting counting = count(side, darts);
-    if (!m_doubledIn[i]) {
-        if (counting.firstCounting > 2) {
-            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
-                             pickTitle(didNotDoubleInTitles()));
-        } else {
-            m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
-                             pickTitle(doubledInTitles()));
-            m_doubledIn[i] = true;
-        }
-    }
-    TurnOutcome outcome;
+    if (!m_doubledIn[sideIndex(side)])
+        tellDoubleIn(side, noticeName, counting.firstCounting <= 2);
+    X01Turn figures{m_scoreHistory[sideIndex(side)].last(), {}, false};
+    for (const int d : counting.darts)
+        figures.dartPoints.push_back(d >= counting.firstCounting ? markerScore(darts[d].rect).points() : 0);
+    TurnOutcome outcome = settle(side, noticeName, counting.points, counting.remaining, counting.lastMultiplier,
+                                 std::move(figures));
     outcome.countedDarts = counting.darts;
-    outcome.points = counting.points;
-    m_remaining = counting.remaining;
-    const int lastMultiplier = counting.lastMultiplier;
+    return outcome;
+}
+
+TypedTurnStart X01Game::typedTurnStart(Side side) const
+{
+    const int i = sideIndex(side);
+    return TypedTurnStart{m_scoreHistory[i].last(), m_doubledIn[i], m_options.doubleOut};
+}
+
+QString X01Game::typedTurnPrompt(Side side, const QString& name) const
+{
+    const int i = sideIndex(side);
+    return QCoreApplication::translate("X01Game",
+                                       "\n%1: Throw your darts, type the points they scored, and click \"Ok\"")
+               .arg(name)
+        + turnStartHints(m_scoreHistory[i].last(), m_doubledIn[i], outRule(), m_chart);
+}
+
+TurnOutcome X01Game::confirmTyped(Side side, const QString& noticeName, const TypedTurn& turn)
+{
+    const TypedTurnStart start = typedTurnStart(side);
+    if (!start.doubledIn)
+        tellDoubleIn(side, noticeName, turn.doublesIn);
+    const int points = start.doubledIn || turn.doublesIn ? turn.total : 0;
+    // Only a double's multiplier matters to the bust rule.
+    TurnOutcome outcome = settle(side, noticeName, points, start.left - points, turn.lastDouble ? 2 : 1,
+                                 typedX01Turn(start, turn));
+    for (int d = 0; d < turn.darts; ++d)
+        outcome.countedDarts << d;
+    return outcome;
+}
+
+void X01Game::tellDoubleIn(Side side, const QString& noticeName, bool doubled)
+{
+    if (!doubled) {
+        m_prompter.alert(QCoreApplication::translate("X01Game", "%1 didn't double in.").arg(noticeName),
+                         pickTitle(didNotDoubleInTitles()));
+        return;
+    }
+    m_prompter.alert(QCoreApplication::translate("X01Game", "%1 doubled in!").arg(noticeName),
+                     pickTitle(doubledInTitles()));
+    m_doubledIn[sideIndex(side)] = true;
+}
+
+TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier,
+                            X01Turn figures)
+{
+    const int i = sideIndex(side);
+    TurnOutcome outcome;
+    outcome.points = points;
+    m_remaining = remaining;
 
     const X01Outcome result = checkBustOrWin01(m_remaining, m_options.doubleOut, lastMultiplier);
     // A busted turn is no set of the game, however many points it counted.
@@ -193,13 +236,10 @@ TurnOutcome X01Game::confirm(Side side, const QString& noticeName, const Markers
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;
-    X01Turn turn{m_scoreHistory[i].last(), {}, result == X01Outcome::Bust};
-    for (const int d : counting.darts)
-        turn.dartPoints.push_back(d >= counting.firstCounting ? markerScore(darts[d].rect).points() : 0);
-    m_legs[i].turns.push_back(std::move(turn));
+    figures.bust = result == X01Outcome::Bust;
+    m_legs[i].turns.push_back(std::move(figures));
     m_legs[i].won = outcome.won;
     // Points decide the applause: 60, 100 and 140.
-    const int points = outcome.points;
     if (points >= 140)
         outcome.applause = Sound::Applause140;
     else if (points >= 100)

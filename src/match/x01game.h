@@ -3,6 +3,7 @@
 #include "match/checkoutchart.h"
 #include "match/game.h"
 #include "match/matchstate.h"
+#include "match/typedturn.h"
 
 #include <QList>
 
@@ -33,6 +34,13 @@ public:
     QString computerSummary(const QString& subject, const QStringList& dartTexts, const Markers& darts) const override;
     QList<int> countedDarts(Side side, const Markers& darts) const override;
     TurnOutcome confirm(Side side, const QString& noticeName, const Markers& darts) override;
+    // A turn typed as its total: how the side stands as it begins, the text
+    // that opens it, and its confirmation, with the notices, the bust rule
+    // and the applause of a marked turn. Its counted darts are the darts
+    // it used.
+    TypedTurnStart typedTurnStart(Side side) const;
+    QString typedTurnPrompt(Side side, const QString& name) const;
+    TurnOutcome confirmTyped(Side side, const QString& noticeName, const TypedTurn& turn);
     void turnShown(Side side) override;
     void showWinner(Side side) override;
     int playerPoints(Side winner) const override;
@@ -54,6 +62,12 @@ private:
         int lastMultiplier = 0;
     };
     Counting count(Side side, const Markers& darts) const;
+    // The notice of a turn of a side not yet in: it doubled in or not.
+    void tellDoubleIn(Side side, const QString& noticeName, bool doubled);
+    // The score after a turn's counted points, whether marked or typed, and
+    // the turn in the leg's figures (its bust told here).
+    TurnOutcome settle(Side side, const QString& noticeName, int points, int remaining, int lastMultiplier,
+                       X01Turn figures);
 
     OutRule outRule() const;
     // The score left and whether the side is in, after the first `placed`

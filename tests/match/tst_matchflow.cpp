@@ -59,6 +59,10 @@ public:
     void setOpponentName(const QString& name) override { opponentName = name; }
     QString sideName(Side side) const override { return side == Side::Player ? QStringLiteral("Ann") : opponentName; }
     void setGameSettings(GameType game, bool, bool, bool) override { options.game = game; }
+    void showTypedEntry(const TypedTurnStart&) override {}
+    void hideTypedEntry() override {}
+    TypedEntry typedEntry() const override { return {}; }
+    void showTypedRefusal(const QString&) override {}
     void showMatchFigures(const MatchFigures& f) override { figures = f; }
 };
 

@@ -59,6 +59,7 @@ QString phaseName(MatchPhase phase)
     case MatchPhase::CorkResult: return QStringLiteral("CorkResult");
     case MatchPhase::PeerOk: return QStringLiteral("PeerOk");
     case MatchPhase::Marking: return QStringLiteral("Marking");
+    case MatchPhase::Typing: return QStringLiteral("Typing");
     case MatchPhase::OpponentThrowing: return QStringLiteral("OpponentThrowing");
     case MatchPhase::TurnReview: return QStringLiteral("TurnReview");
     case MatchPhase::GameOver: return QStringLiteral("GameOver");
