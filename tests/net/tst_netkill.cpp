@@ -62,6 +62,7 @@ QString phaseName(MatchPhase phase)
     case MatchPhase::Typing: return QStringLiteral("Typing");
     case MatchPhase::OpponentThrowing: return QStringLiteral("OpponentThrowing");
     case MatchPhase::TurnReview: return QStringLiteral("TurnReview");
+    case MatchPhase::LegOver: return QStringLiteral("LegOver");
     case MatchPhase::GameOver: return QStringLiteral("GameOver");
     case MatchPhase::RematchAwaited: return QStringLiteral("RematchAwaited");
     case MatchPhase::RematchOffered: return QStringLiteral("RematchOffered");
