@@ -304,7 +304,8 @@ void ProgressWindow::openMatch(int row)
     // A failed read has been told by the database.
     if (!match)
         return;
-    auto* window = new MatchSummaryWindow(*match, m_playerName, match->entry.opponent, this);
+    const QString opponent = match->entry.opponent.isEmpty() ? tr("Opponent") : match->entry.opponent;
+    auto* window = new MatchSummaryWindow(*match, m_playerName, opponent, this);
     window->show();
 }
 
