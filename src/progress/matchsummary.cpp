@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace tavlo {
@@ -50,10 +51,12 @@ void setCell(QTableWidget* table, int row, int column, const QString& text, bool
 
 // The table as wide and tall as its cells, so that nothing in it is clipped
 // at the window's first size.
-void fitToCells(QTableWidget* table)
+void fitToCells(QTableWidget* table, int fewestColumnPixels = 0)
 {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setColumnWidth(c, std::max(table->columnWidth(c), fewestColumnPixels));
     int width = table->verticalHeader()->isVisible() ? table->verticalHeader()->sizeHint().width() : 0;
     for (int c = 0; c < table->columnCount(); ++c)
         width += table->columnWidth(c);
@@ -150,10 +153,17 @@ MatchSummary::MatchSummary(const StoredMatch& match, const QString& playerName, 
     fillLegs(match, playerName, opponentName);
     layout->addWidget(m_heading);
     layout->addWidget(m_figures);
-    auto* legsTitle = new QLabel(tr("Legs"));
+    auto* legsTitle = new QLabel(match.legs.isEmpty()
+                                     ? tr("The legs of a game kept before matches were recorded are not known.")
+                                     : tr("Legs"));
+    legsTitle->setObjectName(QStringLiteral("matchLegsTitle"));
     legsTitle->setTextFormat(Qt::PlainText);
+    legsTitle->setWordWrap(true);
     layout->addWidget(legsTitle);
     layout->addWidget(m_legs, 1);
+    m_legs->setVisible(!match.legs.isEmpty());
+    if (match.legs.isEmpty())
+        layout->addStretch(1);
 }
 
 void MatchSummary::fillFigures(const StoredMatch& match)
@@ -222,7 +232,16 @@ void MatchSummary::fillFigures(const StoredMatch& match)
             setCell(m_figures, r, c, rows[r].second[c]);
     }
     m_figures->setVerticalHeaderLabels(names);
-    fitToCells(m_figures);
+    // Both sides' columns as wide as each other, whatever their names.
+    int widest = m_figures->fontMetrics().horizontalAdvance(QStringLiteral("000.00")) + 24;
+    m_figures->resizeColumnsToContents();
+    for (int c = 0; c < 2; ++c)
+        widest = std::max(widest, m_figures->columnWidth(c));
+    fitToCells(m_figures, widest);
+    // As wide as its columns, not the window: the two sides stay together.
+    m_figures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_figures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_figures->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 void MatchSummary::fillLegs(const StoredMatch& match, const QString& playerName, const QString& opponentName)

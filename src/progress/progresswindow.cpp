@@ -145,7 +145,8 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Progress of %1").arg(playerName));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(820, 600);
+    // Wide enough for every tab and every column of the list of matches.
+    resize(1000, 620);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildAreaChoice());
@@ -267,7 +268,7 @@ void ProgressWindow::addMatchesPage()
         int column;
         QString widest;
     } widths[] = {{MatchListModel::DateColumn, QStringLiteral("8888-88-88 88:88")},
-                  {MatchListModel::OpponentColumn, QStringLiteral("MMMMMMMMMMMM")},
+                  {MatchListModel::OpponentColumn, QStringLiteral("MMMMMMMMMM")},
                   {MatchListModel::FormatColumn, tr("Cricket, First to 7 sets of 11 legs")},
                   {MatchListModel::ResultColumn, tr("Abandoned, Legs 10-10")},
                   {MatchListModel::AverageColumn, QStringLiteral("888.88")},
