@@ -21,6 +21,7 @@
 #include "literalreview.h"
 
 #include "practice/runningtotals.h"
+#include "progress/matchsummary.h"
 #include "progress/progresswindow.h"
 #include "review/coachpanel.h"
 #include "review/coaching.h"
@@ -47,6 +48,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -1272,6 +1276,122 @@ BENCHMARK_CAPTURE(openProgress, beforeStep, false, true)
     ->Name("Before/OpenProgressStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK_CAPTURE(openProgress, afterStep, true, true)
     ->Name("After/OpenProgressStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The Progress window opened on its Matches page, until the first page of
+// the lifetime player's 20,000 matches is read and listed: the time the
+// window's thread was busy meanwhile (with the charts' reading under way on
+// a worker), or its longest step.
+void openMatches(benchmark::State& state, bool longest)
+{
+    for (auto _ : state) {
+        std::optional<ProgressWindow> window;
+        WindowThreadSteps steps;
+        steps.request([&] {
+            window.emplace(lifetime(), lifetimePlayer, QStringLiteral("Regular"), false);
+            window->tabs()->setCurrentIndex(window->tabs()->count() - 1);
+            window->show();
+        });
+        steps.runUntil([&] { return window->matchList()->model()->rowCount() > 0; });
+        // The rows painted.
+        QCoreApplication::processEvents();
+        reportSteps(state, steps, true, longest);
+        state.counters["rows"] = window->matchList()->model()->rowCount();
+        WindowThreadSteps::runUntil([&] { return !window->reading(); });
+    }
+    waitForBackgroundWork();
+}
+BENCHMARK_CAPTURE(openMatches, after, false)
+    ->Name("After/OpenMatchesPage")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(openMatches, afterStep, true)
+    ->Name("After/OpenMatchesPageStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The list scrolled to its end a page at a time, as far as it goes: every
+// page read as the view reaches it.
+void scrollMatches(benchmark::State& state, bool longest)
+{
+    for (auto _ : state) {
+        ProgressWindow window(lifetime(), lifetimePlayer, QStringLiteral("Regular"), false);
+        window.tabs()->setCurrentIndex(window.tabs()->count() - 1);
+        window.show();
+        QTableView* list = window.matchList();
+        WindowThreadSteps::runUntil([&] { return list->model()->rowCount() > 0 && !window.reading(); });
+        WindowThreadSteps steps;
+        for (int turns = 0; list->model()->canFetchMore({}) && turns < 100'000; ++turns) {
+            steps.request([&] { list->scrollToBottom(); });
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        reportSteps(state, steps, true, longest);
+        state.counters["rows"] = list->model()->rowCount();
+    }
+    waitForBackgroundWork();
+}
+BENCHMARK_CAPTURE(scrollMatches, after, false)
+    ->Name("After/ScrollMatchesToEnd")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(scrollMatches, afterStep, true)
+    ->Name("After/ScrollMatchesToEndStep")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// One match of legs read and its summary built and shown.
+void openMatchSummary(benchmark::State& state)
+{
+    int id = 0;
+    if (auto newest = lifetime().run(QStringLiteral("select max(id) from matches where players_id = ? and legs = 2"),
+                                     {lifetimePlayer});
+        newest && newest->next())
+        id = newest->value(0).toInt();
+    for (auto _ : state) {
+        std::unique_ptr<MatchSummaryWindow> window;
+        WindowThreadSteps steps;
+        steps.request([&] {
+            const std::optional<StoredMatch> match = MatchStore(lifetime()).readMatch(id);
+            if (match) {
+                window = std::make_unique<MatchSummaryWindow>(*match, QStringLiteral("Regular"), match->entry.opponent);
+                window->setAttribute(Qt::WA_DeleteOnClose, false);
+                window->show();
+            }
+        });
+        QCoreApplication::processEvents();
+        if (!window || window->summary()->legs()->rowCount() < 2) {
+            state.SkipWithError("no match of legs");
+            return;
+        }
+        reportSteps(state, steps, false, false);
+    }
+}
+BENCHMARK(openMatchSummary)->Name("After/OpenMatchSummary")->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(20);
+
+// The first open of the file as version 9 left it: every finished game
+// given its single-game match in one statement.
+void matchMigration(benchmark::State& state)
+{
+    static QString name;
+    if (name.isEmpty()) {
+        name = LifetimeDatabase::shared()->fileName() + QStringLiteral(".v9");
+        settleShared();
+        QFile::remove(name);
+        QFile::copy(LifetimeDatabase::shared()->fileName(), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version9"));
+        db.setDatabaseName(name);
+        db.open();
+        for (const char* sql : {"drop table matchlegs", "drop table matches", "pragma user_version = 9"})
+            QSqlQuery(db).exec(QString::fromLatin1(sql));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("version9"));
+    }
+    int matches = 0;
+    onCopy(state, name, [&matches](const QString& f) {
+        Database db;
+        QString reason;
+        const bool opened = db.open(f, &reason);
+        if (auto count = db.run(QStringLiteral("select count(*) from matches")); count && count->next())
+            matches = count->value(0).toInt();
+        return opened;
+    });
+    state.counters["matches"] = matches;
+}
+BENCHMARK(matchMigration)->Name("After/MigrateVersion9File")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

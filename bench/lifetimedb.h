@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -311,6 +312,120 @@ inline bool recordLifetime(LifetimeWriter& w, int playerId, int darts, double si
     return w.commit();
 }
 
+// How many matches and single games the lifetime player has: a row for
+// every game, as a file kept before matches gains them, and matches of legs
+// between them up to this many.
+inline constexpr int lifetimeMatches = 20'000;
+
+// The player's games given their matches rows: each finished game a single
+// game whose figures beyond the average are not known, as the schema step
+// that brought in matches writes them, and after each game matches of two
+// or three legs (first to 2) on the same evening, with both sides' figures of
+// each leg, until the player has `total` of them (none for total 0).
+inline bool recordMatches(QSqlDatabase db, int playerId, int total, std::mt19937& random)
+{
+    QSqlQuery games(db);
+    games.setForwardOnly(true);
+    if (!games.exec(QStringLiteral("select id, creationdate, gametype, result, throws, points, marks from games "
+                                   "where players_id = %1 and result in ('W', 'L') order by id")
+                        .arg(playerId)))
+        return false;
+    struct Game {
+        qlonglong id;
+        QString when;
+        int type;
+        bool won;
+        int throws, points;
+        QVariant marks;
+    };
+    QList<Game> list;
+    while (games.next())
+        list.append({games.value(0).toLongLong(), games.value(1).toString(), games.value(2).toInt(),
+                     games.value(3).toString() == QLatin1String("W"), games.value(4).toInt(), games.value(5).toInt(),
+                     games.value(6)});
+    games.finish();
+    QSqlQuery match(db);
+    QSqlQuery leg(db);
+    QSqlQuery sums(db);
+    if (!match.prepare(QStringLiteral("insert into matches (creationdate, players_id, gametype, skill, opponent, legs, "
+                                      "sets, result, legswon, legslost, darts, points, firstninedarts, "
+                                      "firstninepoints, checkouts, dartsatdouble, rounds, marks) values "
+                                      "(?, ?, ?, 3, 'Computer', ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        || !leg.prepare(QStringLiteral("insert into matchlegs (matches_id, games_id, setnum, legnum, side, starter, "
+                                       "won, darts, points, firstninedarts, firstninepoints, checkouts, "
+                                       "dartsatdouble, sixtyplus, tonplus, tonfortyplus, oneeighties, highestturn, "
+                                       "highestcheckout, rounds, marks, fiveplusrounds) values "
+                                       "(?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        || !sums.prepare(QStringLiteral("update matches set legswon = ?, legslost = ?, result = ?, darts = ?, "
+                                        "points = ?, firstninedarts = ?, firstninepoints = ?, checkouts = ?, "
+                                        "dartsatdouble = ?, rounds = ?, marks = ? where id = ?")))
+        return false;
+    const auto exec = [](QSqlQuery& q, const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        return q.exec();
+    };
+    const QVariant unknown(QMetaType::fromType<int>());
+    const int extras = std::max(0, total - int(list.size()));
+    std::uniform_int_distribution<int> between(0, 1'000'000);
+    const auto any = [&](int low, int high) { return low + between(random) % (high - low + 1); };
+    if (!db.transaction())
+        return false;
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        const Game& g = list[k];
+        const bool cricket = g.type == 1;
+        const bool marksKept = cricket && !g.marks.isNull();
+        if (!exec(match, {g.when, playerId, g.type, 1, g.won ? QStringLiteral("W") : QStringLiteral("L"),
+                          int(g.won), int(!g.won), cricket ? 0 : g.throws, cricket ? 0 : g.points, unknown, unknown,
+                          unknown, unknown, marksKept ? (g.throws + 2) / 3 : 0, marksKept ? g.marks.toInt() : 0}))
+            return false;
+        const qsizetype more = (k + 1) * extras / list.size() - k * extras / list.size();
+        for (qsizetype m = 0; m < more; ++m) {
+            if (!exec(match, {g.when, playerId, g.type, 2, QStringLiteral(""), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+                return false;
+            const qlonglong matchId = match.lastInsertId().toLongLong();
+            int won = 0;
+            int lost = 0;
+            std::array<int, 7> player{}; // darts, points, first nine darts and points, checkouts, at double, rounds
+            int playerMarks = 0;
+            for (int number = 1; won < 2 && lost < 2; ++number) {
+                const bool playerWins = between(random) % 2 == 0;
+                (playerWins ? won : lost)++;
+                for (int side = 0; side < 2; ++side) {
+                    const bool wins = (side == 1) == playerWins;
+                    const int darts = cricket ? 0 : any(15, 33);
+                    const int points = cricket ? 0 : wins ? (g.type == 2 ? 301 : 501) : any(200, 460);
+                    const int nine = cricket ? 0 : 9;
+                    const int ninePoints = cricket ? 0 : any(90, 230);
+                    const int atDouble = cricket ? 0 : wins ? any(1, 6) : any(0, 3);
+                    const int rounds = cricket ? any(8, 20) : 0;
+                    const int marks = cricket ? rounds * any(10, 30) / 10 : 0;
+                    if (!exec(leg, {matchId, g.id, number, side, int((number + side) % 2 == 0), int(wins), darts,
+                                    points, nine, ninePoints, int(wins && !cricket), atDouble, cricket ? 0 : any(1, 5),
+                                    cricket ? 0 : any(0, 3), cricket ? 0 : any(0, 1), cricket ? 0 : any(0, 1),
+                                    cricket ? 0 : any(60, 180), wins && !cricket ? any(2, 120) : 0, rounds, marks,
+                                    cricket ? any(0, 3) : 0}))
+                        return false;
+                    if (side == 1) {
+                        player[0] += darts;
+                        player[1] += points;
+                        player[2] += nine;
+                        player[3] += ninePoints;
+                        player[4] += int(wins && !cricket);
+                        player[5] += atDouble;
+                        player[6] += rounds;
+                        playerMarks += marks;
+                    }
+                }
+            }
+            if (!exec(sums, {won, lost, won == 2 ? QStringLiteral("W") : QStringLiteral("L"), player[0], player[1],
+                             player[2], player[3], player[4], player[5], player[6], playerMarks, matchId}))
+                return false;
+        }
+    }
+    return db.commit();
+}
+
 // The database file of one run. Built by the benchmark's main() before the
 // benchmarks run (and closed before the application object goes).
 class LifetimeDatabase {
@@ -373,6 +488,11 @@ private:
                 || !recordLifetime(w, lifetimePlayer, lifetimeDarts, 24.0, random, clock)
                 || !recordLifetime(w, otherPlayer, otherPlayerDarts, 40.0, random, clock)) {
                 m_error = w.error();
+                return;
+            }
+            if (!recordMatches(builder.connection(), lifetimePlayer, lifetimeMatches, random)
+                || !recordMatches(builder.connection(), otherPlayer, 0, random)) {
+                m_error = QStringLiteral("the matches could not be recorded");
                 return;
             }
             // No ANALYZE: the program never runs it, so the planner sees

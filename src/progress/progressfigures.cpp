@@ -77,4 +77,20 @@ QList<WeekSums> practiceDistances(const PracticeWeeks& practice)
     return weeks;
 }
 
+QList<WeekSums> x01FirstNineWeeks(const QList<X01Week>& weeks)
+{
+    QList<WeekSums> sums;
+    for (const X01Week& week : weeks)
+        sums.append({week.weekStart, double(week.firstNineDarts), double(week.firstNinePoints)});
+    return sums;
+}
+
+QList<WeekSums> x01CheckoutWeeks(const QList<X01Week>& weeks)
+{
+    QList<WeekSums> sums;
+    for (const X01Week& week : weeks)
+        sums.append({week.weekStart, double(week.dartsAtDouble), double(week.checkouts)});
+    return sums;
+}
+
 } // namespace tavlo

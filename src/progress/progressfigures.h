@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/matchstore.h"
 #include "store/progressstore.h"
 
 #include <QDateTime>
@@ -37,5 +38,9 @@ ProgressLine x01Averages(const QList<X01Game>& games);
 
 QList<WeekSums> practiceHits(const PracticeWeeks& practice);
 QList<WeekSums> practiceDistances(const PracticeWeeks& practice);
+// The weeks of '01 legs as sums for weeklyRatio: the first nine's points
+// over its darts, and checkouts over darts at a double.
+QList<WeekSums> x01FirstNineWeeks(const QList<X01Week>& weeks);
+QList<WeekSums> x01CheckoutWeeks(const QList<X01Week>& weeks);
 
 } // namespace tavlo

@@ -1,6 +1,8 @@
 #include "progress/progresswindow.h"
 
 #include "board/geometry.h"
+#include "progress/matchlist.h"
+#include "progress/matchsummary.h"
 #include "store/backgroundwork.h"
 #include "store/database.h"
 
@@ -10,6 +12,9 @@
 #include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -27,7 +32,7 @@ namespace tavlo {
 
 namespace {
 
-enum Tab { HitsTab, DistanceTab, X01AverageTab, X01WonTab, CricketTab };
+enum Tab { HitsTab, DistanceTab, X01AverageTab, X01WonTab, CricketTab, X01FirstNineTab, X01CheckoutsTab };
 
 QString areaName(PracticeArea area)
 {
@@ -86,7 +91,8 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
     const std::optional<QList<X01Game>> games = practice ? store.x01Games(playerId) : std::nullopt;
     const std::optional<QList<WeekSums>> wins = games ? store.x01WeeklyWins(playerId) : std::nullopt;
     const std::optional<CricketWeeks> cricket = wins ? store.cricketWeeks(playerId) : std::nullopt;
-    if (!cricket)
+    const std::optional<QList<X01Week>> legs = cricket ? MatchStore(db).x01Weeks(playerId) : std::nullopt;
+    if (!legs)
         return false;
 
     const QString fewWeeks = QCoreApplication::translate(
@@ -124,17 +130,23 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
                                           "%n cricket games recorded before marks were kept are left out of this "
                                           "chart.",
                                           nullptr, cricket->gamesWithoutMarks));
+    const QString fewLegWeeks = QCoreApplication::translate(
+        "ProgressWindow", "Not enough '01 legs to draw this chart yet: it needs 301 or 501 legs in at least two "
+                          "weeks. Games kept before matches were leave their first nine and checkouts unknown.");
+    data->x01FirstNine = chart(weeklyRatio(x01FirstNineWeeks(*legs), 3.0), fewLegWeeks);
+    data->x01Checkouts = chart(weeklyRatio(x01CheckoutWeeks(*legs), 100.0), fewLegWeeks);
     return true;
 }
 
 ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& playerName, bool useCentimeters,
                                QWidget* parent)
-    : QDialog(parent), m_db(db), m_playerId(playerId), m_useCentimeters(useCentimeters)
+    : QDialog(parent), m_db(db), m_playerId(playerId), m_playerName(playerName), m_useCentimeters(useCentimeters)
 {
     setObjectName(QStringLiteral("progressWindow"));
     setWindowTitle(tr("Progress of %1").arg(playerName));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(820, 600);
+    // Wide enough for every tab and every column of the list of matches.
+    resize(1000, 620);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildAreaChoice());
@@ -183,9 +195,12 @@ QTabWidget* ProgressWindow::buildTabs()
         {tr("'01 Average"), tr("Three-dart average (points)")},
         {tr("'01 Games Won"), tr("Games won (%)")},
         {tr("Cricket Marks"), tr("Marks per round of three darts")},
+        {tr("'01 First Nine"), tr("First-nine average (points)")},
+        {tr("'01 Checkouts"), tr("Checkouts (% of darts at a double)")},
     };
     for (const auto& t : tabs)
         addPage(t.tab, t.valueTitle);
+    addMatchesPage();
     return m_tabs;
 }
 
@@ -221,6 +236,78 @@ void ProgressWindow::addPage(const QString& tab, const QString& valueTitle)
     pageLayout->addWidget(p.note);
     m_tabs->addTab(page, tab);
     m_pages.append(p);
+}
+
+// The list of matches: its first page is read when the view first asks,
+// the next ones as it scrolls to them.
+void ProgressWindow::addMatchesPage()
+{
+    auto* page = new QWidget;
+    QPalette light = page->palette();
+    light.setColor(QPalette::WindowText, Qt::black);
+    page->setPalette(light);
+    auto* layout = new QVBoxLayout(page);
+    m_matches = new MatchListModel(m_db, m_playerId, this);
+    m_matchList = new QTableView;
+    m_matchList->setObjectName(QStringLiteral("progressMatchList"));
+    m_matchList->setAccessibleName(tr("Matches and games, newest first"));
+    m_matchList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_matchList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_matchList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_matchList->setWordWrap(false);
+    m_matchList->verticalHeader()->hide();
+    // Rows of one height and columns sized once: scrolling a long list
+    // measures nothing.
+    m_matchList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_matchList->verticalHeader()->setDefaultSectionSize(m_matchList->fontMetrics().height() + 8);
+    m_matchList->setModel(m_matches);
+    QHeaderView* header = m_matchList->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics = m_matchList->fontMetrics();
+    const struct {
+        int column;
+        QString widest;
+    } widths[] = {{MatchListModel::DateColumn, QStringLiteral("8888-88-88 88:88")},
+                  {MatchListModel::OpponentColumn, QStringLiteral("MMMMMMMMMM")},
+                  {MatchListModel::FormatColumn, tr("Cricket, First to 7 sets of 11 legs")},
+                  {MatchListModel::ResultColumn, tr("Abandoned, Legs 10-10")},
+                  {MatchListModel::AverageColumn, QStringLiteral("888.88")},
+                  {MatchListModel::CheckoutColumn, QStringLiteral("888.8%")}};
+    for (const auto& w : widths) {
+        const int title = metrics.horizontalAdvance(m_matches->headerData(w.column, Qt::Horizontal).toString());
+        header->resizeSection(w.column, std::max(metrics.horizontalAdvance(w.widest), title) + 24);
+    }
+    header->setStretchLastSection(true);
+    // Enter and a double click both activate a row.
+    connect(m_matchList, &QTableView::activated, this, [this](const QModelIndex& index) { openMatch(index.row()); });
+    m_openMatch = new QPushButton(tr("Open"));
+    m_openMatch->setObjectName(QStringLiteral("progressOpenMatch"));
+    m_openMatch->setAutoDefault(false);
+    connect(m_openMatch, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_matchList->currentIndex();
+        if (current.isValid())
+            openMatch(current.row());
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_openMatch);
+    layout->addWidget(m_matchList, 1);
+    layout->addLayout(buttons);
+    m_tabs->addTab(page, tr("Matches"));
+}
+
+void ProgressWindow::openMatch(int row)
+{
+    const MatchEntry* entry = m_matches->entry(row);
+    if (!entry)
+        return;
+    const std::optional<StoredMatch> match = MatchStore(m_db).readMatch(entry->matchId);
+    // A failed read has been told by the database.
+    if (!match)
+        return;
+    const QString opponent = match->entry.opponent.isEmpty() ? tr("Opponent") : match->entry.opponent;
+    auto* window = new MatchSummaryWindow(*match, m_playerName, opponent, this);
+    window->show();
 }
 
 ProgressWindow::~ProgressWindow()
@@ -291,7 +378,8 @@ void ProgressWindow::showRead(const ProgressData& data, bool practiceOnly)
     m_waiting = {{HitsTab, data.hits}, {DistanceTab, data.distance}};
     if (!practiceOnly)
         m_waiting << std::pair{X01AverageTab, data.x01Average} << std::pair{X01WonTab, data.x01Won}
-                  << std::pair{CricketTab, data.cricketMarks};
+                  << std::pair{CricketTab, data.cricketMarks} << std::pair{X01FirstNineTab, data.x01FirstNine}
+                  << std::pair{X01CheckoutsTab, data.x01Checkouts};
     showNextChart();
 }
 
@@ -354,7 +442,7 @@ void ProgressWindow::showChart(int tab, const ProgressChartData& data)
     time->setRange(first, last);
     auto* value = new QValueAxis;
     value->setTitleText(page.valueTitle);
-    const bool percent = tab == HitsTab || tab == X01WonTab;
+    const bool percent = tab == HitsTab || tab == X01WonTab || tab == X01CheckoutsTab;
     value->setRange(0, axisTop(data.line.values, percent ? 100.0 : 0.0));
     value->setTickCount(6);
     value->applyNiceNumbers();

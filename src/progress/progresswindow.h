@@ -15,12 +15,15 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
+class QPushButton;
 class QTabWidget;
+class QTableView;
 
 namespace tavlo {
 
 class BackgroundJob;
 class Database;
+class MatchListModel;
 
 // What one chart shows.
 struct ProgressChartData {
@@ -30,13 +33,15 @@ struct ProgressChartData {
     QString note;             // under the chart; empty for none
 };
 
-// The five charts of a player's progress, computed from the store.
+// The charts of a player's progress, computed from the store.
 struct ProgressData {
     ProgressChartData hits;
     ProgressChartData distance; // in the unit chosen
     ProgressChartData x01Average;
     ProgressChartData x01Won;
     ProgressChartData cricketMarks;
+    ProgressChartData x01FirstNine;
+    ProgressChartData x01Checkouts;
 };
 
 // Reads and computes every chart; the practice charts narrowed to area
@@ -46,7 +51,8 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
                   ProgressData* data);
 
 // The Progress window: line charts over time of the current player's
-// practice and games, each with its moving average over four weeks.
+// practice and games, each with its moving average over four weeks, and
+// the list of the player's matches, each opening its summary.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 public:
@@ -63,6 +69,13 @@ public:
     bool showsChart(int tab) const;
     QString message(int tab) const;
     QString note(int tab) const;
+    // How many tabs are charts; the list of matches comes after them.
+    int chartCount() const { return int(m_pages.size()); }
+    QTableView* matchList() const { return m_matchList; }
+    QPushButton* openMatchButton() const { return m_openMatch; }
+    // Opens the summary of the match in the list's row, in a window of its
+    // own beside this one.
+    void openMatch(int row);
 
 signals:
     // Every chart the last reading asked for is shown.
@@ -74,6 +87,7 @@ private:
     QHBoxLayout* buildAreaChoice();
     QTabWidget* buildTabs();
     void addPage(const QString& tab, const QString& valueTitle);
+    void addMatchesPage();
 
     struct Page {
         QStackedWidget* stack = nullptr;
@@ -93,6 +107,10 @@ private:
 
     Database& m_db;
     int m_playerId;
+    QString m_playerName;
+    MatchListModel* m_matches = nullptr;
+    QTableView* m_matchList = nullptr;
+    QPushButton* m_openMatch = nullptr;
     bool m_useCentimeters;
     QList<PracticeArea> m_areaList;
     QComboBox* m_areas = nullptr;

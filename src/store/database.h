@@ -40,8 +40,10 @@ public:
     // of cleared players whose rows are still being removed. 8: a dart that
     // scores nothing is no hit in the kept sums of hits. 9: the kept plots
     // and tiles of 5 and 6 dropped (plots are drawn from the darts), and the
-    // game darts of a target counted once.
-    static constexpr int schemaVersion = 9;
+    // game darts of a target counted once. 10: matches of legs and sets,
+    // with each side's figures of each leg; every game kept before them a
+    // match of its own.
+    static constexpr int schemaVersion = 10;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

@@ -147,6 +147,13 @@ const QList<PurgeStep>& purgeSteps()
         // weekly sum to leave.
         limited("statstargets", "id"),
         limited("statsthrows", "id"),
+        // A match goes with its legs, two rows (one a side) to a leg and a
+        // handful of legs to a match, before the games they name.
+        {{QStringLiteral("delete from matchlegs where matches_id in"
+                         " (select id from matches where players_id = ? order by id limit ?)"),
+          QStringLiteral("delete from matches where id in"
+                         " (select id from matches where players_id = ? order by id limit ?)")},
+         true, 10},
         // A game goes with every dart in it, a few dozen to a game. (The
         // player's darts in other players' games stay with those games.)
         {{QStringLiteral("delete from gamesdarts where games_id in"

@@ -69,7 +69,8 @@ void TestProgress::cleanup()
 }
 
 // Ann (player 1): Double 16 in three weeks, Any 20 in one; 501 games in two
-// weeks; cricket in two weeks, and one game kept before marks were.
+// weeks; cricket in two weeks, and one game kept before marks were; 501
+// matches of legs in two weeks.
 void TestProgress::seed()
 {
     const char* const weeks[] = {"2025-03-04 20:00:00", "2025-03-11 20:00:00", "2025-03-18 20:00:00"};
@@ -97,6 +98,11 @@ void TestProgress::seed()
         "('2025-03-13 19:30:00', 1, 1, 2, 'Computer', 'L', 30, 0, 0, 0, 18), "
         "('2025-01-13 19:30:00', 1, 1, 2, 'Computer', 'L', 30, 0, 0, 0, null)";
     run(QString::fromLatin1(games));
+    // Two matches of legs in two weeks, with their first nine and checkouts.
+    run(QStringLiteral("insert into matches (creationdate, players_id, gametype, skill, opponent, result, legswon, "
+                       "legslost, darts, points, firstninedarts, firstninepoints, checkouts, dartsatdouble) values "
+                       "('2025-03-05 19:00:00', 1, 3, 2, 'Computer', 'W', 1, 0, 30, 501, 9, 150, 1, 4), "
+                       "('2025-03-13 19:00:00', 1, 3, 2, 'Computer', 'L', 0, 1, 27, 380, 9, 120, 0, 3)"));
 }
 
 void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
@@ -111,8 +117,9 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
         for (int i = 0; i < window->tabs()->count(); ++i)
             tabs << window->tabs()->tabText(i);
         QCOMPARE(tabs, (QStringList{"Practice Hits", "Practice Distance", "'01 Average", "'01 Games Won",
-                                    "Cricket Marks"}));
-        for (int i = 0; i < tabs.size(); ++i)
+                                    "Cricket Marks", "'01 First Nine", "'01 Checkouts", "Matches"}));
+        QCOMPARE(window->chartCount(), 7);
+        for (int i = 0; i < window->chartCount(); ++i)
             QVERIFY2(window->showsChart(i), qPrintable(tabs[i]));
         QCOMPARE(window->note(0), QString());
         QCOMPARE(window->note(4),
@@ -131,7 +138,7 @@ void TestProgress::withoutRecordsEveryTabSaysWhatItNeeds()
         const auto closeAtTheEnd = qScopeGuard([window] { window->close(); });
         seen = true;
         QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
-        for (int i = 0; i < window->tabs()->count(); ++i) {
+        for (int i = 0; i < window->chartCount(); ++i) {
             QVERIFY(!window->showsChart(i));
             QVERIFY(window->message(i).startsWith(QStringLiteral("Not enough ")));
         }
@@ -178,13 +185,13 @@ void TestProgress::theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead()
     window.show();
     // Nothing has been read on the window's thread.
     QVERIFY(window.reading());
-    for (int i = 0; i < window.tabs()->count(); ++i) {
+    for (int i = 0; i < window.chartCount(); ++i) {
         QVERIFY(!window.showsChart(i));
         QCOMPARE(window.message(i), QStringLiteral("Reading your darts..."));
     }
     QCOMPARE(window.areaList()->count(), 1);
     QSignalSpy shown(&window, &ProgressWindow::chartsShown);
-    for (int i = 0; i < window.tabs()->count(); ++i)
+    for (int i = 0; i < window.chartCount(); ++i)
         QTRY_VERIFY_WITH_TIMEOUT(window.showsChart(i), 10000);
     QCOMPARE(shown.size(), 1);
     QVERIFY(!window.reading());

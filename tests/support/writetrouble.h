@@ -88,6 +88,10 @@ private:
             zeros << QStringLiteral("0");
         const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
                                    .arg(table, columns.join(QLatin1Char(',')), zeros.join(QLatin1Char(',')));
+        if (!query.exec(QStringLiteral("select coalesce(max(rowid), 0) from %1").arg(table)) || !query.next())
+            return false;
+        const qint64 before = query.value(0).toLongLong();
+        query.finish();
         int added = 0;
         while (added < 100000 && query.exec(insert))
             ++added;
@@ -101,6 +105,27 @@ private:
             query.addBindValue(QString(bytes, QLatin1Char('x')));
             if (query.exec())
                 break;
+        }
+        // Pages the table filled before its last keep room where the
+        // layout left it (beside the real rows, whose own rows could grow
+        // into it): each row of nothing grows until its page is full.
+        QList<qint64> rows;
+        if (!query.exec(QStringLiteral("select rowid from %1 where rowid > %2 order by rowid").arg(table).arg(before)))
+            return false;
+        while (query.next())
+            rows << query.value(0).toLongLong();
+        query.finish();
+        for (const qint64 row : rows) {
+            int length = 0;
+            for (int bytes = 64; bytes > 0;) {
+                query.prepare(QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(table, columns[0]));
+                query.addBindValue(QString(length + bytes, QLatin1Char('x')));
+                query.addBindValue(row);
+                if (query.exec())
+                    length += bytes;
+                else
+                    bytes /= 2;
+            }
         }
         return true;
     }
