@@ -26,6 +26,7 @@
 #include "practice/practicepanel.h"
 #include "progress/dartexportflow.h"
 #include "progress/progressbox.h"
+#include "progress/matchsummary.h"
 #include "progress/progresswindow.h"
 #include "review/reviewmode.h"
 #include "review/reviewpanel.h"
@@ -172,6 +173,12 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
     connect(m_flow, &MatchFlow::hoverHidden, m_board, &BoardPicture::hideHover);
     connect(m_flow, &MatchFlow::markersChanged, m_board, qOverload<>(&QWidget::repaint));
     connect(m_flow, &MatchFlow::summaryShown, m_board, &BoardPicture::showSummary);
+    // A match of more than one leg is summed up when it ends; a single game
+    // needs no window of its own.
+    connect(m_flow, &MatchFlow::matchEnded, this, [this] {
+        if (!m_match.options.format.singleGame())
+            showMatchSummary();
+    });
     connect(m_flow, &MatchFlow::summaryHidden, m_board, [this] { m_board->showSummaryLabels(false); });
     m_playBoard = std::make_unique<PlayBoard>(m_state, m_match, m_markers, m_random);
     m_playBoard->setDartPlacer([this](BoardPoint at, int picture) { m_flow->boardClicked(at, picture); });
@@ -268,6 +275,10 @@ void MainWindow::buildMenus()
     m_playModeAction->setEnabled(false);
     mode->addSeparator();
     m_progressAction = action(mode, tr("Pro&gress..."), QStringLiteral("progressAction"), &MainWindow::showProgress);
+    m_matchSummaryAction = action(mode, tr("Match &Summary..."), QStringLiteral("matchSummaryAction"),
+                                  &MainWindow::showMatchSummary);
+    m_matchSummaryAction->setEnabled(false);
+    connect(mode, &QMenu::aboutToShow, this, [this] { m_matchSummaryAction->setEnabled(m_flow->matchId() > 0); });
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
@@ -337,8 +348,7 @@ void MainWindow::chooseMode(Mode mode)
         m_modes->switchMode(Mode::Play);
         return;
     }
-    if (m_state.currentMode == Mode::Play && m_match.gameUnderWay()
-        && !m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?"))) {
+    if (m_state.currentMode == Mode::Play && !m_flow->confirmLeaving()) {
         checkModeItem(m_state.currentMode);
         return;
     }
@@ -447,6 +457,22 @@ void MainWindow::showProgress()
     ProgressWindow window(m_db, m_state.currentPlayerId, displayName(m_state.currentPlayerName),
                           m_state.useCentimeters, this);
     window.exec();
+}
+
+void MainWindow::showMatchSummary()
+{
+    if (m_flow->matchId() <= 0)
+        return;
+    // Nothing to show when the match could not be read: the database has
+    // said why.
+    const std::optional<StoredMatch> match = MatchStore(m_db).readMatch(m_flow->matchId());
+    if (!match)
+        return;
+    if (m_matchSummary)
+        m_matchSummary->close();
+    m_matchSummary = new MatchSummaryWindow(*match, displayName(m_state.currentPlayerName),
+                                            m_play->sideName(Side::Opponent), this);
+    m_matchSummary->show();
 }
 
 NewUserDialog* MainWindow::newUserDialog()

@@ -18,6 +18,7 @@ class BoardPicture;
 class CheckoutChart;
 class Database;
 class HelpWindow;
+class MatchSummaryWindow;
 class MatchFlow;
 class ModeSwitch;
 class NetworkPlay;
@@ -108,6 +109,9 @@ public:
     void showAbout();
     void exportDarts();
     void showProgress();
+    // The summary of the match being played or last played, in a window
+    // beside this one.
+    void showMatchSummary();
 
     // The windows and dialogs the menus open, created at their first
     // showing and kept for the run.
@@ -167,11 +171,13 @@ private:
     QPointer<UserSelectDialog> m_userSelect;
     QPointer<UserEditDialog> m_userEdit;
     QPointer<HelpWindow> m_help;
+    QPointer<MatchSummaryWindow> m_matchSummary;
 
     bool m_loaded = false;
     QAction* m_exitAction = nullptr;
     QAction* m_exportDartsAction = nullptr;
     QAction* m_progressAction = nullptr;
+    QAction* m_matchSummaryAction = nullptr;
     QAction* m_practiceModeAction = nullptr;
     QAction* m_reviewModeAction = nullptr;
     QAction* m_playModeAction = nullptr;

@@ -239,22 +239,34 @@ void MatchFlow::quitPressed()
         emit boardTakesClicks(false);
         return;
     }
-    if (m_match.gameUnderWay()) {
-        const bool quit = m_score.format().singleGame()
-            ? m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?"))
-            : m_prompter.askYesNo(tr("Abandon Match?"), tr("Abandon the match in progress?"));
-        if (!quit)
-            return;
-        // The match is told abandoned when that can be stored; a match left
-        // under way in the file tells the same.
-        if (m_matchId > 0)
-            static_cast<void>(m_matchStore.finishMatch(m_matchId, m_state.currentPlayerId, MatchResult::Abandoned));
-    }
+    if (!confirmLeaving())
+        return;
     if (remoteGame() && m_match.phase != MatchPhase::Idle && m_match.phase != MatchPhase::Starting
         && m_match.phase != MatchPhase::Connecting)
         m_remote->gameLeft();
     resetGame();
     emit boardTakesClicks(false);
+}
+
+bool MatchFlow::confirmLeaving()
+{
+    if (!m_match.gameUnderWay())
+        return true;
+    const bool leave = m_score.format().singleGame()
+        ? m_prompter.askYesNo(tr("Quit Game?"), tr("Quit game in progress?"))
+        : m_prompter.askYesNo(tr("Abandon Match?"), tr("Abandon the match in progress?"));
+    if (!leave)
+        return false;
+    // The match is told abandoned when that can be stored; a match left
+    // under way in the file tells the same.
+    if (matchId() > 0)
+        static_cast<void>(m_matchStore.finishMatch(m_matchId, m_matchPlayerId, MatchResult::Abandoned));
+    return true;
+}
+
+int MatchFlow::matchId() const
+{
+    return m_matchPlayerId == m_state.currentPlayerId ? m_matchId : 0;
 }
 
 void MatchFlow::resetGame()
@@ -334,6 +346,7 @@ void MatchFlow::beginGame(const GameOptions& options)
         return;
     }
     m_matchId = *matchId;
+    m_matchPlayerId = m_state.currentPlayerId;
     m_score = MatchScore(options.format, m_match.side);
     m_legsOver = {};
     beginLeg();

@@ -137,6 +137,9 @@ public:
 
     void startPressed();
     void quitPressed();
+    // Whether the game or match under way may be left, asked of the user;
+    // a match left is told abandoned. True when nothing is under way.
+    bool confirmLeaving();
     // Leaves any game and shows the options; stops a computer turn.
     void resetGame();
     // A click on the board in Play mode at a board point, with the flight
@@ -157,8 +160,9 @@ public:
     // The '01 score left after each turn; empty outside a '01 game.
     std::array<QList<int>, 2> scoreHistory() const;
     const CricketMarks& cricketMarks() const;
-    // The match being played, or the last one.
-    int matchId() const { return m_matchId; }
+    // The current player's match being played, or their last one; 0 for
+    // none.
+    int matchId() const;
     const MatchScore& matchScore() const { return m_score; }
     // A side's figures over the match's legs so far, the leg under way
     // included.
@@ -265,6 +269,7 @@ private:
     MatchStore m_matchStore;
     MatchScore m_score;
     int m_matchId = 0;
+    int m_matchPlayerId = 0;
     Side m_legStarter = Side::Player;
     // Each side's figures in the legs of the match that are over.
     std::array<LegFigures, 2> m_legsOver;

@@ -45,7 +45,7 @@ QTableWidget* newTable(const QString& name, const QString& accessibleName)
 void setCell(QTableWidget* table, int row, int column, const QString& text, bool figure = true)
 {
     auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(figure ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
+    item->setTextAlignment(figure ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     table->setItem(row, column, item);
 }
 

@@ -199,7 +199,7 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     }
     QCOMPARE(menus, (QStringList{"File", "Mode", "Options", "Help"}));
     QCOMPARE(captionsOf(popups[0]), (QStringList{"Export Darts...", "Exit"}));
-    QCOMPARE(captionsOf(popups[1]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress..."}));
+    QCOMPARE(captionsOf(popups[1]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...", "Match Summary..."}));
     QCOMPARE(captionsOf(popups[2]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
                                                 "Use Centimeters", "Reset Stats", "Close Net Connection",
                                                 "Show Chat Window"}));

@@ -11,6 +11,7 @@
 #include "match/playpanel.h"
 #include "match/x01rules.h"
 #include "net/opponentdialog.h"
+#include "progress/matchsummary.h"
 #include "support/backgroundjobs.h"
 #include "support/modal.h"
 #include "support/windowundertest.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace tavlo;
@@ -820,6 +822,21 @@ void TestPlay::aMatchAgainstTheComputerIsPlayedLegByLegToItsEnd()
     QVERIFY(panel()->matchScoreLabel()->text().contains(playerWon ? QStringLiteral("-2") : QStringLiteral("2-")));
     QVERIFY(!panel()->matchFigure(Side::Player)->text().isEmpty());
     QVERIFY(!panel()->matchFigure(Side::Opponent)->text().isEmpty());
+
+    // The match is kept with its legs, and summed up beside the window.
+    QCOMPARE(value("select count(*) from matches where legs = 2 and result = ?", {playerWon ? "W" : "L"}), 1);
+    QCOMPARE(value("select count(*) from matchlegs", {}), 2 * int(starters.size()));
+    auto* summary = m_w.main->findChild<MatchSummaryWindow*>();
+    QVERIFY(summary);
+    QTRY_VERIFY(summary->isVisible());
+    QCOMPARE(summary->summary()->legs()->rowCount(), int(starters.size()));
+    // The player's three-dart average over the match, as the panel showed
+    // it, in the first column.
+    bool found = false;
+    for (int row = 0; row < summary->summary()->figures()->rowCount(); ++row)
+        found = found || summary->summary()->figures()->item(row, 0)->text()
+                             == panel()->matchFigure(Side::Player)->text();
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestPlay)
