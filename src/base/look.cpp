@@ -1,5 +1,6 @@
 #include "base/look.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,6 +111,17 @@ QGroupBox* optionGroup(const QString& caption, const QString& objectName)
 QLabel* textLabel(const QString& text, const QString& objectName)
 {
     return textLabel(text, objectName, controlFont());
+}
+
+QPushButton* takeBackDartButton()
+{
+    auto* b = new QPushButton(QCoreApplication::translate("tavlo::look", "Take Back Dart"));
+    b->setObjectName(QStringLiteral("takeBackButton"));
+    b->setFont(controlFont());
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QCoreApplication::translate("tavlo::look", "Removes the last dart marked (Backspace)"));
+    b->setEnabled(false);
+    return b;
 }
 
 QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font)

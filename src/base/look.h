@@ -44,6 +44,10 @@ QGroupBox* optionGroup(const QString& caption, const QString& objectName);
 // text.
 QLabel* textLabel(const QString& text, const QString& objectName = {});
 QLabel* textLabel(const QString& text, const QString& objectName, const QFont& font);
+// "Take Back Dart", disabled, the same in Play and Practice. A click
+// leaves the focus on the board, where the next dart is marked; Backspace
+// does the same from the keyboard.
+QPushButton* takeBackDartButton();
 // A button of a dialog, in the control font and at least 80 pixels wide.
 QPushButton* dialogButton(const QString& caption, const QString& objectName);
 // Gives a mode panel its name, caption font and colour; returns its layout.

@@ -424,14 +424,7 @@ QHBoxLayout* PlayPanel::buildButtons()
 
 QPushButton* PlayPanel::buildTakeBackButton()
 {
-    m_takeBackButton = new QPushButton(tr("Take Back Dart"));
-    m_takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
-    m_takeBackButton->setFont(look::controlFont());
-    // A click leaves the focus on the board, where the next dart is marked;
-    // Backspace does the same from the keyboard.
-    m_takeBackButton->setFocusPolicy(Qt::NoFocus);
-    m_takeBackButton->setToolTip(tr("Removes the last dart marked (Backspace)"));
-    m_takeBackButton->setEnabled(false);
+    m_takeBackButton = look::takeBackDartButton();
     m_takeBackButton->hide();
     return m_takeBackButton;
 }

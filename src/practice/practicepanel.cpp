@@ -71,14 +71,7 @@ PracticePanel::PracticePanel(QWidget* parent)
     box->addWidget(buildRunningTotals());
     box->addWidget(buildTargetChoice());
     // Outside the target frame, which is closed while the darts are marked.
-    m_takeBackButton = new QPushButton(tr("Take Back Dart"));
-    m_takeBackButton->setObjectName(QStringLiteral("takeBackButton"));
-    m_takeBackButton->setFont(look::controlFont());
-    // A click leaves the focus on the board, where the next dart is marked;
-    // Backspace does the same from the keyboard.
-    m_takeBackButton->setFocusPolicy(Qt::NoFocus);
-    m_takeBackButton->setToolTip(tr("Removes the last dart marked (Backspace)"));
-    m_takeBackButton->setEnabled(false);
+    m_takeBackButton = look::takeBackDartButton();
     box->addWidget(m_takeBackButton);
     box->addStretch(1);
 

@@ -32,21 +32,12 @@ QString resultCode(GameResult result)
 
 std::optional<int> GameStore::insertGame(int playerId, GameType game, SkillLevel skill, const QString& opponent)
 {
-    int id = 0;
-    const WriteResult written = writeForPlayer(m_db, playerId, [&] {
-        auto query = m_db.run(QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent, "
-                                             "result, throws, points, bestset, outset) "
-                                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
-                               QStringLiteral(""), 0, 0, 0, 0});
-        if (!query)
-            return false;
-        id = query->lastInsertId().toInt();
-        return true;
-    });
-    if (written != WriteResult::Stored)
-        return std::nullopt;
-    return id;
+    return insertForPlayer(m_db, playerId,
+                           QStringLiteral("insert into games (creationdate, players_id, gametype, skill, opponent, "
+                                          "result, throws, points, bestset, outset) "
+                                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
+                            QStringLiteral(""), 0, 0, 0, 0});
 }
 
 WriteResult GameStore::finishGame(int gameId, GameResult result, int throws, int points, int bestSet,

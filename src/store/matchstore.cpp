@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/playerstore.h"
+#include "store/storedtimes.h"
 #include "store/storedvalues.h"
 
 #include <QVariant>
@@ -10,6 +11,9 @@ namespace tavlo {
 
 using stored::gameTypeNumber;
 using stored::skillNumber;
+using stored::gameTypeOfNumber;
+using stored::skillOfNumber;
+using stored::storedDateTime;
 
 namespace {
 
@@ -41,55 +45,12 @@ MatchResult resultOfCode(const QString& code)
     return MatchResult::UnderWay;
 }
 
-GameType gameTypeOfNumber(int number)
-{
-    switch (number) {
-    case 1:
-        return GameType::Cricket;
-    case 2:
-        return GameType::Game301;
-    default:
-        return GameType::Game501;
-    }
-}
-
-SkillLevel skillOfNumber(int number)
-{
-    switch (number) {
-    case 1:
-        return SkillLevel::BPlayer;
-    case 3:
-        return SkillLevel::Master;
-    case 4:
-        return SkillLevel::You;
-    default:
-        return SkillLevel::APlayer;
-    }
-}
-
 // matchlegs.side: 0 the opponent, 1 the player, as sideIndex counts them.
 constexpr int playerSide = 1;
 
 Side sideOfNumber(int number)
 {
     return number == playerSide ? Side::Player : Side::Opponent;
-}
-
-// A stored "yyyy-MM-dd hh:mm:ss" read by hand, as the recorded local time
-// held as UTC (pages of rows are read at a time).
-QDateTime storedDateTime(const QString& text)
-{
-    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
-        return {};
-    const QDate day(QStringView(text).left(4).toInt(), QStringView(text).mid(5, 2).toInt(),
-                    QStringView(text).mid(8, 2).toInt());
-    if (!day.isValid())
-        return {};
-    const QTime time = text.size() >= 19
-        ? QTime(QStringView(text).mid(11, 2).toInt(), QStringView(text).mid(14, 2).toInt(),
-                QStringView(text).mid(17, 2).toInt())
-        : QTime(0, 0);
-    return QDateTime(day, time.isValid() ? time : QTime(0, 0), Qt::UTC);
 }
 
 QString notNull(const QString& s)
@@ -238,20 +199,11 @@ bool insertSide(Database& db, int matchId, const StoredLeg& leg, Side side)
 std::optional<int> MatchStore::insertMatch(int playerId, GameType game, SkillLevel skill, const QString& opponent,
                                            MatchFormat format)
 {
-    int id = 0;
-    const WriteResult written = writeForPlayer(m_db, playerId, [&] {
-        auto query = m_db.run(QStringLiteral("insert into matches (creationdate, players_id, gametype, skill, "
-                                             "opponent, legs, sets, result) values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill),
-                               notNull(opponent), format.legs, format.sets, resultCode(MatchResult::UnderWay)});
-        if (!query)
-            return false;
-        id = query->lastInsertId().toInt();
-        return true;
-    });
-    if (written != WriteResult::Stored)
-        return std::nullopt;
-    return id;
+    return insertForPlayer(m_db, playerId,
+                           QStringLiteral("insert into matches (creationdate, players_id, gametype, skill, "
+                                          "opponent, legs, sets, result) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {localTimestamp(), playerId, gameTypeNumber(game), skillNumber(skill), notNull(opponent),
+                            format.legs, format.sets, resultCode(MatchResult::UnderWay)});
 }
 
 WriteResult MatchStore::addLeg(int matchId, int playerId, const StoredLeg& leg)

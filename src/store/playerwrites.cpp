@@ -50,4 +50,19 @@ WriteResult writeForPlayer(Database& db, int playerId, const std::function<bool(
     return writeForPlayer(db, QStringLiteral("?"), {playerId}, write);
 }
 
+std::optional<int> insertForPlayer(Database& db, int playerId, const QString& sql, const QVariantList& values)
+{
+    int id = 0;
+    const WriteResult written = writeForPlayer(db, playerId, [&] {
+        auto inserted = db.run(sql, values);
+        if (!inserted)
+            return false;
+        id = inserted->lastInsertId().toInt();
+        return true;
+    });
+    if (written != WriteResult::Stored)
+        return std::nullopt;
+    return id;
+}
+
 } // namespace tavlo

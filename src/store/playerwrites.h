@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace tavlo {
 
@@ -45,5 +46,9 @@ QString playerGoneMessage();
                                          const std::function<bool()>& write);
 // The same for a write whose player's id is known.
 [[nodiscard]] WriteResult writeForPlayer(Database& db, int playerId, const std::function<bool()>& write);
+// One row inserted for the player by `sql` with its bound `values`, under
+// the same policy; its id, or nothing when nothing was stored.
+[[nodiscard]] std::optional<int> insertForPlayer(Database& db, int playerId, const QString& sql,
+                                                 const QVariantList& values);
 
 } // namespace tavlo

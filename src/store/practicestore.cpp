@@ -41,19 +41,10 @@ RingAndNumber landedOf(int ring, int score)
 
 std::optional<int> PracticeStore::insertTarget(int playerId, int targetValue, TargetRing targetRing)
 {
-    int id = 0;
-    const WriteResult written = writeForPlayer(m_db, playerId, [&] {
-        auto inserted = m_db.run(QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
-                                                "targetRing) values (?, ?, ?, ?)"),
-                                 {localTimestamp(), playerId, targetValue, targetRingNumber(targetRing)});
-        if (!inserted)
-            return false;
-        id = inserted->lastInsertId().toInt();
-        return true;
-    });
-    if (written != WriteResult::Stored)
-        return std::nullopt;
-    return id;
+    return insertForPlayer(m_db, playerId,
+                           QStringLiteral("insert into statstargets (creationdate, players_id, targetValue, "
+                                          "targetRing) values (?, ?, ?, ?)"),
+                           {localTimestamp(), playerId, targetValue, targetRingNumber(targetRing)});
 }
 
 bool PracticeStore::insertDarts(int playerId, int targetId, const QList<PracticeDart>& darts)

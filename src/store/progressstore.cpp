@@ -1,11 +1,15 @@
 #include "store/progressstore.h"
 
 #include "store/database.h"
+#include "store/storedtimes.h"
 #include "store/storedvalues.h"
 
 #include <QVariant>
 
 namespace tavlo {
+
+using stored::storedDate;
+using stored::storedDateTime;
 
 namespace {
 
@@ -18,28 +22,6 @@ const QString finishedX01 =
 QVariantList finishedX01Values(int playerId)
 {
     return {playerId, stored::gameTypeNumber(GameType::Game301), stored::gameTypeNumber(GameType::Game501)};
-}
-
-// A stored "yyyy-MM-dd" (and " hh:mm:ss") read by hand: thousands of rows
-// are read at a time, and the figures count in days and weeks of the
-// recorded local times, so they are held as UTC, which shifts no hour.
-QDate storedDate(QStringView text)
-{
-    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
-        return {};
-    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-}
-
-QDateTime storedDateTime(const QString& text)
-{
-    const QDate day = storedDate(text);
-    if (!day.isValid())
-        return {};
-    const QTime time = text.size() >= 19
-        ? QTime(QStringView(text).mid(11, 2).toInt(), QStringView(text).mid(14, 2).toInt(),
-                QStringView(text).mid(17, 2).toInt())
-        : QTime(0, 0);
-    return QDateTime(day, time.isValid() ? time : QTime(0, 0), Qt::UTC);
 }
 
 QDate weekDate(const QSqlQuery& query)

@@ -41,6 +41,35 @@ constexpr int skillNumber(SkillLevel skill)
     return 0;
 }
 
+// The game type of a stored games.gametype; an unknown number reads as
+// "501".
+constexpr GameType gameTypeOfNumber(int number)
+{
+    switch (number) {
+    case 1:
+        return GameType::Cricket;
+    case 2:
+        return GameType::Game301;
+    default:
+        return GameType::Game501;
+    }
+}
+
+// The skill of a stored games.skill; an unknown number reads as "A-Player".
+constexpr SkillLevel skillOfNumber(int number)
+{
+    switch (number) {
+    case 1:
+        return SkillLevel::BPlayer;
+    case 3:
+        return SkillLevel::Master;
+    case 4:
+        return SkillLevel::You;
+    default:
+        return SkillLevel::APlayer;
+    }
+}
+
 // statstargets.targetRing and gamesdarts.targetring: 1 single (any ring of
 // the number, and the bull), 2 double, 3 triple.
 constexpr int targetRingNumber(TargetRing ring)
