@@ -190,6 +190,9 @@ private:
     // 301 at this board: a side scores 180 and then 121 to win in six
     // darts, while the other misses the board.
     void winLegAgainstMisses(Side winner);
+    // A game against Bob at this board: Bob's cork dart misses the board,
+    // Ann's hits the bull, and Ann begins.
+    void startAgainstBob();
     int gamesWithResult(const QString& result);
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -358,12 +361,7 @@ void TestMatchFlow::aTurnWhoseDartsCannotBeStoredStaysToBeConfirmedAgain()
     // A full disk; a locked file fails the same way, only after the wait
     // for the lock.
     m_view.options.keepStats = true;
-    start(OpponentKind::Person);
-    click(outside);
-    press();
-    click(bull);
-    press();
-    press();
+    startAgainstBob();
     for (const BoardPoint& at : {T20, T20, T20})
         click(at);
     const auto dartRows = [this] {
@@ -568,6 +566,16 @@ void TestMatchFlow::aPeerGoneFreezesTheGameUntilQuitGame()
     QVERIFY(m_view.optionsShown);
 }
 
+void TestMatchFlow::startAgainstBob()
+{
+    start(OpponentKind::Person);
+    click(outside);
+    press();
+    click(bull);
+    press();
+    press();
+}
+
 void TestMatchFlow::winLegAgainstMisses(Side winner)
 {
     const auto throwTurn = [this, winner](const QList<BoardPoint>& darts) {
@@ -591,12 +599,7 @@ int TestMatchFlow::gamesWithResult(const QString& result)
 void TestMatchFlow::aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating()
 {
     m_view.options.format = MatchFormat{2, 0};
-    start(OpponentKind::Person);
-    click(outside); // Bob's cork dart
-    press();
-    click(bull); // Ann's: Ann begins the first leg
-    press();
-    press();
+    startAgainstBob();
     QCOMPARE(m_match.side, Side::Player);
     QCOMPARE(m_view.figures.score, QStringLiteral("Legs 0-0"));
 
@@ -639,12 +642,7 @@ void TestMatchFlow::aMatchOfLegsIsPlayedToItsEndWithTheThrowAlternating()
 void TestMatchFlow::quittingBetweenLegsAsksToAbandonTheMatch()
 {
     m_view.options.format = MatchFormat{3, 0};
-    start(OpponentKind::Person);
-    click(outside);
-    press();
-    click(bull);
-    press();
-    press();
+    startAgainstBob();
     winLegAgainstMisses(Side::Player);
     QCOMPARE(phase(), MatchPhase::LegOver);
 
@@ -704,12 +702,7 @@ void TestMatchFlow::theFiguresCountEachDartAsTheRulesDo()
 
     m_view.options.doubleIn = doubleIn;
     m_view.options.doubleOut = doubleOut;
-    start(OpponentKind::Person);
-    click(outside);
-    press();
-    click(bull);
-    press();
-    press();
+    startAgainstBob();
     for (const QList<BoardPoint>& darts : turns) {
         QCOMPARE(m_match.side, Side::Player);
         turn(darts);
