@@ -224,7 +224,7 @@ MainWindow::Parts MainWindow::parts()
 
 MainWindow::Menus MainWindow::menus() const
 {
-    return {m_exitAction, m_exportDartsAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
+    return {m_exitAction, m_exportDartsAction, m_undoTurnAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
             m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
             m_useCentimetersAction, m_resetStatsAction, m_network->closeAction(), m_network->chatAction(), m_helpContentsAction,
             m_aboutAction};
@@ -256,6 +256,20 @@ void MainWindow::buildMenus()
     m_exitAction = file->addAction(tr("E&xit"));
     m_exitAction->setObjectName(QStringLiteral("exitAction"));
     connect(m_exitAction, &QAction::triggered, this, &MainWindow::shutDownRequested);
+
+    // Undo belongs to Play mode's games, but goes where every program has it.
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->setToolTipsVisible(true);
+    m_undoTurnAction = edit->addAction(tr("&Undo Turn"));
+    m_undoTurnAction->setObjectName(QStringLiteral("undoTurnAction"));
+    m_undoTurnAction->setShortcut(QKeySequence::Undo);
+    connect(m_undoTurnAction, &QAction::triggered, m_flow, &MatchFlow::undoTurn);
+    connect(m_flow, &MatchFlow::undoChanged, this, &MainWindow::showUndoState);
+    // A sound waited for says nothing to the item; it is looked at again
+    // whenever the menu opens, and Undo itself looks too.
+    connect(edit, &QMenu::aboutToShow, this, &MainWindow::showUndoState);
+    showUndoState();
 
     QMenu* mode = menuBar()->addMenu(tr("&Mode"));
     mode->setObjectName(QStringLiteral("modeMenu"));
@@ -323,6 +337,14 @@ void MainWindow::load()
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void MainWindow::showUndoState()
+{
+    const MatchFlow::UndoState undo = m_flow->undoState();
+    m_undoTurnAction->setEnabled(undo.available);
+    m_undoTurnAction->setToolTip(undo.reason.isEmpty() ? tr("Take back the last turn confirmed at this board.")
+                                                       : undo.reason);
 }
 
 void MainWindow::checkModeItem(Mode mode)

@@ -82,6 +82,7 @@ public:
     struct Menus {
         QAction* exit;
         QAction* exportDarts;
+        QAction* undoTurn;
         QAction* progress;
         QAction* practiceMode;
         QAction* reviewMode;
@@ -141,6 +142,8 @@ private:
     void buildMenus();
     void checkModeItem(Mode mode);
     void checkUnitItems();
+    // Edit > Undo Turn follows whether the game has a turn to take back.
+    void showUndoState();
 
     SharedState& m_state;
     Database& m_db;
@@ -176,6 +179,7 @@ private:
     bool m_loaded = false;
     QAction* m_exitAction = nullptr;
     QAction* m_exportDartsAction = nullptr;
+    QAction* m_undoTurnAction = nullptr;
     QAction* m_progressAction = nullptr;
     QAction* m_matchSummaryAction = nullptr;
     QAction* m_practiceModeAction = nullptr;

@@ -45,6 +45,12 @@ bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& dar
         if (!stored && !m_playerGone)
             return false;
     }
+    countTurn(darts);
+    return stored;
+}
+
+void GameRecorder::countTurn(const QList<TurnDart>& darts)
+{
     m_throws += int(darts.size());
     if (m_options.game == GameType::Cricket) {
         for (const TurnDart& d : darts) {
@@ -53,7 +59,29 @@ bool GameRecorder::playerTurn(int playerId, int turn, const QList<TurnDart>& dar
                 m_marks += landed.multiplier;
         }
     }
-    return stored;
+}
+
+void GameRecorder::restartCount()
+{
+    m_throws = 0;
+    m_marks = 0;
+}
+
+bool GameRecorder::takeBack(int playerId, const QList<int>& turns, bool reopen)
+{
+    // Without kept darts a turn left no rows; a game whose player is gone
+    // has nothing more to store, or to take back.
+    const QList<int> stored = m_options.keepStats ? turns : QList<int>{};
+    if (!m_playerGone && (reopen || !stored.isEmpty())) {
+        const WriteResult result = m_records.takeBackTurns(m_gameId, playerId, stored, reopen);
+        if (!noted(result) && result == WriteResult::Failed)
+            return false;
+    }
+    if (reopen) {
+        m_stats = m_statsBeforeEnd;
+        m_ending.reset();
+    }
+    return true;
 }
 
 QList<StoredGameDart> GameRecorder::storedDarts(const QList<TurnDart>& darts)
@@ -87,6 +115,7 @@ bool GameRecorder::noted(WriteResult result)
 bool GameRecorder::finish(Side winner, int points, int bestSet, int outset)
 {
     const GameResult result = winner == Side::Player ? GameResult::Won : GameResult::Lost;
+    m_statsBeforeEnd = m_stats;
     if (winner == Side::Opponent) {
         ++m_stats.localLosses;
         outset = 0;

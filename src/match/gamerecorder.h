@@ -55,6 +55,16 @@ public:
     // retries the row. True when the player is gone: nothing can be stored.
     [[nodiscard]] bool finish(Side winner, int points, int bestSet, int outset);
     [[nodiscard]] bool finishAgain();
+    // Takes back the player's turns of the game by their numbers: their
+    // darts are deleted and, with reopen, the game's row and the round's
+    // figures go back to before its end. False (the user has been told
+    // why) when nothing could be taken back. The throws and marks are
+    // counted afresh (restartCount, countTurn) by whoever replays the
+    // turns that are kept.
+    [[nodiscard]] bool takeBack(int playerId, const QList<int>& turns, bool reopen);
+    void restartCount();
+    // Counts the player's darts of a turn without storing them.
+    void countTurn(const QList<TurnDart>& darts);
     // Whether a write of this game found its player gone.
     bool playerGone() const { return m_playerGone; }
 
@@ -71,6 +81,8 @@ private:
 
     GameStore m_records;
     GameStats m_stats;
+    // The round's figures before the game's end moved them.
+    GameStats m_statsBeforeEnd;
     GameOptions m_options;
     std::optional<GameOptions> m_previous;
     int m_gameId = 0;

@@ -179,6 +179,7 @@ void MatchFlow::showButtons()
     m_view.setButtons(caption, enabled, quit);
     m_view.setTakeBackEnabled(canTakeBackDart());
     emit peerAwaited(awaitingPeer());
+    emit undoChanged();
 }
 
 void MatchFlow::afterSound(Sound sound, std::function<void()> then)
@@ -357,6 +358,7 @@ void MatchFlow::beginLeg()
     const GameOptions& options = m_match.options;
     m_markedTurns = 0;
     m_legCounted = false;
+    m_turnLog.clear();
     if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
         resetGame(); // the database has said why; no leg without its record
         return;
@@ -490,6 +492,7 @@ void MatchFlow::confirmTurn()
         return;
     if (remoteGame() && side == Side::Player)
         m_remote->turnConfirmed(darts(Side::Player));
+    logTurn(side);
     settleTurn(side, m_game->confirm(side, noticeName(side), darts(side)));
 }
 

@@ -6,11 +6,14 @@
 #include "match/gamerecorder.h"
 #include "match/matchscore.h"
 #include "match/matchstate.h"
+#include "match/quietprompter.h"
 #include "match/remoteopponent.h"
+#include "match/turnlog.h"
 #include "match/typedturn.h"
 #include "opponent/skillprofile.h"
 #include "store/matchstore.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -127,7 +130,11 @@ public:
     bool awaitingPeer() const;
 
     // Another mode takes the board: no game phase holds.
-    void standDown() { m_match.phase = MatchPhase::Idle; }
+    void standDown()
+    {
+        m_match.phase = MatchPhase::Idle;
+        emit undoChanged();
+    }
     // The window opens: no game and no darts.
     void clearAtStart()
     {
@@ -168,7 +175,26 @@ public:
     // included.
     LegFigures matchFigures(Side side) const;
 
+    // Undo takes back the last confirmed turn of a person at this board,
+    // with the turns after it and its records, and reopens that turn with
+    // its darts back on the board; across a leg's end it reopens the leg.
+    struct UndoState {
+        bool available = false;
+        // Why it is not, where the user needs telling; empty otherwise.
+        QString reason;
+    };
+    UndoState undoState() const;
+    void undoTurn();
+    static QString networkUndoReason()
+    {
+        return tr("Undo is not available in network games: the other board cannot be told.");
+    }
+    // The confirmed turns of the leg so far.
+    const QList<LoggedTurn>& turnLog() const { return m_turnLog; }
+
 signals:
+    // Whether Undo is available may have changed.
+    void undoChanged();
     // The greetings are exchanged: the connection is set up.
     void networkEstablished();
     // Whether the peer is awaited, told whenever the buttons are set.
@@ -239,6 +265,23 @@ private:
     void passTurn();
     void refreshSummary();
 
+    // Undo (matchflowundo.cpp). The confirmed turn goes into the log.
+    void logTurn(Side side);
+    // The last turn logged ended the leg.
+    void logLegEnd();
+    // Takes back the stored records of the turns undone: the player's darts
+    // of those turns and, when the last of them ended the leg, the leg's
+    // stored result (today the game's row). False (the user has been told
+    // why) when nothing was taken back. The one place where a leg's end is
+    // taken back in the records.
+    bool takeBackRecords(const QList<int>& playerTurns, bool legEnded);
+    // A fresh game of the options, speaking through the game's prompter.
+    void rebuildGame();
+    // Works the leg out again from the log into a fresh game, quietly.
+    void replayLog();
+    // The turn comes back to be marked again, its darts on the board.
+    void reopenTurn(const LoggedTurn& turn);
+
     // What the remote opponent reports.
     void peerGreeted(const QString& name);
     void peerSettingsArrived(const PeerSettings& settings);
@@ -298,6 +341,10 @@ private:
     // carries its number.
     int m_markedTurns = 0;
     QStringList m_computerTexts;
+    // The confirmed turns of the leg, in order.
+    QList<LoggedTurn> m_turnLog;
+    // What a game rebuilt by Undo says goes through this.
+    QuietPrompter m_gamePrompter{m_prompter};
     friend class BusyGuard;
 };
 

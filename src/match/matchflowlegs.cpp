@@ -48,6 +48,7 @@ void MatchFlow::showMatchFigures()
 void MatchFlow::legEnd(const TurnOutcome& lastTurn)
 {
     const Side side = m_match.side;
+    logLegEnd();
     MatchScore after = m_score;
     after.legWon(side);
     // The winner of the match is told before anything is stored; a leg

@@ -92,6 +92,8 @@ void Sounds::deliverHeldInput()
 
 void Sounds::play(Sound sound)
 {
+    if (m_quiet)
+        return;
     ++m_playCount;
     cutWaitShort();
     m_backend.play(filePath(sound), {});

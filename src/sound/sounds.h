@@ -69,6 +69,9 @@ public:
     void playAndWait(Sound sound, QObject* context, std::function<void()> then);
     // A sound is being waited for.
     bool waiting() const { return m_waiting; }
+    // While quiet, play() plays nothing and cuts no wait short: what is
+    // worked out again from turns already heard makes no sound twice.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
 
     // Names the receivers whose input a waited sound holds (the main
     // window's widgets); without it nothing is held.
@@ -93,6 +96,7 @@ private:
     QString m_folder;
     Pending m_pending;
     bool m_waiting = false;
+    bool m_quiet = false;
     // Continuations of waits cut short that are still to run.
     int m_continuationsDue = 0;
     HeldInput m_input;

@@ -84,6 +84,25 @@ WriteResult GameStore::insertTurnDarts(int gameId, int playerId, int turnNum, co
     });
 }
 
+WriteResult GameStore::takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen)
+{
+    return writeForPlayer(m_db, QStringLiteral("select players_id from games where id = ? and players_id = ?"),
+                          {gameId, playerId}, [&] {
+        for (int turn : turnNums) {
+            if (!m_db.run(QStringLiteral("delete from gamesdarts where games_id = ? and players_id = ? and setseq = ?"),
+                          {gameId, playerId, turn}))
+                return false;
+        }
+        if (!reopen)
+            return true;
+        return m_db
+            .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
+                                "marks = ? where id = ?"),
+                 {QStringLiteral(""), 0, 0, 0, 0, QVariant(QMetaType::fromType<int>()), gameId})
+            .has_value();
+    });
+}
+
 std::optional<GameOverall> GameStore::readOverall(int playerId, GameType game, SkillLevel skill)
 {
     const int gameType = gameTypeNumber(game);

@@ -56,6 +56,12 @@ public:
     // The darts of one confirmed turn, all of them or none.
     [[nodiscard]] WriteResult insertTurnDarts(int gameId, int playerId, int turnNum,
                                               const QList<StoredGameDart>& darts);
+    // Takes turns of the player back: their darts in the game, by turn
+    // number, are deleted and, with reopen, the game's row goes back to an
+    // unfinished game's, as it was written at the start (result "", the
+    // figures 0, no marks). All of it or nothing, in one transaction.
+    // PlayerGone also when the game's row is gone.
+    [[nodiscard]] WriteResult takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen);
     // Wins and losses of the player's games of that type and skill, and for
     // '01 games the fewest throws of a win and the best out. Nothing when a
     // statement failed.

@@ -1,0 +1,175 @@
+// The match flow's Undo: the last confirmed turn of a person at this board
+// is taken back, with the turns after it and their records, by working the
+// leg out again from the turns confirmed before it, as if the turns taken
+// back had never been thrown.
+#include "match/matchflow.h"
+
+#include "base/randomsource.h"
+#include "base/sharedstate.h"
+#include "board/geometry.h"
+#include "match/cricketgame.h"
+#include "match/x01game.h"
+#include "opponent/opponent.h"
+#include "sound/sounds.h"
+
+#include <utility>
+#include <variant>
+
+namespace tavlo {
+
+namespace {
+
+int shownDarts(const Markers& darts)
+{
+    int shown = 0;
+    for (const Marker& m : darts)
+        shown += m.visible ? 1 : 0;
+    return shown;
+}
+
+} // namespace
+
+void MatchFlow::logTurn(Side side)
+{
+    const bool markedHere = markedAtThisBoard(side);
+    LoggedTurn turn;
+    turn.side = side;
+    turn.number = markedHere ? m_markedTurns : 0;
+    turn.turn = MarkedTurn{darts(side), m_markers.targets,
+                           markedHere ? m_match.dartsPlaced : shownDarts(darts(side))};
+    m_turnLog.append(turn);
+}
+
+void MatchFlow::logLegEnd()
+{
+    if (!m_turnLog.isEmpty())
+        m_turnLog.last().wonLeg = true;
+}
+
+MatchFlow::UndoState MatchFlow::undoState() const
+{
+    // The other board would go on from the turn this one took back.
+    if (networkGame() || remoteGame())
+        return {false, networkUndoReason()};
+    if (m_state.currentMode != Mode::Play || !m_game || computerThrowing() || m_sounds.waiting())
+        return {};
+    switch (m_match.phase) {
+    case MatchPhase::Marking:
+    case MatchPhase::TurnReview:
+    case MatchPhase::GameOver:
+        break;
+    default:
+        return {};
+    }
+    for (const LoggedTurn& turn : m_turnLog) {
+        if (turn.markedHere())
+            return {true, {}};
+    }
+    return {};
+}
+
+void MatchFlow::undoTurn()
+{
+    if (!undoState().available)
+        return;
+    qsizetype from = m_turnLog.size() - 1;
+    while (from >= 0 && !m_turnLog.at(from).markedHere())
+        --from;
+    const QList<LoggedTurn> undone = m_turnLog.mid(from);
+    QList<int> playerTurns;
+    for (const LoggedTurn& turn : undone) {
+        if (turn.side == Side::Player)
+            playerTurns << turn.number;
+    }
+    // Records that cannot be taken back leave the game as it stands.
+    if (!takeBackRecords(playerTurns, undone.last().wonLeg))
+        return;
+    // What was still to follow from the turns taken back is dropped.
+    ++m_generation;
+    if (m_opponent)
+        m_opponent->stop();
+    m_turnLog.resize(from);
+    replayLog();
+    reopenTurn(undone.first());
+}
+
+bool MatchFlow::takeBackRecords(const QList<int>& playerTurns, bool legEnded)
+{
+    return m_recorder.takeBack(m_state.currentPlayerId, playerTurns, legEnded);
+}
+
+void MatchFlow::rebuildGame()
+{
+    const GameOptions& options = m_match.options;
+    m_x01 = nullptr;
+    m_cricket = nullptr;
+    if (isX01(options.game)) {
+        auto game = std::make_unique<X01Game>(options, m_chart, m_view, m_gamePrompter, m_sounds, m_random);
+        m_x01 = game.get();
+        m_game = std::move(game);
+    } else {
+        auto game = std::make_unique<CricketGame>(options.cricketSimple, m_view);
+        m_cricket = game.get();
+        m_game = std::move(game);
+    }
+}
+
+void MatchFlow::replayLog()
+{
+    rebuildGame();
+    // The turns were heard and told when they were confirmed; worked out
+    // again they make no sound, show no notice and draw nothing from the
+    // program's random numbers.
+    const RandomSource drawn = m_random;
+    m_gamePrompter.setQuiet(true);
+    m_sounds.setQuiet(true);
+    m_game->start();
+    m_recorder.restartCount();
+    for (const LoggedTurn& turn : std::as_const(m_turnLog)) {
+        m_game->turnBegins(turn.side);
+        std::visit(
+            [&](const MarkedTurn& marked) {
+                if (turn.side == Side::Player) {
+                    QList<GameRecorder::TurnDart> counted;
+                    for (int i : m_game->countedDarts(turn.side, marked.darts))
+                        counted.append(
+                            {i, markerPoint(marked.darts[i].rect), markerScore(marked.targets[i].rect)});
+                    m_recorder.countTurn(counted);
+                }
+                const TurnOutcome outcome = m_game->confirm(turn.side, noticeName(turn.side), marked.darts);
+                if (!outcome.won)
+                    m_game->turnShown(turn.side);
+            },
+            turn.turn);
+    }
+    m_sounds.setQuiet(false);
+    m_gamePrompter.setQuiet(false);
+    m_random = drawn;
+}
+
+void MatchFlow::reopenTurn(const LoggedTurn& turn)
+{
+    const Side side = turn.side;
+    m_match.side = side;
+    m_markers.hideAll();
+    emit hoverHidden();
+    refreshSummary();
+    m_game->turnBegins(side);
+    // The turn keeps its number, and its darts are stored under it again.
+    m_markedTurns = turn.number - 1;
+    personTurn();
+    std::visit(
+        [&](const MarkedTurn& marked) {
+            // The darts lie where they were when the turn was confirmed,
+            // to be dragged or confirmed again.
+            darts(side) = marked.darts;
+            m_markers.targets = marked.targets;
+            m_match.dartsPlaced = marked.placed;
+            emit markersChanged();
+            showButtons();
+            showLiveText();
+        },
+        turn.turn);
+}
+
+} // namespace tavlo
