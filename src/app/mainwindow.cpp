@@ -224,7 +224,7 @@ MainWindow::Parts MainWindow::parts()
 
 MainWindow::Menus MainWindow::menus() const
 {
-    return {m_exitAction, m_exportDartsAction, m_undoTurnAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
+    return {m_exitAction, m_exportDartsAction, m_undoTurnAction, m_redoTurnAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
             m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
             m_useCentimetersAction, m_resetStatsAction, m_network->closeAction(), m_network->chatAction(), m_helpContentsAction,
             m_aboutAction};
@@ -265,6 +265,10 @@ void MainWindow::buildMenus()
     m_undoTurnAction->setObjectName(QStringLiteral("undoTurnAction"));
     m_undoTurnAction->setShortcut(QKeySequence::Undo);
     connect(m_undoTurnAction, &QAction::triggered, m_flow, &MatchFlow::undoTurn);
+    m_redoTurnAction = edit->addAction(tr("&Redo Turn"));
+    m_redoTurnAction->setObjectName(QStringLiteral("redoTurnAction"));
+    m_redoTurnAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(m_redoTurnAction, &QAction::triggered, m_flow, &MatchFlow::redoTurn);
     connect(m_flow, &MatchFlow::undoChanged, this, &MainWindow::showUndoState);
     // A sound waited for says nothing to the item; it is looked at again
     // whenever the menu opens, and Undo itself looks too.
@@ -345,6 +349,10 @@ void MainWindow::showUndoState()
     m_undoTurnAction->setEnabled(undo.available);
     m_undoTurnAction->setToolTip(undo.reason.isEmpty() ? tr("Take back the last turn confirmed at this board.")
                                                        : undo.reason);
+    const MatchFlow::UndoState redo = m_flow->redoState();
+    m_redoTurnAction->setEnabled(redo.available);
+    m_redoTurnAction->setToolTip(redo.reason.isEmpty() ? tr("Confirm again the turns just taken back.")
+                                                       : redo.reason);
 }
 
 void MainWindow::checkModeItem(Mode mode)

@@ -83,6 +83,7 @@ public:
         QAction* exit;
         QAction* exportDarts;
         QAction* undoTurn;
+        QAction* redoTurn;
         QAction* progress;
         QAction* practiceMode;
         QAction* reviewMode;
@@ -142,7 +143,8 @@ private:
     void buildMenus();
     void checkModeItem(Mode mode);
     void checkUnitItems();
-    // Edit > Undo Turn follows whether the game has a turn to take back.
+    // Edit > Undo Turn and Redo Turn follow whether the game has a turn to
+    // take back or to confirm again.
     void showUndoState();
 
     SharedState& m_state;
@@ -180,6 +182,7 @@ private:
     QAction* m_exitAction = nullptr;
     QAction* m_exportDartsAction = nullptr;
     QAction* m_undoTurnAction = nullptr;
+    QAction* m_redoTurnAction = nullptr;
     QAction* m_progressAction = nullptr;
     QAction* m_matchSummaryAction = nullptr;
     QAction* m_practiceModeAction = nullptr;

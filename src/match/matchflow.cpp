@@ -358,7 +358,7 @@ void MatchFlow::beginLeg()
     const GameOptions& options = m_match.options;
     m_markedTurns = 0;
     m_legCounted = false;
-    m_turnLog.clear();
+    clearTurnLog();
     if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
         resetGame(); // the database has said why; no leg without its record
         return;

@@ -185,6 +185,10 @@ public:
     };
     UndoState undoState() const;
     void undoTurn();
+    // Redo confirms again the turns Undo took back last, until another turn
+    // is confirmed.
+    UndoState redoState() const;
+    void redoTurn();
     static QString networkUndoReason()
     {
         return tr("Undo is not available in network games: the other board cannot be told.");
@@ -265,7 +269,9 @@ private:
     void passTurn();
     void refreshSummary();
 
-    // Undo (matchflowundo.cpp). The confirmed turn goes into the log.
+    // Undo (matchflowundo.cpp). A game begins with nothing logged.
+    void clearTurnLog();
+    // The confirmed turn goes into the log.
     void logTurn(Side side);
     // The last turn logged ended the leg.
     void logLegEnd();
@@ -277,8 +283,9 @@ private:
     bool takeBackRecords(const QList<int>& playerTurns, bool legEnded);
     // A fresh game of the options, speaking through the game's prompter.
     void rebuildGame();
-    // Works the leg out again from the log into a fresh game, quietly.
-    void replayLog();
+    // Works the leg out again from the log into a fresh game, quietly;
+    // what the last turn came to.
+    TurnOutcome replayLog();
     // The turn comes back to be marked again, its darts on the board.
     void reopenTurn(const LoggedTurn& turn);
 
@@ -343,6 +350,8 @@ private:
     QStringList m_computerTexts;
     // The confirmed turns of the leg, in order.
     QList<LoggedTurn> m_turnLog;
+    // The turns each Undo took back, the last one last, for Redo.
+    QList<QList<LoggedTurn>> m_undone;
     // What a game rebuilt by Undo says goes through this.
     QuietPrompter m_gamePrompter{m_prompter};
     friend class BusyGuard;

@@ -12,6 +12,7 @@
 #include "opponent/opponent.h"
 #include "sound/sounds.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -29,8 +30,16 @@ int shownDarts(const Markers& darts)
 
 } // namespace
 
+void MatchFlow::clearTurnLog()
+{
+    m_turnLog.clear();
+    m_undone.clear();
+}
+
 void MatchFlow::logTurn(Side side)
 {
+    // Another turn confirmed: what was taken back is no longer to be redone.
+    m_undone.clear();
     const bool markedHere = markedAtThisBoard(side);
     LoggedTurn turn;
     turn.side = side;
@@ -44,6 +53,14 @@ void MatchFlow::logLegEnd()
 {
     if (!m_turnLog.isEmpty())
         m_turnLog.last().wonLeg = true;
+}
+
+MatchFlow::UndoState MatchFlow::redoState() const
+{
+    UndoState state = undoState();
+    state.available = !m_undone.isEmpty() && state.reason.isEmpty() && m_match.phase == MatchPhase::Marking
+        && m_game && m_state.currentMode == Mode::Play && !computerThrowing() && !m_sounds.waiting();
+    return state;
 }
 
 MatchFlow::UndoState MatchFlow::undoState() const
@@ -89,8 +106,56 @@ void MatchFlow::undoTurn()
     if (m_opponent)
         m_opponent->stop();
     m_turnLog.resize(from);
+    m_undone.append(undone);
     replayLog();
     reopenTurn(undone.first());
+}
+
+void MatchFlow::redoTurn()
+{
+    if (!redoState().available)
+        return;
+    const QList<LoggedTurn> redone = m_undone.last();
+    // The player's darts are stored again under their turns' numbers, as
+    // they counted then; the game stands where it stood before them.
+    for (const LoggedTurn& turn : redone) {
+        if (turn.side != Side::Player)
+            continue;
+        const MarkedTurn* marked = std::get_if<MarkedTurn>(&turn.turn);
+        if (!marked)
+            continue;
+        QList<GameRecorder::TurnDart> counted;
+        for (int i : m_game->countedDarts(Side::Player, marked->darts))
+            counted.append({i, markerPoint(marked->darts[i].rect), markerScore(marked->targets[i].rect)});
+        if (!m_recorder.playerTurn(m_state.currentPlayerId, turn.number, counted) && !m_recorder.playerGone())
+            return;
+    }
+    m_undone.removeLast();
+    ++m_generation;
+    m_turnLog.append(redone);
+    const TurnOutcome outcome = replayLog();
+    m_markedTurns = 0;
+    for (const LoggedTurn& turn : std::as_const(m_turnLog))
+        m_markedTurns = std::max(m_markedTurns, turn.number);
+    const LoggedTurn& last = redone.last();
+    m_markers.hideAll();
+    if (last.wonLeg) {
+        // The winning darts stay on the board, as when the leg was won.
+        m_match.side = last.side;
+        std::visit(
+            [&](const MarkedTurn& marked) {
+                darts(last.side) = marked.darts;
+                m_markers.targets = marked.targets;
+                m_match.dartsPlaced = marked.placed;
+            },
+            last.turn);
+        emit markersChanged();
+        legEnd(outcome);
+        return;
+    }
+    emit markersChanged();
+    m_match.side = otherSide(last.side);
+    gameTurn();
 }
 
 bool MatchFlow::takeBackRecords(const QList<int>& playerTurns, bool legEnded)
@@ -114,7 +179,7 @@ void MatchFlow::rebuildGame()
     }
 }
 
-void MatchFlow::replayLog()
+TurnOutcome MatchFlow::replayLog()
 {
     rebuildGame();
     // The turns were heard and told when they were confirmed; worked out
@@ -125,6 +190,7 @@ void MatchFlow::replayLog()
     m_sounds.setQuiet(true);
     m_game->start();
     m_recorder.restartCount();
+    TurnOutcome outcome;
     for (const LoggedTurn& turn : std::as_const(m_turnLog)) {
         m_game->turnBegins(turn.side);
         std::visit(
@@ -136,7 +202,7 @@ void MatchFlow::replayLog()
                             {i, markerPoint(marked.darts[i].rect), markerScore(marked.targets[i].rect)});
                     m_recorder.countTurn(counted);
                 }
-                const TurnOutcome outcome = m_game->confirm(turn.side, noticeName(turn.side), marked.darts);
+                outcome = m_game->confirm(turn.side, noticeName(turn.side), marked.darts);
                 if (!outcome.won)
                     m_game->turnShown(turn.side);
             },
@@ -145,6 +211,7 @@ void MatchFlow::replayLog()
     m_sounds.setQuiet(false);
     m_gamePrompter.setQuiet(false);
     m_random = drawn;
+    return outcome;
 }
 
 void MatchFlow::reopenTurn(const LoggedTurn& turn)

@@ -199,14 +199,17 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     }
     QCOMPARE(menus, (QStringList{"File", "Edit", "Mode", "Options", "Help"}));
     QCOMPARE(captionsOf(popups[0]), (QStringList{"Export Darts...", "Exit"}));
-    QCOMPARE(captionsOf(popups[1]), (QStringList{"Undo Turn"}));
-    QCOMPARE(captionsOf(popups[2]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...", "Match Summary..."}));
+    QCOMPARE(captionsOf(popups[1]), (QStringList{"Undo Turn", "Redo Turn"}));
+    QCOMPARE(captionsOf(popups[2]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...",
+                                                "Match Summary..."}));
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
                                                 "Use Centimeters", "Reset Stats", "Close Net Connection",
                                                 "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[4]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
     QCOMPARE(m_w.main->menus().undoTurn->shortcut(), QKeySequence(QKeySequence::Undo));
     QVERIFY(!m_w.main->menus().undoTurn->isEnabled());
+    QCOMPARE(m_w.main->menus().redoTurn->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QVERIFY(!m_w.main->menus().redoTurn->isEnabled());
 
     QVERIFY(m_w.main->menus().playMode->isChecked() && !m_w.main->menus().playMode->isEnabled());
     QVERIFY(!m_w.main->menus().practiceMode->isChecked() && m_w.main->menus().practiceMode->isEnabled());

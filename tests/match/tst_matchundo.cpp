@@ -270,6 +270,7 @@ private slots:
     void undoAgainstTheComputerTakesBackThePlayersTurnAndTheComputersAfterIt();
     void undoBetweenTwoPersonsTakesBackTheLastTurnWhoeverThrewIt();
     void undoAfterAWrongCheckoutReopensTheLeg();
+    void redoConfirmsAgainTheTurnsJustTakenBack();
     void undoIsNotAvailableInANetworkGame();
     void aDeleteThatFailsUndoesNothingAndIsToldOnce();
     void turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown_data();
@@ -457,6 +458,46 @@ void TestMatchUndo::undoAfterAWrongCheckoutReopensTheLeg()
     QCOMPARE(dartRows(b, 3), 3);
 }
 
+void TestMatchUndo::redoConfirmsAgainTheTurnsJustTakenBack()
+{
+    Board& b = newBoard(QStringLiteral("Ann"));
+    GameOptions options;
+    options.game = GameType::Game301;
+    options.opponent = OpponentKind::Person;
+    options.keepStats = true;
+    b.start(options);
+    QVERIFY(!b.flow.redoState().available);
+    b.turn({T20, T20, T20});
+    b.turn({S10, S1, S1});
+    const Standing twoTurns = standing(b, *m_db);
+    b.flow.undoTurn();
+    b.flow.undoTurn();
+    QVERIFY(b.flow.redoState().available);
+    b.flow.redoTurn();
+    QCOMPARE(b.match.side, Side::Opponent);
+    QCOMPARE(b.view.columns[1], QStringLiteral("301\n121"));
+    b.flow.redoTurn();
+    QCOMPARE(standing(b, *m_db), twoTurns);
+    QVERIFY(!b.flow.redoState().available);
+
+    // The leg's end comes again with its turn.
+    b.turn({T20, T17, S10});
+    QCOMPARE(b.match.phase, MatchPhase::GameOver);
+    const Standing won = standing(b, *m_db);
+    b.flow.undoTurn();
+    b.prompter.clear();
+    b.flow.redoTurn();
+    QCOMPARE(standing(b, *m_db), won);
+    QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("Ann won!")});
+
+    // A turn confirmed instead ends what can be redone.
+    b.flow.undoTurn();
+    b.drag(2, S1);
+    b.press();
+    QVERIFY(!b.flow.redoState().available);
+    QCOMPARE(b.view.columns[1], QStringLiteral("301\n121\n9"));
+}
+
 void TestMatchUndo::undoIsNotAvailableInANetworkGame()
 {
     Board& b = newBoard(QStringLiteral("Ann"));
@@ -573,6 +614,8 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     withUndo.start(options);
     QList<Placings> kept;
     std::optional<Placings> reopened;
+    // The turns taken back, for Redo.
+    QList<Placings> undone;
     int undos = 0;
     int ends = 0;
     for (int step = 0; step < 150; ++step) {
@@ -584,6 +627,15 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
             ++undos;
             QVERIFY(!kept.isEmpty());
             reopened = kept.takeLast();
+            undone.append(*reopened);
+            continue;
+        }
+        if (withUndo.flow.redoState().available && chance(0.3)) {
+            // Confirmed again as it was: the next turn starts afresh.
+            withUndo.flow.redoTurn();
+            QVERIFY(!undone.isEmpty());
+            kept.append(undone.takeLast());
+            reopened.reset();
             continue;
         }
         if (over)
@@ -604,6 +656,7 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
             withUndo.turn(darts);
             kept.append(Placings{darts});
         }
+        undone.clear();
     }
     QVERIFY(undos > 0);
 

@@ -1,5 +1,5 @@
-// Edit > Undo Turn in the real window: a game against the computer, the
-// item and its shortcut, and when the item is not available.
+// Edit > Undo Turn and Redo Turn in the real window: a game against the
+// computer, the items and their shortcuts, and when they are not available.
 
 #include "app/application.h"
 #include "app/mainwindow.h"
@@ -40,7 +40,7 @@ private slots:
     void init();
     void cleanup();
 
-    void undoTurnTakesBackTheTurnAndTheComputersAfterIt();
+    void undoTurnTakesBackTheTurnAndRedoTurnConfirmsItAgain();
 
 private:
     PlayPanel* panel() { return m_w.main->parts().play; }
@@ -72,7 +72,7 @@ void TestPlayUndo::cleanup()
     m_w.reset();
 }
 
-void TestPlayUndo::undoTurnTakesBackTheTurnAndTheComputersAfterIt()
+void TestPlayUndo::undoTurnTakesBackTheTurnAndRedoTurnConfirmsItAgain()
 {
     QTest::mouseClick(panel()->gameButton(1), Qt::LeftButton);
     panel()->doubleInBox()->setChecked(false);
@@ -117,6 +117,17 @@ void TestPlayUndo::undoTurnTakesBackTheTurnAndTheComputersAfterIt()
     QVERIFY(panel()->startButton()->isEnabled());
     // Nothing before the turn is left to take back.
     QVERIFY(!undo()->isEnabled());
+
+    // Redo confirms it again, and the computer throws anew.
+    QVERIFY(m_w.main->menus().redoTurn->isEnabled());
+    QTest::keyClick(m_w.main.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(panel()->playerScoreColumn()->text() != column);
+    QCOMPARE(flow()->throws(), 3);
+    QVERIFY(!m_w.main->menus().redoTurn->isEnabled());
+    QTRY_COMPARE(match().phase, MatchPhase::TurnReview);
+    undo()->trigger();
+    QCOMPARE(panel()->playerScoreColumn()->text(), column);
+    QCOMPARE(flow()->throws(), 0);
 
     // Confirmed again, the turn counts once.
     press();
