@@ -67,13 +67,14 @@ void GameRecorder::restartCount()
     m_marks = 0;
 }
 
-bool GameRecorder::takeBack(int playerId, const QList<int>& turns, bool reopen)
+bool GameRecorder::takeBack(int playerId, const QList<int>& turns, bool reopen,
+                            const std::function<WriteResult()>& alongside)
 {
     // Without kept darts a turn left no rows; a game whose player is gone
     // has nothing more to store, or to take back.
     const QList<int> stored = m_options.keepStats ? turns : QList<int>{};
-    if (!m_playerGone && (reopen || !stored.isEmpty())) {
-        const WriteResult result = m_records.takeBackTurns(m_gameId, playerId, stored, reopen);
+    if (!m_playerGone && (reopen || !stored.isEmpty() || alongside)) {
+        const WriteResult result = m_records.takeBackTurns(m_gameId, playerId, stored, reopen, alongside);
         if (!noted(result) && result == WriteResult::Failed)
             return false;
     }

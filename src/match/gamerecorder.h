@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -57,11 +58,12 @@ public:
     [[nodiscard]] bool finishAgain();
     // Takes back the player's turns of the game by their numbers: their
     // darts are deleted and, with reopen, the game's row and the round's
-    // figures go back to before its end. False (the user has been told
-    // why) when nothing could be taken back. The throws and marks are
-    // counted afresh (restartCount, countTurn) by whoever replays the
-    // turns that are kept.
-    [[nodiscard]] bool takeBack(int playerId, const QList<int>& turns, bool reopen);
+    // figures go back to before its end; alongside, when given, is written
+    // in the same transaction. False (the user has been told why) when
+    // nothing could be taken back. The throws and marks are counted afresh
+    // (restartCount, countTurn) by whoever replays the turns that are kept.
+    [[nodiscard]] bool takeBack(int playerId, const QList<int>& turns, bool reopen,
+                                const std::function<WriteResult()>& alongside = {});
     void restartCount();
     // Counts the player's darts of a turn without storing them.
     void countTurn(const QList<TurnDart>& darts);

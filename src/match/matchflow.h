@@ -277,10 +277,12 @@ private:
     void logLegEnd();
     // Takes back the stored records of the turns undone: the player's darts
     // of those turns and, when the last of them ended the leg, the leg's
-    // stored result (today the game's row). False (the user has been told
-    // why) when nothing was taken back. The one place where a leg's end is
-    // taken back in the records.
+    // game row and its leg of the match, all or nothing. False (the user
+    // has been told why) when nothing was taken back.
     bool takeBackRecords(const QList<int>& playerTurns, bool legEnded);
+    // The leg's end is taken back on this side: the match's score and its
+    // figures are as before it, and the leg goes on.
+    void reopenLeg();
     // A fresh game of the options, speaking through the game's prompter.
     void rebuildGame();
     // Works the leg out again from the log into a fresh game, quietly;
@@ -325,6 +327,11 @@ private:
     std::array<LegFigures, 2> m_legsOver;
     // Whether the figures of the leg just won are among those.
     bool m_legCounted = false;
+    // The figures of the legs over before the last leg's end, for an Undo
+    // that reopens it.
+    std::array<LegFigures, 2> m_legsOverBeforeEnd;
+    // Whether the leg last ended is stored among the match's legs.
+    bool m_legStored = false;
     std::function<std::optional<OpponentChoice>()> m_askOpponent;
     std::function<SkillProfile()> m_profileSource;
     int m_throwInterval = 1000;

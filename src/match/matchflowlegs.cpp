@@ -107,6 +107,7 @@ void MatchFlow::storeLeg(Side winner, const TurnOutcome& lastTurn)
            && m_prompter.askYesNo(applicationTitle,
                                   tr("The figures of this leg could not be stored.\n\nTry again?")))
         result = m_matchStore.addLeg(m_matchId, m_state.currentPlayerId, leg);
+    m_legStored = result == WriteResult::Stored;
 }
 
 void MatchFlow::matchEnd(Side winner)

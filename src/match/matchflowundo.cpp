@@ -53,6 +53,8 @@ void MatchFlow::logLegEnd()
 {
     if (!m_turnLog.isEmpty())
         m_turnLog.last().wonLeg = true;
+    m_legsOverBeforeEnd = m_legsOver;
+    m_legStored = false;
 }
 
 MatchFlow::UndoState MatchFlow::redoState() const
@@ -73,6 +75,7 @@ MatchFlow::UndoState MatchFlow::undoState() const
     switch (m_match.phase) {
     case MatchPhase::Marking:
     case MatchPhase::TurnReview:
+    case MatchPhase::LegOver:
     case MatchPhase::GameOver:
         break;
     default:
@@ -107,6 +110,8 @@ void MatchFlow::undoTurn()
         m_opponent->stop();
     m_turnLog.resize(from);
     m_undone.append(undone);
+    if (undone.last().wonLeg)
+        reopenLeg();
     replayLog();
     reopenTurn(undone.first());
 }
@@ -160,7 +165,21 @@ void MatchFlow::redoTurn()
 
 bool MatchFlow::takeBackRecords(const QList<int>& playerTurns, bool legEnded)
 {
-    return m_recorder.takeBack(m_state.currentPlayerId, playerTurns, legEnded);
+    const int player = m_state.currentPlayerId;
+    // A leg's end stored the leg among the match's legs too, unless that
+    // could not be stored.
+    std::function<WriteResult()> matchLeg;
+    if (legEnded && m_legStored)
+        matchLeg = [this, player] { return m_matchStore.removeLastLeg(m_matchId, player); };
+    return m_recorder.takeBack(player, playerTurns, legEnded, matchLeg);
+}
+
+void MatchFlow::reopenLeg()
+{
+    m_legStored = false;
+    m_score.legTakenBack();
+    m_legsOver = m_legsOverBeforeEnd;
+    m_legCounted = false;
 }
 
 void MatchFlow::rebuildGame()
@@ -211,6 +230,7 @@ TurnOutcome MatchFlow::replayLog()
     m_sounds.setQuiet(false);
     m_gamePrompter.setQuiet(false);
     m_random = drawn;
+    showMatchFigures();
     return outcome;
 }
 

@@ -84,7 +84,8 @@ WriteResult GameStore::insertTurnDarts(int gameId, int playerId, int turnNum, co
     });
 }
 
-WriteResult GameStore::takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen)
+WriteResult GameStore::takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen,
+                                     const std::function<WriteResult()>& alongside)
 {
     return writeForPlayer(m_db, QStringLiteral("select players_id from games where id = ? and players_id = ?"),
                           {gameId, playerId}, [&] {
@@ -93,13 +94,12 @@ WriteResult GameStore::takeBackTurns(int gameId, int playerId, const QList<int>&
                           {gameId, playerId, turn}))
                 return false;
         }
-        if (!reopen)
-            return true;
-        return m_db
-            .run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, outset = ?, "
-                                "marks = ? where id = ?"),
-                 {QStringLiteral(""), 0, 0, 0, 0, QVariant(QMetaType::fromType<int>()), gameId})
-            .has_value();
+        if (reopen
+            && !m_db.run(QStringLiteral("update games set result = ?, throws = ?, points = ?, bestset = ?, "
+                                        "outset = ?, marks = ? where id = ?"),
+                         {QStringLiteral(""), 0, 0, 0, 0, QVariant(QMetaType::fromType<int>()), gameId}))
+            return false;
+        return !alongside || alongside() == WriteResult::Stored;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tavlo {
@@ -59,9 +60,11 @@ public:
     // Takes turns of the player back: their darts in the game, by turn
     // number, are deleted and, with reopen, the game's row goes back to an
     // unfinished game's, as it was written at the start (result "", the
-    // figures 0, no marks). All of it or nothing, in one transaction.
-    // PlayerGone also when the game's row is gone.
-    [[nodiscard]] WriteResult takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen);
+    // figures 0, no marks). The write alongside, when given (another
+    // store's rows of the same turns), joins the transaction. All of it or
+    // nothing. PlayerGone also when the game's row is gone.
+    [[nodiscard]] WriteResult takeBackTurns(int gameId, int playerId, const QList<int>& turnNums, bool reopen,
+                                            const std::function<WriteResult()>& alongside = {});
     // Wins and losses of the player's games of that type and skill, and for
     // '01 games the fewest throws of a win and the best out. Nothing when a
     // statement failed.

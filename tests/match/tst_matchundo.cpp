@@ -64,6 +64,8 @@ public:
     void setOpponentName(const QString& name) override { opponentName = name; }
     QString sideName(Side side) const override { return side == Side::Player ? QStringLiteral("Ann") : opponentName; }
     void setGameSettings(GameType game, bool, bool, bool) override { options.game = game; }
+    void showMatchFigures(const MatchFigures& f) override { figures = f; }
+    MatchFigures figures;
 };
 
 // The peer at another board, as far as Undo needs one: engaged, and its
@@ -194,6 +196,7 @@ struct Standing {
     std::map<std::pair<int, int>, int> points;
     std::map<int, int> totals;
     std::optional<Side> highlighted;
+    MatchFigures figures;
     std::array<QList<int>, 2> scoreHistory;
     std::array<std::array<int, 2>, cricketTargets> cricketMarks;
     int throws;
@@ -222,7 +225,7 @@ QStringList rows(Database& db, const QString& sql, const QVariantList& values, i
 
 Standing standing(Board& b, Database& db)
 {
-    const int game = b.flow.gameId();
+    const int player = b.state.currentPlayerId;
     return {b.match.phase,
             b.match.side,
             b.match.dartsPlaced,
@@ -232,6 +235,7 @@ Standing standing(Board& b, Database& db)
             b.view.points,
             b.view.totals,
             b.view.highlighted,
+            b.view.figures,
             b.flow.scoreHistory(),
             b.flow.cricketMarks().marks,
             b.flow.throws(),
@@ -239,12 +243,14 @@ Standing standing(Board& b, Database& db)
             b.summary,
             spots(b.markers.playerDarts),
             spots(b.markers.opponentDarts),
-            rows(db, QStringLiteral("select result, throws, points, bestset, outset, marks from games where id = ?"),
-                 {game}, 6),
+            rows(db,
+                 QStringLiteral("select result, throws, points, bestset, outset, marks from games "
+                                "where players_id = ? order by id"),
+                 {player}, 6),
             rows(db,
                  QStringLiteral("select setseq, dartseq, x, y, dist, score, ring, targetscore, targetring "
-                                "from gamesdarts where games_id = ? order by setseq, dartseq"),
-                 {game}, 9)};
+                                "from gamesdarts where players_id = ? order by games_id, setseq, dartseq"),
+                 {player}, 9)};
 }
 
 QByteArray described(const Standing& s)
@@ -270,6 +276,7 @@ private slots:
     void undoAgainstTheComputerTakesBackThePlayersTurnAndTheComputersAfterIt();
     void undoBetweenTwoPersonsTakesBackTheLastTurnWhoeverThrewIt();
     void undoAfterAWrongCheckoutReopensTheLeg();
+    void undoAfterTheWinningTurnOfALegReopensItInTheMatch();
     void redoConfirmsAgainTheTurnsJustTakenBack();
     void undoIsNotAvailableInANetworkGame();
     void aDeleteThatFailsUndoesNothingAndIsToldOnce();
@@ -458,6 +465,36 @@ void TestMatchUndo::undoAfterAWrongCheckoutReopensTheLeg()
     QCOMPARE(dartRows(b, 3), 3);
 }
 
+void TestMatchUndo::undoAfterTheWinningTurnOfALegReopensItInTheMatch()
+{
+    Board& b = newBoard(QStringLiteral("Ann"));
+    GameOptions options;
+    options.game = GameType::Game301;
+    options.opponent = OpponentKind::Person;
+    options.format.legs = 2;
+    b.start(options);
+    b.turn({T20, T20, T20});
+    b.turn({outside, outside, outside});
+    for (const BoardPoint& at : {T20, T17, S10})
+        b.click(at);
+    const Standing beforeTheEnd = standing(b, *m_db);
+    b.press();
+    QCOMPARE(b.match.phase, MatchPhase::LegOver);
+    QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 1);
+    QVERIFY(b.flow.undoState().available);
+
+    b.flow.undoTurn();
+    QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 0);
+    QCOMPARE(b.flow.matchScore().legNumber(), 1);
+    QCOMPARE(standing(b, *m_db), beforeTheEnd);
+
+    // Won again, the leg counts once.
+    b.press();
+    QCOMPARE(b.match.phase, MatchPhase::LegOver);
+    QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 1);
+    QCOMPARE(b.flow.matchScore().legNumber(), 2);
+}
+
 void TestMatchUndo::redoConfirmsAgainTheTurnsJustTakenBack()
 {
     Board& b = newBoard(QStringLiteral("Ann"));
@@ -565,13 +602,17 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown_data()
     QTest::addColumn<bool>("variant"); // "Standard" cricket; '01: double in and out
     QTest::addColumn<bool>("keepStats");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("legs");
     for (quint32 seed = 1; seed <= 3; ++seed) {
-        QTest::addRow("simple cricket, seed %u", seed) << int(GameType::Cricket) << false << true << seed;
-        QTest::addRow("standard cricket, seed %u", seed) << int(GameType::Cricket) << true << (seed != 2) << seed;
-        QTest::addRow("301, seed %u", seed) << int(GameType::Game301) << false << true << seed;
-        QTest::addRow("301 double in and out, seed %u", seed) << int(GameType::Game301) << true << true << seed;
+        QTest::addRow("301 to 2 legs, seed %u", seed) << int(GameType::Game301) << false << true << seed << 2;
+        QTest::addRow("simple cricket to 2 legs, seed %u", seed) << int(GameType::Cricket) << false << true << seed
+                                                                 << 2;
+        QTest::addRow("simple cricket, seed %u", seed) << int(GameType::Cricket) << false << true << seed << 1;
+        QTest::addRow("standard cricket, seed %u", seed) << int(GameType::Cricket) << true << (seed != 2) << seed << 1;
+        QTest::addRow("301, seed %u", seed) << int(GameType::Game301) << false << true << seed << 1;
+        QTest::addRow("301 double in and out, seed %u", seed) << int(GameType::Game301) << true << true << seed << 1;
         QTest::addRow("501 double in and out, seed %u", seed) << int(GameType::Game501) << true << (seed != 3)
-                                                             << seed;
+                                                             << seed << 1;
     }
 }
 
@@ -581,7 +622,9 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     QFETCH(bool, variant);
     QFETCH(bool, keepStats);
     QFETCH(quint32, seed);
+    QFETCH(int, legs);
     GameOptions options;
+    options.format.legs = legs;
     options.game = GameType(game);
     options.opponent = OpponentKind::Person;
     options.keepStats = keepStats;
@@ -640,6 +683,13 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
         }
         if (over)
             break;
+        if (withUndo.match.phase == MatchPhase::LegOver) {
+            // On to the next leg: what was before can no longer be undone.
+            withUndo.press();
+            kept.append(Placings{});
+            undone.clear();
+            continue;
+        }
         QList<BoardPoint> darts{boardPoint(withUndo), boardPoint(withUndo), boardPoint(withUndo)};
         if (reopened) {
             // A turn taken back is confirmed as it lies, or dragged first.
@@ -664,6 +714,10 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     Board& without = newBoard(QStringLiteral("Bea"), seed);
     without.start(options);
     const auto place = [&without](const Placings& placings) {
+        if (placings.isEmpty()) {
+            without.press(); // the next leg
+            return;
+        }
         for (const BoardPoint& at : placings.first())
             without.click(at);
         for (qsizetype k = 1; k < placings.size(); ++k) {
@@ -673,7 +727,8 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     };
     for (const Placings& turn : std::as_const(kept)) {
         place(turn);
-        without.press();
+        if (!turn.isEmpty())
+            without.press();
     }
     if (reopened)
         place(*reopened);
