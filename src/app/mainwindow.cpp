@@ -224,9 +224,10 @@ MainWindow::Parts MainWindow::parts()
 
 MainWindow::Menus MainWindow::menus() const
 {
-    return {m_exitAction, m_exportDartsAction, m_undoTurnAction, m_redoTurnAction, m_progressAction, m_practiceModeAction, m_reviewModeAction,
-            m_playModeAction, m_changePlayerAction, m_addEditPlayersAction, m_useInchesAction,
-            m_useCentimetersAction, m_resetStatsAction, m_network->closeAction(), m_network->chatAction(), m_helpContentsAction,
+    return {m_exitAction,          m_exportDartsAction,       m_undoTurnAction,         m_redoTurnAction,
+            m_progressAction,      m_practiceModeAction,      m_reviewModeAction,       m_playModeAction,
+            m_changePlayerAction,  m_addEditPlayersAction,    m_useInchesAction,        m_useCentimetersAction,
+            m_resetStatsAction,    m_network->closeAction(),  m_network->chatAction(),  m_helpContentsAction,
             m_aboutAction};
 }
 
