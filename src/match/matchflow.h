@@ -271,8 +271,9 @@ private:
 
     // Undo (matchflowundo.cpp). A game begins with nothing logged.
     void clearTurnLog();
-    // The confirmed turn goes into the log.
+    // The confirmed turn, marked or typed, goes into the log.
     void logTurn(Side side);
+    void logTypedTurn(Side side, const TypedTurn& turn);
     // The last turn logged ended the leg.
     void logLegEnd();
     // Takes back the stored records of the turns undone: the player's darts

@@ -40,6 +40,7 @@ void MatchFlow::confirmTypedTurn()
     if (side == Side::Player)
         m_recorder.typedPlayerTurn(verdict.turn->darts);
     m_view.hideTypedEntry();
+    logTypedTurn(side, *verdict.turn);
     settleTurn(side, m_x01->confirmTyped(side, noticeName(side), *verdict.turn));
 }
 

@@ -49,6 +49,16 @@ void MatchFlow::logTurn(Side side)
     m_turnLog.append(turn);
 }
 
+void MatchFlow::logTypedTurn(Side side, const TypedTurn& typed)
+{
+    m_undone.clear();
+    LoggedTurn turn;
+    turn.side = side;
+    turn.number = m_markedTurns;
+    turn.turn = TypedLoggedTurn{typed};
+    m_turnLog.append(turn);
+}
+
 void MatchFlow::logLegEnd()
 {
     if (!m_turnLog.isEmpty())
@@ -60,8 +70,8 @@ void MatchFlow::logLegEnd()
 MatchFlow::UndoState MatchFlow::redoState() const
 {
     UndoState state = undoState();
-    state.available = !m_undone.isEmpty() && state.reason.isEmpty() && m_match.phase == MatchPhase::Marking
-        && m_game && m_state.currentMode == Mode::Play && !computerThrowing() && !m_sounds.waiting();
+    state.available = !m_undone.isEmpty() && state.reason.isEmpty()
+        && (m_match.phase == MatchPhase::Marking || m_match.phase == MatchPhase::Typing) && m_game && m_state.currentMode == Mode::Play && !computerThrowing() && !m_sounds.waiting();
     return state;
 }
 
@@ -74,6 +84,7 @@ MatchFlow::UndoState MatchFlow::undoState() const
         return {};
     switch (m_match.phase) {
     case MatchPhase::Marking:
+    case MatchPhase::Typing:
     case MatchPhase::TurnReview:
     case MatchPhase::LegOver:
     case MatchPhase::GameOver:
@@ -143,17 +154,16 @@ void MatchFlow::redoTurn()
     for (const LoggedTurn& turn : std::as_const(m_turnLog))
         m_markedTurns = std::max(m_markedTurns, turn.number);
     const LoggedTurn& last = redone.last();
+    m_view.hideTypedEntry();
     m_markers.hideAll();
     if (last.wonLeg) {
         // The winning darts stay on the board, as when the leg was won.
         m_match.side = last.side;
-        std::visit(
-            [&](const MarkedTurn& marked) {
-                darts(last.side) = marked.darts;
-                m_markers.targets = marked.targets;
-                m_match.dartsPlaced = marked.placed;
-            },
-            last.turn);
+        if (const MarkedTurn* marked = std::get_if<MarkedTurn>(&last.turn)) {
+            darts(last.side) = marked->darts;
+            m_markers.targets = marked->targets;
+            m_match.dartsPlaced = marked->placed;
+        }
         emit markersChanged();
         legEnd(outcome);
         return;
@@ -212,20 +222,21 @@ TurnOutcome MatchFlow::replayLog()
     TurnOutcome outcome;
     for (const LoggedTurn& turn : std::as_const(m_turnLog)) {
         m_game->turnBegins(turn.side);
-        std::visit(
-            [&](const MarkedTurn& marked) {
-                if (turn.side == Side::Player) {
-                    QList<GameRecorder::TurnDart> counted;
-                    for (int i : m_game->countedDarts(turn.side, marked.darts))
-                        counted.append(
-                            {i, markerPoint(marked.darts[i].rect), markerScore(marked.targets[i].rect)});
-                    m_recorder.countTurn(counted);
-                }
-                outcome = m_game->confirm(turn.side, noticeName(turn.side), marked.darts);
-                if (!outcome.won)
-                    m_game->turnShown(turn.side);
-            },
-            turn.turn);
+        if (const MarkedTurn* marked = std::get_if<MarkedTurn>(&turn.turn)) {
+            if (turn.side == Side::Player) {
+                QList<GameRecorder::TurnDart> counted;
+                for (int i : m_game->countedDarts(turn.side, marked->darts))
+                    counted.append({i, markerPoint(marked->darts[i].rect), markerScore(marked->targets[i].rect)});
+                m_recorder.countTurn(counted);
+            }
+            outcome = m_game->confirm(turn.side, noticeName(turn.side), marked->darts);
+        } else if (const TypedLoggedTurn* typed = std::get_if<TypedLoggedTurn>(&turn.turn)) {
+            if (turn.side == Side::Player)
+                m_recorder.typedPlayerTurn(typed->turn.darts);
+            outcome = m_x01->confirmTyped(turn.side, noticeName(turn.side), typed->turn);
+        }
+        if (!outcome.won)
+            m_game->turnShown(turn.side);
     }
     m_sounds.setQuiet(false);
     m_gamePrompter.setQuiet(false);
@@ -238,25 +249,25 @@ void MatchFlow::reopenTurn(const LoggedTurn& turn)
 {
     const Side side = turn.side;
     m_match.side = side;
+    m_view.hideTypedEntry();
     m_markers.hideAll();
     emit hoverHidden();
     refreshSummary();
     m_game->turnBegins(side);
     // The turn keeps its number, and its darts are stored under it again.
     m_markedTurns = turn.number - 1;
+    // A typed turn opens with its entry empty, to be typed again.
     personTurn();
-    std::visit(
-        [&](const MarkedTurn& marked) {
-            // The darts lie where they were when the turn was confirmed,
-            // to be dragged or confirmed again.
-            darts(side) = marked.darts;
-            m_markers.targets = marked.targets;
-            m_match.dartsPlaced = marked.placed;
-            emit markersChanged();
-            showButtons();
-            showLiveText();
-        },
-        turn.turn);
+    if (const MarkedTurn* marked = std::get_if<MarkedTurn>(&turn.turn); marked && m_match.phase == MatchPhase::Marking) {
+        // The darts lie where they were when the turn was confirmed, to be
+        // dragged or confirmed again.
+        darts(side) = marked->darts;
+        m_markers.targets = marked->targets;
+        m_match.dartsPlaced = marked->placed;
+        emit markersChanged();
+        showButtons();
+        showLiveText();
+    }
 }
 
 } // namespace tavlo

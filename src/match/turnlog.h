@@ -2,6 +2,7 @@
 
 #include "base/gametypes.h"
 #include "board/markers.h"
+#include "match/typedturn.h"
 
 #include <variant>
 
@@ -16,6 +17,11 @@ struct MarkedTurn {
     int placed = 0;
 };
 
+// A turn typed as its total: no darts on the board.
+struct TypedLoggedTurn {
+    TypedTurn turn;
+};
+
 // One confirmed turn of the leg, as the match flow keeps it to work the leg
 // out again without the turns taken back.
 struct LoggedTurn {
@@ -26,7 +32,7 @@ struct LoggedTurn {
     // The turn won the leg.
     bool wonLeg = false;
     // What was confirmed; each way of entering a turn is a kind of its own.
-    std::variant<MarkedTurn> turn;
+    std::variant<MarkedTurn, TypedLoggedTurn> turn;
 
     bool markedHere() const { return number > 0; }
 };

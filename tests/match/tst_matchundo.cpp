@@ -65,7 +65,18 @@ public:
     QString sideName(Side side) const override { return side == Side::Player ? QStringLiteral("Ann") : opponentName; }
     void setGameSettings(GameType game, bool, bool, bool) override { options.game = game; }
     void showMatchFigures(const MatchFigures& f) override { figures = f; }
+    void showTypedEntry(const TypedTurnStart&) override
+    {
+        entryShown = true;
+        entry = {};
+    }
+    void hideTypedEntry() override { entryShown = false; }
+    TypedEntry typedEntry() const override { return entry; }
+    void showTypedRefusal(const QString& why) override { refusal = why; }
     MatchFigures figures;
+    bool entryShown = false;
+    TypedEntry entry;
+    QString refusal;
 };
 
 // The peer at another board, as far as Undo needs one: engaged, and its
@@ -278,6 +289,7 @@ private slots:
     void undoAfterAWrongCheckoutReopensTheLeg();
     void undoAfterTheWinningTurnOfALegReopensItInTheMatch();
     void redoConfirmsAgainTheTurnsJustTakenBack();
+    void aTypedTurnTakenBackIsTypedAgain();
     void undoIsNotAvailableInANetworkGame();
     void aDeleteThatFailsUndoesNothingAndIsToldOnce();
     void turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown_data();
@@ -533,6 +545,52 @@ void TestMatchUndo::redoConfirmsAgainTheTurnsJustTakenBack()
     b.press();
     QVERIFY(!b.flow.redoState().available);
     QCOMPARE(b.view.columns[1], QStringLiteral("301\n121\n9"));
+}
+
+void TestMatchUndo::aTypedTurnTakenBackIsTypedAgain()
+{
+    Board& b = newBoard(QStringLiteral("Ann"));
+    GameOptions options;
+    options.game = GameType::Game501;
+    options.opponent = OpponentKind::Person;
+    options.typedScores[std::size_t(sideIndex(Side::Player))] = true;
+    b.start(options);
+    QCOMPARE(b.match.phase, MatchPhase::Typing);
+    b.view.entry.total = 100;
+    b.press();
+    QCOMPARE(b.view.columns[1], QStringLiteral("501\n401"));
+    b.turn({S10, S1, S1});
+    QCOMPARE(b.match.phase, MatchPhase::Typing);
+    QCOMPARE(b.flow.throws(), 3);
+
+    b.flow.undoTurn();
+    // Bob's marked turn is back on the board; the entry is gone.
+    QCOMPARE(b.match.phase, MatchPhase::Marking);
+    QCOMPARE(b.match.side, Side::Opponent);
+    QVERIFY(!b.view.entryShown);
+    QCOMPARE(b.view.columns[1], QStringLiteral("501\n401"));
+    b.flow.undoTurn();
+    // Ann's typed turn opens again with its entry empty.
+    QCOMPARE(b.match.phase, MatchPhase::Typing);
+    QCOMPARE(b.match.side, Side::Player);
+    QVERIFY(b.view.entryShown);
+    QCOMPARE(b.view.columns[1], QStringLiteral("501"));
+    QCOMPARE(b.view.columns[0], QStringLiteral("501"));
+    QCOMPARE(b.flow.throws(), 0);
+    QVERIFY(!b.flow.undoState().available);
+
+    b.view.entry.total = 140;
+    b.press();
+    QCOMPARE(b.view.columns[1], QStringLiteral("501\n361"));
+    QCOMPARE(b.flow.throws(), 3);
+    // Redo is over once another turn is confirmed; Undo takes the typed
+    // turn back again.
+    QVERIFY(!b.flow.redoState().available);
+    b.flow.undoTurn();
+    b.flow.redoTurn();
+    QCOMPARE(b.view.columns[1], QStringLiteral("501\n361"));
+    QCOMPARE(b.match.side, Side::Opponent);
+    QCOMPARE(b.match.phase, MatchPhase::Marking);
 }
 
 void TestMatchUndo::undoIsNotAvailableInANetworkGame()
