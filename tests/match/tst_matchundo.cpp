@@ -12,6 +12,7 @@
 #include "match/cricketrules.h"
 #include "match/matchflow.h"
 #include "match/remoteopponent.h"
+#include "match/typedturn.h"
 #include "sound/sounds.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
@@ -65,16 +66,19 @@ public:
     QString sideName(Side side) const override { return side == Side::Player ? QStringLiteral("Ann") : opponentName; }
     void setGameSettings(GameType game, bool, bool, bool) override { options.game = game; }
     void showMatchFigures(const MatchFigures& f) override { figures = f; }
-    void showTypedEntry(const TypedTurnStart&) override
+    void showTypedEntry(const TypedTurnStart& start) override
     {
         entryShown = true;
+        typedStart = start;
         entry = {};
+        refusal.clear();
     }
     void hideTypedEntry() override { entryShown = false; }
     TypedEntry typedEntry() const override { return entry; }
     void showTypedRefusal(const QString& why) override { refusal = why; }
     MatchFigures figures;
     bool entryShown = false;
+    TypedTurnStart typedStart;
     TypedEntry entry;
     QString refusal;
 };
@@ -208,6 +212,7 @@ struct Standing {
     std::map<int, int> totals;
     std::optional<Side> highlighted;
     MatchFigures figures;
+    bool entryShown;
     std::array<QList<int>, 2> scoreHistory;
     std::array<std::array<int, 2>, cricketTargets> cricketMarks;
     int throws;
@@ -247,6 +252,7 @@ Standing standing(Board& b, Database& db)
             b.view.totals,
             b.view.highlighted,
             b.view.figures,
+            b.view.entryShown,
             b.flow.scoreHistory(),
             b.flow.cricketMarks().marks,
             b.flow.throws(),
@@ -661,16 +667,21 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown_data()
     QTest::addColumn<bool>("keepStats");
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("legs");
+    QTest::addColumn<int>("typing"); // '01: 1 Ann types her turns, 2 both sides do
     for (quint32 seed = 1; seed <= 3; ++seed) {
-        QTest::addRow("301 to 2 legs, seed %u", seed) << int(GameType::Game301) << false << true << seed << 2;
-        QTest::addRow("simple cricket to 2 legs, seed %u", seed) << int(GameType::Cricket) << false << true << seed
-                                                                 << 2;
-        QTest::addRow("simple cricket, seed %u", seed) << int(GameType::Cricket) << false << true << seed << 1;
-        QTest::addRow("standard cricket, seed %u", seed) << int(GameType::Cricket) << true << (seed != 2) << seed << 1;
-        QTest::addRow("301, seed %u", seed) << int(GameType::Game301) << false << true << seed << 1;
-        QTest::addRow("301 double in and out, seed %u", seed) << int(GameType::Game301) << true << true << seed << 1;
+        const int x01 = int(GameType::Game301);
+        const int cricket = int(GameType::Cricket);
+        QTest::addRow("301 to 2 legs, seed %u", seed) << x01 << false << true << seed << 2 << 0;
+        QTest::addRow("simple cricket to 2 legs, seed %u", seed) << cricket << false << true << seed << 2 << 0;
+        QTest::addRow("simple cricket, seed %u", seed) << cricket << false << true << seed << 1 << 0;
+        QTest::addRow("standard cricket, seed %u", seed) << cricket << true << (seed != 2) << seed << 1 << 0;
+        QTest::addRow("301, seed %u", seed) << x01 << false << true << seed << 1 << 0;
+        QTest::addRow("301 double in and out, seed %u", seed) << x01 << true << true << seed << 1 << 0;
         QTest::addRow("501 double in and out, seed %u", seed) << int(GameType::Game501) << true << (seed != 3)
-                                                             << seed << 1;
+                                                             << seed << 1 << 0;
+        QTest::addRow("301 typed by Ann, seed %u", seed) << x01 << false << true << seed << 2 << 1;
+        QTest::addRow("301 double in and out typed by both, seed %u", seed) << x01 << true << true << seed << 1
+                                                                           << 2;
     }
 }
 
@@ -681,6 +692,7 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     QFETCH(bool, keepStats);
     QFETCH(quint32, seed);
     QFETCH(int, legs);
+    QFETCH(int, typing);
     GameOptions options;
     options.format.legs = legs;
     options.game = GameType(game);
@@ -689,6 +701,7 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     options.cricketSimple = !variant;
     options.doubleIn = variant;
     options.doubleOut = variant;
+    options.typedScores = {typing >= 2, typing >= 1};
 
     std::mt19937 random(seed);
     const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
@@ -708,21 +721,58 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
         const int number = chance(0.6) ? 15 + int(random() % 6) : 1 + int(random() % 20);
         return chance(0.1) ? BoardPoint{0, 3} : aimPoint(chance(0.5) ? TargetRing::Triple : rings[random() % 3], number);
     };
-    // A turn as its darts were placed: clicked first, then dragged.
-    using Placings = QList<QList<BoardPoint>>;
+    // What three darts at those points would have scored, typed with the
+    // answers asked; a total the entry refuses is typed as 0.
+    const auto typedEntry = [&](Board& b) {
+        const TypedTurnStart start = b.view.typedStart;
+        TypedEntry entry;
+        int total = 0;
+        bool doubled = false;
+        for (int i = 0; i < 3; ++i) {
+            const BoardPoint p = boardPoint(b);
+            const DartScore score = pointScore(p.x, p.y);
+            total += score.points();
+            doubled = score.multiplier == 2;
+        }
+        const bool in = chance(0.5);
+        const bool lastDouble = doubled || chance(0.5);
+        for (const int tried : {total, std::max(0, start.left - (chance(0.5) ? 40 : 0)), 0}) {
+            for (const bool answer : {in, !in}) {
+                for (const bool last : {lastDouble, !lastDouble}) {
+                    entry = TypedEntry{};
+                    entry.total = tried;
+                    if (typedQuestions(start, entry).doubledIn)
+                        entry.doubledIn = answer;
+                    if (typedQuestions(start, entry).lastDouble)
+                        entry.lastDouble = last;
+                    const TypedQuestions asked = typedQuestions(start, entry);
+                    if (asked.dartsAsked())
+                        entry.darts = asked.dartCounts.first();
+                    if (judgeTypedEntry(start, entry).turn)
+                        return entry;
+                }
+            }
+        }
+        return entry;
+    };
+    // A turn as it was entered: its darts clicked first, then dragged; or
+    // typed; or nothing at all for the step to the next leg.
+    struct Step {
+        QList<QList<BoardPoint>> placings;
+        std::optional<TypedEntry> typed;
+        bool nextLeg() const { return placings.isEmpty() && !typed; }
+    };
 
     Board& withUndo = newBoard(QStringLiteral("Ann"), seed);
     withUndo.start(options);
-    QList<Placings> kept;
-    std::optional<Placings> reopened;
+    QList<Step> kept;
+    std::optional<Step> reopened;
     // The turns taken back, for Redo.
-    QList<Placings> undone;
+    QList<Step> undone;
     int undos = 0;
-    int ends = 0;
     for (int step = 0; step < 150; ++step) {
         const MatchFlow::UndoState undo = withUndo.flow.undoState();
         const bool over = withUndo.match.phase == MatchPhase::GameOver;
-        ends += over ? 1 : 0;
         if (undo.available && chance(over ? 0.8 : 0.3)) {
             withUndo.flow.undoTurn();
             ++undos;
@@ -744,25 +794,37 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
         if (withUndo.match.phase == MatchPhase::LegOver) {
             // On to the next leg: what was before can no longer be undone.
             withUndo.press();
-            kept.append(Placings{});
+            kept.append(Step{});
             undone.clear();
             continue;
         }
+        if (withUndo.match.phase == MatchPhase::Typing) {
+            // A typed turn taken back opens empty: it is typed afresh.
+            const TypedEntry entry = typedEntry(withUndo);
+            withUndo.view.entry = entry;
+            withUndo.press();
+            QVERIFY2(withUndo.view.refusal.isEmpty(), qPrintable(withUndo.view.refusal));
+            kept.append(Step{{}, entry});
+            reopened.reset();
+            undone.clear();
+            continue;
+        }
+        QCOMPARE(withUndo.match.phase, MatchPhase::Marking);
         QList<BoardPoint> darts{boardPoint(withUndo), boardPoint(withUndo), boardPoint(withUndo)};
         if (reopened) {
             // A turn taken back is confirmed as it lies, or dragged first.
             if (chance(0.3)) {
-                darts = reopened->last();
+                darts = reopened->placings.last();
             } else {
                 for (int i = 0; i < 3; ++i)
                     withUndo.drag(i, darts[i]);
-                reopened->append(darts);
+                reopened->placings.append(darts);
             }
             withUndo.press();
             kept.append(*std::exchange(reopened, std::nullopt));
         } else {
             withUndo.turn(darts);
-            kept.append(Placings{darts});
+            kept.append(Step{{darts}, {}});
         }
         undone.clear();
     }
@@ -771,24 +833,26 @@ void TestMatchUndo::turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown()
     // The same game without the turns taken back, on a board of its own.
     Board& without = newBoard(QStringLiteral("Bea"), seed);
     without.start(options);
-    const auto place = [&without](const Placings& placings) {
-        if (placings.isEmpty()) {
-            without.press(); // the next leg
+    const auto place = [&without](const Step& turn) {
+        if (turn.typed) {
+            without.view.entry = *turn.typed;
             return;
         }
-        for (const BoardPoint& at : placings.first())
+        if (turn.nextLeg())
+            return;
+        for (const BoardPoint& at : turn.placings.first())
             without.click(at);
-        for (qsizetype k = 1; k < placings.size(); ++k) {
+        for (qsizetype k = 1; k < turn.placings.size(); ++k) {
             for (int i = 0; i < 3; ++i)
-                without.drag(i, placings[k][i]);
+                without.drag(i, turn.placings[k][i]);
         }
     };
-    for (const Placings& turn : std::as_const(kept)) {
+    for (const Step& turn : std::as_const(kept)) {
         place(turn);
-        if (!turn.isEmpty())
-            without.press();
+        without.press();
     }
-    if (reopened)
+    // A marked turn taken back lies on the board; a typed one is open.
+    if (reopened && !reopened->typed)
         place(*reopened);
 
     const Standing a = standing(withUndo, *m_db);
