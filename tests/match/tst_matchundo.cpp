@@ -297,6 +297,7 @@ private slots:
     void redoConfirmsAgainTheTurnsJustTakenBack();
     void aTypedTurnTakenBackIsTypedAgain();
     void undoIsNotAvailableInANetworkGame();
+    void undoWaitsWhileASoundIsWaitedFor();
     void aDeleteThatFailsUndoesNothingAndIsToldOnce();
     void turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown_data();
     void turnsTakenBackLeaveTheGameAsIfTheyHadNeverBeenThrown();
@@ -626,6 +627,27 @@ void TestMatchUndo::undoIsNotAvailableInANetworkGame()
     b.flow.undoTurn();
     QCOMPARE(b.flow.turnLog().size(), 1);
     QCOMPARE(b.flow.scoreHistory()[1].last(), 121);
+}
+
+void TestMatchUndo::undoWaitsWhileASoundIsWaitedFor()
+{
+    Board& b = newBoard(QStringLiteral("Ann"));
+    GameOptions options;
+    options.game = GameType::Game301;
+    options.opponent = OpponentKind::Person;
+    b.start(options);
+    b.turn({T20, T20, S1});
+    QVERIFY(b.flow.undoState().available);
+    b.sound.endsLate = true;
+    b.click(S10);
+    QVERIFY(b.sound.endPending());
+    QVERIFY(!b.flow.undoState().available);
+    b.flow.undoTurn();
+    QCOMPARE(b.match.side, Side::Opponent);
+    QVERIFY(b.sound.endSound());
+    QVERIFY(b.flow.undoState().available);
+    b.flow.undoTurn();
+    QCOMPARE(b.match.side, Side::Player);
 }
 
 void TestMatchUndo::aDeleteThatFailsUndoesNothingAndIsToldOnce()
