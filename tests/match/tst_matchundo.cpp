@@ -222,6 +222,7 @@ struct Standing {
     QList<std::optional<BoardPoint>> opponentDarts;
     QStringList game;
     QStringList darts;
+    QStringList match;
 
     friend bool operator==(const Standing&, const Standing&) = default;
 };
@@ -267,7 +268,14 @@ Standing standing(Board& b, Database& db)
             rows(db,
                  QStringLiteral("select setseq, dartseq, x, y, dist, score, ring, targetscore, targetring "
                                 "from gamesdarts where players_id = ? order by games_id, setseq, dartseq"),
-                 {player}, 9)};
+                 {player}, 9),
+            rows(db,
+                 QStringLiteral("select m.result, m.legswon, m.legslost, m.darts, m.points, m.checkouts, m.rounds, "
+                                "m.marks, l.setnum, l.legnum, l.side, l.starter, l.won, l.darts, l.points, "
+                                "l.checkouts, l.dartsatdouble, l.highestcheckout, l.rounds, l.marks "
+                                "from matches m left join matchlegs l on l.matches_id = m.id "
+                                "where m.players_id = ? order by m.id, l.id"),
+                 {player}, 20)};
 }
 
 QByteArray described(const Standing& s)
@@ -277,7 +285,7 @@ QByteArray described(const Standing& s)
     out << s.text << s.columns[0] << s.columns[1];
     for (const auto& [key, value] : s.marks)
         out << QStringLiteral("marks %1/%2 = %3").arg(key.first).arg(key.second).arg(value);
-    out << QStringLiteral("throws %1 best %2").arg(s.throws).arg(s.bestSet) << s.summary << s.game << s.darts;
+    out << QStringLiteral("throws %1 best %2").arg(s.throws).arg(s.bestSet) << s.summary << s.game << s.darts << s.match;
     return out.join(QLatin1Char('\n')).toUtf8();
 }
 
@@ -501,8 +509,28 @@ void TestMatchUndo::undoAfterTheWinningTurnOfALegReopensItInTheMatch()
     QCOMPARE(b.match.phase, MatchPhase::LegOver);
     QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 1);
     QVERIFY(b.flow.undoState().available);
+    const auto matchLegs = [&] {
+        QSqlQuery q = runFixture(*m_db, QStringLiteral("select count(distinct games_id) from matchlegs where matches_id = ?"),
+                                 {b.flow.matchId()});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    QCOMPARE(matchLegs(), 1);
+
+    // The leg among the match's legs and the game's row go back together,
+    // or neither does.
+    QVERIFY(runFixture(*m_db, QStringLiteral("create temp trigger failing before delete on matchlegs "
+                                             "begin select raise(abort, 'disk I/O error'); end"))
+                .isActive());
+    const Standing won = standing(b, *m_db);
+    m_prompter->clear();
+    b.flow.undoTurn();
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QCOMPARE(standing(b, *m_db), won);
+    QCOMPARE(matchLegs(), 1);
+    runFixture(*m_db, QStringLiteral("drop trigger temp.failing"));
 
     b.flow.undoTurn();
+    QCOMPARE(matchLegs(), 0);
     QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 0);
     QCOMPARE(b.flow.matchScore().legNumber(), 1);
     QCOMPARE(standing(b, *m_db), beforeTheEnd);
@@ -512,6 +540,7 @@ void TestMatchUndo::undoAfterTheWinningTurnOfALegReopensItInTheMatch()
     QCOMPARE(b.match.phase, MatchPhase::LegOver);
     QCOMPARE(b.flow.matchScore().totalLegs(Side::Player), 1);
     QCOMPARE(b.flow.matchScore().legNumber(), 2);
+    QCOMPARE(matchLegs(), 1);
 }
 
 void TestMatchUndo::redoConfirmsAgainTheTurnsJustTakenBack()
