@@ -129,13 +129,13 @@ A tie: %5 goes first, playing at the server.
 <context>
     <name>CricketGame</name>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="52"/>
+        <location filename="../src/match/cricketgame.cpp" line="53"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="94"/>
+        <location filename="../src/match/cricketgame.cpp" line="95"/>
         <source>
 %1 threw: %2
 
@@ -143,17 +143,17 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="116"/>
+        <location filename="../src/match/cricketgame.cpp" line="117"/>
         <source>%1 threw no dart this turn.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="119"/>
+        <location filename="../src/match/cricketgame.cpp" line="120"/>
         <source>%1 threw: %2 (dart(s) withheld)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/cricketgame.cpp" line="120"/>
+        <location filename="../src/match/cricketgame.cpp" line="121"/>
         <source>%1 threw: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -234,7 +234,7 @@ No file was written.</source>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="57"/>
-        <location filename="../src/store/database.cpp" line="186"/>
+        <location filename="../src/store/database.cpp" line="203"/>
         <source>The file cannot be written (it is read-only).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -255,7 +255,7 @@ No file was written.</source>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="68"/>
-        <location filename="../src/store/database.cpp" line="252"/>
+        <location filename="../src/store/database.cpp" line="257"/>
         <source>The file cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,42 +285,42 @@ Folder: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="173"/>
+        <location filename="../src/store/database.cpp" line="190"/>
         <source>That name belongs to a folder, not a database file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="181"/>
+        <location filename="../src/store/database.cpp" line="198"/>
         <source>The folder %1 cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="190"/>
+        <location filename="../src/store/database.cpp" line="207"/>
         <source>The folder %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="386"/>
+        <location filename="../src/store/database.cpp" line="381"/>
         <source>the table %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="388"/>
+        <location filename="../src/store/database.cpp" line="383"/>
         <source>the column %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="389"/>
+        <location filename="../src/store/database.cpp" line="384"/>
         <source>The file is damaged: it lacks %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="423"/>
+        <location filename="../src/store/database.cpp" line="418"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="550"/>
+        <location filename="../src/store/database.cpp" line="545"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -331,7 +331,7 @@ Nothing of this request was stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/database.cpp" line="553"/>
+        <location filename="../src/store/database.cpp" line="548"/>
         <source>The statistics database could not carry out a request.
 
 %1
@@ -419,12 +419,12 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
 <context>
     <name>Game</name>
     <message>
-        <location filename="../src/match/game.h" line="21"/>
+        <location filename="../src/match/game.h" line="22"/>
         <source>%1, and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/game.h" line="22"/>
+        <location filename="../src/match/game.h" line="23"/>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -432,7 +432,7 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
 <context>
     <name>GameRecorder</name>
     <message>
-        <location filename="../src/match/gamerecorder.cpp" line="126"/>
+        <location filename="../src/match/gamerecorder.cpp" line="156"/>
         <source>Virtual %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -515,6 +515,89 @@ Best out: %5</source>
     <message>
         <location filename="../src/board/geometry.cpp" line="338"/>
         <source>%1 deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchList</name>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="62"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="64"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="66"/>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="68"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="70"/>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="72"/>
+        <source>Checkouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchScore</name>
+    <message>
+        <location filename="../src/match/matchscore.cpp" line="92"/>
+        <source>Legs %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchscore.cpp" line="93"/>
+        <source>Sets %1-%2, legs %3-%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MatchSummary</name>
+    <message>
+        <location filename="../src/progress/matchlist.cpp" line="40"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/matchsummary.cpp" line="92"/>
+        <source>First to %n legs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/matchsummary.cpp" line="93"/>
+        <source>%n legs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/matchsummary.cpp" line="94"/>
+        <source>First to %n sets of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="289"/>
+        <source>Match of %1 against %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -621,69 +704,65 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="164"/>
-        <location filename="../src/practice/practicedrill.cpp" line="195"/>
+        <location filename="../src/practice/practicedrill.cpp" line="202"/>
+        <location filename="../src/practice/practicedrill.cpp" line="233"/>
         <source>25 or Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="170"/>
+        <location filename="../src/practice/practicedrill.cpp" line="208"/>
         <source>Starting countdown with bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="171"/>
+        <location filename="../src/practice/practicedrill.cpp" line="209"/>
         <source>Starting Countdown</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="180"/>
+        <location filename="../src/practice/practicedrill.cpp" line="218"/>
         <source>Starting count-up with 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="181"/>
+        <location filename="../src/practice/practicedrill.cpp" line="219"/>
         <source>Starting Count-up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="223"/>
+        <location filename="../src/practice/practicedrill.cpp" line="134"/>
+        <location filename="../src/practice/practicedrill.cpp" line="261"/>
         <source>Shoot for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="238"/>
+        <location filename="../src/practice/practicedrill.cpp" line="277"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="261"/>
+        <location filename="../src/practice/practicedrill.cpp" line="300"/>
         <source>Countdown Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="262"/>
-        <location filename="../src/practice/practicedrill.cpp" line="269"/>
+        <location filename="../src/practice/practicedrill.cpp" line="301"/>
+        <location filename="../src/practice/practicedrill.cpp" line="308"/>
         <source>Whew!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="268"/>
+        <location filename="../src/practice/practicedrill.cpp" line="307"/>
         <source>Count-up Complete.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="274"/>
+        <location filename="../src/practice/practicedrill.cpp" line="314"/>
         <source>Darts Confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicedrill.cpp" line="275"/>
-        <source>Thank You</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicedrill.cpp" line="280"/>
+        <location filename="../src/practice/practicedrill.cpp" line="319"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,37 +770,37 @@ Up</source>
 <context>
     <name>ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="35"/>
+        <location filename="../src/progress/progresswindow.cpp" line="40"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="38"/>
+        <location filename="../src/progress/progresswindow.cpp" line="43"/>
         <source>Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="40"/>
+        <location filename="../src/progress/progresswindow.cpp" line="45"/>
         <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="42"/>
+        <location filename="../src/progress/progresswindow.cpp" line="47"/>
         <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="92"/>
+        <location filename="../src/progress/progresswindow.cpp" line="98"/>
         <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="96"/>
+        <location filename="../src/progress/progresswindow.cpp" line="102"/>
         <source>1 practice dart without a date is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="98"/>
+        <location filename="../src/progress/progresswindow.cpp" line="104"/>
         <source>%n practice darts without a date are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -729,7 +808,7 @@ Up</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="123"/>
+        <location filename="../src/progress/progresswindow.cpp" line="129"/>
         <source>%n cricket games recorded before marks were kept are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -737,22 +816,27 @@ Up</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="106"/>
+        <location filename="../src/progress/progresswindow.cpp" line="133"/>
+        <source>Not enough &apos;01 legs to draw this chart yet: it needs 301 or 501 legs in at least two weeks. Games kept before matches were leave their first nine and checkouts unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="112"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="111"/>
+        <location filename="../src/progress/progresswindow.cpp" line="117"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="116"/>
+        <location filename="../src/progress/progresswindow.cpp" line="122"/>
         <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="121"/>
+        <location filename="../src/progress/progresswindow.cpp" line="127"/>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -814,30 +898,87 @@ Please use the Display Settings Control Panel to increase your screen resolution
     </message>
 </context>
 <context>
+    <name>TypedTurn</name>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="146"/>
+        <source>Type the points the turn scored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="149"/>
+        <source>A turn scores 0 to 180 points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="151"/>
+        <source>Three darts cannot score %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="157"/>
+        <source>Say whether the turn doubled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="160"/>
+        <source>A turn that did not double in counts nothing: type 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="163"/>
+        <source>Darts counted from a double cannot score %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="169"/>
+        <source>Say whether the last dart was a double.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturn.cpp" line="173"/>
+        <source>Say how many darts the checkout took.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/match/typedturn.cpp" line="177"/>
+        <source>%n dart(s) cannot check out %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>X01Game</name>
     <message>
-        <location filename="../src/match/x01game.cpp" line="67"/>
+        <location filename="../src/match/x01game.cpp" line="70"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="169"/>
+        <location filename="../src/match/x01game.cpp" line="189"/>
+        <source>
+%1: Throw your darts, type the points they scored, and click &quot;Ok&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/x01game.cpp" line="212"/>
         <source>%1 didn&apos;t double in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="172"/>
+        <location filename="../src/match/x01game.cpp" line="216"/>
         <source>%1 doubled in!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="189"/>
+        <location filename="../src/match/x01game.cpp" line="235"/>
         <source>%1 busted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="215"/>
+        <location filename="../src/match/x01game.cpp" line="263"/>
         <source>%1
 Winner!</source>
         <translation type="unfinished"></translation>
@@ -977,13 +1118,61 @@ Winner!</source>
 <context>
     <name>X01Statistics</name>
     <message>
-        <location filename="../src/match/legstatistics.cpp" line="68"/>
+        <location filename="../src/base/legstatistics.cpp" line="68"/>
         <source>%1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/legstatistics.cpp" line="70"/>
+        <location filename="../src/base/legstatistics.cpp" line="70"/>
         <source>%1 / %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo</name>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="78"/>
+        <source>Cricket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="90"/>
+        <source>Single game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="102"/>
+        <source>Under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="105"/>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="108"/>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="111"/>
+        <source>Abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="115"/>
+        <source>Sets %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="116"/>
+        <source>Legs %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="117"/>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1191,118 +1380,138 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="129"/>
+        <location filename="../src/app/mainwindow.cpp" line="131"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="237"/>
+        <location filename="../src/app/mainwindow.cpp" line="252"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="240"/>
+        <location filename="../src/app/mainwindow.cpp" line="255"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="242"/>
+        <location filename="../src/app/mainwindow.cpp" line="257"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="246"/>
-        <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="248"/>
-        <source>&amp;Practice Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="249"/>
-        <source>&amp;Review Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="250"/>
-        <source>P&amp;lay Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="263"/>
-        <source>Pro&amp;gress...</source>
+        <location filename="../src/app/mainwindow.cpp" line="262"/>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="265"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="268"/>
-        <source>&amp;Change Player...</source>
+        <source>&amp;Undo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="269"/>
-        <source>&amp;Add/Edit Players...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="272"/>
-        <source>Use &amp;Inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainwindow.cpp" line="274"/>
-        <source>Use C&amp;entimeters</source>
+        <source>&amp;Redo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="279"/>
+        <source>&amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="281"/>
+        <source>&amp;Practice Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="282"/>
+        <source>&amp;Review Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="283"/>
+        <source>P&amp;lay Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="296"/>
+        <source>Pro&amp;gress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="297"/>
+        <source>Match &amp;Summary...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="302"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="305"/>
+        <source>&amp;Change Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="306"/>
+        <source>&amp;Add/Edit Players...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="309"/>
+        <source>Use &amp;Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="311"/>
+        <source>Use C&amp;entimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="316"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="284"/>
+        <location filename="../src/app/mainwindow.cpp" line="321"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="287"/>
+        <location filename="../src/app/mainwindow.cpp" line="324"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="289"/>
+        <location filename="../src/app/mainwindow.cpp" line="326"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="334"/>
-        <source>Quit Game?</source>
+        <location filename="../src/app/mainwindow.cpp" line="351"/>
+        <source>Take back the last turn confirmed at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="334"/>
-        <source>Quit game in progress?</source>
+        <location filename="../src/app/mainwindow.cpp" line="355"/>
+        <source>Confirm again the turns just taken back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="377"/>
+        <location filename="../src/app/mainwindow.cpp" line="425"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="378"/>
+        <location filename="../src/app/mainwindow.cpp" line="426"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="397"/>
+        <location filename="../src/app/mainwindow.cpp" line="446"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1310,17 +1519,27 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
 <context>
     <name>tavlo::MatchFlow</name>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="227"/>
+        <location filename="../src/match/matchflow.cpp" line="257"/>
         <source>Quit Game?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="227"/>
+        <location filename="../src/match/matchflow.cpp" line="257"/>
         <source>Quit game in progress?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="278"/>
+        <location filename="../src/match/matchflow.cpp" line="258"/>
+        <source>Abandon Match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="258"/>
+        <source>Abandon the match in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.cpp" line="315"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1331,19 +1550,19 @@ Waiting for %1&apos;s cork dart...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowopponent.cpp" line="86"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="87"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowopponent.cpp" line="100"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="101"/>
         <source>
 Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowopponent.cpp" line="151"/>
+        <location filename="../src/match/matchflowopponent.cpp" line="152"/>
         <source>
 %1
 
@@ -1351,24 +1570,73 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="468"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="60"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="468"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="59"/>
         <source>%1 won!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="475"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="31"/>
+        <source>Leg average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="31"/>
+        <source>Leg marks per round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="33"/>
+        <source>Match average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="33"/>
+        <source>Match marks per round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="59"/>
+        <source>%1 won the match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="76"/>
+        <source>
+%1 won leg %2.
+
+%3
+
+Click &quot;Next Leg&quot; or press Enter to throw the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="90"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.cpp" line="479"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="108"/>
+        <source>The figures of this leg could not be stored.
+
+Try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="122"/>
+        <source>The result of this match could not be stored.
+
+Try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowlegs.cpp" line="127"/>
         <source>
 %1 won that one.
 
@@ -1376,7 +1644,15 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="161"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="131"/>
+        <source>
+%1 won the match, %2.
+
+Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to change options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowremote.cpp" line="165"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1384,7 +1660,7 @@ Set up another game, or use chat to sync up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="162"/>
+        <location filename="../src/match/matchflowremote.cpp" line="166"/>
         <source>
 %1 quit the game abruptly.
 
@@ -1393,22 +1669,22 @@ Click &quot;OK&quot; and stand by...
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="167"/>
+        <location filename="../src/match/matchflowremote.cpp" line="171"/>
         <source>%1 quit!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="175"/>
+        <location filename="../src/match/matchflowremote.cpp" line="179"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="176"/>
+        <location filename="../src/match/matchflowremote.cpp" line="180"/>
         <source>Nothing has come from %1 for a long time: the connection was closed.  Click &quot;Quit Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="89"/>
+        <location filename="../src/match/matchflowremote.cpp" line="93"/>
         <source>
 Stand By...
 
@@ -1416,7 +1692,7 @@ Waiting for %1 to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowremote.cpp" line="154"/>
+        <location filename="../src/match/matchflowremote.cpp" line="158"/>
         <source>
 %1 wants to play again.
 
@@ -1424,30 +1700,184 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="75"/>
+        <location filename="../src/match/matchflow.h" line="103"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="76"/>
+        <location filename="../src/match/matchflow.h" line="104"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="77"/>
+        <location filename="../src/match/matchflow.h" line="105"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="78"/>
+        <location filename="../src/match/matchflow.h" line="106"/>
         <source>Play Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="107"/>
+        <source>Next Leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflow.h" line="194"/>
+        <source>Undo is not available in network games: the other board cannot be told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::MatchSummary</name>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="144"/>
+        <source>%1 against %2, %3, %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="147"/>
+        <source>Figures of the match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="150"/>
+        <source>Legs of the match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="157"/>
+        <source>The legs of a game kept before matches were recorded are not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="158"/>
+        <source>Legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="191"/>
+        <source>Three-dart average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="197"/>
+        <source>First-nine average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="201"/>
+        <source>Checkouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="202"/>
+        <source>60+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="203"/>
+        <source>100+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="204"/>
+        <source>140+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="205"/>
+        <source>180s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="206"/>
+        <source>Highest turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="207"/>
+        <source>Highest checkout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="209"/>
+        <source>Best leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="214"/>
+        <source>Darts per leg won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="219"/>
+        <source>Marks per round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="224"/>
+        <source>Rounds of 5+ marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <source>darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <source>rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <source>average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <source>marks per round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <source>Leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <source>Threw first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <source>Winner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="255"/>
+        <location filename="../src/progress/matchsummary.cpp" line="256"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <source>Set %1, leg %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <source>Leg %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::ModeSwitch</name>
     <message>
-        <location filename="../src/app/modeswitch.cpp" line="65"/>
+        <location filename="../src/app/modeswitch.cpp" line="70"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1555,7 +1985,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::PlayPanel</name>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="48"/>
+        <location filename="../src/match/playpanel.cpp" line="50"/>
         <source>
 Hey, %1!
 Throw a game of darts!
@@ -1564,139 +1994,184 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="70"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="72"/>
         <source>Play Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="95"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="106"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="98"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="109"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="110"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="121"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="114"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="125"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="115"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="126"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="122"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="137"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="151"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="129"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="143"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="132"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="146"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="147"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="146"/>
-        <source>Opponent</source>
+        <location filename="../src/match/playpanelbuild.cpp" line="156"/>
+        <source>Type Your Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="149"/>
-        <source>Computer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="150"/>
-        <source>Human/Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="162"/>
-        <source>Skill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="168"/>
-        <source>B-Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="168"/>
-        <source>A-Player</source>
+        <location filename="../src/match/playpanelbuild.cpp" line="157"/>
+        <source>Type Opponent&apos;s Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="169"/>
-        <source>Master</source>
+        <source>Match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="169"/>
-        <source>&quot;You&quot;</source>
+        <location filename="../src/match/playpanelbuild.cpp" line="177"/>
+        <source>Sets: first to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="183"/>
+        <source>First to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="184"/>
+        <source>legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="185"/>
+        <source>sets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="189"/>
-        <source>Not enough samples</source>
+        <source>First to how many legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="197"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="205"/>
-        <source>Mood Factor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="216"/>
-        <source>Cricket Score</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="229"/>
-        <source>Bull</source>
+        <location filename="../src/match/playpanelbuild.cpp" line="190"/>
+        <source>First to how many sets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="245"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="248"/>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="249"/>
+        <source>Human/Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="261"/>
+        <source>Skill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <source>B-Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <source>A-Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <source>&quot;You&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="288"/>
+        <source>Not enough samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="296"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="304"/>
+        <source>Mood Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="315"/>
+        <source>Cricket Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="328"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/playpanelbuild.cpp" line="344"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="259"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="358"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="310"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="409"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="312"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="411"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/match/playpanel.cpp" line="112"/>
+        <location filename="../src/match/playpanel.cpp" line="117"/>
         <source>%n more samples needed.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1704,7 +2179,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/match/playpanel.cpp" line="171"/>
+        <location filename="../src/match/playpanel.cpp" line="181"/>
         <source>%n marks</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1712,8 +2187,8 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/match/playpanel.cpp" line="89"/>
-        <location filename="../src/match/playpanel.cpp" line="271"/>
+        <location filename="../src/match/playpanel.cpp" line="94"/>
+        <location filename="../src/match/playpanel.cpp" line="312"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1721,149 +2196,149 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::PracticePanel</name>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="38"/>
+        <location filename="../src/practice/practicepanel.cpp" line="42"/>
         <source>Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="44"/>
+        <location filename="../src/practice/practicepanel.cpp" line="48"/>
         <source>Click &quot;Go&quot; To Begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="63"/>
+        <location filename="../src/practice/practicepanel.cpp" line="86"/>
         <source>Set Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="67"/>
+        <location filename="../src/practice/practicepanel.cpp" line="90"/>
         <source>Dart %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="74"/>
+        <location filename="../src/practice/practicepanel.cpp" line="97"/>
         <source>Radial dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="75"/>
+        <location filename="../src/practice/practicepanel.cpp" line="98"/>
         <source>Angle:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="76"/>
-        <location filename="../src/practice/practicepanel.cpp" line="162"/>
+        <location filename="../src/practice/practicepanel.cpp" line="99"/>
+        <location filename="../src/practice/practicepanel.cpp" line="185"/>
         <source>Score:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="88"/>
+        <location filename="../src/practice/practicepanel.cpp" line="111"/>
         <source>3-Dart avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="89"/>
+        <location filename="../src/practice/practicepanel.cpp" line="112"/>
         <source>Geom. Avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="90"/>
+        <location filename="../src/practice/practicepanel.cpp" line="113"/>
         <source>Grouping dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="102"/>
+        <location filename="../src/practice/practicepanel.cpp" line="125"/>
         <source>Running Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="112"/>
+        <location filename="../src/practice/practicepanel.cpp" line="135"/>
         <source>Pct. all targets hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="113"/>
+        <location filename="../src/practice/practicepanel.cpp" line="136"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="114"/>
+        <location filename="../src/practice/practicepanel.cpp" line="137"/>
         <source>Pct. doubles hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="115"/>
+        <location filename="../src/practice/practicepanel.cpp" line="138"/>
         <source>Pct. triples hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="116"/>
+        <location filename="../src/practice/practicepanel.cpp" line="139"/>
         <source>Pct. this target hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="117"/>
+        <location filename="../src/practice/practicepanel.cpp" line="140"/>
         <source>Avg. dist. to any target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="118"/>
+        <location filename="../src/practice/practicepanel.cpp" line="141"/>
         <source>Avg. dist. to this target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="132"/>
+        <location filename="../src/practice/practicepanel.cpp" line="155"/>
         <source>Select Target or use &quot;Random&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="140"/>
-        <location filename="../src/practice/practicepanel.cpp" line="151"/>
+        <location filename="../src/practice/practicepanel.cpp" line="163"/>
+        <location filename="../src/practice/practicepanel.cpp" line="174"/>
         <source>-- Random --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="141"/>
+        <location filename="../src/practice/practicepanel.cpp" line="164"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="142"/>
+        <location filename="../src/practice/practicepanel.cpp" line="165"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="143"/>
+        <location filename="../src/practice/practicepanel.cpp" line="166"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="152"/>
+        <location filename="../src/practice/practicepanel.cpp" line="175"/>
         <source>-- Count Down  --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="153"/>
+        <location filename="../src/practice/practicepanel.cpp" line="176"/>
         <source>-- Count Up --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="154"/>
+        <location filename="../src/practice/practicepanel.cpp" line="177"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="159"/>
+        <location filename="../src/practice/practicepanel.cpp" line="182"/>
         <source>Ring:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="165"/>
+        <location filename="../src/practice/practicepanel.cpp" line="188"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="180"/>
+        <location filename="../src/practice/practicepanel.cpp" line="203"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1871,113 +2346,163 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="135"/>
+        <location filename="../src/progress/progresswindow.cpp" line="146"/>
         <source>Progress of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="154"/>
+        <location filename="../src/progress/progresswindow.cpp" line="166"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="158"/>
+        <location filename="../src/progress/progresswindow.cpp" line="170"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="176"/>
+        <location filename="../src/progress/progresswindow.cpp" line="188"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="176"/>
+        <location filename="../src/progress/progresswindow.cpp" line="188"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="193"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="193"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="194"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="194"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="195"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="195"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="196"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="196"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="197"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="197"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="143"/>
+        <location filename="../src/progress/progresswindow.cpp" line="155"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="243"/>
-        <location filename="../src/progress/progresswindow.cpp" line="280"/>
+        <location filename="../src/progress/progresswindow.cpp" line="198"/>
+        <source>&apos;01 First Nine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="198"/>
+        <source>First-nine average (points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="199"/>
+        <source>&apos;01 Checkouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="199"/>
+        <source>Checkouts (% of darts at a double)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="253"/>
+        <source>Matches and games, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="272"/>
+        <source>Cricket, First to 7 sets of 11 legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="273"/>
+        <source>Abandoned, Legs 10-10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="283"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="296"/>
+        <source>Matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="308"/>
+        <source>Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="330"/>
+        <location filename="../src/progress/progresswindow.cpp" line="367"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="332"/>
+        <location filename="../src/progress/progresswindow.cpp" line="420"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="332"/>
+        <location filename="../src/progress/progresswindow.cpp" line="420"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="338"/>
+        <location filename="../src/progress/progresswindow.cpp" line="426"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="352"/>
+        <location filename="../src/progress/progresswindow.cpp" line="440"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="352"/>
+        <location filename="../src/progress/progresswindow.cpp" line="440"/>
         <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2165,6 +2690,50 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     </message>
 </context>
 <context>
+    <name>tavlo::TypedTurnEntry</name>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="56"/>
+        <source>Points Scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="68"/>
+        <source>Total of the turn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="76"/>
+        <source>Total of the turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="81"/>
+        <source>Doubled in?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="83"/>
+        <source>Last dart a double?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="88"/>
+        <location filename="../src/match/typedturnentry.cpp" line="92"/>
+        <source>Darts used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="121"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/typedturnentry.cpp" line="122"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::UserEditDialog</name>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="209"/>
@@ -2273,6 +2842,19 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="160"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::look</name>
+    <message>
+        <location filename="../src/base/look.cpp" line="118"/>
+        <source>Take Back Dart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/look.cpp" line="122"/>
+        <source>Removes the last dart marked (Backspace)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
