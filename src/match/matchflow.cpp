@@ -365,17 +365,7 @@ void MatchFlow::beginLeg()
     }
     refreshSummary();
 
-    m_x01 = nullptr;
-    m_cricket = nullptr;
-    if (isX01(options.game)) {
-        auto game = std::make_unique<X01Game>(options, m_chart, m_view, m_prompter, m_sounds, m_random);
-        m_x01 = game.get();
-        m_game = std::move(game);
-    } else {
-        auto game = std::make_unique<CricketGame>(options.cricketSimple, m_view);
-        m_cricket = game.get();
-        m_game = std::move(game);
-    }
+    rebuildGame();
     m_game->start();
     showMatchFigures();
     if (m_score.legNumber() == 1) {

@@ -284,7 +284,8 @@ private:
     // The leg's end is taken back on this side: the match's score and its
     // figures are as before it, and the leg goes on.
     void reopenLeg();
-    // A fresh game of the options, speaking through the game's prompter.
+    // A fresh game of the options, speaking through the game's prompter,
+    // which a leg worked out again from its log keeps quiet.
     void rebuildGame();
     // Works the leg out again from the log into a fresh game, quietly;
     // what the last turn came to.
