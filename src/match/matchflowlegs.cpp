@@ -33,12 +33,13 @@ void MatchFlow::showMatchFigures()
         shown.matchCaption = x01 ? tr("Match average") : tr("Match marks per round");
     for (const Side side : {Side::Opponent, Side::Player}) {
         const int i = sideIndex(side);
-        const LegFigures leg = m_legCounted ? LegFigures{} : m_game->legFigures(side);
+        // Between legs the leg just won stays in view.
+        const LegFigures leg = m_game->legFigures(side);
         const LegFigures match = matchFigures(side);
         const auto figure = [x01](const LegFigures& f) {
             return QString::number(x01 ? f.x01.threeDartAverage() : f.cricket.marksPerRound(), 'f', 2);
         };
-        shown.leg[i] = m_legCounted ? QString() : figure(leg);
+        shown.leg[i] = figure(leg);
         if (!single)
             shown.match[i] = figure(match);
     }

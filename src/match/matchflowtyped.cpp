@@ -40,6 +40,9 @@ void MatchFlow::confirmTypedTurn()
     if (side == Side::Player)
         m_recorder.typedPlayerTurn(verdict.turn->darts);
     m_view.hideTypedEntry();
+    // The prompt to type gives way to what was typed while the other side
+    // throws.
+    m_view.setGameText(tr("\n%1 typed %2 points.").arg(m_view.sideName(side)).arg(verdict.turn->total));
     logTypedTurn(side, *verdict.turn);
     settleTurn(side, m_x01->confirmTyped(side, noticeName(side), *verdict.turn));
 }
