@@ -277,7 +277,9 @@ void ProgressWindow::addMatchesPage()
         const int title = metrics.horizontalAdvance(m_matches->headerData(w.column, Qt::Horizontal).toString());
         header->resizeSection(w.column, std::max(metrics.horizontalAdvance(w.widest), title) + 24);
     }
-    header->setStretchLastSection(true);
+    // The room left goes to the opponent's name, the one text of any
+    // length; the figures keep their width at the right.
+    header->setSectionResizeMode(MatchListModel::OpponentColumn, QHeaderView::Stretch);
     // Enter and a double click both activate a row.
     connect(m_matchList, &QTableView::activated, this, [this](const QModelIndex& index) { openMatch(index.row()); });
     m_openMatch = new QPushButton(tr("Open"));
