@@ -785,13 +785,15 @@ void TestPlay::aMatchAgainstTheComputerIsPlayedLegByLegToItsEnd()
     QCOMPARE(panel()->legFiguresCaption()->text(), QStringLiteral("Leg average"));
     QCOMPARE(panel()->matchFiguresCaption()->text(), QStringLiteral("Match average"));
 
+    // The player finishes in nine darts in the first and the third leg, and
+    // misses the board in the second, which the computer wins.
     const QList<QList<BoardPoint>> plan{{T20, T20, T20}, {T20, T20, T20}, {T20, T19, D12}};
     const MatchState& match = m_w.main->parts().match;
     int planned = 0;
     int steps = 0;
     QList<Side> starters;
     bool legStarts = true;
-    while (match.phase != MatchPhase::GameOver && steps++ < 200) {
+    while (match.phase != MatchPhase::GameOver && steps++ < 400) {
         if (match.phase == MatchPhase::LegOver) {
             QVERIFY(text().contains(QRegularExpression(QStringLiteral("Legs \\d-\\d"))));
             QCOMPARE(panel()->startButton()->text(), MatchFlow::nextLegCaption());
@@ -804,27 +806,26 @@ void TestPlay::aMatchAgainstTheComputerIsPlayedLegByLegToItsEnd()
             starters << match.side;
         legStarts = false;
         if (match.side == Side::Player) {
-            turn(planned < plan.size() ? plan[planned++] : QList<BoardPoint>{Miss});
+            const bool scoring = starters.size() != 2 && planned < plan.size();
+            turn(scoring ? plan[planned++] : QList<BoardPoint>{Miss});
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(text().endsWith(QStringLiteral("(Click \"Ok\" to continue)")), 5000);
             press();
         }
     }
     QCOMPARE(match.phase, MatchPhase::GameOver);
-    QVERIFY(starters.size() >= 2 && starters.size() <= 3);
-    QCOMPARE(starters[0], Side::Player);
-    QCOMPARE(starters[1], Side::Opponent);
-    const bool playerWon = m_w.prompter->last().text == QStringLiteral("You won the match!");
-    QVERIFY2(playerWon || m_w.prompter->last().text == QStringLiteral("I won the match!"),
-             qPrintable(m_w.prompter->last().text));
-    QCOMPARE(value("select count(*) from games where result in ('W', 'L')", {}), int(starters.size()));
-    QCOMPARE(value("select count(*) from games where result = ?", {playerWon ? "W" : "L"}), 2);
-    QVERIFY(panel()->matchScoreLabel()->text().contains(playerWon ? QStringLiteral("-2") : QStringLiteral("2-")));
+    QCOMPARE(starters, (QList<Side>{Side::Player, Side::Opponent, Side::Player}));
+    QCOMPARE(m_w.prompter->last().text, QStringLiteral("You won the match!"));
+    auto results = m_w.db->run(QStringLiteral("select result from games order by id"), {});
+    QStringList legs;
+    while (results && results->next())
+        legs << results->value(0).toString();
+    QCOMPARE(legs, (QStringList{"W", "L", "W"}));
+    QCOMPARE(panel()->matchScoreLabel()->text(), QStringLiteral("Legs 1-2"));
     QVERIFY(!panel()->matchFigure(Side::Player)->text().isEmpty());
     QVERIFY(!panel()->matchFigure(Side::Opponent)->text().isEmpty());
-
     // The match is kept with its legs, and summed up beside the window.
-    QCOMPARE(value("select count(*) from matches where legs = 2 and result = ?", {playerWon ? "W" : "L"}), 1);
+    QCOMPARE(value("select count(*) from matches where legs = 2 and result = 'W'", {}), 1);
     QCOMPARE(value("select count(*) from matchlegs", {}), 2 * int(starters.size()));
     auto* summary = m_w.main->findChild<MatchSummaryWindow*>();
     QVERIFY(summary);
