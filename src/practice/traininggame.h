@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/trainingkinds.h"
 #include "board/geometry.h"
 
 #include <QList>
@@ -12,22 +13,6 @@ namespace tavlo {
 
 class CheckoutRoutes;
 class RandomSource;
-
-// The scored games of Practice mode.
-enum class TrainingKind { AroundTheClock, Bobs27, Checkout, Doubles };
-
-// Each kind's variants, numbered from 0 in the order the panel lists them.
-enum class ClockVariant { Any, Doubles, Trebles };
-enum class CheckoutRange { From41To60, From61To100, From101To170, All };
-enum class DoublesOrder { Descending, Favourites };
-
-// A training game as it is chosen and kept: its kind and the variant's
-// number (ClockVariant, CheckoutRange or DoublesOrder; 0 for Bob's 27).
-struct TrainingChoice {
-    TrainingKind kind = TrainingKind::AroundTheClock;
-    int variant = 0;
-    friend bool operator==(const TrainingChoice&, const TrainingChoice&) = default;
-};
 
 // What a dart is aimed at: a number (25 the bull) and its ring, as
 // practice targets are kept. The bull's double is the inner bull.
@@ -101,9 +86,6 @@ std::unique_ptr<TrainingGame> makeTrainingGame(TrainingChoice choice, RandomSour
 std::unique_ptr<TrainingGame> makeTrainingGame(TrainingChoice choice, RandomSource& random,
                                                const CheckoutRoutes* routes);
 
-// The names the panel and the help page give the games and variants.
-QString trainingName(TrainingKind kind);
-QStringList trainingVariantNames(TrainingKind kind);
 
 // Whether a dart that scored `dart` hits the target: a single target by
 // every ring of its number, a double or treble only by its own ring; the

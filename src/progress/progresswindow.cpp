@@ -102,38 +102,15 @@ double axisTop(const QList<ProgressPoint>& values, double cap)
 
 QString trainingChartName(StoredTrainingKind kind)
 {
-    const auto named = [](const QString& game, const QString& variant) {
-        return QCoreApplication::translate("ProgressWindow", "%1: %2").arg(game, variant);
-    };
-    const QString clock = QCoreApplication::translate("ProgressWindow", "Around the Clock");
-    const QString checkout = QCoreApplication::translate("ProgressWindow", "Checkout Practice");
-    const QString doubles = QCoreApplication::translate("ProgressWindow", "Doubles");
-    switch (kind.kind * 10 + kind.variant) {
-    case 10:
-        return named(clock, QCoreApplication::translate("ProgressWindow", "Any"));
-    case 11:
-        return named(clock, QCoreApplication::translate("ProgressWindow", "Doubles Only"));
-    case 12:
-        return named(clock, QCoreApplication::translate("ProgressWindow", "Trebles Only"));
-    case 20:
-        return QCoreApplication::translate("ProgressWindow", "Bob's 27");
-    case 30:
-        return named(checkout, QCoreApplication::translate("ProgressWindow", "41-60"));
-    case 31:
-        return named(checkout, QCoreApplication::translate("ProgressWindow", "61-100"));
-    case 32:
-        return named(checkout, QCoreApplication::translate("ProgressWindow", "101-170"));
-    case 33:
-        return named(checkout, QCoreApplication::translate("ProgressWindow", "All Finishes"));
-    case 40:
-        return named(doubles, QCoreApplication::translate("ProgressWindow", "D20 to D1 and Bull"));
-    case 41:
-        return named(doubles, QCoreApplication::translate("ProgressWindow", "Favourite Doubles"));
-    default:
-        return QCoreApplication::translate("ProgressWindow", "Training game %1, variant %2")
-            .arg(kind.kind)
+    const TrainingChoice choice = trainingChoiceOf(kind);
+    const QStringList variants = trainingVariantNames(choice.kind);
+    if (variants.isEmpty())
+        return trainingName(choice.kind);
+    if (choice.variant < 0 || choice.variant >= variants.size())
+        return QCoreApplication::translate("ProgressWindow", "%1, variant %2")
+            .arg(trainingName(choice.kind))
             .arg(kind.variant);
-    }
+    return QCoreApplication::translate("ProgressWindow", "%1: %2").arg(trainingName(choice.kind), variants[choice.variant]);
 }
 
 bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,

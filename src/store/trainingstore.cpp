@@ -11,6 +11,17 @@
 
 namespace tavlo {
 
+StoredTrainingKind storedTrainingKind(TrainingChoice choice)
+{
+    return {int(choice.kind) + 1, choice.variant};
+}
+
+TrainingChoice trainingChoiceOf(StoredTrainingKind stored)
+{
+    const int kind = stored.kind >= 1 && stored.kind <= 4 ? stored.kind - 1 : 0;
+    return {TrainingKind(kind), stored.variant};
+}
+
 using stored::storedDateTime;
 using stored::targetRingNumber;
 using stored::targetRingOfNumber;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/trainingkinds.h"
 #include "board/geometry.h"
 #include "store/playerwrites.h"
 
@@ -20,6 +21,11 @@ struct StoredTrainingKind {
     int variant = 0;
     friend bool operator==(const StoredTrainingKind&, const StoredTrainingKind&) = default;
 };
+
+// A training game's kind and variant as the file numbers them, and back;
+// an unknown kind reads as Around the Clock.
+StoredTrainingKind storedTrainingKind(TrainingChoice choice);
+TrainingChoice trainingChoiceOf(StoredTrainingKind stored);
 
 // One dart of a training set as it is kept: a practice dart with the
 // target it was aimed at.

@@ -81,6 +81,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void theFileNumbersEachGameAndVariantAsItSays_data();
+    void theFileNumbersEachGameAndVariantAsItSays();
 
     void aSetIsStoredAsPracticeDartsWithATargetRowForEachTarget_data();
     void aSetIsStoredAsPracticeDartsWithATargetRowForEachTarget();
@@ -384,6 +386,27 @@ void TestTrainingStore::aClearedPlayersTrainingGamesGoWithTheirTargets()
     QCOMPARE(store.finishedGames(bo, bobs27)->size(), 30);
     QCOMPARE(scalar(*m_db, QStringLiteral("select count(*) from trainingtargets")), 40 * 2);
     QCOMPARE(PracticeStore(*m_db).totals(bo)->targets.size(), 2);
+}
+
+void TestTrainingStore::theFileNumbersEachGameAndVariantAsItSays_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("storedKind");
+    QTest::newRow("Around the Clock, Trebles Only") << int(TrainingKind::AroundTheClock) << 2 << 1;
+    QTest::newRow("Bob's 27") << int(TrainingKind::Bobs27) << 0 << 2;
+    QTest::newRow("Checkout Practice, all finishes") << int(TrainingKind::Checkout) << 3 << 3;
+    QTest::newRow("Doubles, favourites") << int(TrainingKind::Doubles) << 1 << 4;
+}
+
+void TestTrainingStore::theFileNumbersEachGameAndVariantAsItSays()
+{
+    QFETCH(int, kind);
+    QFETCH(int, variant);
+    QFETCH(int, storedKind);
+    const TrainingChoice choice{TrainingKind(kind), variant};
+    QCOMPARE(storedTrainingKind(choice), (StoredTrainingKind{storedKind, variant}));
+    QCOMPARE(trainingChoiceOf(storedTrainingKind(choice)), choice);
 }
 
 QTEST_GUILESS_MAIN(TestTrainingStore)
