@@ -30,6 +30,7 @@ class PlayerStore;
 class PracticeBoard;
 class PracticeDrill;
 class PracticePanel;
+class TrainingFlow;
 namespace net {
 class ChatWindow;
 class NetConnection;
@@ -75,6 +76,7 @@ public:
         ModeSwitch* modes;
         net::NetConnection* net;
         RetiredRowsPurge* purge;
+        TrainingFlow* training;
     };
     Parts parts();
 
@@ -165,6 +167,7 @@ private:
     BoardInteraction* m_interaction = nullptr;
     ReviewMode* m_reviewMode = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    std::unique_ptr<TrainingFlow> m_training;
     std::unique_ptr<PracticeBoard> m_practiceBoard;
     std::unique_ptr<PlayBoard> m_playBoard;
     MatchFlow* m_flow = nullptr;

@@ -1,14 +1,18 @@
 #include "practice/practicepanel.h"
 
 #include "base/look.h"
+#include "practice/doublespicture.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace tavlo {
 
@@ -34,6 +38,31 @@ QGridLayout* tightGrid(QGroupBox* g)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     return grid;
+}
+
+// Each double's figures from the darts of a Doubles game, in the order
+// the doubles were first aimed at.
+QList<DoublesFigure> doublesFigures(const QList<TrainingDart>& darts)
+{
+    QList<DoublesFigure> figures;
+    for (const TrainingDart& d : darts) {
+        if (d.target.ring != TargetRing::Double)
+            continue;
+        auto it = std::find_if(figures.begin(), figures.end(),
+                               [&](const DoublesFigure& f) { return f.value == d.target.value; });
+        if (it == figures.end()) {
+            figures.append(DoublesFigure{d.target.value, 0, 0, 0, 0, 0, {}});
+            it = figures.end() - 1;
+        }
+        const BoardPoint aim = d.target.value == bullNumber ? BoardPoint{} : aimPoint(TargetRing::Double, d.target.value);
+        const DartScore s = pointScore(d.at.x, d.at.y);
+        const int n = it->darts;
+        it->meanOffset = {(it->meanOffset.x * n + d.at.x - aim.x) / (n + 1), (it->meanOffset.y * n + d.at.y - aim.y) / (n + 1)};
+        ++it->darts;
+        if (s.multiplier == 2 && s.number == d.target.value)
+            ++it->hits;
+    }
+    return figures;
 }
 
 } // namespace
@@ -69,6 +98,7 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     box->addWidget(buildSetResults());
     box->addWidget(buildRunningTotals());
+    box->addWidget(buildTrainingGame());
     box->addWidget(buildTargetChoice());
     // Outside the target frame, which is closed while the darts are marked.
     m_takeBackButton = look::takeBackDartButton();
@@ -77,6 +107,41 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
     connect(m_takeBackButton, &QPushButton::clicked, this, &PracticePanel::takeBackPressed);
+    connect(m_quitGameButton, &QPushButton::clicked, this, &PracticePanel::quitGamePressed);
+    connect(m_trainingList, &QComboBox::currentIndexChanged, this, [this] {
+        showTrainingChoice();
+        emit trainingChosen();
+    });
+    connect(m_variantList, &QComboBox::currentIndexChanged, this, &PracticePanel::trainingChosen);
+    showTrainingChoice();
+}
+
+// "Training Game": the game's own lines, the route and the best, and the
+// button that quits it. It takes the place of the running totals, which
+// are a drill target's.
+QGroupBox* PracticePanel::buildTrainingGame()
+{
+    m_trainingGroup = look::optionGroup(tr("Training Game"), QStringLiteral("trainingGroup"));
+    auto* box = new QVBoxLayout(m_trainingGroup);
+    box->setContentsMargins(6, 4, 4, 4);
+    box->setSpacing(3);
+    m_trainingStatusLabel = valueLabel(QStringLiteral("trainingStatusLabel"), QString());
+    m_trainingStatusLabel->setWordWrap(true);
+    m_trainingRouteLabel = valueLabel(QStringLiteral("trainingRouteLabel"), QString());
+    m_trainingRouteLabel->setWordWrap(true);
+    m_trainingRouteLabel->hide();
+    m_trainingBestLabel = valueLabel(QStringLiteral("trainingBestLabel"), QString());
+    m_trainingBestLabel->setFont(look::captionFont());
+    m_quitGameButton = new QPushButton(tr("Quit Game"));
+    m_quitGameButton->setObjectName(QStringLiteral("quitGameButton"));
+    m_quitGameButton->setFont(look::controlFont());
+    m_quitGameButton->setEnabled(false);
+    box->addWidget(m_trainingStatusLabel);
+    box->addWidget(m_trainingRouteLabel);
+    box->addWidget(m_trainingBestLabel);
+    box->addWidget(m_quitGameButton);
+    m_trainingGroup->hide();
+    return m_trainingGroup;
 }
 
 // "Set Results": each dart's distance, angle and score, and the set's three
@@ -189,13 +254,138 @@ QGroupBox* PracticePanel::buildTargetChoice()
     m_goButton->setObjectName(QStringLiteral("goButton"));
     m_goButton->setFont(look::captionFont());
     m_goButton->setMinimumHeight(46);
-    target->addWidget(ringCaption, 0, 0);
-    target->addWidget(m_ringList, 0, 1);
-    target->addWidget(scoreCaption, 1, 0);
-    target->addWidget(m_numberList, 1, 1);
-    target->addWidget(m_goButton, 2, 0, 1, 2);
+    m_trainingList = new QComboBox;
+    m_trainingList->setObjectName(QStringLiteral("trainingList"));
+    m_trainingList->setFont(look::controlFont());
+    m_trainingList->addItem(tr("None"));
+    for (TrainingKind kind : {TrainingKind::AroundTheClock, TrainingKind::Bobs27, TrainingKind::Checkout,
+                              TrainingKind::Doubles})
+        m_trainingList->addItem(trainingName(kind), QVariant::fromValue(kind));
+    auto* trainingCaption = captionLabel(tr("Training game:"));
+    trainingCaption->setBuddy(m_trainingList);
+    m_trainingList->setAccessibleName(trainingCaption->text());
+    m_variantList = new QComboBox;
+    m_variantList->setObjectName(QStringLiteral("variantList"));
+    m_variantList->setFont(look::controlFont());
+    m_variantCaption = captionLabel(tr("Variant:"));
+    m_variantCaption->setBuddy(m_variantList);
+    m_variantList->setAccessibleName(m_variantCaption->text());
+    target->addWidget(trainingCaption, 0, 0);
+    target->addWidget(m_trainingList, 0, 1);
+    target->addWidget(m_variantCaption, 1, 0);
+    target->addWidget(m_variantList, 1, 1);
+    target->addWidget(ringCaption, 2, 0);
+    target->addWidget(m_ringList, 2, 1);
+    target->addWidget(scoreCaption, 3, 0);
+    target->addWidget(m_numberList, 3, 1);
+    target->addWidget(m_goButton, 4, 0, 1, 2);
+    m_drillChoice = {ringCaption, m_ringList, scoreCaption, m_numberList};
     target->setColumnStretch(1, 1);
     return m_targetGroup;
+}
+
+void PracticePanel::showTrainingChoice()
+{
+    const std::optional<TrainingChoice> choice = selectedTraining();
+    const QStringList variants = choice ? trainingVariantNames(choice->kind) : QStringList();
+    {
+        const QSignalBlocker quiet(m_variantList);
+        m_variantList->clear();
+        m_variantList->addItems(variants);
+    }
+    m_variantCaption->setVisible(!variants.isEmpty());
+    m_variantList->setVisible(!variants.isEmpty());
+    for (QWidget* w : m_drillChoice)
+        w->setVisible(!choice);
+    m_runningTotalsGroup->setVisible(!choice);
+    m_trainingGroup->setVisible(choice.has_value());
+    m_targetGroup->setTitle(choice ? tr("Select Training Game") : tr("Select Target or use \"Random\""));
+}
+
+std::optional<TrainingChoice> PracticePanel::selectedTraining() const
+{
+    const QVariant kind = m_trainingList->currentData();
+    if (!kind.isValid())
+        return std::nullopt;
+    return TrainingChoice{kind.value<TrainingKind>(), std::max(0, m_variantList->currentIndex())};
+}
+
+void PracticePanel::setTrainingButton(const QString& caption, bool enabled)
+{
+    setGoButton(caption, enabled);
+}
+
+void PracticePanel::setInstruction(const QString& text)
+{
+    setGeneralText(text);
+}
+
+void PracticePanel::setTrainingStatus(const QString& status)
+{
+    m_trainingStatusLabel->setText(status);
+}
+
+void PracticePanel::setTrainingRoute(const QString& route)
+{
+    m_trainingRouteLabel->setText(route.isEmpty() ? QString() : tr("Route: %1").arg(route));
+    m_trainingRouteLabel->setVisible(!route.isEmpty());
+}
+
+void PracticePanel::setTrainingBest(const QString& best)
+{
+    m_trainingBestLabel->setText(best);
+}
+
+void PracticePanel::setQuitEnabled(bool enabled)
+{
+    m_quitGameButton->setEnabled(enabled);
+}
+
+void PracticePanel::setTrainingTakeBackEnabled(bool enabled)
+{
+    setTakeBackEnabled(enabled);
+}
+
+void PracticePanel::setTrainingChoiceEnabled(bool enabled)
+{
+    m_trainingList->setEnabled(enabled);
+    m_variantList->setEnabled(enabled);
+}
+
+void PracticePanel::setTrainingDartFigures(int index, const QString& distance, const QString& angle,
+                                           const QString& score)
+{
+    setDartFigures(index, distance, angle, score);
+}
+
+void PracticePanel::setTrainingSummary(const QString& average, const QString& geometric, const QString& grouping)
+{
+    setSummary(average, geometric, grouping);
+}
+
+void PracticePanel::showTrainingNotice(const QString& text, bool lasting)
+{
+    showNotice(text);
+    if (lasting)
+        m_noticeTimer->stop();
+}
+
+void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useCentimeters)
+{
+    if (!m_doublesWindow) {
+        m_doublesWindow = new DoublesWindow(this);
+        // Beside the main window, at the right of the board.
+        const QRect frame = window()->frameGeometry();
+        m_doublesWindow->move(frame.right() + 8, frame.top());
+    }
+    m_doublesWindow->setFigures(doublesFigures(darts), useCentimeters);
+    m_doublesWindow->show();
+}
+
+void PracticePanel::hideDoubles()
+{
+    if (m_doublesWindow)
+        m_doublesWindow->hide();
 }
 
 void PracticePanel::setPlayerName(const QString& name)
