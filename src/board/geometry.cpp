@@ -322,7 +322,7 @@ QRectF markerRect(BoardPoint p, int width, int height)
 
 QString formatDistance(double pixels, bool useCentimeters)
 {
-    const double factor = useCentimeters ? cmPerPixel : inchesPerPixel;
+    const double factor = unitsPerPixel(useCentimeters);
     const double value = std::floor(1000.0 * factor * pixels) / 1000.0;
     const QString number = shortestDecimal(value, 3);
     return useCentimeters ? QCoreApplication::translate("Geometry", "%1 cm").arg(number) : number + QLatin1Char('"');

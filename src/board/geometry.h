@@ -30,6 +30,11 @@ inline constexpr double radiansPerDegree = 1.0 / degreesPerRadian;
 // 202 pixels (the outer edge of the double ring's outer wire) are 6.5 inches.
 inline constexpr double inchesPerPixel = 6.5 / 202.0;
 inline constexpr double cmPerPixel = 16.51 / 202.0;
+// The factor from board pixels to the active unit.
+constexpr double unitsPerPixel(bool useCentimeters)
+{
+    return useCentimeters ? cmPerPixel : inchesPerPixel;
+}
 
 // The ring a radius lies in. Wire is the 1-pixel wire between two rings;
 // OffBoard is everything outside the double ring's outer wire.

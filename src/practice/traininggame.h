@@ -10,6 +10,7 @@
 
 namespace tavlo {
 
+class CheckoutRoutes;
 class RandomSource;
 
 // The scored games of Practice mode.
@@ -92,8 +93,27 @@ private:
 // `random`, which must outlive the game.
 std::unique_ptr<TrainingGame> makeTrainingGame(TrainingChoice choice, RandomSource& random);
 
+// The same, with the checkout practice showing and aiming by `routes`
+// (the program's checkout chart; it must outlive the game). Without
+// routes the checkout practice aims at the double of a score a double
+// finishes, at the single that leaves a favoured double, and else at
+// treble 20.
+std::unique_ptr<TrainingGame> makeTrainingGame(TrainingChoice choice, RandomSource& random,
+                                               const CheckoutRoutes* routes);
+
 // The names the panel and the help page give the games and variants.
 QString trainingName(TrainingKind kind);
 QStringList trainingVariantNames(TrainingKind kind);
+
+// Whether a dart that scored `dart` hits the target: a single target by
+// every ring of its number, a double or treble only by its own ring; the
+// bull's single (the outer bull's target) by either bull, its double only
+// by the inner bull. A miss or a bounce-out never hits.
+bool hitsTrainingTarget(DartScore dart, TrainingTarget target);
+// "7", "Double 7", "Triple 7", "Bull", "Inner Bull": a target as the
+// status lines name it.
+QString trainingTargetText(TrainingTarget target);
+// The target of a dart aimed at a scoring bed (multiplier 1 to 3).
+TrainingTarget trainingTargetOf(DartScore bed);
 
 } // namespace tavlo
