@@ -24,6 +24,8 @@
 #include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "match/checkoutchart.h"
+#include "practice/checkoutroutes.h"
 #include "practice/trainingflow.h"
 #include "progress/dartexportflow.h"
 #include "progress/progressbox.h"
@@ -77,7 +79,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     buildPanels();
     buildBoard();
     buildStoreWork();
-    buildPractice();
+    buildPractice(chart);
     buildPlay(chart);
     buildNetwork();
     buildModes();
@@ -143,8 +145,24 @@ void MainWindow::buildStoreWork()
     QTimer::singleShot(0, m_purge, &RetiredRowsPurge::resume);
 }
 
-void MainWindow::buildPractice()
+namespace {
+
+// The checkout practice shows and aims by the routes Play shows.
+class ChartRoutes final : public CheckoutRoutes {
+public:
+    explicit ChartRoutes(const CheckoutChart& chart) : m_chart(chart) {}
+    QList<DartScore> route(int left) const override { return m_chart.route(OutRule::Double, left); }
+    QString text(int left) const override { return m_chart.text(OutRule::Double, left); }
+
+private:
+    const CheckoutChart& m_chart;
+};
+
+} // namespace
+
+void MainWindow::buildPractice(const CheckoutChart& chart)
 {
+    m_checkoutRoutes = std::make_unique<ChartRoutes>(chart);
     m_drill = std::make_unique<PracticeDrill>(m_state, m_markers, m_counting, m_db, m_random, m_prompter,
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
@@ -154,7 +172,7 @@ void MainWindow::buildPractice()
         m_board->update();
     });
     m_training = std::make_unique<TrainingFlow>(
-        m_state, m_markers, m_db, [this](TrainingChoice choice) { return makeTrainingGame(choice, m_random); },
+        m_state, m_markers, m_db, [this](TrainingChoice choice) { return makeTrainingGame(choice, m_random, m_checkoutRoutes.get()); },
         *m_practice);
     m_training->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
     m_training->setBoardRefresher([this] {

@@ -16,6 +16,7 @@ namespace tavlo {
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
+class CheckoutRoutes;
 class Database;
 class HelpWindow;
 class MatchSummaryWindow;
@@ -138,7 +139,7 @@ private:
     void buildPanels();
     void buildBoard();
     void buildStoreWork();
-    void buildPractice();
+    void buildPractice(const CheckoutChart& chart);
     void buildPlay(const CheckoutChart& chart);
     void buildNetwork();
     void buildModes();
@@ -167,6 +168,7 @@ private:
     BoardInteraction* m_interaction = nullptr;
     ReviewMode* m_reviewMode = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    std::unique_ptr<CheckoutRoutes> m_checkoutRoutes;
     std::unique_ptr<TrainingFlow> m_training;
     std::unique_ptr<PracticeBoard> m_practiceBoard;
     std::unique_ptr<PlayBoard> m_playBoard;

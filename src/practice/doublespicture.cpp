@@ -36,7 +36,7 @@ DoublesPicture::DoublesPicture(QWidget* parent)
     setFixedSize(side, side);
 }
 
-void DoublesPicture::setFigures(const QList<DoublesFigure>& figures)
+void DoublesPicture::setFigures(const QList<DoubleAnalysis>& figures)
 {
     m_figures = figures;
     update();
@@ -49,7 +49,7 @@ QPointF DoublesPicture::toPicture(BoardPoint p)
     return {full.x() * scale, full.y() * scale};
 }
 
-QPointF DoublesPicture::arrowEnd(const DoublesFigure& figure)
+QPointF DoublesPicture::arrowEnd(const DoubleAnalysis& figure)
 {
     const BoardPoint aim = figure.value == bullNumber ? BoardPoint{} : aimPoint(TargetRing::Double, figure.value);
     return toPicture({aim.x + arrowScale * figure.meanOffset.x, aim.y + arrowScale * figure.meanOffset.y});
@@ -60,7 +60,7 @@ void DoublesPicture::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.drawImage(0, 0, m_board);
-    for (const DoublesFigure& f : m_figures) {
+    for (const DoubleAnalysis& f : m_figures) {
         if (f.darts == 0)
             continue;
         const BoardPoint aim = f.value == bullNumber ? BoardPoint{} : aimPoint(TargetRing::Double, f.value);
@@ -123,12 +123,12 @@ DoublesWindow::DoublesWindow(QWidget* parent)
     resize(430, 560);
 }
 
-void DoublesWindow::setFigures(const QList<DoublesFigure>& figures, bool useCentimeters)
+void DoublesWindow::setFigures(const QList<DoubleAnalysis>& figures, bool useCentimeters)
 {
     m_picture->setFigures(figures);
     m_table->setRowCount(int(figures.size()));
     for (int row = 0; row < figures.size(); ++row) {
-        const DoublesFigure& f = figures[row];
+        const DoubleAnalysis& f = figures[row];
         const double length = std::hypot(f.meanOffset.x, f.meanOffset.y);
         const QString offset = f.darts == 0 ? QString()
             : length == 0                   ? formatDistance(0, useCentimeters)
@@ -137,9 +137,9 @@ void DoublesWindow::setFigures(const QList<DoublesFigure>& figures, bool useCent
         const QString cells[] = {doubleName(f.value),
                                  QString::number(f.darts),
                                  QString::number(f.hits),
-                                 shareText(f.insideShare),
-                                 shareText(f.outsideShare),
-                                 shareText(f.neighbourShare),
+                                 shareText(f.insideShare()),
+                                 shareText(f.outsideShare()),
+                                 shareText(f.neighbourShare()),
                                  offset};
         for (int column = 0; column < 7; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

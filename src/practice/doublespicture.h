@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/geometry.h"
+#include "practice/doublesanalysis.h"
 
 #include <QImage>
 #include <QList>
@@ -9,19 +9,6 @@
 class QTableWidget;
 
 namespace tavlo {
-
-// What the Doubles picture shows of one double: its darts and hits, the
-// shares of its misses, and the mean offset of its darts from its aim
-// point in board units (x to the right, y upwards).
-struct DoublesFigure {
-    int value = 20; // 1 to 20, 25 the bull
-    int darts = 0;
-    int hits = 0;
-    double insideShare = 0;
-    double outsideShare = 0;
-    double neighbourShare = 0;
-    BoardPoint meanOffset;
-};
 
 // A small board with an arrow for each double played: from the double's
 // aim point along the mean offset of its darts, drawn larger than life so
@@ -35,12 +22,12 @@ public:
 
     explicit DoublesPicture(QWidget* parent = nullptr);
 
-    void setFigures(const QList<DoublesFigure>& figures);
-    const QList<DoublesFigure>& figures() const { return m_figures; }
+    void setFigures(const QList<DoubleAnalysis>& figures);
+    const QList<DoubleAnalysis>& figures() const { return m_figures; }
 
     // Where a board point lies on the picture, and where an arrow ends.
     static QPointF toPicture(BoardPoint p);
-    static QPointF arrowEnd(const DoublesFigure& figure);
+    static QPointF arrowEnd(const DoubleAnalysis& figure);
 
     QSize sizeHint() const override { return {side, side}; }
 
@@ -49,7 +36,7 @@ protected:
 
 private:
     QImage m_board;
-    QList<DoublesFigure> m_figures;
+    QList<DoubleAnalysis> m_figures;
 };
 
 // The Doubles picture and a table of each double's figures, in a small
@@ -60,7 +47,7 @@ public:
     explicit DoublesWindow(QWidget* parent = nullptr);
 
     // The figures, with the offsets in inches or centimetres.
-    void setFigures(const QList<DoublesFigure>& figures, bool useCentimeters);
+    void setFigures(const QList<DoubleAnalysis>& figures, bool useCentimeters);
 
     DoublesPicture* picture() const { return m_picture; }
     QTableWidget* table() const { return m_table; }

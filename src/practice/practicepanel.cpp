@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
-#include <algorithm>
 
 namespace tavlo {
 
@@ -38,31 +37,6 @@ QGridLayout* tightGrid(QGroupBox* g)
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(0);
     return grid;
-}
-
-// Each double's figures from the darts of a Doubles game, in the order
-// the doubles were first aimed at.
-QList<DoublesFigure> doublesFigures(const QList<TrainingDart>& darts)
-{
-    QList<DoublesFigure> figures;
-    for (const TrainingDart& d : darts) {
-        if (d.target.ring != TargetRing::Double)
-            continue;
-        auto it = std::find_if(figures.begin(), figures.end(),
-                               [&](const DoublesFigure& f) { return f.value == d.target.value; });
-        if (it == figures.end()) {
-            figures.append(DoublesFigure{d.target.value, 0, 0, 0, 0, 0, {}});
-            it = figures.end() - 1;
-        }
-        const BoardPoint aim = d.target.value == bullNumber ? BoardPoint{} : aimPoint(TargetRing::Double, d.target.value);
-        const DartScore s = pointScore(d.at.x, d.at.y);
-        const int n = it->darts;
-        it->meanOffset = {(it->meanOffset.x * n + d.at.x - aim.x) / (n + 1), (it->meanOffset.y * n + d.at.y - aim.y) / (n + 1)};
-        ++it->darts;
-        if (s.multiplier == 2 && s.number == d.target.value)
-            ++it->hits;
-    }
-    return figures;
 }
 
 } // namespace
@@ -378,7 +352,7 @@ void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useC
         const QRect frame = window()->frameGeometry();
         m_doublesWindow->move(frame.right() + 8, frame.top());
     }
-    m_doublesWindow->setFigures(doublesFigures(darts), useCentimeters);
+    m_doublesWindow->setFigures(analyseDoubles(darts), useCentimeters);
     m_doublesWindow->show();
 }
 

@@ -61,22 +61,6 @@ QString scoreText(TrainingKind kind, int score)
     return QString::number(score);
 }
 
-// "Double 7", "Triple 20", "7", "Bull", "Inner Bull".
-QString targetText(TrainingTarget target)
-{
-    if (target.value == bullNumber)
-        return target.ring == TargetRing::Double ? QCoreApplication::translate("TrainingFlow", "Inner Bull") : QCoreApplication::translate("TrainingFlow", "Bull");
-    switch (target.ring) {
-    case TargetRing::Single:
-        return QString::number(target.value);
-    case TargetRing::Double:
-        return QCoreApplication::translate("TrainingFlow", "Double %1").arg(target.value);
-    case TargetRing::Triple:
-        return QCoreApplication::translate("TrainingFlow", "Triple %1").arg(target.value);
-    }
-    return QString::number(target.value);
-}
-
 BoardPoint aimOf(TrainingTarget target)
 {
     return target.value == bullNumber ? BoardPoint{} : aimPoint(target.ring, target.value);
@@ -383,7 +367,7 @@ void TrainingFlow::showTarget()
         // A set marked in full has no next dart to aim.
         marker.visible = !setComplete();
         if (m_phase == Phase::Marking)
-            m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Shoot for %1").arg(targetText(next)));
+            m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Shoot for %1").arg(trainingTargetText(next)));
         m_view.setTrainingRoute(m_game->routeText(m_marked));
     }
     if (m_refreshBoard)
