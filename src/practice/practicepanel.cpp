@@ -193,9 +193,9 @@ QGroupBox* PracticePanel::buildTargetChoice()
 {
     m_targetGroup = look::optionGroup(tr("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
     auto* target = new QGridLayout(m_targetGroup);
-    target->setContentsMargins(6, 6, 6, 5);
+    target->setContentsMargins(6, 2, 6, 2);
     target->setHorizontalSpacing(4);
-    target->setVerticalSpacing(3);
+    target->setVerticalSpacing(1);
     m_ringList = new QComboBox;
     m_ringList->setObjectName(QStringLiteral("ringList"));
     m_ringList->setFont(look::controlFont());
@@ -227,7 +227,7 @@ QGroupBox* PracticePanel::buildTargetChoice()
     m_goButton = new QPushButton(tr("Go"));
     m_goButton->setObjectName(QStringLiteral("goButton"));
     m_goButton->setFont(look::captionFont());
-    m_goButton->setMinimumHeight(46);
+    m_goButton->setMinimumHeight(38);
     m_trainingList = new QComboBox;
     m_trainingList->setObjectName(QStringLiteral("trainingList"));
     m_trainingList->setFont(look::controlFont());
