@@ -62,6 +62,24 @@ QString markerText(int multiplier, int value)
     }
 }
 
+// A training game's kind as the file names it, in the words of the file's
+// other columns, which are never translated.
+QByteArray trainingField(int kind)
+{
+    switch (kind) {
+    case 1:
+        return "Around the Clock";
+    case 2:
+        return "Bob's 27";
+    case 3:
+        return "Checkout Practice";
+    case 4:
+        return "Doubles";
+    default:
+        return QByteArray("Training ") + QByteArray::number(kind);
+    }
+}
+
 constexpr qint64 progressEvery = 4096;
 constexpr qsizetype writeEvery = 1 << 20;
 
@@ -86,7 +104,7 @@ QByteArray csvHeader(bool useCentimeters)
 {
     const QByteArray unit = useCentimeters ? "cm" : "in";
     return "date,mode,player,opponent,game_id,turn,dart,target,aim_x_px,aim_y_px,x_px,y_px,x_" + unit + ",y_" + unit
-        + ",text,score,distance_px,distance_" + unit + "\r\n";
+        + ",text,score,distance_px,distance_" + unit + ",training,training_id\r\n";
 }
 
 DartCsvFormatter::DartCsvFormatter(const QString& player, bool useCentimeters)
@@ -175,6 +193,15 @@ void DartCsvFormatter::append(QByteArray& out, const StoredDart& dart, int pract
     appendFixed(out, dart.dist, 3);
     out += ',';
     appendFixed(out, dart.dist * m_perPixel, 4);
+    // The training game a practice dart was thrown in; empty for the others.
+    out += ',';
+    if (dart.trainingId != 0) {
+        out += trainingField(dart.trainingKind);
+        out += ',';
+        out += QByteArray::number(dart.trainingId);
+    } else {
+        out += ',';
+    }
     out += "\r\n";
 }
 

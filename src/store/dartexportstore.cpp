@@ -28,10 +28,13 @@ int stopWhenAsked(void* stopped)
 // Both in the order the darts were recorded: targets by id and their darts
 // by id, game darts by id. "cross join" and the "+" before a player column
 // keep the engine walking the first table in the order of its ids, so that
-// nothing has to be sorted: the rows come already in order.
+// nothing has to be sorted: the rows come already in order. A practice
+// dart's training game, where it has one, is found by its target's id.
 const char* const practiceDarts =
-    "select t.creationdate, t.id, d.seq, t.targetValue, t.targetRing, d.x, d.y, d.dist, d.score, d.ring "
+    "select t.creationdate, t.id, d.seq, t.targetValue, t.targetRing, d.x, d.y, d.dist, d.score, d.ring, "
+    "coalesce(g.id, 0), coalesce(g.kind, 0) "
     "from statstargets t cross join statsthrows d on d.statstargets_id = t.id "
+    "left join trainingtargets l on l.statstargets_id = t.id left join trainings g on g.id = l.trainings_id "
     "where +t.players_id = ? and d.players_id = ? order by t.id, d.id";
 const char* const gameDarts =
     "select d.creationDate, d.games_id, d.setseq, d.dartseq, d.targetscore, d.targetring, d.x, d.y, d.dist, "
@@ -115,14 +118,14 @@ bool DartExportReader::next(StoredDart* dart)
         s.nextPractice = StoredDart{q.value(0).toString(), true, q.value(1).toLongLong(), 0, q.value(2).toInt(),
                                     q.value(3).toInt(), q.value(4).toInt(), q.value(5).toDouble(),
                                     q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toInt(),
-                                    q.value(9).toInt(), QString()};
+                                    q.value(9).toInt(), QString(), q.value(10).toLongLong(), q.value(11).toInt()};
     }
     if (!s.nextGame && s.games.isActive() && s.games.next()) {
         const QSqlQuery& q = s.games;
         s.nextGame = StoredDart{q.value(0).toString(), false, q.value(1).toLongLong(), q.value(2).toInt(),
                                 q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(), q.value(6).toDouble(),
                                 q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toInt(),
-                                q.value(10).toInt(), q.value(11).toString()};
+                                q.value(10).toInt(), q.value(11).toString(), 0, 0};
     }
     for (const QSqlQuery* q : {&s.practice, &s.games}) {
         if (q->lastError().isValid()) {

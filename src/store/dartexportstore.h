@@ -24,6 +24,11 @@ struct StoredDart {
     int score = 0;
     int ring = 0;
     QString opponent;      // games only
+    // Practice darts of a training game: the game's id and its kind as the
+    // file keeps it (1 Around the Clock, 2 Bob's 27, 3 checkout practice,
+    // 4 Doubles); 0 for every other dart.
+    qlonglong trainingId = 0;
+    int trainingKind = 0;
 };
 
 // Reads every recorded dart of one player, practice and game darts merged in

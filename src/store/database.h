@@ -42,8 +42,9 @@ public:
     // and tiles of 5 and 6 dropped (plots are drawn from the darts), and the
     // game darts of a target counted once. 10: matches of legs and sets,
     // with each side's figures of each leg; every game kept before them a
-    // match of its own.
-    static constexpr int schemaVersion = 10;
+    // match of its own. 11: scored training games, their darts practice
+    // darts linked to the game.
+    static constexpr int schemaVersion = 11;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

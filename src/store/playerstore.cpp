@@ -143,6 +143,16 @@ const QList<PurgeStep>& purgeSteps()
         whole("gameareatotals"),
         limited("distcounts", "players_id, bucket"),
         limited("practiceweeks", "rowid"),
+        // A training game goes with its links to its target rows, a few
+        // dozen to a game, before the target rows they name. The games are
+        // taken in the order of their index, which sorts nothing.
+        {{QStringLiteral("delete from trainingtargets where trainings_id in"
+                         " (select id from trainings where players_id = ? order by kind, variant, score, id"
+                         " limit ?)"),
+          QStringLiteral("delete from trainings where id in"
+                         " (select id from trainings where players_id = ? order by kind, variant, score, id"
+                         " limit ?)")},
+         true, 30},
         // Targets before their darts: a dart whose target is gone has no
         // weekly sum to leave.
         limited("statstargets", "id"),

@@ -27,6 +27,16 @@ struct StoredTrainingDart {
     int targetValue = 20; // 25 the bull
     TargetRing targetRing = TargetRing::Single;
     BoardPoint at;
+    friend bool operator==(const StoredTrainingDart&, const StoredTrainingDart&) = default;
+};
+
+// A kind and variant the player has finished games of: how many, and the
+// id of the last one finished.
+struct PlayedTraining {
+    StoredTrainingKind kind;
+    int games = 0;
+    int lastId = 0;
+    friend bool operator==(const PlayedTraining&, const PlayedTraining&) = default;
 };
 
 // A finished training game.
@@ -67,6 +77,9 @@ public:
     std::optional<QList<TrainingRecord>> finishedGames(int playerId, StoredTrainingKind kind);
     // The darts of one training game, in the order they were thrown.
     std::optional<QList<StoredTrainingDart>> trainingDarts(int trainingId);
+    // The kinds and variants the player has finished games of, by kind and
+    // then variant.
+    std::optional<QList<PlayedTraining>> playedTrainings(int playerId);
 
 private:
     Database& m_db;

@@ -31,6 +31,8 @@ private slots:
     void namesThatLookLikeFormulasAreGuardedAndNumbersStayNumbers();
     void aFewDartsAreWrittenInDateOrderWithEveryColumn_data();
     void aFewDartsAreWrittenInDateOrderWithEveryColumn();
+    void aTrainingGamesDartsNameTheirGameAtTheEndOfTheLine_data();
+    void aTrainingGamesDartsNameTheirGameAtTheEndOfTheLine();
     void aCancelledExportLeavesNoFile_data();
     void aCancelledExportLeavesNoFile();
     void anExportStoppedWhileItReadsWritesNothing();
@@ -142,9 +144,9 @@ void TestDartExport::namesThatLookLikeFormulasAreGuardedAndNumbersStayNumbers()
     QCOMPARE(lines.size(), 7);
     const QByteArray player = "\"'=HYPERLINK(\"\"http://evil.example/\"\",\"\"x\"\")\"";
     QCOMPARE(lines[1], "2025-03-04 19:00:10,game," + player + ",'@SUM(1+1),3,0,1,25,0.000,0.000,2.000,-3.000,"
-                       "0.0644,-0.0965,Bull,50,3.606,0.1160\r");
+                       "0.0644,-0.0965,Bull,50,3.606,0.1160,,\r");
     QCOMPARE(lines[3], "2025-03-04 20:00:00,practice," + player + ",,,1,1,Double 16,-158.567,-115.206,-158.567,"
-                       "-115.206,-5.1024,-3.7071,Double 16,32,0.000,0.0000\r");
+                       "-115.206,-5.1024,-3.7071,Double 16,32,0.000,0.0000,,\r");
 }
 
 void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
@@ -153,20 +155,20 @@ void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("in inches") << false << QByteArray(
         "date,mode,player,opponent,game_id,turn,dart,target,aim_x_px,aim_y_px,x_px,y_px,x_in,y_in,text,score,"
-        "distance_px,distance_in\r\n"
+        "distance_px,distance_in,training,training_id\r\n"
         "2025-03-04 19:00:10,game,\"Kim \"\"Darts\"\", Jr.\",\"Lee, \"\"the\"\" Arrow\",3,0,1,25,0.000,0.000,2.000,"
-        "-3.000,0.0644,-0.0965,Bull,50,3.606,0.1160\r\n"
+        "-3.000,0.0644,-0.0965,Bull,50,3.606,0.1160,,\r\n"
         "2025-03-04 19:01:00,game,\"Kim \"\"Darts\"\", Jr.\",\"Lee, \"\"the\"\" Arrow\",3,1,1,Triple 20,0.000,"
-        "118.000,0.000,118.000,0.0000,3.7970,Triple 20,60,0.000,0.0000\r\n"
+        "118.000,0.000,118.000,0.0000,3.7970,Triple 20,60,0.000,0.0000,,\r\n"
         "2025-03-04 20:00:00,practice,\"Kim \"\"Darts\"\", Jr.\",,,1,1,Double 16,-158.567,-115.206,-158.567,-115.206,"
-        "-5.1024,-3.7071,Double 16,32,0.000,0.0000\r\n"
+        "-5.1024,-3.7071,Double 16,32,0.000,0.0000,,\r\n"
         "2025-03-04 20:00:00,practice,\"Kim \"\"Darts\"\", Jr.\",,,1,2,Double 16,-158.567,-115.206,0.000,300.000,"
-        "0.0000,9.6535,Missed board,0,310.500,9.9913\r\n"
+        "0.0000,9.6535,Missed board,0,310.500,9.9913,,\r\n"
         "2025-03-04 20:05:00,practice,\"Kim \"\"Darts\"\", Jr.\",,,2,1,25/Bull,0.000,0.000,1.000,1.000,0.0322,"
-        "0.0322,Bull,50,1.414,0.0455\r\n");
+        "0.0322,Bull,50,1.414,0.0455,,\r\n");
     QTest::newRow("in centimetres the unit's columns change") << true << QByteArray(
         "date,mode,player,opponent,game_id,turn,dart,target,aim_x_px,aim_y_px,x_px,y_px,x_cm,y_cm,text,score,"
-        "distance_px,distance_cm\r\n");
+        "distance_px,distance_cm,training,training_id\r\n");
 }
 
 void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn()
@@ -194,6 +196,41 @@ void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn()
         QVERIFY2(written.startsWith(expected), written.constData());
     else
         QCOMPARE(written, expected);
+}
+
+void TestDartExport::aTrainingGamesDartsNameTheirGameAtTheEndOfTheLine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Around the Clock") << 1 << QByteArray("Around the Clock");
+    QTest::newRow("Bob's 27") << 2 << QByteArray("Bob's 27");
+    QTest::newRow("checkout practice") << 3 << QByteArray("Checkout Practice");
+    QTest::newRow("Doubles") << 4 << QByteArray("Doubles");
+}
+
+void TestDartExport::aTrainingGamesDartsNameTheirGameAtTheEndOfTheLine()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, name);
+    seed();
+    // Kim's bull target was aimed at in training game 12; Double 16 was
+    // practised as before.
+    runFixture(*m_db, QStringLiteral("insert into trainings (id, creationdate, players_id, kind, variant, score, "
+                                     "darts) values (12, '2025-03-04 20:05:00', 1, ?, 0, 30, 1)"),
+               {kind});
+    runFixture(*m_db, QStringLiteral("insert into trainingtargets (trainings_id, statstargets_id, targetring) "
+                                     "values (12, 8, 2)"));
+    QCOMPARE(exportDarts(m_db->fileName(), 1, QStringLiteral("Kim"), false, exportFile(), {}).kind,
+             DartExportOutcome::Written);
+    QFile file(exportFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[0].endsWith(",distance_px,distance_in,training,training_id\r"));
+    // The columns before stay as they were.
+    QCOMPARE(lines[5], "2025-03-04 20:05:00,practice,Kim,,,2,1,25/Bull,0.000,0.000,1.000,1.000,0.0322,0.0322,Bull,50,"
+                       "1.414,0.0455," + name + ",12\r");
+    QVERIFY(lines[3].endsWith(",Double 16,32,0.000,0.0000,,\r"));
 }
 
 void TestDartExport::aCancelledExportLeavesNoFile_data()

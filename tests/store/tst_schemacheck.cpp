@@ -475,7 +475,8 @@ void TestSchemaCheck::everyStepDropsWhatItCreatesBeforeCreatingIt()
     // Only the tables that hold the program's records are kept as they are
     // when a step runs again.
     const QStringList records{QStringLiteral("retiredplayers"), QStringLiteral("matches"),
-                              QStringLiteral("matchlegs")};
+                              QStringLiteral("matchlegs"), QStringLiteral("trainings"),
+                              QStringLiteral("trainingtargets")};
     static const QRegularExpression creates(QStringLiteral("^create (table|trigger|view|index) (\\w+)"));
     static const QRegularExpression drops(QStringLiteral("^drop (table|trigger|view|index) if exists (\\w+)$"));
     for (int version = 2; version <= Database::schemaVersion; ++version) {
