@@ -54,7 +54,7 @@ void ModeSwitch::switchMode(Mode mode)
     BoardPicture& board = m_parts.board;
     // A training game ends with the mode it was played in: its darts are
     // kept, no score is stored.
-    const bool gameWasQuit = m_parts.training.leave();
+    m_parts.training.leave();
     m_parts.reviewMode.leave();
     board.clearDrawings();
     hideMarkers();
@@ -76,7 +76,7 @@ void ModeSwitch::switchMode(Mode mode)
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
         m_parts.drill.reset();
-        m_parts.training.enter(gameWasQuit);
+        m_parts.training.enter();
         m_parts.practice.show();
         m_parts.practice.setEnabled(true);
         break;

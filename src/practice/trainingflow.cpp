@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 
 namespace tavlo {
 
@@ -170,17 +171,17 @@ void TrainingFlow::quit()
     setPhase(Phase::Chosen);
 }
 
-bool TrainingFlow::leave()
+void TrainingFlow::leave()
 {
-    const bool underWay = m_game != nullptr;
+    m_quitWithMode = m_quitWithMode || m_game != nullptr;
     dropGame();
     if (m_phase != Phase::Off)
         setPhase(Phase::Chosen);
-    return underWay;
 }
 
-void TrainingFlow::enter(bool gameWasQuit)
+void TrainingFlow::enter()
 {
+    const bool gameWasQuit = std::exchange(m_quitWithMode, false);
     if (!m_choice) {
         setPhase(Phase::Off);
         return;

@@ -84,12 +84,12 @@ public:
     // Quits the game under way, keeping its darts and storing no score.
     void quit();
     // Practice mode is left: a game under way is quit, without a word
-    // yet; whether one was.
-    bool leave();
+    // yet.
+    void leave();
     // Practice mode is entered (again, or for another player): the choice
-    // is shown with the current player's best; `gameWasQuit` says on the
-    // panel that the game left with the mode was quit.
-    void enter(bool gameWasQuit);
+    // is shown with the current player's best, and the panel says that a
+    // game left with the mode was quit.
+    void enter();
 
     bool active() const { return m_phase != Phase::Off; }
     Phase phase() const { return m_phase; }
@@ -138,6 +138,8 @@ private:
     std::optional<TrainingChoice> m_choice;
     std::unique_ptr<TrainingGame> m_game;
     std::optional<int> m_trainingId;
+    // A game was quit as Practice mode was left; said when it is entered.
+    bool m_quitWithMode = false;
     // The best before this game, to tell a new one.
     std::optional<int> m_bestBefore;
     // The darts of the set marked so far, read from the markers.
