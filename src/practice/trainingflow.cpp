@@ -148,7 +148,7 @@ void TrainingFlow::choose(std::optional<TrainingChoice> choice)
     m_view.setTrainingBest(best ? bestText(choice->kind, *best) : QString());
     m_view.setTrainingStatus(QString());
     m_view.setTrainingRoute(QString());
-    m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Click \"Go\" to start %1").arg(trainingName(choice->kind)));
+    m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Click \"Go\" to begin"));
     setPhase(Phase::Chosen);
 }
 
@@ -167,7 +167,7 @@ void TrainingFlow::quit()
         return;
     dropGame();
     m_view.showTrainingNotice(quitNotice(), true);
-    m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Click \"Go\" to start %1").arg(trainingName(m_choice->kind)));
+    m_view.setInstruction(QCoreApplication::translate("TrainingFlow", "Click \"Go\" to begin"));
     setPhase(Phase::Chosen);
 }
 
@@ -276,7 +276,11 @@ void TrainingFlow::dartPlaced()
 {
     if (!m_game || m_marked.size() >= 3)
         return;
-    m_marked.append(markerPoint(m_markers.playerDarts[m_marked.size()].rect));
+    const int index = int(m_marked.size());
+    m_marked.append(markerPoint(m_markers.playerDarts[index].rect));
+    // A dart put down on the target marker was never previewed: the
+    // pointer over a marker reads the marker.
+    previewDart(index, m_marked.last());
     m_view.showTrainingNotice(QString(), false);
     m_view.setTrainingTakeBackEnabled(canTakeBackDart());
     showTarget();

@@ -185,6 +185,9 @@ void TestTraining::aSetWhoseTargetChangesMidSetRecordsBothTargets()
     pressGo();
     const BoardPoint one = target();
     hitTarget();
+    // On the target marker, a fraction of a pixel from its aim point.
+    QCOMPARE(panel()->distanceLabel(0)->text(), QStringLiteral("0.015\""));
+    QCOMPARE(panel()->scoreLabel(0)->text(), QStringLiteral("Single 1"));
     // The marker moves on to the 2 with the first dart's hit.
     QVERIFY(target() != one);
     QCOMPARE(panel()->instructionLabel()->text(), QStringLiteral("Shoot for 2"));
