@@ -104,6 +104,11 @@ QGroupBox* PracticePanel::buildTrainingGame()
     m_trainingRouteLabel = valueLabel(QStringLiteral("trainingRouteLabel"), QString());
     m_trainingRouteLabel->setWordWrap(true);
     m_trainingRouteLabel->hide();
+    // The end of a game, or that it was quit: it stays until the next game.
+    m_trainingNoticeLabel = valueLabel(QStringLiteral("trainingNoticeLabel"), QString());
+    m_trainingNoticeLabel->setFont(look::captionFont());
+    m_trainingNoticeLabel->setWordWrap(true);
+    m_trainingNoticeLabel->hide();
     m_trainingBestLabel = valueLabel(QStringLiteral("trainingBestLabel"), QString());
     m_trainingBestLabel->setFont(look::captionFont());
     m_quitGameButton = new QPushButton(tr("Quit Game"));
@@ -112,6 +117,7 @@ QGroupBox* PracticePanel::buildTrainingGame()
     m_quitGameButton->setEnabled(false);
     box->addWidget(m_trainingStatusLabel);
     box->addWidget(m_trainingRouteLabel);
+    box->addWidget(m_trainingNoticeLabel);
     box->addWidget(m_trainingBestLabel);
     box->addWidget(m_quitGameButton);
     m_trainingGroup->hide();
@@ -235,7 +241,7 @@ QGroupBox* PracticePanel::buildTargetChoice()
     for (TrainingKind kind : {TrainingKind::AroundTheClock, TrainingKind::Bobs27, TrainingKind::Checkout,
                               TrainingKind::Doubles})
         m_trainingList->addItem(trainingName(kind), QVariant::fromValue(kind));
-    auto* trainingCaption = captionLabel(tr("Training game:"));
+    auto* trainingCaption = captionLabel(tr("Game:"));
     trainingCaption->setBuddy(m_trainingList);
     m_trainingList->setAccessibleName(trainingCaption->text());
     m_variantList = new QComboBox;
@@ -339,9 +345,20 @@ void PracticePanel::setTrainingSummary(const QString& average, const QString& ge
 
 void PracticePanel::showTrainingNotice(const QString& text, bool lasting)
 {
-    showNotice(text);
-    if (lasting)
-        m_noticeTimer->stop();
+    // A lasting notice has the room of the training frame; a passing one
+    // is said under the instruction, as the drill's are.
+    // With no game chosen the frame is gone: the notice stays under the
+    // instruction until the next one.
+    const bool inFrame = lasting && m_trainingGroup->isVisibleTo(this);
+    if (inFrame || text.isEmpty()) {
+        m_trainingNoticeLabel->setText(text);
+        m_trainingNoticeLabel->setVisible(!text.isEmpty());
+    }
+    if (!inFrame) {
+        showNotice(text);
+        if (lasting)
+            m_noticeTimer->stop();
+    }
 }
 
 void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useCentimeters)

@@ -84,6 +84,7 @@ public:
     QLabel* trainingStatusLabel() const { return m_trainingStatusLabel; }
     QLabel* trainingRouteLabel() const { return m_trainingRouteLabel; }
     QLabel* trainingBestLabel() const { return m_trainingBestLabel; }
+    QLabel* trainingNoticeLabel() const { return m_trainingNoticeLabel; }
     QPushButton* quitGameButton() const { return m_quitGameButton; }
     // The Doubles window, once a Doubles game has shown it.
     DoublesWindow* doublesWindow() const { return m_doublesWindow; }
@@ -138,6 +139,7 @@ private:
     QLabel* m_trainingStatusLabel = nullptr;
     QLabel* m_trainingRouteLabel = nullptr;
     QLabel* m_trainingBestLabel = nullptr;
+    QLabel* m_trainingNoticeLabel = nullptr;
     QPushButton* m_quitGameButton = nullptr;
     DoublesWindow* m_doublesWindow = nullptr;
 };

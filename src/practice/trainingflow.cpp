@@ -156,7 +156,7 @@ namespace {
 
 QString quitNotice()
 {
-    return QCoreApplication::translate("TrainingFlow", "Game quit: its darts are kept, no score is stored.");
+    return QCoreApplication::translate("TrainingFlow", "Game quit: darts kept, no score.");
 }
 
 } // namespace

@@ -160,8 +160,8 @@ void TestTraining::aWholeAroundTheClockGameIsScoredStoredAndItsBestShown()
     QCOMPARE(thrown, 22);
     // Said on the panel, with no box to close.
     QVERIFY(m_w.prompter->shown.isEmpty());
-    QVERIFY(panel()->noticeLabel()->isVisible());
-    QCOMPARE(panel()->noticeLabel()->text(), QStringLiteral("Game over: 22 darts.\nA new personal best!"));
+    QVERIFY(panel()->trainingNoticeLabel()->isVisible());
+    QCOMPARE(panel()->trainingNoticeLabel()->text(), QStringLiteral("Game over: 22 darts.\nA new personal best!"));
     QCOMPARE(panel()->trainingBestLabel()->text(), QStringLiteral("Best: 22 darts"));
     QCOMPARE(panel()->goButton()->text(), QStringLiteral("Go"));
     QVERIFY(!board()->takesClicks());
@@ -230,8 +230,10 @@ void TestTraining::quittingAGameKeepsItsDartsAndStoresNoScore()
         m_w.main->menus().reviewMode->trigger();
         m_w.main->menus().practiceMode->trigger();
     }
-    QCOMPARE(panel()->noticeLabel()->text(), QStringLiteral("Game quit: its darts are kept, no score is stored."));
-    QVERIFY(panel()->noticeLabel()->isVisible());
+    // Said in the training frame, or under the instruction once no game is chosen.
+    QLabel* notice = how == "none" ? panel()->noticeLabel() : panel()->trainingNoticeLabel();
+    QCOMPARE(notice->text(), QStringLiteral("Game quit: darts kept, no score."));
+    QVERIFY(notice->isVisible());
     QCOMPARE(rows("select count(*) from trainings where score is null"), 1);
     QCOMPARE(rows("select count(*) from trainings where score is not null"), 0);
     QCOMPARE(rows("select count(*) from statsthrows"), 3);
@@ -259,7 +261,7 @@ void TestTraining::bobs27EndsAtOnceBelowOne()
     QCOMPARE(flow()->phase(), TrainingFlow::Phase::Over);
     QCOMPARE(rows("select score from trainings"), -3);
     QCOMPARE(rows("select darts from trainings"), 15);
-    QCOMPARE(panel()->noticeLabel()->text(), QStringLiteral("Game over: -3.\nA new personal best!"));
+    QCOMPARE(panel()->trainingNoticeLabel()->text(), QStringLiteral("Game over: -3.\nA new personal best!"));
     QCOMPARE(panel()->trainingBestLabel()->text(), QStringLiteral("Best: -3"));
     QVERIFY(panel()->trainingStatusLabel()->text().contains(QLatin1String("round 5")));
 }
