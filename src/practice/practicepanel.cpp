@@ -7,10 +7,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
 
 
 namespace tavlo {
@@ -365,9 +368,15 @@ void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useC
 {
     if (!m_doublesWindow) {
         m_doublesWindow = new DoublesWindow(this);
-        // Beside the main window, at the right of the board.
+        // Beside the main window, at the right of the board, kept on the
+        // screen where the screen is too narrow for both.
         const QRect frame = window()->frameGeometry();
-        m_doublesWindow->move(frame.right() + 8, frame.top());
+        QPoint at(frame.right() + 8, frame.top());
+        if (const QScreen* screen = window()->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - m_doublesWindow->width())));
+        }
+        m_doublesWindow->move(at);
     }
     m_doublesWindow->setFigures(analyseDoubles(darts), useCentimeters);
     m_doublesWindow->show();
