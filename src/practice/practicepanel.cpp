@@ -123,6 +123,7 @@ QGroupBox* PracticePanel::buildTrainingGame()
     box->addWidget(m_trainingNoticeLabel);
     box->addWidget(m_trainingBestLabel);
     box->addWidget(m_quitGameButton);
+    box->addStretch(1);
     m_trainingGroup->hide();
     return m_trainingGroup;
 }
@@ -282,6 +283,12 @@ void PracticePanel::showTrainingChoice()
         w->setVisible(!choice);
     m_runningTotalsGroup->setVisible(!choice);
     m_trainingGroup->setVisible(choice.has_value());
+    // The training frame, while it shows, takes the spare height that
+    // otherwise lies under the panel's last button.
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        box->setStretchFactor(m_trainingGroup, choice ? 1 : 0);
+        box->setStretch(box->count() - 1, choice ? 0 : 1);
+    }
     m_targetGroup->setTitle(choice ? tr("Select Training Game") : tr("Select Target or use \"Random\""));
 }
 
