@@ -79,7 +79,10 @@ bool landsAsSaid(const QList<Set>& sets)
 class SolvedRoutes final : public CheckoutRoutes {
 public:
     QList<DartScore> route(int left) const override { return solveCheckout(left, OutRule::Double); }
-    QString text(int left) const override { return routeCode(route(left)).replace(QLatin1Char(','), QStringLiteral(", ")); }
+    QString text(int left) const override
+    {
+        return routeCode(route(left)).replace(QLatin1Char(','), QStringLiteral(", "));
+    }
 };
 
 std::array<int, CheckoutPractice::finishes> finishesStartingWith(int first)
@@ -159,6 +162,9 @@ void TestTrainingGames::aroundTheClockGoesRoundInOrder()
     QCOMPARE(game.place(), place);
     QCOMPARE(game.score(), (TrainingScore{darts, darts, false}));
     QVERIFY(!game.over());
+    QCOMPARE(game.statusText(), QStringLiteral("Shoot for %1.\nDarts so far: %2.")
+                                    .arg(trainingTargetText(game.target({})))
+                                    .arg(darts));
 }
 
 void TestTrainingGames::aroundTheClockAimsTheNextDartWhereTheLastOneLeftIt_data()
@@ -169,16 +175,20 @@ void TestTrainingGames::aroundTheClockAimsTheNextDartWhereTheLastOneLeftIt_data(
 
     QTest::newRow("in Any a hit on 1 with the first dart sends the second at 2")
         << int(ClockVariant::Any) << Set{single(1), offBoard(), single(2)}
-        << QList<TrainingTarget>{{1, TargetRing::Single}, {2, TargetRing::Single}, {2, TargetRing::Single}, {2, TargetRing::Single}};
+        << QList<TrainingTarget>{
+               {1, TargetRing::Single}, {2, TargetRing::Single}, {2, TargetRing::Single}, {2, TargetRing::Single}};
     QTest::newRow("in Any a treble 1 and a double 2 send the third dart at 3")
         << int(ClockVariant::Any) << Set{treble(1), dbl(2), single(5)}
-        << QList<TrainingTarget>{{1, TargetRing::Single}, {2, TargetRing::Single}, {3, TargetRing::Single}, {3, TargetRing::Single}};
+        << QList<TrainingTarget>{
+               {1, TargetRing::Single}, {2, TargetRing::Single}, {3, TargetRing::Single}, {3, TargetRing::Single}};
     QTest::newRow("in Doubles Only a single 1 leaves the next dart at double 1")
         << int(ClockVariant::Doubles) << Set{single(1), dbl(1), dbl(2)}
-        << QList<TrainingTarget>{{1, TargetRing::Double}, {1, TargetRing::Double}, {2, TargetRing::Double}, {2, TargetRing::Double}};
+        << QList<TrainingTarget>{
+               {1, TargetRing::Double}, {1, TargetRing::Double}, {2, TargetRing::Double}, {2, TargetRing::Double}};
     QTest::newRow("in Trebles Only the targets are the trebles")
         << int(ClockVariant::Trebles) << Set{treble(1), treble(2), offBoard()}
-        << QList<TrainingTarget>{{1, TargetRing::Triple}, {2, TargetRing::Triple}, {3, TargetRing::Triple}, {3, TargetRing::Triple}};
+        << QList<TrainingTarget>{
+               {1, TargetRing::Triple}, {2, TargetRing::Triple}, {3, TargetRing::Triple}, {3, TargetRing::Triple}};
 }
 
 void TestTrainingGames::aroundTheClockAimsTheNextDartWhereTheLastOneLeftIt()
@@ -222,7 +232,9 @@ void TestTrainingGames::aroundTheClockIsOverOnTheBullAndCountsNoDartAfterIt()
     const auto hit = [variant](int n) {
         if (n == bullNumber)
             return variant == int(ClockVariant::Any) ? outerBull() : innerBull();
-        return variant == int(ClockVariant::Any) ? single(n) : variant == int(ClockVariant::Doubles) ? dbl(n) : treble(n);
+        return variant == int(ClockVariant::Any)       ? single(n)
+            : variant == int(ClockVariant::Doubles) ? dbl(n)
+                                                    : treble(n);
     };
     AroundTheClock game{ClockVariant(variant)};
     for (int n = 1; n <= 20; n += 2) {
@@ -241,6 +253,7 @@ void TestTrainingGames::aroundTheClockIsOverOnTheBullAndCountsNoDartAfterIt()
     QCOMPARE(game.confirmSet(points), (QList<TrainingDart>{{bull, points[0]}, {bull, points[1]}}));
     QVERIFY(game.over());
     QCOMPARE(game.score(), (TrainingScore{32, 32, false}));
+    QCOMPARE(game.statusText(), QStringLiteral("Around the clock in 32 darts."));
 }
 
 void TestTrainingGames::bobs27AddsHitsAndTakesOffBlankRounds_data()
@@ -327,7 +340,10 @@ void TestTrainingGames::checkoutPracticePlaysTurnsUnderDoubleOut_data()
         << 100 << QList<Set>{{treble(20), single(10), offBoard()}} << QList<int>{3} << 0 << 1 << 30
         << TrainingScore{0, 0, true};
     QTest::newRow("three turns without the finish move on to the next finish")
-        << 100 << QList<Set>{{single(1), single(1), single(1)}, {single(1), single(1), single(1)}, {treble(20), treble(20), single(1)}}
+        << 100
+        << QList<Set>{{single(1), single(1), single(1)},
+                      {single(1), single(1), single(1)},
+                      {treble(20), treble(20), single(1)}}
         << QList<int>{3, 3, 2} << 1 << 0 << 40 << TrainingScore{0, 0, true};
     QTest::newRow("a one-dart finish ends the turn after its dart")
         << 40 << QList<Set>{{dbl(20), single(5), single(5)}} << QList<int>{1} << 1 << 0 << 40
@@ -436,7 +452,8 @@ void TestTrainingGames::checkoutPracticeNeverDrawsAFinishWithoutARoute()
         const auto* checkout = dynamic_cast<const CheckoutPractice*>(made.get());
         QVERIFY(checkout);
         for (int finish : checkout->drawn()) {
-            QVERIFY2(finish >= low && finish <= high && !noFinish.contains(finish), qPrintable(QString::number(finish)));
+            QVERIFY2(finish >= low && finish <= high && !noFinish.contains(finish),
+                     qPrintable(QString::number(finish)));
             seen.insert(finish);
         }
     }
