@@ -36,12 +36,14 @@
 #include "opponent/skillprofile.h"
 #include "store/profilestore.h"
 #include "store/schemasteps.h"
+#include "store/trainingstore.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -1360,6 +1362,102 @@ void openMatchSummary(benchmark::State& state)
 }
 BENCHMARK(openMatchSummary)->Name("After/OpenMatchSummary")->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(20);
+
+// The lifetime player's best of a training game, as the Practice panel
+// reads it when a game starts and ends: the fewest darts of Around the
+// Clock and the most points of Bob's 27, among 10,000 training games.
+void trainingBest(benchmark::State& state)
+{
+    TrainingStore store(lifetime());
+    for (auto _ : state) {
+        const auto fewest = store.personalBest(lifetimePlayer, StoredTrainingKind{1, 0}, true);
+        const auto most = store.personalBest(lifetimePlayer, StoredTrainingKind{2, 0}, false);
+        if (!fewest || !*fewest || !most || !*most) {
+            state.SkipWithError("no best read");
+            return;
+        }
+        benchmark::DoNotOptimize(most);
+    }
+}
+BENCHMARK(trainingBest)->Name("After/TrainingBest")->Unit(benchmark::kMillisecond);
+
+// Every finished game of one training game and variant, oldest first.
+void trainingGames(benchmark::State& state)
+{
+    TrainingStore store(lifetime());
+    qsizetype games = 0;
+    for (auto _ : state) {
+        const auto finished = store.finishedGames(lifetimePlayer, StoredTrainingKind{2, 0});
+        if (!finished || finished->isEmpty()) {
+            state.SkipWithError("no games read");
+            return;
+        }
+        games = finished->size();
+    }
+    state.counters["games"] = double(games);
+}
+BENCHMARK(trainingGames)->Name("After/TrainingFinishedGames")->Unit(benchmark::kMillisecond);
+
+// The Progress window's Training tab, once the window has read its charts:
+// from choosing another training game until its chart is shown, on the
+// clock (the chart is read on a worker); longest_step_ms is the longest the
+// window's thread was busy meanwhile.
+void chooseTrainingChart(benchmark::State& state)
+{
+    ProgressWindow window(lifetime(), lifetimePlayer, QStringLiteral("Regular"), false);
+    window.tabs()->setCurrentIndex(window.trainingTab());
+    window.show();
+    WindowThreadSteps::runUntil([&] { return !window.reading(); });
+    QComboBox* games = window.trainingList();
+    if (games->count() < 2) {
+        state.SkipWithError("no training games listed");
+        return;
+    }
+    double longest = 0;
+    int choice = 0;
+    for (auto _ : state) {
+        choice = (games->currentIndex() + 1) % games->count();
+        QElapsedTimer clock;
+        clock.start();
+        WindowThreadSteps steps;
+        steps.request([&] { games->setCurrentIndex(choice); });
+        steps.runUntil([&] { return !window.reading(); });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        longest = std::max(longest, steps.longestMs());
+        if (!window.showsChart(window.trainingTab())) {
+            state.SkipWithError("no training chart");
+            return;
+        }
+    }
+    waitForBackgroundWork();
+    state.counters["longest_step_ms"] = longest;
+}
+BENCHMARK(chooseTrainingChart)->Name("After/ChooseTrainingChart")->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(10);
+
+// A confirmed set of a training game stored: three darts, the first at one
+// target and the two after it at the next (a hit moves Around the Clock
+// on), as two target rows linked to the game, in one transaction.
+void trainingSet(benchmark::State& state)
+{
+    TrainingStore store(lifetime());
+    const std::optional<int> game = store.startTraining(lifetimePlayer, StoredTrainingKind{1, 0});
+    if (!game) {
+        state.SkipWithError("no game started");
+        return;
+    }
+    const QList<StoredTrainingDart> darts{{5, TargetRing::Single, aimPoint(TargetRing::Single, 5)},
+                                          {6, TargetRing::Single, {30.0, 60.0}},
+                                          {6, TargetRing::Single, {3.0, 115.0}}};
+    for (auto _ : state) {
+        if (store.addSet(*game, lifetimePlayer, darts) != WriteResult::Stored) {
+            state.SkipWithError("a statement failed");
+            return;
+        }
+    }
+    countPeak(state);
+}
+BENCHMARK(trainingSet)->Name("After/TrainingSet")->Unit(benchmark::kMillisecond);
 
 // The first open of the file as version 9 left it: every finished game
 // given its single-game match in one statement.

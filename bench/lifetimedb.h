@@ -6,6 +6,7 @@
 // first player may ever include. Built once into a temporary folder and
 // shared by every benchmark of a run. The darts span ten years, in sessions
 // about thirteen hours apart, so that figures over time have weeks to show.
+// Ten thousand training games take their darts from the practice sets.
 //
 // The rows hold exactly the integers the program writes: practice darts as
 // the practice store records them (ring 1/2/3, 0 on a ring wire, a bull as
@@ -31,6 +32,7 @@
 
 #include <array>
 #include <chrono>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -426,6 +428,68 @@ inline bool recordMatches(QSqlDatabase db, int playerId, int total, std::mt19937
     return db.commit();
 }
 
+// How many training games the lifetime player has: each one a run of eight
+// of the player's practice targets in a row, so that their darts are among
+// the million, linked to the game as the training store links them.
+inline constexpr int lifetimeTrainings = 10'000;
+inline constexpr int targetsPerTraining = 8;
+
+// The player's training games, spread evenly over the practice targets,
+// of every kind and variant; one in twenty quit (no score), the others with
+// a score such as the game gives.
+inline bool recordTrainings(QSqlDatabase db, int playerId, int total, std::mt19937& random)
+{
+    QSqlQuery targets(db);
+    targets.setForwardOnly(true);
+    if (!targets.exec(QStringLiteral("select id, creationdate, targetRing from statstargets where players_id = %1 "
+                                     "order by id")
+                          .arg(playerId)))
+        return false;
+    struct Target {
+        qlonglong id;
+        QString when;
+        int ring;
+    };
+    QList<Target> list;
+    while (targets.next())
+        list.append({targets.value(0).toLongLong(), targets.value(1).toString(), targets.value(2).toInt()});
+    targets.finish();
+    if (list.size() < qsizetype(total) * targetsPerTraining)
+        return false;
+    QSqlQuery game(db);
+    QSqlQuery link(db);
+    if (!game.prepare(QStringLiteral("insert into trainings (creationdate, players_id, kind, variant, score, darts) "
+                                     "values (?, ?, ?, ?, ?, ?)"))
+        || !link.prepare(QStringLiteral("insert into trainingtargets (trainings_id, statstargets_id, targetring) "
+                                        "values (?, ?, ?)")))
+        return false;
+    const auto exec = [](QSqlQuery& q, const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        return q.exec();
+    };
+    static constexpr std::pair<int, int> kinds[] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 1},
+                                                    {3, 2}, {3, 3}, {4, 0}, {4, 1}};
+    std::uniform_int_distribution<int> between(0, 1'000'000);
+    const auto any = [&](int low, int high) { return low + between(random) % (high - low + 1); };
+    if (!db.transaction())
+        return false;
+    for (int g = 0; g < total; ++g) {
+        const qsizetype first = qsizetype(g) * list.size() / total;
+        const auto [kind, variant] = kinds[any(0, int(std::size(kinds)) - 1)];
+        const int score = kind == 1 ? any(35, 110) : kind == 2 ? any(-27, 420) : kind == 3 ? any(0, 10) : any(0, 27);
+        const QVariant stored = any(0, 19) == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(score);
+        if (!exec(game, {list[first].when, playerId, kind, variant, stored, 3 * targetsPerTraining}))
+            return false;
+        const qlonglong id = game.lastInsertId().toLongLong();
+        for (qsizetype t = first; t < first + targetsPerTraining; ++t) {
+            if (!exec(link, {id, list[t].id, list[t].ring}))
+                return false;
+        }
+    }
+    return db.commit();
+}
+
 // The database file of one run. Built by the benchmark's main() before the
 // benchmarks run (and closed before the application object goes).
 class LifetimeDatabase {
@@ -493,6 +557,10 @@ private:
             if (!recordMatches(builder.connection(), lifetimePlayer, lifetimeMatches, random)
                 || !recordMatches(builder.connection(), otherPlayer, 0, random)) {
                 m_error = QStringLiteral("the matches could not be recorded");
+                return;
+            }
+            if (!recordTrainings(builder.connection(), lifetimePlayer, lifetimeTrainings, random)) {
+                m_error = QStringLiteral("the training games could not be recorded");
                 return;
             }
             // No ANALYZE: the program never runs it, so the planner sees

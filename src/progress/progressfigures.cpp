@@ -61,6 +61,25 @@ ProgressLine x01Averages(const QList<X01Game>& games)
     return line;
 }
 
+ProgressLine trainingScores(const QList<TrainingRecord>& games)
+{
+    ProgressLine line;
+    qsizetype first = 0;
+    double sum = 0;
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const TrainingRecord& game = games[i];
+        sum += game.score;
+        const QDateTime oldest = game.played.addDays(-7 * movingAverageWeeks);
+        while (games[first].played <= oldest) {
+            sum -= games[first].score;
+            ++first;
+        }
+        line.values.append({game.played, double(game.score)});
+        line.movingAverage.append({game.played, sum / double(i + 1 - first)});
+    }
+    return line;
+}
+
 QList<WeekSums> practiceHits(const PracticeWeeks& practice)
 {
     QList<WeekSums> weeks;

@@ -2,6 +2,7 @@
 
 #include "store/matchstore.h"
 #include "store/progressstore.h"
+#include "store/trainingstore.h"
 
 #include <QDateTime>
 #include <QList>
@@ -35,6 +36,10 @@ ProgressLine weeklyRatio(const QList<WeekSums>& weeks, double scale);
 // The three-dart average of each game, and its moving average over the
 // games of the four weeks up to it: 3 x their points / their darts.
 ProgressLine x01Averages(const QList<X01Game>& games);
+
+// The score of each finished training game, and its moving average over
+// the games of the four weeks up to it.
+ProgressLine trainingScores(const QList<TrainingRecord>& games);
 
 QList<WeekSums> practiceHits(const PracticeWeeks& practice);
 QList<WeekSums> practiceDistances(const PracticeWeeks& practice);

@@ -32,7 +32,24 @@ namespace tavlo {
 
 namespace {
 
-enum Tab { HitsTab, DistanceTab, X01AverageTab, X01WonTab, CricketTab, X01FirstNineTab, X01CheckoutsTab };
+enum Tab { HitsTab, DistanceTab, X01AverageTab, X01WonTab, CricketTab, X01FirstNineTab, X01CheckoutsTab, TrainingTab };
+
+// The value axis of a training game's chart: what its score counts.
+QString trainingValueTitle(int kind)
+{
+    switch (kind) {
+    case 1:
+        return QCoreApplication::translate("ProgressWindow", "Darts needed (fewer is better)");
+    case 2:
+        return QCoreApplication::translate("ProgressWindow", "Points");
+    case 3:
+        return QCoreApplication::translate("ProgressWindow", "Finishes made");
+    case 4:
+        return QCoreApplication::translate("ProgressWindow", "Doubles hit");
+    default:
+        return QCoreApplication::translate("ProgressWindow", "Score");
+    }
+}
 
 QString areaName(PracticeArea area)
 {
@@ -83,16 +100,95 @@ double axisTop(const QList<ProgressPoint>& values, double cap)
 
 } // namespace
 
-bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
-                  ProgressData* data)
+QString trainingChartName(StoredTrainingKind kind)
 {
-    ProgressStore store(db);
-    const std::optional<PracticeWeeks> practice = store.practiceWeeks(playerId, area);
-    const std::optional<QList<X01Game>> games = practice ? store.x01Games(playerId) : std::nullopt;
-    const std::optional<QList<WeekSums>> wins = games ? store.x01WeeklyWins(playerId) : std::nullopt;
-    const std::optional<CricketWeeks> cricket = wins ? store.cricketWeeks(playerId) : std::nullopt;
-    const std::optional<QList<X01Week>> legs = cricket ? MatchStore(db).x01Weeks(playerId) : std::nullopt;
-    if (!legs)
+    const auto named = [](const QString& game, const QString& variant) {
+        return QCoreApplication::translate("ProgressWindow", "%1: %2").arg(game, variant);
+    };
+    const QString clock = QCoreApplication::translate("ProgressWindow", "Around the Clock");
+    const QString checkout = QCoreApplication::translate("ProgressWindow", "Checkout Practice");
+    const QString doubles = QCoreApplication::translate("ProgressWindow", "Doubles");
+    switch (kind.kind * 10 + kind.variant) {
+    case 10:
+        return named(clock, QCoreApplication::translate("ProgressWindow", "Any"));
+    case 11:
+        return named(clock, QCoreApplication::translate("ProgressWindow", "Doubles Only"));
+    case 12:
+        return named(clock, QCoreApplication::translate("ProgressWindow", "Trebles Only"));
+    case 20:
+        return QCoreApplication::translate("ProgressWindow", "Bob's 27");
+    case 30:
+        return named(checkout, QCoreApplication::translate("ProgressWindow", "41-60"));
+    case 31:
+        return named(checkout, QCoreApplication::translate("ProgressWindow", "61-100"));
+    case 32:
+        return named(checkout, QCoreApplication::translate("ProgressWindow", "101-170"));
+    case 33:
+        return named(checkout, QCoreApplication::translate("ProgressWindow", "All Finishes"));
+    case 40:
+        return named(doubles, QCoreApplication::translate("ProgressWindow", "D20 to D1 and Bull"));
+    case 41:
+        return named(doubles, QCoreApplication::translate("ProgressWindow", "Favourite Doubles"));
+    default:
+        return QCoreApplication::translate("ProgressWindow", "Training game %1, variant %2")
+            .arg(kind.kind)
+            .arg(kind.variant);
+    }
+}
+
+bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
+                  ProgressData* data, std::optional<StoredTrainingKind> training)
+{
+    return loadPracticeProgress(db, playerId, area, useCentimeters, data) && loadGameProgress(db, playerId, data)
+        && loadTrainingProgress(db, playerId, training, data);
+}
+
+bool loadTrainingProgress(Database& db, int playerId, std::optional<StoredTrainingKind> training,
+                          ProgressData* data)
+{
+    TrainingStore store(db);
+    const std::optional<QList<PlayedTraining>> played = store.playedTrainings(playerId);
+    if (!played)
+        return false;
+    data->trainings = *played;
+    // The game asked for, or the one finished last.
+    data->trainingShown = training;
+    if (!training && !played->isEmpty()) {
+        const PlayedTraining last = *std::max_element(
+            played->begin(), played->end(),
+            [](const PlayedTraining& a, const PlayedTraining& b) { return a.lastId < b.lastId; });
+        data->trainingShown = last.kind;
+    }
+    QList<TrainingRecord> games;
+    if (data->trainingShown) {
+        const std::optional<QList<TrainingRecord>> finished = store.finishedGames(playerId, *data->trainingShown);
+        if (!finished)
+            return false;
+        for (const TrainingRecord& game : *finished) {
+            if (game.played.isValid())
+                games.append(game);
+        }
+    }
+    data->training = chart(trainingScores(games),
+                           data->trainingShown
+                               ? QCoreApplication::translate("ProgressWindow",
+                                                             "Not enough training games to draw this chart yet: it "
+                                                             "needs at least two finished games of %1.")
+                                     .arg(trainingChartName(*data->trainingShown))
+                               : QCoreApplication::translate("ProgressWindow",
+                                                             "Not enough training games to draw this chart yet: it "
+                                                             "needs at least two finished games of one training "
+                                                             "game. Choose one under Training game in Practice "
+                                                             "mode."));
+    data->training.perGame = true;
+    return true;
+}
+
+bool loadPracticeProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
+                          ProgressData* data)
+{
+    const std::optional<PracticeWeeks> practice = ProgressStore(db).practiceWeeks(playerId, area);
+    if (!practice)
         return false;
 
     const QString fewWeeks = QCoreApplication::translate(
@@ -108,6 +204,18 @@ bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, 
     const double unit = useCentimeters ? cmPerPixel : inchesPerPixel;
     data->hits = chart(weeklyRatio(practiceHits(*practice), 100.0), fewWeeks, undated);
     data->distance = chart(weeklyRatio(practiceDistances(*practice), unit), fewWeeks, undated);
+    return true;
+}
+
+bool loadGameProgress(Database& db, int playerId, ProgressData* data)
+{
+    ProgressStore store(db);
+    const std::optional<QList<X01Game>> games = store.x01Games(playerId);
+    const std::optional<QList<WeekSums>> wins = games ? store.x01WeeklyWins(playerId) : std::nullopt;
+    const std::optional<CricketWeeks> cricket = wins ? store.cricketWeeks(playerId) : std::nullopt;
+    const std::optional<QList<X01Week>> legs = cricket ? MatchStore(db).x01Weeks(playerId) : std::nullopt;
+    if (!legs)
+        return false;
     data->x01Average = chart(x01Averages(*games),
                              QCoreApplication::translate("ProgressWindow",
                                                          "Not enough '01 games to draw this chart yet: it needs at "
@@ -153,11 +261,43 @@ ProgressWindow::ProgressWindow(Database& db, int playerId, const QString& player
     layout->addWidget(buildTabs(), 1);
 
     m_areas->addItem(tr("All areas"));
-    load(std::nullopt, false);
+    load(AllParts);
     connect(m_areas, &QComboBox::currentIndexChanged, this, [this] {
         const int index = m_areas->currentIndex();
-        load(index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt, true);
+        m_area = index >= 1 && index <= m_areaList.size() ? std::optional(m_areaList[index - 1]) : std::nullopt;
+        load(PracticePart);
     });
+    connect(m_trainings, &QComboBox::currentIndexChanged, this, [this] {
+        const int index = m_trainings->currentIndex();
+        if (index < 0 || index >= m_trainingKinds.size())
+            return;
+        m_training = m_trainingKinds[index];
+        load(TrainingPart);
+    });
+}
+
+// The training game and variant of the chart, among those the player has
+// finished games of; listed once the first reading has found them.
+QHBoxLayout* ProgressWindow::buildTrainingChoice()
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(tr("Training game:"));
+    label->setTextFormat(Qt::PlainText);
+    m_trainings = new QComboBox;
+    m_trainings->setObjectName(QStringLiteral("progressTrainingList"));
+    m_trainings->setAccessibleName(tr("Training game"));
+    m_trainings->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_trainings->setEnabled(false);
+    label->setBuddy(m_trainings);
+    row->addWidget(label);
+    row->addWidget(m_trainings);
+    row->addStretch();
+    return row;
+}
+
+int ProgressWindow::trainingTab() const
+{
+    return TrainingTab;
 }
 
 QHBoxLayout* ProgressWindow::buildAreaChoice()
@@ -200,13 +340,15 @@ QTabWidget* ProgressWindow::buildTabs()
     };
     for (const auto& t : tabs)
         addPage(t.tab, t.valueTitle);
+    // The value axis of the Training chart is named for the game shown.
+    addPage(tr("Training"), QString(), buildTrainingChoice());
     addMatchesPage();
     return m_tabs;
 }
 
 // One tab's page: the chart, or the message that stands for it, and the note
 // under it.
-void ProgressWindow::addPage(const QString& tab, const QString& valueTitle)
+void ProgressWindow::addPage(const QString& tab, const QString& valueTitle, QLayout* above)
 {
     auto* page = new QWidget;
     // Pages lie on the light tab colour: dark text, and the chart on
@@ -232,6 +374,8 @@ void ProgressWindow::addPage(const QString& tab, const QString& valueTitle)
     p.note = new QLabel;
     p.note->setTextFormat(Qt::PlainText);
     p.note->setWordWrap(true);
+    if (above)
+        pageLayout->addLayout(above);
     pageLayout->addWidget(p.stack, 1);
     pageLayout->addWidget(p.note);
     m_tabs->addTab(page, tab);
@@ -318,15 +462,28 @@ ProgressWindow::~ProgressWindow()
         m_job->cancel();
 }
 
-void ProgressWindow::load(std::optional<PracticeArea> area, bool practiceOnly)
+int ProgressWindow::partOf(int tab)
 {
-    if (m_job)
+    if (tab == HitsTab || tab == DistanceTab)
+        return PracticePart;
+    return tab == TrainingTab ? TrainingPart : GamesPart;
+}
+
+void ProgressWindow::load(int parts)
+{
+    // What the reading it replaces had not shown yet is read again.
+    if (m_job) {
         m_job->cancel();
+        parts |= m_readingParts;
+    }
+    for (const auto& waiting : std::as_const(m_waiting))
+        parts |= partOf(waiting.first);
     m_waiting.clear();
+    m_readingParts = parts;
     ++m_readings;
     m_reading = true;
     for (int tab = 0; tab < m_pages.size(); ++tab) {
-        if (practiceOnly && tab != HitsTab && tab != DistanceTab)
+        if (!(parts & partOf(tab)))
             continue;
         Page& page = m_pages[tab];
         page.message->setText(tr("Reading your darts..."));
@@ -343,17 +500,26 @@ void ProgressWindow::load(std::optional<PracticeArea> area, bool practiceOnly)
     const bool listAreas = !m_areasListed;
     m_job = startJob(
         m_db, this,
-        [player = m_playerId, area, centimetres = m_useCentimeters, listAreas, read](Database& db,
-                                                                                      const BackgroundJob& job) {
+        [player = m_playerId, area = m_area, training = m_training, centimetres = m_useCentimeters, listAreas, parts,
+         read](Database& db, const BackgroundJob& job) {
             if (listAreas) {
                 read->areas = ProgressStore(db).practisedAreas(player);
                 if (!read->areas)
                     return false;
             }
-            return job.cancelled() || loadProgress(db, player, area, centimetres, &read->data);
+            if ((parts & PracticePart) && !job.cancelled()
+                && !loadPracticeProgress(db, player, area, centimetres, &read->data))
+                return false;
+            if ((parts & GamesPart) && !job.cancelled() && !loadGameProgress(db, player, &read->data))
+                return false;
+            if ((parts & TrainingPart) && !job.cancelled()
+                && !loadTrainingProgress(db, player, training, &read->data))
+                return false;
+            return true;
         },
-        [this, read, practiceOnly](bool done, const QString& failure) {
+        [this, read, parts](bool done, const QString& failure) {
             m_job.reset();
+            m_readingParts = 0;
             if (read->areas) {
                 m_areasListed = true;
                 m_areaList = *read->areas;
@@ -371,17 +537,39 @@ void ProgressWindow::load(std::optional<PracticeArea> area, bool practiceOnly)
                 }
                 return;
             }
-            showRead(read->data, practiceOnly);
+            if (parts & TrainingPart)
+                showTrainingChoice(read->data);
+            showRead(read->data, parts);
         });
 }
 
-void ProgressWindow::showRead(const ProgressData& data, bool practiceOnly)
+// The list of training games as the reading found them, the one shown
+// chosen; the chart's value axis named for it.
+void ProgressWindow::showTrainingChoice(const ProgressData& data)
 {
-    m_waiting = {{HitsTab, data.hits}, {DistanceTab, data.distance}};
-    if (!practiceOnly)
+    const QSignalBlocker quiet(m_trainings);
+    m_trainingKinds.clear();
+    m_trainings->clear();
+    for (const PlayedTraining& played : data.trainings) {
+        m_trainingKinds.append(played.kind);
+        m_trainings->addItem(trainingChartName(played.kind));
+    }
+    m_training = data.trainingShown;
+    m_trainings->setCurrentIndex(data.trainingShown ? int(m_trainingKinds.indexOf(*data.trainingShown)) : -1);
+    m_trainings->setEnabled(!m_trainingKinds.isEmpty());
+    m_pages[TrainingTab].valueTitle = trainingValueTitle(data.trainingShown ? data.trainingShown->kind : 0);
+}
+
+void ProgressWindow::showRead(const ProgressData& data, int parts)
+{
+    if (parts & PracticePart)
+        m_waiting << std::pair{HitsTab, data.hits} << std::pair{DistanceTab, data.distance};
+    if (parts & GamesPart)
         m_waiting << std::pair{X01AverageTab, data.x01Average} << std::pair{X01WonTab, data.x01Won}
                   << std::pair{CricketTab, data.cricketMarks} << std::pair{X01FirstNineTab, data.x01FirstNine}
                   << std::pair{X01CheckoutsTab, data.x01Checkouts};
+    if (parts & TrainingPart)
+        m_waiting << std::pair{TrainingTab, data.training};
     showNextChart();
 }
 
@@ -445,7 +633,11 @@ void ProgressWindow::showChart(int tab, const ProgressChartData& data)
     auto* value = new QValueAxis;
     value->setTitleText(page.valueTitle);
     const bool percent = tab == HitsTab || tab == X01WonTab || tab == X01CheckoutsTab;
-    value->setRange(0, axisTop(data.line.values, percent ? 100.0 : 0.0));
+    // A score below nothing (Bob's 27 lost) takes the axis below 0.
+    double lowest = 0;
+    for (const ProgressPoint& p : data.line.values)
+        lowest = std::min(lowest, p.value);
+    value->setRange(lowest < 0 ? -axisTop({{{}, -lowest}}, 0.0) : 0.0, axisTop(data.line.values, percent ? 100.0 : 0.0));
     value->setTickCount(6);
     value->applyNiceNumbers();
     value->setLabelFormat(percent || value->max() >= 20 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));

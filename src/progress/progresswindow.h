@@ -14,6 +14,7 @@
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QStackedWidget;
 class QPushButton;
 class QTabWidget;
@@ -42,13 +43,30 @@ struct ProgressData {
     ProgressChartData cricketMarks;
     ProgressChartData x01FirstNine;
     ProgressChartData x01Checkouts;
+    // The finished games of one training game and variant; the kinds and
+    // variants the player has finished games of, and which one is shown
+    // (none before the first game is finished).
+    ProgressChartData training;
+    QList<PlayedTraining> trainings;
+    std::optional<StoredTrainingKind> trainingShown;
 };
 
 // Reads and computes every chart; the practice charts narrowed to area
-// when one is given. False when a statement failed (the database has said
-// why).
+// when one is given, the training chart of the training game given or of
+// the one last finished. False when a statement failed (the database has
+// said why).
 bool loadProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
-                  ProgressData* data);
+                  ProgressData* data, std::optional<StoredTrainingKind> training = std::nullopt);
+// The parts of it: the two practice charts, the charts of games, and the
+// training chart.
+bool loadPracticeProgress(Database& db, int playerId, std::optional<PracticeArea> area, bool useCentimeters,
+                          ProgressData* data);
+bool loadGameProgress(Database& db, int playerId, ProgressData* data);
+bool loadTrainingProgress(Database& db, int playerId, std::optional<StoredTrainingKind> training,
+                          ProgressData* data);
+
+// The name of a training game and variant as the charts give it.
+QString trainingChartName(StoredTrainingKind kind);
 
 // The Progress window: line charts over time of the current player's
 // practice and games, each with its moving average over four weeks, and
@@ -65,6 +83,11 @@ public:
     bool reading() const { return m_reading; }
     QTabWidget* tabs() const { return m_tabs; }
     QComboBox* areaList() const { return m_areas; }
+    // The training games and variants the player has finished games of,
+    // above the Training chart.
+    QComboBox* trainingList() const { return m_trainings; }
+    // The tab of the Training chart.
+    int trainingTab() const;
     // The page of a tab: its chart, or its message when there is too little.
     bool showsChart(int tab) const;
     QString message(int tab) const;
@@ -86,7 +109,10 @@ private:
     // of the charts below.
     QHBoxLayout* buildAreaChoice();
     QTabWidget* buildTabs();
-    void addPage(const QString& tab, const QString& valueTitle);
+    // A chart's page, with a row of choices above the chart where one is
+    // given.
+    void addPage(const QString& tab, const QString& valueTitle, QLayout* above = nullptr);
+    QHBoxLayout* buildTrainingChoice();
     void addMatchesPage();
 
     struct Page {
@@ -95,11 +121,19 @@ private:
         QLabel* note = nullptr;
         QString valueTitle;
     };
-    // Reads the figures on a worker while the window answers, the practice
-    // charts narrowed to area; only the practice charts when practiceOnly.
-    // A reading still running is cancelled: only the last one shows.
-    void load(std::optional<PracticeArea> area, bool practiceOnly);
-    void showRead(const ProgressData& data, bool practiceOnly);
+    // What a reading reads: the practice charts, the charts of games, the
+    // training chart.
+    enum Part { PracticePart = 1, GamesPart = 2, TrainingPart = 4, AllParts = 7 };
+    // Reads the figures of the parts on a worker while the window answers,
+    // the practice charts narrowed to the area chosen, the training chart
+    // of the game chosen. A reading still running is cancelled: only the
+    // last one shows, and it reads again what the cancelled one had not
+    // shown yet.
+    void load(int parts);
+    void showRead(const ProgressData& data, int parts);
+    void showTrainingChoice(const ProgressData& data);
+    // The part a chart's tab belongs to.
+    static int partOf(int tab);
     // Draws the next chart waiting, one per turn of the event loop, so
     // that no turn of the window's thread draws them all.
     void showNextChart();
@@ -118,6 +152,12 @@ private:
     QList<Page> m_pages;
     std::shared_ptr<BackgroundJob> m_job;
     QList<std::pair<int, ProgressChartData>> m_waiting;
+    std::optional<PracticeArea> m_area;
+    QComboBox* m_trainings = nullptr;
+    QList<StoredTrainingKind> m_trainingKinds;
+    std::optional<StoredTrainingKind> m_training;
+    // The parts the running reading reads.
+    int m_readingParts = 0;
     int m_readings = 0;
     bool m_reading = false;
     bool m_areasListed = false;

@@ -70,7 +70,8 @@ void TestProgress::cleanup()
 
 // Ann (player 1): Double 16 in three weeks, Any 20 in one; 501 games in two
 // weeks; cricket in two weeks, and one game kept before marks were; 501
-// matches of legs in two weeks.
+// matches of legs in two weeks; two games of Bob's 27 (their darts left
+// out, so the practice figures stay as they are).
 void TestProgress::seed()
 {
     const char* const weeks[] = {"2025-03-04 20:00:00", "2025-03-11 20:00:00", "2025-03-18 20:00:00"};
@@ -103,6 +104,8 @@ void TestProgress::seed()
                        "legslost, darts, points, firstninedarts, firstninepoints, checkouts, dartsatdouble) values "
                        "('2025-03-05 19:00:00', 1, 3, 2, 'Computer', 'W', 1, 0, 30, 501, 9, 150, 1, 4), "
                        "('2025-03-13 19:00:00', 1, 3, 2, 'Computer', 'L', 0, 1, 27, 380, 9, 120, 0, 3)"));
+    run(QStringLiteral("insert into trainings (creationdate, players_id, kind, variant, score, darts) values "
+                       "('2025-03-06 19:00:00', 1, 2, 0, 120, 63), ('2025-03-14 19:00:00', 1, 2, 0, 210, 63)"));
 }
 
 void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
@@ -117,8 +120,8 @@ void TestProgress::theProgressItemChartsTheCurrentPlayersRecord()
         for (int i = 0; i < window->tabs()->count(); ++i)
             tabs << window->tabs()->tabText(i);
         QCOMPARE(tabs, (QStringList{"Practice Hits", "Practice Distance", "'01 Average", "'01 Games Won",
-                                    "Cricket Marks", "'01 First Nine", "'01 Checkouts", "Matches"}));
-        QCOMPARE(window->chartCount(), 7);
+                                    "Cricket Marks", "'01 First Nine", "'01 Checkouts", "Training", "Matches"}));
+        QCOMPARE(window->chartCount(), 8);
         for (int i = 0; i < window->chartCount(); ++i)
             QVERIFY2(window->showsChart(i), qPrintable(tabs[i]));
         QCOMPARE(window->note(0), QString());
