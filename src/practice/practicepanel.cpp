@@ -336,12 +336,6 @@ void PracticePanel::setTrainingTakeBackEnabled(bool enabled)
     setTakeBackEnabled(enabled);
 }
 
-void PracticePanel::setTrainingChoiceEnabled(bool enabled)
-{
-    m_trainingList->setEnabled(enabled);
-    m_variantList->setEnabled(enabled);
-}
-
 void PracticePanel::setTrainingDartFigures(int index, const QString& distance, const QString& angle,
                                            const QString& score)
 {

@@ -46,7 +46,6 @@ public:
     void setTrainingBest(const QString& best) override;
     void setQuitEnabled(bool enabled) override;
     void setTrainingTakeBackEnabled(bool enabled) override;
-    void setTrainingChoiceEnabled(bool enabled) override;
     void setTrainingDartFigures(int index, const QString& distance, const QString& angle,
                                 const QString& score) override;
     void setTrainingSummary(const QString& average, const QString& geometric, const QString& grouping) override;

@@ -32,8 +32,6 @@ public:
     // Whether the game can be quit, and a dart of the set taken back.
     virtual void setQuitEnabled(bool enabled) = 0;
     virtual void setTrainingTakeBackEnabled(bool enabled) = 0;
-    // The game's choice and the drill's lists can be changed.
-    virtual void setTrainingChoiceEnabled(bool enabled) = 0;
     virtual void setTrainingDartFigures(int index, const QString& distance, const QString& angle,
                                         const QString& score) = 0;
     virtual void setTrainingSummary(const QString& average, const QString& geometric, const QString& grouping) = 0;

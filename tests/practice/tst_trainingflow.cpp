@@ -70,7 +70,6 @@ public:
     void setTrainingBest(const QString& text) override { best = text; }
     void setQuitEnabled(bool enabled) override { quitEnabled = enabled; }
     void setTrainingTakeBackEnabled(bool enabled) override { takeBackEnabled = enabled; }
-    void setTrainingChoiceEnabled(bool) override {}
     void setTrainingDartFigures(int, const QString&, const QString&, const QString&) override {}
     void setTrainingSummary(const QString&, const QString&, const QString&) override {}
     void showTrainingNotice(const QString& text, bool) override { notice = text; }
