@@ -237,7 +237,9 @@ QGroupBox* PracticePanel::buildTargetChoice()
     m_goButton = new QPushButton(tr("Go"));
     m_goButton->setObjectName(QStringLiteral("goButton"));
     m_goButton->setFont(look::captionFont());
-    m_goButton->setMinimumHeight(38);
+    // Tall enough for the three lines of a count's caption, and no taller:
+    // the panel has no height to spare.
+    m_goButton->setFixedHeight(40);
     m_trainingList = new QComboBox;
     m_trainingList->setObjectName(QStringLiteral("trainingList"));
     m_trainingList->setFont(look::controlFont());
@@ -264,6 +266,10 @@ QGroupBox* PracticePanel::buildTargetChoice()
     target->addWidget(m_numberList, 3, 1);
     target->addWidget(m_goButton, 4, 0, 1, 2);
     m_drillChoice = {ringCaption, m_ringList, scoreCaption, m_numberList};
+    // The lists a little lower than their natural height, so that the
+    // frame keeps the height it had before it offered the games.
+    for (QComboBox* list : {m_trainingList, m_variantList, m_ringList, m_numberList})
+        list->setFixedHeight(20);
     target->setColumnStretch(1, 1);
     return m_targetGroup;
 }
