@@ -7,6 +7,7 @@
 #include "match/typedturnentry.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "practice/trainingflow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -66,7 +67,8 @@ QPushButton* usable(QPushButton* button)
 } // namespace
 
 KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const MatchState& match, PlayPanel& play,
-                           PracticePanel& practice, const PracticeDrill& drill, BoardPicture& board)
+                           PracticePanel& practice, const PracticeDrill& drill, const TrainingFlow& training,
+                           BoardPicture& board)
     : QObject(window)
     , m_window(window)
     , m_state(state)
@@ -74,6 +76,7 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
     , m_play(play)
     , m_practice(practice)
     , m_drill(drill)
+    , m_training(training)
     , m_board(board)
 {
     // The board takes the focus from the keyboard and from a click, so
@@ -99,6 +102,9 @@ KeyboardPlay::KeyboardPlay(QWidget* window, const SharedState& state, const Matc
 
 QWidget* KeyboardPlay::carryOnWidget() const
 {
+    if (m_state.currentMode == Mode::Practice && m_training.active())
+        return m_training.phase() == TrainingFlow::Phase::Marking ? static_cast<QWidget*>(&m_board)
+                                                                   : m_practice.goButton();
     if (m_state.currentMode == Mode::Practice) {
         switch (m_drill.stage()) {
         case PracticeDrill::Stage::Idle:
@@ -143,7 +149,11 @@ QWidget* KeyboardPlay::carryOnWidget() const
 QWidget* KeyboardPlay::confirmingButton() const
 {
     QPushButton* button = nullptr;
-    if (m_state.currentMode == Mode::Practice) {
+    if (m_state.currentMode == Mode::Practice && m_training.active()) {
+        const TrainingFlow::Phase phase = m_training.phase();
+        if (phase == TrainingFlow::Phase::SetReady || phase == TrainingFlow::Phase::ScorePending)
+            button = m_practice.goButton();
+    } else if (m_state.currentMode == Mode::Practice) {
         if (m_drill.stage() == PracticeDrill::Stage::Ready)
             button = m_practice.goButton();
     } else if (m_state.currentMode == Mode::Play) {

@@ -11,6 +11,7 @@ class BoardPicture;
 class PlayPanel;
 class PracticeDrill;
 class PracticePanel;
+class TrainingFlow;
 class SharedState;
 struct MatchState;
 
@@ -26,7 +27,8 @@ class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
     KeyboardPlay(QWidget* window, const SharedState& state, const MatchState& match, PlayPanel& play,
-                 PracticePanel& practice, const PracticeDrill& drill, BoardPicture& board);
+                 PracticePanel& practice, const PracticeDrill& drill, const TrainingFlow& training,
+                 BoardPicture& board);
 
     // The widget that carries the game or the set on now; none outside
     // Play and Practice.
@@ -53,6 +55,7 @@ private:
     PlayPanel& m_play;
     PracticePanel& m_practice;
     const PracticeDrill& m_drill;
+    const TrainingFlow& m_training;
     BoardPicture& m_board;
     // Goes with the window's widgets, which may go before the board tells
     // it lost the focus.

@@ -24,6 +24,9 @@
 #include "practice/practiceboard.h"
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
+#include "match/checkoutchart.h"
+#include "practice/checkoutroutes.h"
+#include "practice/trainingflow.h"
 #include "progress/dartexportflow.h"
 #include "progress/progressbox.h"
 #include "progress/matchsummary.h"
@@ -76,7 +79,7 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     buildPanels();
     buildBoard();
     buildStoreWork();
-    buildPractice();
+    buildPractice(chart);
     buildPlay(chart);
     buildNetwork();
     buildModes();
@@ -142,8 +145,24 @@ void MainWindow::buildStoreWork()
     QTimer::singleShot(0, m_purge, &RetiredRowsPurge::resume);
 }
 
-void MainWindow::buildPractice()
+namespace {
+
+// The checkout practice shows and aims by the routes Play shows.
+class ChartRoutes final : public CheckoutRoutes {
+public:
+    explicit ChartRoutes(const CheckoutChart& chart) : m_chart(chart) {}
+    QList<DartScore> route(int left) const override { return m_chart.route(OutRule::Double, left); }
+    QString text(int left) const override { return m_chart.text(OutRule::Double, left); }
+
+private:
+    const CheckoutChart& m_chart;
+};
+
+} // namespace
+
+void MainWindow::buildPractice(const CheckoutChart& chart)
 {
+    m_checkoutRoutes = std::make_unique<ChartRoutes>(chart);
     m_drill = std::make_unique<PracticeDrill>(m_state, m_markers, m_counting, m_db, m_random, m_prompter,
                                               *m_practice);
     m_drill->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
@@ -152,10 +171,43 @@ void MainWindow::buildPractice()
         m_board->hideHover();
         m_board->update();
     });
+    m_training = std::make_unique<TrainingFlow>(
+        m_state, m_markers, m_db, [this](TrainingChoice choice) { return makeTrainingGame(choice, m_random, m_checkoutRoutes.get()); },
+        *m_practice);
+    m_training->setBoardEnabler([this](bool takes) { m_board->setTakesClicks(takes); });
+    m_training->setBoardRefresher([this] {
+        m_board->hideHover();
+        m_board->update();
+    });
     m_practiceBoard = std::make_unique<PracticeBoard>(m_match, m_markers, m_random, m_sounds, *m_drill);
+    m_practiceBoard->setTraining(m_training.get());
     m_interaction->setMode(Mode::Practice, m_practiceBoard.get());
-    connect(m_practice, &PracticePanel::goPressed, this, [this] { m_drill->goPressed(); });
-    connect(m_practice, &PracticePanel::takeBackPressed, this, [this] { m_drill->takeBackDart(); });
+    // With a training game chosen the button and the board are the game's.
+    connect(m_practice, &PracticePanel::goPressed, this, [this] {
+        if (m_training->active())
+            m_training->goPressed();
+        else
+            m_drill->goPressed();
+    });
+    connect(m_practice, &PracticePanel::takeBackPressed, this, [this] {
+        if (m_training->active())
+            m_training->takeBackDart();
+        else
+            m_drill->takeBackDart();
+    });
+    connect(m_practice, &PracticePanel::quitGamePressed, this, [this] { m_training->quit(); });
+    connect(m_practice, &PracticePanel::trainingChosen, this, [this] {
+        // An open drill set is dropped as at a mode switch, and a game
+        // under way is quit.
+        m_markers.hideAll();
+        m_counting.reset();
+        m_drill->reset();
+        m_training->choose(m_practice->selectedTraining());
+        if (!m_training->active())
+            m_practice->instructionLabel()->setText(tr("Click \"Go\" to begin"));
+        m_board->setTakesClicks(false);
+        m_board->update();
+    });
 }
 
 void MainWindow::buildPlay(const CheckoutChart& chart)
@@ -191,7 +243,7 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
     for (QCheckBox* keep : {m_play->keepCricketStatsBox(), m_play->keepX01StatsBox()})
         connect(keep, &QCheckBox::clicked, this,
                 [this](bool checked) { settings::setKeepTargetStats(m_state.currentPlayerId, checked); });
-    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_board);
+    new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_training, *m_board);
 }
 
 // A game against a player on another computer, and the chat beside it.
@@ -204,7 +256,7 @@ void MainWindow::buildNetwork()
 void MainWindow::buildModes()
 {
     m_modes = new ModeSwitch({m_state, m_db, m_markers, m_counting, *m_play, *m_practice, *m_review, *m_board,
-                              *m_drill, *m_flow, *m_reviewMode},
+                              *m_drill, *m_training, *m_flow, *m_reviewMode},
                              this);
     auto profile = [this] {
         m_modes->refreshProfile();
@@ -219,7 +271,7 @@ void MainWindow::buildModes()
 MainWindow::Parts MainWindow::parts()
 {
     return {m_match, m_markers, m_counting, m_play, m_practice, m_review, m_board, m_interaction, m_drill.get(),
-            m_flow, m_reviewMode, m_modes, m_network->connection(), m_purge};
+            m_flow, m_reviewMode, m_modes, m_network->connection(), m_purge, m_training.get()};
 }
 
 MainWindow::Menus MainWindow::menus() const

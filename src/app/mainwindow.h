@@ -16,6 +16,7 @@ namespace tavlo {
 class BoardInteraction;
 class BoardPicture;
 class CheckoutChart;
+class CheckoutRoutes;
 class Database;
 class HelpWindow;
 class MatchSummaryWindow;
@@ -30,6 +31,7 @@ class PlayerStore;
 class PracticeBoard;
 class PracticeDrill;
 class PracticePanel;
+class TrainingFlow;
 namespace net {
 class ChatWindow;
 class NetConnection;
@@ -75,6 +77,7 @@ public:
         ModeSwitch* modes;
         net::NetConnection* net;
         RetiredRowsPurge* purge;
+        TrainingFlow* training;
     };
     Parts parts();
 
@@ -136,7 +139,7 @@ private:
     void buildPanels();
     void buildBoard();
     void buildStoreWork();
-    void buildPractice();
+    void buildPractice(const CheckoutChart& chart);
     void buildPlay(const CheckoutChart& chart);
     void buildNetwork();
     void buildModes();
@@ -165,6 +168,8 @@ private:
     BoardInteraction* m_interaction = nullptr;
     ReviewMode* m_reviewMode = nullptr;
     std::unique_ptr<PracticeDrill> m_drill;
+    std::unique_ptr<CheckoutRoutes> m_checkoutRoutes;
+    std::unique_ptr<TrainingFlow> m_training;
     std::unique_ptr<PracticeBoard> m_practiceBoard;
     std::unique_ptr<PlayBoard> m_playBoard;
     MatchFlow* m_flow = nullptr;

@@ -11,6 +11,7 @@
 #include "practice/practicedrill.h"
 #include "practice/practicepanel.h"
 #include "practice/practicestate.h"
+#include "practice/trainingflow.h"
 #include "review/reviewmode.h"
 #include "review/reviewpanel.h"
 #include "store/profilestore.h"
@@ -51,6 +52,9 @@ void ModeSwitch::setPlayerName()
 void ModeSwitch::switchMode(Mode mode)
 {
     BoardPicture& board = m_parts.board;
+    // A training game ends with the mode it was played in: its darts are
+    // kept, no score is stored.
+    m_parts.training.leave();
     m_parts.reviewMode.leave();
     board.clearDrawings();
     hideMarkers();
@@ -72,6 +76,7 @@ void ModeSwitch::switchMode(Mode mode)
         // A set left unconfirmed by the last mode switch is dropped: the
         // drill starts again from "Go".
         m_parts.drill.reset();
+        m_parts.training.enter();
         m_parts.practice.show();
         m_parts.practice.setEnabled(true);
         break;

@@ -20,6 +20,7 @@ class PracticePanel;
 class ReviewMode;
 class ReviewPanel;
 class SharedState;
+class TrainingFlow;
 
 // The mode that is showing, and entering one: the panel of the mode is
 // shown, the board is cleared for it and the mode's controller (the
@@ -38,6 +39,7 @@ public:
         ReviewPanel& review;
         BoardPicture& board;
         PracticeDrill& drill;
+        TrainingFlow& training;
         MatchFlow& flow;
         ReviewMode& reviewMode;
     };

@@ -5,6 +5,7 @@
 namespace tavlo {
 
 class PracticeDrill;
+class TrainingFlow;
 class RandomSource;
 class Sounds;
 
@@ -17,6 +18,9 @@ public:
     PracticeBoard(const MatchState& match, MarkerSets& markers, RandomSource& random, Sounds& sounds,
                   PracticeDrill& drill);
 
+    // A training game, while one is chosen, takes the board from the drill.
+    void setTraining(TrainingFlow* training) { m_training = training; }
+
     int dartsPlaced() const override;
     void hoverBoard(BoardInteraction& board, QPoint p) override;
     void hoverDart(BoardInteraction& board, QPoint p, MarkerRef dart) override;
@@ -24,10 +28,16 @@ public:
     void dropped(BoardInteraction& board, QPoint p, MarkerRef marker) override;
 
 private:
+    bool training() const;
+    // Whether a click places another dart of the set.
+    bool takesDart() const;
+    void preview(int index, BoardPoint at);
+
     MarkerSets& m_markers;
     RandomSource& m_random;
     Sounds& m_sounds;
     PracticeDrill& m_drill;
+    TrainingFlow* m_training = nullptr;
 };
 
 } // namespace tavlo

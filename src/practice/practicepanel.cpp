@@ -1,14 +1,20 @@
 #include "practice/practicepanel.h"
 
 #include "base/look.h"
+#include "practice/doublespicture.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariant>
+
+#include <algorithm>
+
 
 namespace tavlo {
 
@@ -69,6 +75,7 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     box->addWidget(buildSetResults());
     box->addWidget(buildRunningTotals());
+    box->addWidget(buildTrainingGame());
     box->addWidget(buildTargetChoice());
     // Outside the target frame, which is closed while the darts are marked.
     m_takeBackButton = look::takeBackDartButton();
@@ -77,6 +84,48 @@ PracticePanel::PracticePanel(QWidget* parent)
 
     connect(m_goButton, &QPushButton::clicked, this, &PracticePanel::goPressed);
     connect(m_takeBackButton, &QPushButton::clicked, this, &PracticePanel::takeBackPressed);
+    connect(m_quitGameButton, &QPushButton::clicked, this, &PracticePanel::quitGamePressed);
+    connect(m_trainingList, &QComboBox::currentIndexChanged, this, [this] {
+        showTrainingChoice();
+        emit trainingChosen();
+    });
+    connect(m_variantList, &QComboBox::currentIndexChanged, this, &PracticePanel::trainingChosen);
+    showTrainingChoice();
+}
+
+// "Training Game": the game's own lines, the route and the best, and the
+// button that quits it. It takes the place of the running totals, which
+// are a drill target's.
+QGroupBox* PracticePanel::buildTrainingGame()
+{
+    m_trainingGroup = look::optionGroup(tr("Training Game"), QStringLiteral("trainingGroup"));
+    auto* box = new QVBoxLayout(m_trainingGroup);
+    box->setContentsMargins(6, 4, 4, 4);
+    box->setSpacing(3);
+    m_trainingStatusLabel = valueLabel(QStringLiteral("trainingStatusLabel"), QString());
+    m_trainingStatusLabel->setWordWrap(true);
+    m_trainingRouteLabel = valueLabel(QStringLiteral("trainingRouteLabel"), QString());
+    m_trainingRouteLabel->setWordWrap(true);
+    m_trainingRouteLabel->hide();
+    // The end of a game, or that it was quit: it stays until the next game.
+    m_trainingNoticeLabel = valueLabel(QStringLiteral("trainingNoticeLabel"), QString());
+    m_trainingNoticeLabel->setFont(look::captionFont());
+    m_trainingNoticeLabel->setWordWrap(true);
+    m_trainingNoticeLabel->hide();
+    m_trainingBestLabel = valueLabel(QStringLiteral("trainingBestLabel"), QString());
+    m_trainingBestLabel->setFont(look::captionFont());
+    m_quitGameButton = new QPushButton(tr("Quit Game"));
+    m_quitGameButton->setObjectName(QStringLiteral("quitGameButton"));
+    m_quitGameButton->setFont(look::controlFont());
+    m_quitGameButton->setEnabled(false);
+    box->addWidget(m_trainingStatusLabel);
+    box->addWidget(m_trainingRouteLabel);
+    box->addWidget(m_trainingNoticeLabel);
+    box->addWidget(m_trainingBestLabel);
+    box->addWidget(m_quitGameButton);
+    box->addStretch(1);
+    m_trainingGroup->hide();
+    return m_trainingGroup;
 }
 
 // "Set Results": each dart's distance, angle and score, and the set's three
@@ -154,9 +203,9 @@ QGroupBox* PracticePanel::buildTargetChoice()
 {
     m_targetGroup = look::optionGroup(tr("Select Target or use \"Random\""), QStringLiteral("targetGroup"));
     auto* target = new QGridLayout(m_targetGroup);
-    target->setContentsMargins(6, 6, 6, 5);
+    target->setContentsMargins(6, 2, 6, 2);
     target->setHorizontalSpacing(4);
-    target->setVerticalSpacing(3);
+    target->setVerticalSpacing(1);
     m_ringList = new QComboBox;
     m_ringList->setObjectName(QStringLiteral("ringList"));
     m_ringList->setFont(look::controlFont());
@@ -188,14 +237,162 @@ QGroupBox* PracticePanel::buildTargetChoice()
     m_goButton = new QPushButton(tr("Go"));
     m_goButton->setObjectName(QStringLiteral("goButton"));
     m_goButton->setFont(look::captionFont());
-    m_goButton->setMinimumHeight(46);
-    target->addWidget(ringCaption, 0, 0);
-    target->addWidget(m_ringList, 0, 1);
-    target->addWidget(scoreCaption, 1, 0);
-    target->addWidget(m_numberList, 1, 1);
-    target->addWidget(m_goButton, 2, 0, 1, 2);
+    // Tall enough for the three lines of a count's caption, and no taller:
+    // the panel has no height to spare.
+    m_goButton->setFixedHeight(40);
+    m_trainingList = new QComboBox;
+    m_trainingList->setObjectName(QStringLiteral("trainingList"));
+    m_trainingList->setFont(look::controlFont());
+    m_trainingList->addItem(tr("None"));
+    for (TrainingKind kind : {TrainingKind::AroundTheClock, TrainingKind::Bobs27, TrainingKind::Checkout,
+                              TrainingKind::Doubles})
+        m_trainingList->addItem(trainingName(kind), QVariant::fromValue(kind));
+    auto* trainingCaption = captionLabel(tr("Game:"));
+    trainingCaption->setBuddy(m_trainingList);
+    m_trainingList->setAccessibleName(trainingCaption->text());
+    m_variantList = new QComboBox;
+    m_variantList->setObjectName(QStringLiteral("variantList"));
+    m_variantList->setFont(look::controlFont());
+    m_variantCaption = captionLabel(tr("Variant:"));
+    m_variantCaption->setBuddy(m_variantList);
+    m_variantList->setAccessibleName(m_variantCaption->text());
+    target->addWidget(trainingCaption, 0, 0);
+    target->addWidget(m_trainingList, 0, 1);
+    target->addWidget(m_variantCaption, 1, 0);
+    target->addWidget(m_variantList, 1, 1);
+    target->addWidget(ringCaption, 2, 0);
+    target->addWidget(m_ringList, 2, 1);
+    target->addWidget(scoreCaption, 3, 0);
+    target->addWidget(m_numberList, 3, 1);
+    target->addWidget(m_goButton, 4, 0, 1, 2);
+    m_drillChoice = {ringCaption, m_ringList, scoreCaption, m_numberList};
+    // The lists a little lower than their natural height, so that the
+    // frame keeps the height it had before it offered the games.
+    for (QComboBox* list : {m_trainingList, m_variantList, m_ringList, m_numberList})
+        list->setFixedHeight(20);
     target->setColumnStretch(1, 1);
     return m_targetGroup;
+}
+
+void PracticePanel::showTrainingChoice()
+{
+    const std::optional<TrainingChoice> choice = selectedTraining();
+    const QStringList variants = choice ? trainingVariantNames(choice->kind) : QStringList();
+    {
+        const QSignalBlocker quiet(m_variantList);
+        m_variantList->clear();
+        m_variantList->addItems(variants);
+    }
+    m_variantCaption->setVisible(!variants.isEmpty());
+    m_variantList->setVisible(!variants.isEmpty());
+    for (QWidget* w : m_drillChoice)
+        w->setVisible(!choice);
+    m_runningTotalsGroup->setVisible(!choice);
+    m_trainingGroup->setVisible(choice.has_value());
+    // The training frame, while it shows, takes the spare height that
+    // otherwise lies under the panel's last button.
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        box->setStretchFactor(m_trainingGroup, choice ? 1 : 0);
+        box->setStretch(box->count() - 1, choice ? 0 : 1);
+    }
+    m_targetGroup->setTitle(choice ? tr("Select Training Game") : tr("Select Target or use \"Random\""));
+}
+
+std::optional<TrainingChoice> PracticePanel::selectedTraining() const
+{
+    const QVariant kind = m_trainingList->currentData();
+    if (!kind.isValid())
+        return std::nullopt;
+    return TrainingChoice{kind.value<TrainingKind>(), std::max(0, m_variantList->currentIndex())};
+}
+
+void PracticePanel::setTrainingButton(const QString& caption, bool enabled)
+{
+    setGoButton(caption, enabled);
+}
+
+void PracticePanel::setInstruction(const QString& text)
+{
+    setGeneralText(text);
+}
+
+void PracticePanel::setTrainingStatus(const QString& status)
+{
+    m_trainingStatusLabel->setText(status);
+}
+
+void PracticePanel::setTrainingRoute(const QString& route)
+{
+    m_trainingRouteLabel->setText(route.isEmpty() ? QString() : tr("Route: %1").arg(route));
+    m_trainingRouteLabel->setVisible(!route.isEmpty());
+}
+
+void PracticePanel::setTrainingBest(const QString& best)
+{
+    m_trainingBestLabel->setText(best);
+}
+
+void PracticePanel::setQuitEnabled(bool enabled)
+{
+    m_quitGameButton->setEnabled(enabled);
+}
+
+void PracticePanel::setTrainingTakeBackEnabled(bool enabled)
+{
+    setTakeBackEnabled(enabled);
+}
+
+void PracticePanel::setTrainingDartFigures(int index, const QString& distance, const QString& angle,
+                                           const QString& score)
+{
+    setDartFigures(index, distance, angle, score);
+}
+
+void PracticePanel::setTrainingSummary(const QString& average, const QString& geometric, const QString& grouping)
+{
+    setSummary(average, geometric, grouping);
+}
+
+void PracticePanel::showTrainingNotice(const QString& text, bool lasting)
+{
+    // A lasting notice has the room of the training frame; a passing one
+    // is said under the instruction, as the drill's are.
+    // With no game chosen the frame is gone: the notice stays under the
+    // instruction until the next one.
+    const bool inFrame = lasting && m_trainingGroup->isVisibleTo(this);
+    if (inFrame || text.isEmpty()) {
+        m_trainingNoticeLabel->setText(text);
+        m_trainingNoticeLabel->setVisible(!text.isEmpty());
+    }
+    if (!inFrame) {
+        showNotice(text);
+        if (lasting)
+            m_noticeTimer->stop();
+    }
+}
+
+void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useCentimeters)
+{
+    if (!m_doublesWindow) {
+        m_doublesWindow = new DoublesWindow(this);
+        // Beside the main window, at the right of the board, kept on the
+        // screen where the screen is too narrow for both.
+        const QRect frame = window()->frameGeometry();
+        QPoint at(frame.right() + 8, frame.top());
+        if (const QScreen* screen = window()->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() - m_doublesWindow->width())));
+        }
+        m_doublesWindow->move(at);
+    }
+    m_doublesWindow->setFigures(analyseDoubles(darts), useCentimeters);
+    m_doublesWindow->show();
+}
+
+void PracticePanel::hideDoubles()
+{
+    if (m_doublesWindow)
+        m_doublesWindow->hide();
 }
 
 void PracticePanel::setPlayerName(const QString& name)

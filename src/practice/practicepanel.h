@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/practicedrill.h"
+#include "practice/trainingflow.h"
 
 #include <QGroupBox>
 
@@ -13,9 +14,11 @@ class QTimer;
 
 namespace tavlo {
 
+class DoublesWindow;
+
 // The Practice panel: greeting, instruction, the set results, the running
 // totals and the target selection with its one button.
-class PracticePanel : public QGroupBox, public PracticeView {
+class PracticePanel : public QGroupBox, public PracticeView, public TrainingView {
     Q_OBJECT
 public:
     explicit PracticePanel(QWidget* parent = nullptr);
@@ -34,6 +37,24 @@ public:
     void showNotice(const QString& text) override;
     RingChoice selectedRing() const override;
     NumberChoice selectedNumber() const override;
+
+    // What a training game shows here.
+    void setTrainingButton(const QString& caption, bool enabled) override;
+    void setInstruction(const QString& text) override;
+    void setTrainingStatus(const QString& status) override;
+    void setTrainingRoute(const QString& route) override;
+    void setTrainingBest(const QString& best) override;
+    void setQuitEnabled(bool enabled) override;
+    void setTrainingTakeBackEnabled(bool enabled) override;
+    void setTrainingDartFigures(int index, const QString& distance, const QString& angle,
+                                const QString& score) override;
+    void setTrainingSummary(const QString& average, const QString& geometric, const QString& grouping) override;
+    void showTrainingNotice(const QString& text, bool lasting) override;
+    void showDoublesDarts(const QList<TrainingDart>& darts, bool useCentimeters) override;
+    void hideDoubles() override;
+
+    // The training game chosen, or none for the drills.
+    std::optional<TrainingChoice> selectedTraining() const;
 
     void setPlayerName(const QString& name);
 
@@ -57,18 +78,33 @@ public:
     QPushButton* goButton() const { return m_goButton; }
     QPushButton* takeBackButton() const { return m_takeBackButton; }
     QLabel* noticeLabel() const { return m_noticeLabel; }
+    QComboBox* trainingList() const { return m_trainingList; }
+    QComboBox* variantList() const { return m_variantList; }
+    QLabel* trainingStatusLabel() const { return m_trainingStatusLabel; }
+    QLabel* trainingRouteLabel() const { return m_trainingRouteLabel; }
+    QLabel* trainingBestLabel() const { return m_trainingBestLabel; }
+    QLabel* trainingNoticeLabel() const { return m_trainingNoticeLabel; }
+    QPushButton* quitGameButton() const { return m_quitGameButton; }
+    // The Doubles window, once a Doubles game has shown it.
+    DoublesWindow* doublesWindow() const { return m_doublesWindow; }
 
 signals:
     void goPressed();
     void takeBackPressed();
     // A stage of the drill is shown on the button.
     void goButtonShown();
+    // Another training game, or none, was chosen.
+    void trainingChosen();
+    void quitGamePressed();
 
 private:
     // The panel's frames, top to bottom.
     QGroupBox* buildSetResults();
     QGroupBox* buildRunningTotals();
     QGroupBox* buildTargetChoice();
+    QGroupBox* buildTrainingGame();
+    // The choice's variants, and the frames a training game or the drill uses.
+    void showTrainingChoice();
 
     QLabel* m_practiceGreeting = nullptr;
     QLabel* m_instructionLabel = nullptr;
@@ -94,6 +130,17 @@ private:
     QPushButton* m_takeBackButton = nullptr;
     QLabel* m_noticeLabel = nullptr;
     QTimer* m_noticeTimer = nullptr;
+    QComboBox* m_trainingList = nullptr;
+    QLabel* m_variantCaption = nullptr;
+    QComboBox* m_variantList = nullptr;
+    QList<QWidget*> m_drillChoice;
+    QGroupBox* m_trainingGroup = nullptr;
+    QLabel* m_trainingStatusLabel = nullptr;
+    QLabel* m_trainingRouteLabel = nullptr;
+    QLabel* m_trainingBestLabel = nullptr;
+    QLabel* m_trainingNoticeLabel = nullptr;
+    QPushButton* m_quitGameButton = nullptr;
+    DoublesWindow* m_doublesWindow = nullptr;
 };
 
 } // namespace tavlo
