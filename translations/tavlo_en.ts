@@ -737,6 +737,7 @@ Up</source>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="277"/>
+        <location filename="../src/practice/trainingflow.cpp" line="293"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -758,6 +759,7 @@ Up</source>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="314"/>
+        <location filename="../src/practice/trainingflow.cpp" line="424"/>
         <source>Darts Confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -770,37 +772,57 @@ Up</source>
 <context>
     <name>ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="40"/>
+        <location filename="../src/progress/progresswindow.cpp" line="57"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="43"/>
+        <location filename="../src/progress/progresswindow.cpp" line="60"/>
         <source>Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="45"/>
+        <location filename="../src/progress/progresswindow.cpp" line="62"/>
         <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="47"/>
+        <location filename="../src/progress/progresswindow.cpp" line="64"/>
         <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="98"/>
+        <location filename="../src/progress/progresswindow.cpp" line="110"/>
+        <source>%1, variant %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="113"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="151"/>
+        <source>Not enough training games to draw this chart yet: it needs at least two finished games of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="155"/>
+        <source>Not enough training games to draw this chart yet: it needs at least two finished games of one training game. Choose one under Training game in Practice mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="171"/>
         <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="102"/>
+        <location filename="../src/progress/progresswindow.cpp" line="175"/>
         <source>1 practice dart without a date is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="104"/>
+        <location filename="../src/progress/progresswindow.cpp" line="177"/>
         <source>%n practice darts without a date are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -808,7 +830,7 @@ Up</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="129"/>
+        <location filename="../src/progress/progresswindow.cpp" line="214"/>
         <source>%n cricket games recorded before marks were kept are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -816,27 +838,52 @@ Up</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="133"/>
+        <location filename="../src/progress/progresswindow.cpp" line="218"/>
         <source>Not enough &apos;01 legs to draw this chart yet: it needs 301 or 501 legs in at least two weeks. Games kept before matches were leave their first nine and checkouts unknown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="112"/>
+        <location filename="../src/progress/progresswindow.cpp" line="197"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="117"/>
+        <location filename="../src/progress/progresswindow.cpp" line="42"/>
+        <source>Darts needed (fewer is better)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="44"/>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="46"/>
+        <source>Finishes made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="48"/>
+        <source>Doubles hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="50"/>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="202"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="122"/>
+        <location filename="../src/progress/progresswindow.cpp" line="207"/>
         <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="127"/>
+        <location filename="../src/progress/progresswindow.cpp" line="212"/>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -894,6 +941,263 @@ Up</source>
 Tavlo! Requires 800x600 screen resolution or higher to work properly.
 
 Please use the Display Settings Control Panel to increase your screen resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrainingFlow</name>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="26"/>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="29"/>
+        <source>Confirm Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="31"/>
+        <source>Store Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/practice/trainingflow.cpp" line="54"/>
+        <source>%n darts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/practice/trainingflow.cpp" line="58"/>
+        <source>%n finishes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/practice/trainingflow.cpp" line="60"/>
+        <source>%n hits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="86"/>
+        <source>Best: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="87"/>
+        <source>Best: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="151"/>
+        <location filename="../src/practice/trainingflow.cpp" line="170"/>
+        <source>Click &quot;Go&quot; to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="159"/>
+        <source>Game quit: darts kept, no score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="375"/>
+        <source>Shoot for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="436"/>
+        <source>The score is not stored yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="444"/>
+        <source>Game over: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="445"/>
+        <source>A new personal best!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="445"/>
+        <source>The best stays %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/trainingflow.cpp" line="447"/>
+        <source>Click &quot;Go&quot; to play again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrainingGame</name>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="11"/>
+        <source>Around the Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="13"/>
+        <source>Bob&apos;s 27</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="15"/>
+        <source>Checkout Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="17"/>
+        <source>Doubles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="26"/>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="27"/>
+        <source>Doubles Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="28"/>
+        <source>Trebles Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="32"/>
+        <source>41-60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="33"/>
+        <source>61-100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="34"/>
+        <source>101-170</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="35"/>
+        <source>All Finishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="37"/>
+        <source>D20 to D1 and Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/base/trainingkinds.cpp" line="38"/>
+        <source>Favourite Doubles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/practice/aroundtheclock.cpp" line="91"/>
+        <source>Around the clock in %n darts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/practice/aroundtheclock.cpp" line="93"/>
+        <source>Shoot for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/aroundtheclock.cpp" line="94"/>
+        <source>Darts so far: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/bobs27.cpp" line="67"/>
+        <source>Out in round %1 of %2 with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/bobs27.cpp" line="73"/>
+        <source>All %1 rounds with %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/bobs27.cpp" line="74"/>
+        <source>Round %1 of %2: shoot for %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/bobs27.cpp" line="78"/>
+        <source>Score: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/checkoutpractice.cpp" line="205"/>
+        <source>%1 of %2 finishes made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/checkoutpractice.cpp" line="207"/>
+        <source>Finish %1 of %2: %3 left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/checkoutpractice.cpp" line="212"/>
+        <source>Turn %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/checkoutpractice.cpp" line="213"/>
+        <source>Finishes made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/practice/doublestraining.cpp" line="76"/>
+        <source>Hits: %1 of %n darts.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublestraining.cpp" line="79"/>
+        <source>All doubles thrown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublestraining.cpp" line="80"/>
+        <source>%1: set %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/traininggame.cpp" line="61"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/traininggame.cpp" line="62"/>
+        <source>Inner Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/traininggame.cpp" line="68"/>
+        <source>Double %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/traininggame.cpp" line="70"/>
+        <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1365,6 +1669,74 @@ Winner!</source>
     </message>
 </context>
 <context>
+    <name>tavlo::DoublesWindow</name>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="26"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="26"/>
+        <source>D%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="98"/>
+        <source>Doubles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="104"/>
+        <source>Arrows: mean offset of the darts, drawn %1 times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <source>Mean offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="112"/>
+        <source>Inside, Outside and Beside: the shares of the misses that landed inside the double ring, beyond it, and in the neighbouring numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/doublespicture.cpp" line="135"/>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::HelpWindow</name>
     <message>
         <location filename="../src/app/helpwindow.cpp" line="24"/>
@@ -1380,138 +1752,143 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="131"/>
+        <location filename="../src/app/mainwindow.cpp" line="134"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="252"/>
+        <location filename="../src/app/mainwindow.cpp" line="207"/>
+        <source>Click &quot;Go&quot; to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindow.cpp" line="304"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="255"/>
+        <location filename="../src/app/mainwindow.cpp" line="307"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="257"/>
+        <location filename="../src/app/mainwindow.cpp" line="309"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="262"/>
+        <location filename="../src/app/mainwindow.cpp" line="314"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="265"/>
+        <location filename="../src/app/mainwindow.cpp" line="317"/>
         <source>&amp;Undo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="269"/>
+        <location filename="../src/app/mainwindow.cpp" line="321"/>
         <source>&amp;Redo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="279"/>
+        <location filename="../src/app/mainwindow.cpp" line="331"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="281"/>
+        <location filename="../src/app/mainwindow.cpp" line="333"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="282"/>
+        <location filename="../src/app/mainwindow.cpp" line="334"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="283"/>
+        <location filename="../src/app/mainwindow.cpp" line="335"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="296"/>
+        <location filename="../src/app/mainwindow.cpp" line="348"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="297"/>
+        <location filename="../src/app/mainwindow.cpp" line="349"/>
         <source>Match &amp;Summary...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="302"/>
+        <location filename="../src/app/mainwindow.cpp" line="354"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="305"/>
+        <location filename="../src/app/mainwindow.cpp" line="357"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="306"/>
+        <location filename="../src/app/mainwindow.cpp" line="358"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="309"/>
+        <location filename="../src/app/mainwindow.cpp" line="361"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="311"/>
+        <location filename="../src/app/mainwindow.cpp" line="363"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="316"/>
+        <location filename="../src/app/mainwindow.cpp" line="368"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="321"/>
+        <location filename="../src/app/mainwindow.cpp" line="373"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="324"/>
+        <location filename="../src/app/mainwindow.cpp" line="376"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="326"/>
+        <location filename="../src/app/mainwindow.cpp" line="378"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="351"/>
+        <location filename="../src/app/mainwindow.cpp" line="403"/>
         <source>Take back the last turn confirmed at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="355"/>
+        <location filename="../src/app/mainwindow.cpp" line="407"/>
         <source>Confirm again the turns just taken back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="425"/>
+        <location filename="../src/app/mainwindow.cpp" line="477"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="426"/>
+        <location filename="../src/app/mainwindow.cpp" line="478"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="446"/>
+        <location filename="../src/app/mainwindow.cpp" line="498"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1570,12 +1947,12 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="60"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="61"/>
         <source>Good Game!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="59"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="60"/>
         <source>%1 won!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1600,12 +1977,12 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="59"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="60"/>
         <source>%1 won the match!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="76"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="77"/>
         <source>
 %1 won leg %2.
 
@@ -1615,28 +1992,28 @@ Click &quot;Next Leg&quot; or press Enter to throw the next one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="90"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="91"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="108"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="109"/>
         <source>The figures of this leg could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="122"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="123"/>
         <source>The result of this match could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="127"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="128"/>
         <source>
 %1 won that one.
 
@@ -1644,7 +2021,7 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="131"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="132"/>
         <source>
 %1 won the match, %2.
 
@@ -1727,6 +2104,12 @@ Click &quot;Play Again&quot; to consent.</source>
     <message>
         <location filename="../src/match/matchflow.h" line="194"/>
         <source>Undo is not available in network games: the other board cannot be told.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/matchflowtyped.cpp" line="45"/>
+        <source>
+%1 typed %2 points.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1877,7 +2260,7 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::ModeSwitch</name>
     <message>
-        <location filename="../src/app/modeswitch.cpp" line="70"/>
+        <location filename="../src/app/modeswitch.cpp" line="74"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2196,149 +2579,185 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::PracticePanel</name>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="42"/>
+        <location filename="../src/practice/practicepanel.cpp" line="48"/>
         <source>Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="48"/>
+        <location filename="../src/practice/practicepanel.cpp" line="54"/>
         <source>Click &quot;Go&quot; To Begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="86"/>
-        <source>Set Results</source>
+        <location filename="../src/practice/practicepanel.cpp" line="101"/>
+        <source>Training Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="90"/>
-        <source>Dart %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="97"/>
-        <source>Radial dist:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="98"/>
-        <source>Angle:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="99"/>
-        <location filename="../src/practice/practicepanel.cpp" line="185"/>
-        <source>Score:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="111"/>
-        <source>3-Dart avg. dist:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="112"/>
-        <source>Geom. Avg. dist:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="113"/>
-        <source>Grouping dist:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="125"/>
-        <source>Running Totals</source>
+        <location filename="../src/practice/practicepanel.cpp" line="117"/>
+        <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="135"/>
-        <source>Pct. all targets hit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="136"/>
-        <source>Pct. &quot;Anys&quot; hit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="137"/>
-        <source>Pct. doubles hit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="138"/>
-        <source>Pct. triples hit:</source>
+        <source>Set Results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="139"/>
-        <source>Pct. this target hit:</source>
+        <source>Dart %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="140"/>
-        <source>Avg. dist. to any target:</source>
+        <location filename="../src/practice/practicepanel.cpp" line="146"/>
+        <source>Radial dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="141"/>
-        <source>Avg. dist. to this target:</source>
+        <location filename="../src/practice/practicepanel.cpp" line="147"/>
+        <source>Angle:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="155"/>
-        <source>Select Target or use &quot;Random&quot;</source>
+        <location filename="../src/practice/practicepanel.cpp" line="148"/>
+        <location filename="../src/practice/practicepanel.cpp" line="234"/>
+        <source>Score:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="163"/>
+        <location filename="../src/practice/practicepanel.cpp" line="160"/>
+        <source>3-Dart avg. dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="161"/>
+        <source>Geom. Avg. dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="162"/>
+        <source>Grouping dist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/practice/practicepanel.cpp" line="174"/>
-        <source>-- Random --</source>
+        <source>Running Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="164"/>
-        <source>Any</source>
+        <location filename="../src/practice/practicepanel.cpp" line="184"/>
+        <source>Pct. all targets hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="165"/>
-        <source>Double</source>
+        <location filename="../src/practice/practicepanel.cpp" line="185"/>
+        <source>Pct. &quot;Anys&quot; hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="166"/>
-        <source>Triple</source>
+        <location filename="../src/practice/practicepanel.cpp" line="186"/>
+        <source>Pct. doubles hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="175"/>
-        <source>-- Count Down  --</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="176"/>
-        <source>-- Count Up --</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="177"/>
-        <source>Bull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/practice/practicepanel.cpp" line="182"/>
-        <source>Ring:</source>
+        <location filename="../src/practice/practicepanel.cpp" line="187"/>
+        <source>Pct. triples hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="188"/>
+        <source>Pct. this target hit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="189"/>
+        <source>Avg. dist. to any target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="190"/>
+        <source>Avg. dist. to this target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="204"/>
+        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <source>Select Target or use &quot;Random&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="212"/>
+        <location filename="../src/practice/practicepanel.cpp" line="223"/>
+        <source>-- Random --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="213"/>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="214"/>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="215"/>
+        <source>Triple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="224"/>
+        <source>-- Count Down  --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="225"/>
+        <source>-- Count Up --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="226"/>
+        <source>Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="231"/>
+        <source>Ring:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="237"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="203"/>
+        <location filename="../src/practice/practicepanel.cpp" line="246"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="250"/>
+        <source>Game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="256"/>
+        <source>Variant:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <source>Select Training Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="326"/>
+        <source>Route: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/practice/practicepanel.cpp" line="400"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2346,163 +2765,178 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="146"/>
+        <location filename="../src/progress/progresswindow.cpp" line="231"/>
         <source>Progress of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="166"/>
+        <location filename="../src/progress/progresswindow.cpp" line="283"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="170"/>
+        <location filename="../src/progress/progresswindow.cpp" line="287"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="188"/>
+        <location filename="../src/progress/progresswindow.cpp" line="305"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="188"/>
+        <location filename="../src/progress/progresswindow.cpp" line="305"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="193"/>
+        <location filename="../src/progress/progresswindow.cpp" line="310"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="193"/>
+        <location filename="../src/progress/progresswindow.cpp" line="310"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="194"/>
+        <location filename="../src/progress/progresswindow.cpp" line="311"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="194"/>
+        <location filename="../src/progress/progresswindow.cpp" line="311"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="195"/>
+        <location filename="../src/progress/progresswindow.cpp" line="312"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="195"/>
+        <location filename="../src/progress/progresswindow.cpp" line="312"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="196"/>
+        <location filename="../src/progress/progresswindow.cpp" line="313"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="196"/>
+        <location filename="../src/progress/progresswindow.cpp" line="313"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="197"/>
+        <location filename="../src/progress/progresswindow.cpp" line="314"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="197"/>
+        <location filename="../src/progress/progresswindow.cpp" line="314"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="155"/>
+        <location filename="../src/progress/progresswindow.cpp" line="240"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="198"/>
+        <location filename="../src/progress/progresswindow.cpp" line="261"/>
+        <source>Training game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="265"/>
+        <source>Training game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="315"/>
         <source>&apos;01 First Nine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="198"/>
+        <location filename="../src/progress/progresswindow.cpp" line="315"/>
         <source>First-nine average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="199"/>
+        <location filename="../src/progress/progresswindow.cpp" line="316"/>
         <source>&apos;01 Checkouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="199"/>
+        <location filename="../src/progress/progresswindow.cpp" line="316"/>
         <source>Checkouts (% of darts at a double)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="253"/>
+        <location filename="../src/progress/progresswindow.cpp" line="321"/>
+        <source>Training</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/progresswindow.cpp" line="374"/>
         <source>Matches and games, newest first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="272"/>
+        <location filename="../src/progress/progresswindow.cpp" line="393"/>
         <source>Cricket, First to 7 sets of 11 legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="273"/>
+        <location filename="../src/progress/progresswindow.cpp" line="394"/>
         <source>Abandoned, Legs 10-10</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="283"/>
+        <location filename="../src/progress/progresswindow.cpp" line="406"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="296"/>
+        <location filename="../src/progress/progresswindow.cpp" line="419"/>
         <source>Matches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="308"/>
+        <location filename="../src/progress/progresswindow.cpp" line="431"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="330"/>
-        <location filename="../src/progress/progresswindow.cpp" line="367"/>
+        <location filename="../src/progress/progresswindow.cpp" line="466"/>
+        <location filename="../src/progress/progresswindow.cpp" line="512"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="420"/>
+        <location filename="../src/progress/progresswindow.cpp" line="587"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="420"/>
+        <location filename="../src/progress/progresswindow.cpp" line="587"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="426"/>
+        <location filename="../src/progress/progresswindow.cpp" line="593"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="440"/>
+        <location filename="../src/progress/progresswindow.cpp" line="607"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="440"/>
+        <location filename="../src/progress/progresswindow.cpp" line="607"/>
         <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
