@@ -9,7 +9,7 @@ namespace tavlo {
 QList<int> DoublesTraining::doublesOf(DoublesOrder order)
 {
     if (order == DoublesOrder::Favourites)
-        return {20, 16, 8, 10, 12, 18, 4, 2, 1};
+        return {16, 8, 4, 2, 1, 20, 10, 12, 18};
     QList<int> list;
     for (int n = 20; n >= 1; --n)
         list.append(n);

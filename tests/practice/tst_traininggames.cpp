@@ -490,8 +490,8 @@ void TestTrainingGames::doublesThrowsNineDartsAtEachDoubleInItsOrder_data()
     QTest::newRow("descending runs from D20 to D1 and then the bull")
         << int(DoublesOrder::Descending)
         << QList<int>{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, bullNumber};
-    QTest::newRow("the favourites are the doubles most finishes end on")
-        << int(DoublesOrder::Favourites) << QList<int>{20, 16, 8, 10, 12, 18, 4, 2, 1};
+    QTest::newRow("the favourites halve from double 16 down, then the other doubles finishes end on")
+        << int(DoublesOrder::Favourites) << QList<int>{16, 8, 4, 2, 1, 20, 10, 12, 18};
 }
 
 void TestTrainingGames::doublesThrowsNineDartsAtEachDoubleInItsOrder()
