@@ -271,13 +271,12 @@ Route parseRouteCode(const QString& code)
     return route;
 }
 
-// The solver's routes for every score, as the chart stores them.
-static QList<ChartRow> solvedRows()
+// The program's routes for every score, as the chart stores them.
+static QList<ChartRow> chartRows()
 {
     QList<ChartRow> rows;
     for (int points = lowestScore; points <= highestScore; ++points)
-        rows.append(
-            {points, routeCode(solveCheckout(points, OutRule::Single)), routeCode(solveCheckout(points, OutRule::Double))});
+        rows.append({points, routeCode(solveCheckout(points, OutRule::Single)), standardCheckoutCode(points)});
     return rows;
 }
 
@@ -287,14 +286,17 @@ bool ensureCheckoutChart(Database& db)
     const std::optional<int> count = store.rowCount();
     if (!count)
         return false;
-    if (*count > 0)
+    const std::optional<int> version = store.chartVersion();
+    if (!version)
+        return false;
+    if (*count > 0 && *version >= checkoutChartVersion)
         return true;
-    return store.insertRows(solvedRows());
+    return store.replaceChart(chartRows(), checkoutChartVersion);
 }
 
 bool replaceCheckoutChart(Database& db)
 {
-    return ChartStore(db).replaceRows(solvedRows());
+    return ChartStore(db).replaceChart(chartRows(), checkoutChartVersion);
 }
 
 bool CheckoutChart::load(Database& db)

@@ -33,11 +33,25 @@ QString routeCode(const Route& route);
 // a part with any other first letter gets multiplier 0.
 Route parseRouteCode(const QString& code);
 
-// Writes the solver's routes for 1 to 180 under both rules into an empty
-// `outchart`; leaves a chart that has rows alone. False when a statement
-// failed (the database has reported it).
+// The double-out route of the printed checkout tables players learn from
+// (2 to 170; see standardcheckouts.cpp): fewest darts, on the bull only
+// where no other double finishes in three darts or fewer, or where the bull
+// alone finishes (50). Empty for a score no three darts finish on a double.
+Route standardCheckout(int points);
+// The same route as the chart stores it; "" for none.
+QString standardCheckoutCode(int points);
+
+// The program's chart: for 1 to 180 the solver's single-out route and the
+// standard double-out route. Its version grows whenever a route of it
+// changes, so that a file holding an older chart gets this one.
+constexpr int checkoutChartVersion = 1;
+
+// Writes the program's chart into `outchart` when the table is empty or
+// holds an older version of the chart (the file records which); leaves a
+// chart of this version alone. False when a statement failed (the database
+// has reported it).
 bool ensureCheckoutChart(Database& db);
-// Replaces every row of `outchart` by the solver's routes, in one
+// Replaces every row of `outchart` by the program's chart, in one
 // transaction: for files whose chart an older version wrote.
 bool replaceCheckoutChart(Database& db);
 

@@ -46,6 +46,24 @@ bool ChartStore::replaceRows(const QList<ChartRow>& rows)
     return m_db.inTransaction([&] { return m_db.run(QStringLiteral("delete from outchart")) && insertEach(rows); });
 }
 
+std::optional<int> ChartStore::chartVersion()
+{
+    auto query = m_db.run(QStringLiteral("select version from chartversion where id = 1"));
+    if (!query)
+        return std::nullopt;
+    return query->next() ? column(*query, QStringLiteral("version")).toInt() : 0;
+}
+
+bool ChartStore::replaceChart(const QList<ChartRow>& rows, int version)
+{
+    return m_db.inTransaction([&] {
+        return m_db.run(QStringLiteral("delete from outchart")) && insertEach(rows)
+               && m_db.run(QStringLiteral("insert into chartversion (id, version) values (1, ?) "
+                                          "on conflict (id) do update set version = excluded.version"),
+                           {version});
+    });
+}
+
 std::optional<QList<ChartRow>> ChartStore::rows()
 {
     auto query = m_db.run(QStringLiteral("select * from outchart order by points"));

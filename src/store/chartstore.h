@@ -34,6 +34,13 @@ public:
     // Every row, by score.
     std::optional<QList<ChartRow>> rows();
 
+    // The version of the chart the rows are, as chartversion keeps it: 0
+    // when the file names none, nothing when the statement failed.
+    std::optional<int> chartVersion();
+    // Removes every row, adds these and records their chart version, in one
+    // transaction.
+    [[nodiscard]] bool replaceChart(const QList<ChartRow>& rows, int version);
+
 private:
     // Inside the caller's transaction.
     bool insertEach(const QList<ChartRow>& rows);

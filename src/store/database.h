@@ -43,8 +43,9 @@ public:
     // game darts of a target counted once. 10: matches of legs and sets,
     // with each side's figures of each leg; every game kept before them a
     // match of its own. 11: scored training games, their darts practice
-    // darts linked to the game.
-    static constexpr int schemaVersion = 11;
+    // darts linked to the game. 12: the version of the checkout chart the
+    // file holds.
+    static constexpr int schemaVersion = 12;
     // PRAGMA application_id of every Tavlo! statistics database: "TAVL".
     static constexpr int applicationId = 0x5441564C;
 

@@ -99,8 +99,8 @@ private slots:
     void aBadFileIsToldAndLeftAsItWasOrIsAdopted();
     void startUpTellsAFailureFromACancel_data();
     void startUpTellsAFailureFromACancel();
-    void anUpgradedFileGetsTheSolversCheckoutChart_data();
-    void anUpgradedFileGetsTheSolversCheckoutChart();
+    void aFileWithAnOlderChartGetsTheProgramsCheckoutChart_data();
+    void aFileWithAnOlderChartGetsTheProgramsCheckoutChart();
     void aFileThatNeedsWorkIsMendedWhileEventsAreHandled_data();
     void aFileThatNeedsWorkIsMendedWhileEventsAreHandled();
     void closingTheMainWindowShutsDownOnce();
@@ -506,17 +506,20 @@ void TestStartup::startUpTellsAFailureFromACancel()
     QCOMPARE(Application::exitStatus(m_app->startOutcome()), exitStatus);
 }
 
-void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart_data()
+void TestStartup::aFileWithAnOlderChartGetsTheProgramsCheckoutChart_data()
 {
     QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("chartOfThisVersion");
     QTest::addColumn<int>("rowsAfter");
-    QTest::newRow("a file of the first version gets the solver's chart") << 1 << 180;
-    QTest::newRow("a file of this version keeps its chart") << 2 << 1;
+    QTest::newRow("a file of the first version gets the program's chart") << 1 << false << 180;
+    QTest::newRow("a file of this version with an older chart gets the program's chart") << 2 << false << 180;
+    QTest::newRow("a file of this version keeps a chart of this version") << 2 << true << 1;
 }
 
-void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
+void TestStartup::aFileWithAnOlderChartGetsTheProgramsCheckoutChart()
 {
     QFETCH(int, version);
+    QFETCH(bool, chartOfThisVersion);
     QFETCH(int, rowsAfter);
     seedPlayers({QStringLiteral("Ann")});
     {
@@ -524,6 +527,11 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
         QVERIFY(db.open(m_env->databaseFile(), nullptr));
         QSqlQuery q(db.connection());
         QVERIFY(q.exec(QStringLiteral("insert into outchart (points, singleout, doubleout) values (40, 'S1', 'S1')")));
+        if (chartOfThisVersion) {
+            QVERIFY(q.prepare(QStringLiteral("insert into chartversion (id, version) values (1, ?)")));
+            q.addBindValue(checkoutChartVersion);
+            QVERIFY(q.exec());
+        }
         if (version == 1) {
             QVERIFY(q.exec(QStringLiteral("pragma application_id = 0")));
             QVERIFY(q.exec(QStringLiteral("pragma user_version = 1")));
@@ -537,9 +545,9 @@ void TestStartup::anUpgradedFileGetsTheSolversCheckoutChart()
     QCOMPARE(q.value(0).toInt(), rowsAfter);
     QVERIFY(q.exec(QStringLiteral("select singleout, doubleout from outchart where points = 40")));
     QVERIFY(q.next());
-    if (version == 1) {
+    if (!chartOfThisVersion) {
         QCOMPARE(q.value(0).toString(), routeCode(solveCheckout(40, OutRule::Single)));
-        QCOMPARE(q.value(1).toString(), routeCode(solveCheckout(40, OutRule::Double)));
+        QCOMPARE(q.value(1).toString(), standardCheckoutCode(40));
     } else {
         QCOMPARE(q.value(0).toString(), QStringLiteral("S1"));
     }

@@ -17,6 +17,7 @@
 #include <tuple>
 
 Q_DECLARE_METATYPE(tavlo::DartScore)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -114,6 +115,13 @@ QByteArray describe(OutRule outRule, int points, const Route& route)
     return QStringLiteral("%1 %2: %3").arg(rule).arg(points).arg(routeCode(route)).toUtf8();
 }
 
+// The route the program's chart holds: the standard table's for double out,
+// the solver's for single out.
+Route chartRoute(OutRule outRule, int points)
+{
+    return outRule == OutRule::Double ? standardCheckout(points) : solveCheckout(points, outRule);
+}
+
 const Route treble20{{3, 20}};
 const Route noRecommendation{{0, 0}};
 
@@ -132,14 +140,19 @@ private slots:
     void noDoubleOutRouteOfAsManyDartsFinishesOnABetterDoubleOrNeedsFewerTrebles();
     void aSingleOutRouteThrowsTheHigherScoringDartFirst();
     void afterTheFirstDartTheRestIsTheRouteForWhatIsLeft();
+    void theStandardRoutesFinishEveryScoreOnADoubleInTheFewestDarts();
+    void aStandardRouteEndsOnTheBullOnlyWhereTheBullAloneOrNothingElseFinishes();
+    void afterTheFirstDartTheStandardRouteGoesOnWithTheRouteForWhatIsLeft();
     void wellKnownScoresGetTheRoutesPlayersAreTaught_data();
     void wellKnownScoresGetTheRoutesPlayersAreTaught();
 
     void routeCodesReadBackAsTheDartsTheyName_data();
     void routeCodesReadBackAsTheDartsTheyName();
 
-    void anEmptyChartIsFilledWithTheSolversRoutes();
-    void aChartWithRowsIsLeftAlone();
+    void anEmptyChartIsFilledWithTheProgramsChart();
+    void aChartOfThisVersionIsLeftAlone();
+    void aChartOfAnOlderVersionIsReplaced_data();
+    void aChartOfAnOlderVersionIsReplaced();
 
     void theLoadedChartHoldsEveryStoredRouteWithItsText();
     void rowsOutsideTheChartAreIgnoredAndMissingScoresHaveNoRoute();
@@ -149,6 +162,9 @@ private slots:
 private:
     void insertRow(int points, const QString& singleout, const QString& doubleout);
     QStringList storedRows();
+    QStringList programsChart();
+    int storedChartVersion();
+    void setChartVersion(int version);
     CheckoutChart loadedChart();
 
     Finishes m_finishes;
@@ -192,6 +208,27 @@ QStringList TestCheckoutChart::storedRows()
         rows << QStringLiteral("%1|%2|%3").arg(query->value(0).toInt()).arg(query->value(1).toString(),
                                                                             query->value(2).toString());
     return rows;
+}
+
+QStringList TestCheckoutChart::programsChart()
+{
+    QStringList rows;
+    for (int points = 1; points <= 180; ++points) {
+        rows << QStringLiteral("%1|%2|%3").arg(points).arg(routeCode(solveCheckout(points, OutRule::Single)),
+                                                           standardCheckoutCode(points));
+    }
+    return rows;
+}
+
+int TestCheckoutChart::storedChartVersion()
+{
+    auto query = m_db->run(QStringLiteral("select version from chartversion"));
+    return query && query->next() ? query->value(0).toInt() : 0;
+}
+
+void TestCheckoutChart::setChartVersion(int version)
+{
+    QVERIFY(m_db->run(QStringLiteral("insert into chartversion (id, version) values (1, ?)"), {version}));
 }
 
 CheckoutChart TestCheckoutChart::loadedChart()
@@ -278,6 +315,70 @@ void TestCheckoutChart::afterTheFirstDartTheRestIsTheRouteForWhatIsLeft()
     }
 }
 
+void TestCheckoutChart::theStandardRoutesFinishEveryScoreOnADoubleInTheFewestDarts()
+{
+    const int rule = int(OutRule::Double);
+    for (int points = 1; points <= 180; ++points) {
+        const Route route = standardCheckout(points);
+        const QByteArray where = describe(OutRule::Double, points, route);
+        QCOMPARE(standardCheckoutCode(points), routeCode(route));
+        // One dart where one finishes (the bull for 50), else the fewest
+        // darts that finish off the bull when three darts can, else the bull.
+        const int fewest = m_finishes.fewest[rule][points];
+        const int offTheBull = m_finishes.fewestOffTheBull[rule][points];
+        const int expected = fewest == 1 ? 1 : (offTheBull > 0 ? offTheBull : fewest);
+        QVERIFY2(route.size() == expected, where.constData());
+        // The solver finds a route for the same scores, of as many darts
+        // but where the bull alone finishes.
+        const Route solved = solveCheckout(points, OutRule::Double);
+        QVERIFY2(route.isEmpty() == solved.isEmpty(), where.constData());
+        if (points != 50)
+            QVERIFY2(route.size() == solved.size(), where.constData());
+        if (route.isEmpty())
+            continue;
+        int sum = 0;
+        for (qsizetype i = 0; i < route.size(); ++i) {
+            QVERIFY2(isBoardDart(route[i]), where.constData());
+            // The doubles are kept for the finish.
+            QVERIFY2(i + 1 == route.size() || route[i].multiplier != 2, where.constData());
+            sum += route[i].points();
+        }
+        QVERIFY2(sum == points, where.constData());
+        QVERIFY2(route.last().multiplier == 2, where.constData());
+    }
+    for (int points : {159, 162, 163, 165, 166, 168, 169})
+        QVERIFY2(standardCheckout(points).isEmpty(), QByteArray::number(points).constData());
+    for (int points : {-1, 0, 1, 171, 180, 181})
+        QCOMPARE(standardCheckout(points), Route());
+}
+
+void TestCheckoutChart::aStandardRouteEndsOnTheBullOnlyWhereTheBullAloneOrNothingElseFinishes()
+{
+    for (int points = 1; points <= 180; ++points) {
+        const Route route = standardCheckout(points);
+        if (route.isEmpty())
+            continue;
+        const bool onlyTheBullFinishes = m_finishes.fewestOffTheBull[int(OutRule::Double)][points] == 0;
+        const QByteArray where = describe(OutRule::Double, points, route);
+        QVERIFY2((route.last().number == 25) == (onlyTheBullFinishes || points == 50), where.constData());
+    }
+}
+
+void TestCheckoutChart::afterTheFirstDartTheStandardRouteGoesOnWithTheRouteForWhatIsLeft()
+{
+    for (int points = 1; points <= 170; ++points) {
+        const Route route = standardCheckout(points);
+        // What is left of a bull finish may itself have a longer finish off the bull.
+        if (route.size() < 2 || route.last().number == 25)
+            continue;
+        const QByteArray where = describe(OutRule::Double, points, route);
+        const int left = points - route.first().points();
+        // 50 left with two darts is S10 D20, the bull being kept for where nothing else finishes.
+        const Route rest = left == 50 ? Route{{1, 10}, {2, 20}} : standardCheckout(left);
+        QVERIFY2(rest == route.mid(1), where.constData());
+    }
+}
+
 void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
 {
     QTest::addColumn<OutRule>("outRule");
@@ -288,11 +389,14 @@ void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught_data()
         // The bull is the only finish.
         {170, "T20,T20,D25"}, {167, "T20,T19,D25"}, {164, "T20,T18,D25"}, {161, "T20,T17,D25"},
         {160, "T20,T20,D20"}, {158, "T20,T20,D19"}, {157, "T20,T19,D20"}, {141, "T20,T19,D12"},
-        {129, "T19,T16,D12"}, {128, "T18,T14,D16"}, {120, "T20,S20,D20"}, {110, "T20,S10,D20"},
-        {100, "T20,D20"},     {97, "T19,D20"},      {92, "T20,D16"},      {81, "T19,D12"},
-        {80, "T16,D16"},      {72, "T16,D12"},      {62, "T10,D16"},      {60, "S20,D20"},
-        {50, "S10,D20"},      {41, "S1,D20"},       {40, "D20"},          {39, "S7,D16"},
-        {32, "D16"},          {17, "S1,D8"},        {3, "S1,D1"},         {2, "D1"},
+        {129, "T19,T16,D12"}, {128, "T18,T14,D16"}, {121, "T17,T10,D20"}, {120, "T20,S20,D20"},
+        {110, "T20,S10,D20"}, {101, "T20,S9,D16"},  {100, "T20,D20"},     {99, "T19,S10,D16"},
+        {98, "T20,D19"},      {97, "T19,D20"},      {92, "T20,D16"},      {81, "T19,D12"},
+        {80, "T20,D10"},      {72, "T16,D12"},      {70, "T10,D20"},      {64, "T16,D8"},
+        {62, "T10,D16"},      {61, "T15,D8"},       {60, "S20,D20"},      {50, "D25"},
+        {41, "S9,D16"},       {40, "D20"},          {39, "S7,D16"},       {36, "D18"},
+        {33, "S1,D16"},       {32, "D16"},          {31, "S15,D8"},       {17, "S1,D8"},
+        {3, "S1,D1"},         {2, "D1"},
         // No finish in three darts or fewer.
         {169, ""},            {168, ""},            {166, ""},            {165, ""},
         {163, ""},            {162, ""},            {159, ""},            {1, ""},
@@ -320,7 +424,7 @@ void TestCheckoutChart::wellKnownScoresGetTheRoutesPlayersAreTaught()
     QFETCH(OutRule, outRule);
     QFETCH(int, points);
     QFETCH(QString, route);
-    QCOMPARE(routeCode(solveCheckout(points, outRule)), route);
+    QCOMPARE(routeCode(chartRoute(outRule, points)), route);
 }
 
 void TestCheckoutChart::routeCodesReadBackAsTheDartsTheyName_data()
@@ -345,25 +449,52 @@ void TestCheckoutChart::routeCodesReadBackAsTheDartsTheyName()
     QCOMPARE(routeCode(darts) == code, writtenBackTheSame);
 }
 
-void TestCheckoutChart::anEmptyChartIsFilledWithTheSolversRoutes()
+void TestCheckoutChart::anEmptyChartIsFilledWithTheProgramsChart()
 {
-    QStringList expected;
-    for (int points = 1; points <= 180; ++points) {
-        expected << QStringLiteral("%1|%2|%3").arg(points).arg(routeCode(solveCheckout(points, OutRule::Single)),
-                                                               routeCode(solveCheckout(points, OutRule::Double)));
-    }
     QVERIFY(ensureCheckoutChart(*m_db));
     const QStringList rows = storedRows();
-    QCOMPARE(rows, expected);
+    QCOMPARE(rows, programsChart());
     QCOMPARE(rows.at(170 - 1), QStringLiteral("170|T20,T20,D25|T20,T20,D25"));
+    QCOMPARE(rows.at(99 - 1).section(QLatin1Char('|'), 2), QStringLiteral("T19,S10,D16"));
     QCOMPARE(rows.at(169 - 1), QStringLiteral("169||"));
+    QCOMPARE(storedChartVersion(), checkoutChartVersion);
 }
 
-void TestCheckoutChart::aChartWithRowsIsLeftAlone()
+void TestCheckoutChart::aChartOfThisVersionIsLeftAlone()
 {
     insertRow(40, QStringLiteral("S20,S20"), QStringLiteral("D10,D10"));
+    setChartVersion(checkoutChartVersion);
     QVERIFY(ensureCheckoutChart(*m_db));
     QCOMPARE(storedRows(), QStringList{QStringLiteral("40|S20,S20|D10,D10")});
+    QCOMPARE(storedChartVersion(), checkoutChartVersion);
+}
+
+void TestCheckoutChart::aChartOfAnOlderVersionIsReplaced_data()
+{
+    QTest::addColumn<std::optional<int>>("version");
+    QTest::newRow("a file that names no chart") << std::optional<int>();
+    QTest::newRow("a file whose chart is older") << std::optional<int>(checkoutChartVersion - 1);
+}
+
+void TestCheckoutChart::aChartOfAnOlderVersionIsReplaced()
+{
+    QFETCH(std::optional<int>, version);
+    // As the solver's chart of earlier versions had them.
+    insertRow(41, QStringLiteral("T7,D10"), QStringLiteral("S1,D20"));
+    insertRow(64, QStringLiteral("T20,S4"), QStringLiteral("T8,D20"));
+    if (version)
+        setChartVersion(*version);
+    QVERIFY(ensureCheckoutChart(*m_db));
+    const QStringList rows = storedRows();
+    QCOMPARE(rows, programsChart());
+    QCOMPARE(rows.at(41 - 1).section(QLatin1Char('|'), 2), QStringLiteral("S9,D16"));
+    QCOMPARE(rows.at(64 - 1).section(QLatin1Char('|'), 2), QStringLiteral("T16,D8"));
+    QCOMPARE(storedChartVersion(), checkoutChartVersion);
+
+    // Replacing it again, as an upgrade does, writes the same chart.
+    QVERIFY(replaceCheckoutChart(*m_db));
+    QCOMPARE(storedRows(), rows);
+    QCOMPARE(storedChartVersion(), checkoutChartVersion);
 }
 
 void TestCheckoutChart::theLoadedChartHoldsEveryStoredRouteWithItsText()
@@ -373,7 +504,7 @@ void TestCheckoutChart::theLoadedChartHoldsEveryStoredRouteWithItsText()
     QVERIFY(chart.load(*m_db));
     for (OutRule rule : {OutRule::Single, OutRule::Double}) {
         for (int points = 1; points <= 180; ++points) {
-            const Route route = solveCheckout(points, rule);
+            const Route route = chartRoute(rule, points);
             QCOMPARE(chart.route(rule, points), route);
             QCOMPARE(chart.text(rule, points), routeCode(route).replace(QLatin1Char(','), QStringLiteral(", ")));
         }
