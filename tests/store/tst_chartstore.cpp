@@ -35,6 +35,8 @@ private slots:
     void insertedRowsAreStoredAllOrNone();
     void replacingRemovesEveryOldRow();
     void aFailedReplacementLeavesTheOldRows();
+    void aReplacedChartRecordsItsVersion();
+    void aFailedChartReplacementLeavesTheRowsAndTheVersion();
 
 private:
     void insertRow(int points, const QString& singleout, const QString& doubleout);
@@ -151,6 +153,32 @@ void TestChartStore::aFailedReplacementLeavesTheOldRows()
                                    {41, QStringLiteral("S1,D20"), QStringLiteral("S1,D20")}}));
     m_expectedFailures = 1;
     QCOMPARE(storedRows(), QStringList{QStringLiteral("40|S20,S20|D10,D10")});
+}
+
+void TestChartStore::aReplacedChartRecordsItsVersion()
+{
+    // A file that names no chart.
+    QCOMPARE(m_store->chartVersion(), std::optional<int>(0));
+    insertRow(40, QStringLiteral("S20,S20"), QStringLiteral("D10,D10"));
+    QVERIFY(m_store->replaceChart({{41, QStringLiteral("S1,D20"), QStringLiteral("S9,D16")}}, 3));
+    QCOMPARE(m_store->chartVersion(), std::optional<int>(3));
+    QVERIFY(m_store->replaceChart({{40, QStringLiteral("D20"), QStringLiteral("D20")}}, 4));
+    QCOMPARE(m_store->chartVersion(), std::optional<int>(4));
+    QCOMPARE(storedRows(), QStringList{QStringLiteral("40|D20|D20")});
+    QSqlQuery versions = runFixture(*m_db, QStringLiteral("select count(*) from chartversion"));
+    QVERIFY(versions.next());
+    QCOMPARE(versions.value(0).toInt(), 1);
+}
+
+void TestChartStore::aFailedChartReplacementLeavesTheRowsAndTheVersion()
+{
+    QVERIFY(m_store->replaceChart({{40, QStringLiteral("S20,S20"), QStringLiteral("D20")}}, 2));
+    QVERIFY(!m_store->replaceChart({{41, QStringLiteral("S1,D20"), QStringLiteral("S9,D16")},
+                                    {41, QStringLiteral("S1,D20"), QStringLiteral("S9,D16")}},
+                                   3));
+    m_expectedFailures = 1;
+    QCOMPARE(storedRows(), QStringList{QStringLiteral("40|S20,S20|D20")});
+    QCOMPARE(m_store->chartVersion(), std::optional<int>(2));
 }
 
 QTEST_GUILESS_MAIN(TestChartStore)
