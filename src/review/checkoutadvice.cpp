@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -121,18 +122,51 @@ CheckoutAdvice solveCheckoutAdvice(std::vector<AimOutcomes> aims, const Checkout
         }
         return v;
     };
+    // The outcome lists once more as one row of chances per aim over every
+    // score any aim can make, so that the expected turns of every aim at a
+    // state are one pass over contiguous rows.
+    std::vector<DartScore> kinds;
+    for (const AimOutcomes& a : aims)
+        for (const Outcome& o : a.outcomes)
+            if (std::find(kinds.begin(), kinds.end(), o.score) == kinds.end())
+                kinds.push_back(o.score);
+    const std::size_t kindCount = kinds.size();
+    std::vector<double> chances(aims.size() * kindCount, 0.0);
+    for (std::size_t i = 0; i < aims.size(); ++i)
+        for (const Outcome& o : aims[i].outcomes)
+            chances[i * kindCount + std::size_t(std::find(kinds.begin(), kinds.end(), o.score) - kinds.begin())]
+                += o.probability;
+    std::vector<double> kindValue(kindCount);
+    std::vector<double> aimTurns(aims.size());
+
     // The aim with the fewest expected turns at x; of aims equal in turns,
     // the one with the fewest darts at y.
     auto bestAim = [&](int s, int unthrown, double x, double y, auto&& next, Value& best) {
-        int bestIndex = 0;
+        for (std::size_t k = 0; k < kindCount; ++k) {
+            const int left = s - kinds[k].points();
+            if (left == 0 && kinds[k].multiplier == 2)
+                kindValue[k] = 0.0;
+            else if (left < 2)
+                kindValue[k] = x;
+            else
+                kindValue[k] = next(left).turns.at(x);
+        }
         double bestTurns = std::numeric_limits<double>::infinity();
-        double bestDarts = bestTurns;
         for (int aim = 0; aim < aimCount; ++aim) {
-            const Value v = dartValue(aim, s, unthrown, next);
-            const double vt = v.turns.at(x);
-            if (vt < bestTurns - sameTurns
-                || (vt <= bestTurns + sameTurns && v.darts.at(y) < bestDarts - sameTurns)) {
-                bestTurns = std::min(vt, bestTurns);
+            const double* row = chances.data() + std::size_t(aim) * kindCount;
+            double v = 0.0;
+            for (std::size_t k = 0; k < kindCount; ++k)
+                v += row[k] * kindValue[k];
+            aimTurns[std::size_t(aim)] = v;
+            bestTurns = std::min(bestTurns, v);
+        }
+        int bestIndex = -1;
+        double bestDarts = std::numeric_limits<double>::infinity();
+        for (int aim = 0; aim < aimCount; ++aim) {
+            if (aimTurns[std::size_t(aim)] > bestTurns + sameTurns)
+                continue;
+            Value v = dartValue(aim, s, unthrown, next);
+            if (bestIndex < 0 || v.darts.at(y) < bestDarts - sameTurns) {
                 bestDarts = v.darts.at(y);
                 bestIndex = aim;
                 best = v;
