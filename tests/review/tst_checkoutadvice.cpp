@@ -233,6 +233,32 @@ private slots:
         }
     }
 
+    void farFromAFinishTheAdviceScoresAsTheBestPointOfTheBoard()
+    {
+        const Scatter scatter = roundScatter(15.0, 0.02);
+        const CheckoutAdvice advice = checkoutAdvice(scatter);
+        const double best = expectedScoreMap(scatter).bestScore;
+        for (int s : {400, 450, 501}) {
+            const ScoreAdvice& a = advice.at(s);
+            double perDart = 0.0;
+            for (const Outcome& o : advice.aims()[std::size_t(a.aimIndex)].outcomes)
+                perDart += o.probability * o.score.points();
+            // The same aim by the Coach's own reckoning, its own raster: a
+            // hundred points take as many turns by either, to 0.02 turns.
+            const double coach = expectedScoreAt(scatter, a.aimPoint);
+            QVERIFY2(std::abs(100.0 / (3.0 * perDart) - 100.0 / (3.0 * coach)) < 0.02,
+                     qPrintable(QStringLiteral("%1: %2 against %3").arg(s).arg(perDart).arg(coach)));
+            // A hundred points at the advice's rate take as many turns as at
+            // the board's best point, to 0.02 turns.
+            const double turnsApart = 100.0 / (3.0 * perDart) - 100.0 / (3.0 * best);
+            QVERIFY2(std::abs(turnsApart) < 0.02, qPrintable(QStringLiteral("%1: %2 against %3").arg(s).arg(perDart).arg(best)));
+        }
+        // Expected turns then grow with the score at the best point's rate.
+        const double slope = advice.at(501).expectedTurns - advice.at(401).expectedTurns;
+        QVERIFY2(std::abs(slope - 100.0 / (3.0 * best)) < 0.02,
+                 qPrintable(QStringLiteral("%1 turns against %2").arg(slope).arg(100.0 / (3.0 * best))));
+    }
+
     void aRoundSpreadOfTwentyPixelsStartsOnTheTopTrebles()
     {
         const CheckoutAdvice advice = checkoutAdvice(roundScatter(20.0, 0.02));
