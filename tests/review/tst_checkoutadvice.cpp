@@ -259,6 +259,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 turns against %2").arg(slope).arg(100.0 / (3.0 * best))));
     }
 
+    void theChartsFirstDartIsAdvisedWhereItCostsNextToNothing()
+    {
+        CheckoutAdviceOptions chart;
+        chart.preferredFirstDart = [](int score) -> std::optional<DartScore> {
+            const Route route = solveCheckout(score, OutRule::Double);
+            return route.isEmpty() ? std::nullopt : std::optional<DartScore>(route.first());
+        };
+        chart.chartRoute = [](int score) { return solveCheckout(score, OutRule::Double); };
+        const std::vector<AimOutcomes> lists = aimOutcomes(roundScatter(15.0, 0.02));
+        const CheckoutAdvice plain = solveCheckoutAdvice(lists);
+        const CheckoutAdvice keeping = solveCheckoutAdvice(lists, chart);
+        int kept = 0;
+        for (int s = 2; s <= 170; ++s) {
+            const ScoreAdvice& a = keeping.at(s);
+            QVERIFY(a.aimTurns <= a.expectedTurns + chart.preferenceMargin + 1e-12);
+            QVERIFY(a.chartFinishChance >= 0.0 && a.chartFinishChance <= 1.0 + 1e-12);
+            const std::optional<DartScore> first = chart.preferredFirstDart(s);
+            if (first && a.firstAim == *first && plain.at(s).firstAim != *first)
+                ++kept;
+        }
+        QVERIFY(kept > 0);
+        QCOMPARE(keeping.at(32).firstAim, (DartScore{2, 16}));
+    }
+
     void aRoundSpreadOfTwentyPixelsStartsOnTheTopTrebles()
     {
         const CheckoutAdvice advice = checkoutAdvice(roundScatter(20.0, 0.02));
