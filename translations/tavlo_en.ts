@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>CheckoutAdvice</name>
+    <message>
+        <location filename="../src/review/checkoutadvice.cpp" line="68"/>
+        <source>From %1: %2 turns on average (%3 darts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Coach</name>
     <message>
         <location filename="../src/review/coach.cpp" line="448"/>
@@ -792,37 +800,37 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="110"/>
+        <location filename="../src/progress/progressreading.cpp" line="31"/>
         <source>%1, variant %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="113"/>
+        <location filename="../src/progress/progressreading.cpp" line="34"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="151"/>
+        <location filename="../src/progress/progressreading.cpp" line="72"/>
         <source>Not enough training games to draw this chart yet: it needs at least two finished games of %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="155"/>
+        <location filename="../src/progress/progressreading.cpp" line="76"/>
         <source>Not enough training games to draw this chart yet: it needs at least two finished games of one training game. Choose one under Training game in Practice mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="171"/>
+        <location filename="../src/progress/progressreading.cpp" line="92"/>
         <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="175"/>
+        <location filename="../src/progress/progressreading.cpp" line="96"/>
         <source>1 practice dart without a date is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="177"/>
+        <location filename="../src/progress/progressreading.cpp" line="98"/>
         <source>%n practice darts without a date are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -830,7 +838,7 @@ Up</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/progresswindow.cpp" line="214"/>
+        <location filename="../src/progress/progressreading.cpp" line="135"/>
         <source>%n cricket games recorded before marks were kept are left out of this chart.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -838,12 +846,12 @@ Up</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="218"/>
+        <location filename="../src/progress/progressreading.cpp" line="139"/>
         <source>Not enough &apos;01 legs to draw this chart yet: it needs 301 or 501 legs in at least two weeks. Games kept before matches were leave their first nine and checkouts unknown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="197"/>
+        <location filename="../src/progress/progressreading.cpp" line="118"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,17 +881,17 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="202"/>
+        <location filename="../src/progress/progressreading.cpp" line="123"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="207"/>
+        <location filename="../src/progress/progressreading.cpp" line="128"/>
         <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="212"/>
+        <location filename="../src/progress/progressreading.cpp" line="133"/>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2765,178 +2773,178 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="231"/>
+        <location filename="../src/progress/progresswindow.cpp" line="100"/>
         <source>Progress of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="283"/>
+        <location filename="../src/progress/progresswindow.cpp" line="152"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="287"/>
+        <location filename="../src/progress/progresswindow.cpp" line="156"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="305"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="305"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="310"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="310"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="311"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="311"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="312"/>
+        <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="312"/>
+        <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="313"/>
+        <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="313"/>
+        <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="314"/>
+        <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="314"/>
+        <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="240"/>
+        <location filename="../src/progress/progresswindow.cpp" line="109"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="261"/>
+        <location filename="../src/progress/progresswindow.cpp" line="130"/>
         <source>Training game:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="265"/>
+        <location filename="../src/progress/progresswindow.cpp" line="134"/>
         <source>Training game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="315"/>
+        <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>&apos;01 First Nine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="315"/>
+        <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>First-nine average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="316"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>&apos;01 Checkouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="316"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Checkouts (% of darts at a double)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="321"/>
+        <location filename="../src/progress/progresswindow.cpp" line="190"/>
         <source>Training</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="374"/>
+        <location filename="../src/progress/progresswindow.cpp" line="243"/>
         <source>Matches and games, newest first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="393"/>
+        <location filename="../src/progress/progresswindow.cpp" line="262"/>
         <source>Cricket, First to 7 sets of 11 legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="394"/>
+        <location filename="../src/progress/progresswindow.cpp" line="263"/>
         <source>Abandoned, Legs 10-10</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="406"/>
+        <location filename="../src/progress/progresswindow.cpp" line="275"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="419"/>
+        <location filename="../src/progress/progresswindow.cpp" line="288"/>
         <source>Matches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="431"/>
+        <location filename="../src/progress/progresswindow.cpp" line="300"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="466"/>
-        <location filename="../src/progress/progresswindow.cpp" line="512"/>
+        <location filename="../src/progress/progresswindow.cpp" line="335"/>
+        <location filename="../src/progress/progresswindow.cpp" line="381"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="587"/>
+        <location filename="../src/progress/progresswindow.cpp" line="456"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="587"/>
+        <location filename="../src/progress/progresswindow.cpp" line="456"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="593"/>
+        <location filename="../src/progress/progresswindow.cpp" line="462"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="607"/>
+        <location filename="../src/progress/progresswindow.cpp" line="476"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="607"/>
+        <location filename="../src/progress/progresswindow.cpp" line="476"/>
         <source>Week</source>
         <translation type="unfinished"></translation>
     </message>
