@@ -87,21 +87,6 @@ QString bestText(TrainingKind kind, std::optional<int> best)
     return QCoreApplication::translate("TrainingFlow", "Best: %1").arg(scoreText(kind, *best));
 }
 
-StoredTrainingKind storedKind(TrainingChoice choice)
-{
-    switch (choice.kind) {
-    case TrainingKind::AroundTheClock:
-        return {1, choice.variant};
-    case TrainingKind::Bobs27:
-        return {2, choice.variant};
-    case TrainingKind::Checkout:
-        return {3, choice.variant};
-    case TrainingKind::Doubles:
-        return {4, choice.variant};
-    }
-    return {1, choice.variant};
-}
-
 TrainingFlow::TrainingFlow(SharedState& state, MarkerSets& markers, Database& db, GameMaker makeGame,
                            TrainingView& view)
     : m_state(state)
@@ -144,7 +129,7 @@ void TrainingFlow::choose(std::optional<TrainingChoice> choice)
         return;
     }
     const std::optional<std::optional<int>> best
-        = m_store.personalBest(m_state.currentPlayerId, storedKind(*choice), lowerIsBetter(choice->kind));
+        = m_store.personalBest(m_state.currentPlayerId, storedTrainingKind(*choice), lowerIsBetter(choice->kind));
     m_view.setTrainingBest(best ? bestText(choice->kind, *best) : QString());
     m_view.setTrainingStatus(QString());
     m_view.setTrainingRoute(QString());
@@ -227,7 +212,7 @@ void TrainingFlow::startGame()
     std::unique_ptr<TrainingGame> game = m_makeGame(*m_choice);
     if (!game)
         return;
-    const StoredTrainingKind kind = storedKind(*m_choice);
+    const StoredTrainingKind kind = storedTrainingKind(*m_choice);
     const std::optional<std::optional<int>> best
         = m_store.personalBest(m_state.currentPlayerId, kind, lowerIsBetter(m_choice->kind));
     // A game whose row cannot be stored does not start (the database has

@@ -47,8 +47,6 @@ public:
 // The text "Best: 23 darts" or "Best: 87" of a kind's best score;
 // "Best: none yet" before a game of it is finished.
 QString bestText(TrainingKind kind, std::optional<int> best);
-// The kind and variant as the file keeps them.
-StoredTrainingKind storedKind(TrainingChoice choice);
 
 // A scored training game played in Practice mode: the game is chosen,
 // started with "Go", each set's darts are marked at the targets the game
