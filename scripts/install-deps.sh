@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev
     qt6-charts-dev libqt6opengl6-dev
-    qt6-tools-dev qt6-l10n-tools
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
     libbenchmark-dev

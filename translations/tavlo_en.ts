@@ -745,7 +745,7 @@ Up</source>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="277"/>
-        <location filename="../src/practice/trainingflow.cpp" line="293"/>
+        <location filename="../src/practice/trainingflow.cpp" line="278"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -767,7 +767,7 @@ Up</source>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="314"/>
-        <location filename="../src/practice/trainingflow.cpp" line="424"/>
+        <location filename="../src/practice/trainingflow.cpp" line="409"/>
         <source>Darts Confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,43 +1004,43 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="151"/>
-        <location filename="../src/practice/trainingflow.cpp" line="170"/>
+        <location filename="../src/practice/trainingflow.cpp" line="136"/>
+        <location filename="../src/practice/trainingflow.cpp" line="155"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="159"/>
+        <location filename="../src/practice/trainingflow.cpp" line="144"/>
         <source>Game quit: darts kept, no score.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="375"/>
+        <location filename="../src/practice/trainingflow.cpp" line="360"/>
         <source>Shoot for %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="436"/>
+        <location filename="../src/practice/trainingflow.cpp" line="421"/>
         <source>The score is not stored yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="444"/>
+        <location filename="../src/practice/trainingflow.cpp" line="429"/>
         <source>Game over: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="445"/>
+        <location filename="../src/practice/trainingflow.cpp" line="430"/>
         <source>A new personal best!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="445"/>
+        <location filename="../src/practice/trainingflow.cpp" line="430"/>
         <source>The best stays %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/trainingflow.cpp" line="447"/>
+        <location filename="../src/practice/trainingflow.cpp" line="432"/>
         <source>Click &quot;Go&quot; to play again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1770,133 +1770,133 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="304"/>
+        <location filename="../src/app/mainmenus.cpp" line="22"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="307"/>
+        <location filename="../src/app/mainmenus.cpp" line="25"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="309"/>
+        <location filename="../src/app/mainmenus.cpp" line="27"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="314"/>
+        <location filename="../src/app/mainmenus.cpp" line="32"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="317"/>
+        <location filename="../src/app/mainmenus.cpp" line="35"/>
         <source>&amp;Undo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="321"/>
+        <location filename="../src/app/mainmenus.cpp" line="39"/>
         <source>&amp;Redo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="331"/>
+        <location filename="../src/app/mainmenus.cpp" line="49"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="333"/>
+        <location filename="../src/app/mainmenus.cpp" line="51"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="334"/>
+        <location filename="../src/app/mainmenus.cpp" line="52"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="335"/>
+        <location filename="../src/app/mainmenus.cpp" line="53"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="348"/>
+        <location filename="../src/app/mainmenus.cpp" line="66"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="349"/>
+        <location filename="../src/app/mainmenus.cpp" line="67"/>
         <source>Match &amp;Summary...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="354"/>
+        <location filename="../src/app/mainmenus.cpp" line="72"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="357"/>
+        <location filename="../src/app/mainmenus.cpp" line="75"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="358"/>
+        <location filename="../src/app/mainmenus.cpp" line="76"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="361"/>
+        <location filename="../src/app/mainmenus.cpp" line="79"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="363"/>
+        <location filename="../src/app/mainmenus.cpp" line="81"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="368"/>
+        <location filename="../src/app/mainmenus.cpp" line="86"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="373"/>
+        <location filename="../src/app/mainmenus.cpp" line="91"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="376"/>
+        <location filename="../src/app/mainmenus.cpp" line="94"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="378"/>
+        <location filename="../src/app/mainmenus.cpp" line="96"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="403"/>
+        <location filename="../src/app/mainwindow.cpp" line="317"/>
         <source>Take back the last turn confirmed at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="407"/>
+        <location filename="../src/app/mainwindow.cpp" line="321"/>
         <source>Confirm again the turns just taken back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="477"/>
+        <location filename="../src/app/mainwindow.cpp" line="391"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="478"/>
+        <location filename="../src/app/mainwindow.cpp" line="392"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="498"/>
+        <location filename="../src/app/mainwindow.cpp" line="412"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
