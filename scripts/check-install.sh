@@ -32,6 +32,8 @@ expected_files=(
     share/doc/tavlo/copyright
     share/doc/tavlo/changelog.gz
     share/tavlo/help/tavlo.html
+    share/tavlo/translations/tavlo_de.qm
+    share/tavlo/translations/tavlo_en.qm
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
@@ -41,11 +43,12 @@ for sound in applause100 applause140 applause60 applausewin awwww boing2 fanfare
     expected_files+=("share/tavlo/resources/$sound.wav")
 done
 
-# The installed program at prefix $1 finds its help and sounds under $1.
+# The installed program at prefix $1 finds its help, sounds and translations
+# under $1.
 check_paths() {
     local found
     found=$(headless "$1/bin/tavlo" --print-resource-paths)
-    [[ $found == "help: $1/share/tavlo/help/tavlo.html"$'\n'"sounds: $1/share/tavlo/resources" ]] ||
+    [[ $found == "help: $1/share/tavlo/help/tavlo.html"$'\n'"sounds: $1/share/tavlo/resources"$'\n'"translations: $1/share/tavlo/translations" ]] ||
         fail "the program in $1 finds its files elsewhere:"$'\n'"$found"
 }
 
@@ -71,7 +74,7 @@ if headless "$prefix/bin/tavlo" --no-such-option 2>"$work/refused"; then
 fi
 grep -q "no-such-option" "$work/refused" || fail "tavlo does not name the unknown option"
 
-step "the installed tavlo finds its help page and sounds, also once moved"
+step "the installed tavlo finds its help page, sounds and translations, also once moved"
 check_paths "$prefix"
 mv "$prefix" "$work/moved"
 check_paths "$work/moved"

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/accessibility.h"
+#include "app/language.h"
 #include "base/look.h"
 #include "app/mainwindow.h"
 #include "app/modeswitch.h"
@@ -18,10 +19,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -58,14 +57,9 @@ void Application::prepare(QApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavlo!"));
     QCoreApplication::setApplicationVersion(QLatin1String(versionString));
-    // A translation for the system's language, when one lies in "translations"
-    // beside the program; without one the texts stay as written.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("tavlo"), QStringLiteral("_"),
-                         QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // The texts in the language chosen in Options > Language, the system's
+    // unless the user chose another, before any window takes its texts.
+    language::installChosen(app);
     // Fusion draws the same on every desktop, so the colours of the style
     // sheet always sit on the same shapes.
     QApplication::setStyle(QStringLiteral("Fusion"));

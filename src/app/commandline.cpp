@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
 #include "base/datafolders.h"
 #include "base/version.h"
 #include "sound/sounds.h"
@@ -73,7 +74,10 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (parser.isSet(resourcePaths)) {
         const QString folder = QCoreApplication::applicationDirPath();
         return {CommandLine::Action::Print,
-                QStringLiteral("help: %1\nsounds: %2\n").arg(findHelpFile(folder), findSoundFolder(folder, Sounds::fileNames())), 0};
+                QStringLiteral("help: %1\nsounds: %2\ntranslations: %3\n")
+                    .arg(findHelpFile(folder), findSoundFolder(folder, Sounds::fileNames()),
+                         language::findTranslationFolder(folder)),
+                0};
     }
     return {};
 }

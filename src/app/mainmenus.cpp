@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/languagemenu.h"
 #include "app/networkplay.h"
 #include "base/sharedstate.h"
 #include "match/matchflow.h"
@@ -81,6 +82,7 @@ void MainWindow::buildMenus()
         = action(options, tr("Use C&entimeters"), QStringLiteral("useCentimetersAction"), &MainWindow::useCentimeters);
     m_useInchesAction->setCheckable(true);
     m_useCentimetersAction->setCheckable(true);
+    addLanguageMenu(options, this);
     options->addSeparator();
     m_resetStatsAction
         = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);

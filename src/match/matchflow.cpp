@@ -334,6 +334,15 @@ void MatchFlow::startGame()
     beginGame(options);
 }
 
+QString MatchFlow::storedOpponentName() const
+{
+    // The file names the computer in English whatever language the window
+    // speaks, so the records of one opponent stay together.
+    if (m_match.options.opponent == OpponentKind::Computer)
+        return QStringLiteral("Computer");
+    return m_view.sideName(Side::Opponent);
+}
+
 void MatchFlow::beginGame(const GameOptions& options)
 {
     connect(m_opponent, &Opponent::dartThrown, this, &MatchFlow::computerDartThrown, Qt::UniqueConnection);
@@ -341,7 +350,7 @@ void MatchFlow::beginGame(const GameOptions& options)
 
     m_view.hideOptions();
     const std::optional<int> matchId = m_matchStore.insertMatch(m_state.currentPlayerId, options.game, options.skill,
-                                                                m_view.sideName(Side::Opponent), options.format);
+                                                                storedOpponentName(), options.format);
     if (!matchId) {
         resetGame(); // the database has said why; no match without its record
         return;
@@ -359,7 +368,7 @@ void MatchFlow::beginLeg()
     m_markedTurns = 0;
     m_legCounted = false;
     clearTurnLog();
-    if (!m_recorder.begin(m_state.currentPlayerId, options, m_view.sideName(Side::Opponent))) {
+    if (!m_recorder.begin(m_state.currentPlayerId, options, storedOpponentName())) {
         resetGame(); // the database has said why; no leg without its record
         return;
     }

@@ -228,6 +228,8 @@ private:
     void startGame();
     bool chooseHumanOpponent(const GameOptions& options);
     void beginGame(const GameOptions& options);
+    // The opponent's name as the statistics file keeps it.
+    QString storedOpponentName() const;
     // A leg of the match begins with its own game row; the cork throw
     // decides who throws first in the first leg only.
     void beginLeg();

@@ -2,6 +2,7 @@
 // options pass through to Qt, anything else is refused.
 
 #include "app/commandline.h"
+#include "app/language.h"
 
 #include <QTest>
 
@@ -13,7 +14,7 @@ class TestCommandLine : public QObject {
 private slots:
     void theCommandLineDecidesWhatHappens_data();
     void theCommandLineDecidesWhatHappens();
-    void theHiddenOptionPrintsWhereHelpAndSoundsWereFound();
+    void theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound();
 };
 
 void TestCommandLine::theCommandLineDecidesWhatHappens_data()
@@ -56,12 +57,15 @@ void TestCommandLine::theCommandLineDecidesWhatHappens()
         QVERIFY2(!line.text.contains(QLatin1String(qtOption)), qPrintable(line.text));
 }
 
-void TestCommandLine::theHiddenOptionPrintsWhereHelpAndSoundsWereFound()
+void TestCommandLine::theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound()
 {
     // Nothing is installed beside the test program: the built-in copies.
     const CommandLine line = readCommandLine({"tavlo", "--print-resource-paths"});
     QCOMPARE(line.action, CommandLine::Action::Print);
-    QCOMPARE(line.text, QStringLiteral("help: :/help/tavlo.html\nsounds: :/resources\n"));
+    // No translation either: the first folder searched, the installation's.
+    QCOMPARE(line.text, QStringLiteral("help: :/help/tavlo.html\nsounds: :/resources\ntranslations: %1\n")
+                            .arg(language::translationFolders(QCoreApplication::applicationDirPath()).first()));
+    QVERIFY(line.text.endsWith(QLatin1String("/share/tavlo/translations\n")));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -203,7 +203,7 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     QCOMPARE(captionsOf(popups[2]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...",
                                                 "Match Summary..."}));
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
-                                                "Use Centimeters", "Reset Stats", "Close Net Connection",
+                                                "Use Centimeters", "Language", "Reset Stats", "Close Net Connection",
                                                 "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[4]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
     QCOMPARE(m_w.main->menus().undoTurn->shortcut(), QKeySequence(QKeySequence::Undo));

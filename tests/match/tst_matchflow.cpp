@@ -9,8 +9,10 @@
 #include "match/matchflow.h"
 #include "match/remoteopponent.h"
 #include "sound/sounds.h"
+#include "store/matchstore.h"
 #include "store/playerstore.h"
 #include "support/fakeprompter.h"
+#include "support/markingtranslator.h"
 #include "support/silentsound.h"
 #include "support/testdatabase.h"
 #include "support/testenv.h"
@@ -156,6 +158,7 @@ private slots:
     void cleanup();
 
     void aComputerGameMovesFromTheCorkThrowToTheFirstTurn();
+    void theComputerIsStoredByItsOwnNameInEveryLanguage();
     void theOkOfATurnWaitsForItsFirstDart();
     void aTurnIsPassedToTheOtherSideOnceConfirmed();
     void aTurnWhoseDartsCannotBeStoredStaysToBeConfirmedAgain();
@@ -315,6 +318,20 @@ void TestMatchFlow::aComputerGameMovesFromTheCorkThrowToTheFirstTurn()
     QCOMPARE(phase(), MatchPhase::Marking);
     QCOMPARE(m_match.side, Side::Player);
     QCOMPARE(m_remote.told, QStringList{QStringLiteral("disengage")});
+}
+
+void TestMatchFlow::theComputerIsStoredByItsOwnNameInEveryLanguage()
+{
+    // The window names the computer in its language; the file keeps it as
+    // "Computer", so every game against it stays one opponent's.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    start(OpponentKind::Computer);
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(m_view.opponentName, QStringLiteral("[Computer]"));
+    const std::optional<StoredMatch> match = MatchStore(*m_db).readMatch(m_flow->matchId());
+    QVERIFY(match);
+    QCOMPARE(match->entry.opponent, QStringLiteral("Computer"));
 }
 
 void TestMatchFlow::theOkOfATurnWaitsForItsFirstDart()
