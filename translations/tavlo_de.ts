@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/review/checkoutadvice.cpp" line="68"/>
         <source>From %1: %2 turns on average (%3 darts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab %1: im Schnitt %2 Aufnahmen (%3 Darts)</translation>
     </message>
 </context>
 <context>
@@ -14,75 +14,75 @@
     <message>
         <location filename="../src/review/coach.cpp" line="448"/>
         <source>%1 high</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oberhalb</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="449"/>
         <source>%1 low</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unterhalb</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="452"/>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 links</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="453"/>
         <source>%1 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechts</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="456"/>
         <source>On the aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau auf dem Ziel</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="458"/>
         <source>%1 and %2 of the aim</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 des Ziels</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="459"/>
         <source>%1 of the aim</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des Ziels</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="465"/>
         <source>Too few darts for a drift: %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Darts für eine Abweichung: %1 von %2.</translation>
     </message>
     <message>
         <location filename="../src/review/coach.cpp" line="468"/>
         <source>From %1 darts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 Darts.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/commandline.cpp" line="27"/>
+        <location filename="../src/app/commandline.cpp" line="28"/>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „%1 --help“ erhalten Sie die Optionen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="40"/>
+        <location filename="../src/app/commandline.cpp" line="41"/>
         <source>Tavlo! is a darts trainer: throw real darts, mark where they landed on the board, and let Tavlo! score them and keep every dart&apos;s record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo! ist ein Dart-Trainer: Werfen Sie echte Darts, markieren Sie auf der Scheibe, wo sie gelandet sind, und lassen Sie Tavlo! sie zählen und jeden Dart aufzeichnen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="43"/>
+        <location filename="../src/app/commandline.cpp" line="44"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und endet.</translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="45"/>
+        <location filename="../src/app/commandline.cpp" line="46"/>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version und endet.</translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="68"/>
+        <location filename="../src/app/commandline.cpp" line="69"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -95,7 +95,12 @@ Your dart: %2
 
 You go first.
 (Click &quot;Ok&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Mein Dart: %1
+Ihr Dart: %2
+
+Sie beginnen.
+(Klicken Sie auf „OK“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="37"/>
@@ -105,7 +110,12 @@ Your dart: %2
 
 I go first
 (Click &quot;Ok&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Mein Dart: %1
+Ihr Dart: %2
+
+Ich beginne
+(Klicken Sie auf „OK“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="42"/>
@@ -115,7 +125,12 @@ I go first
 
 %5 goes first.
 (Click &quot;Ok&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dart von %1: %2
+Dart von %3: %4
+
+%5 beginnt.
+(Klicken Sie auf „OK“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="59"/>
@@ -125,13 +140,19 @@ I go first
 
 A tie: %5 goes first, playing at the server.
 (Click &quot;Ok&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dart von %1: %2
+Dart von %3: %4
+
+Gleichstand: %5 spielt am Server und beginnt.
+(Klicken Sie auf „OK“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="68"/>
         <source>
 %1: Throw the cork.  Mark where your dart went on the board, adjust if necessary, and click &quot;Confirm Dart&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: Werfen Sie zum Ausbullen.  Markieren Sie, wo Ihr Dart auf der Scheibe gelandet ist, korrigieren Sie ihn bei Bedarf und klicken Sie auf „Dart bestätigen“</translation>
     </message>
 </context>
 <context>
@@ -140,7 +161,8 @@ A tie: %5 goes first, playing at the server.
         <location filename="../src/match/cricketgame.cpp" line="53"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „OK“</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="95"/>
@@ -148,22 +170,25 @@ A tie: %5 goes first, playing at the server.
 %1 threw: %2
 
 Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 warf: %2
+
+Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „OK“.</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="117"/>
         <source>%1 threw no dart this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warf in dieser Aufnahme keinen Dart.</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="120"/>
         <source>%1 threw: %2 (dart(s) withheld)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warf: %2 (Dart(s) zurückgehalten)</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="121"/>
         <source>%1 threw: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warf: %2</translation>
     </message>
 </context>
 <context>
@@ -172,18 +197,20 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <location filename="../src/progress/dartexportflow.cpp" line="37"/>
         <source>1 dart exported to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Dart exportiert nach
+%1</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="38"/>
         <source>%1 darts exported to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Darts exportiert nach
+%2</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="43"/>
         <source>The export was cancelled. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen. Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="47"/>
@@ -193,34 +220,40 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
 %2
 
 No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Darts konnten nicht exportiert werden nach
+%1
+
+%2
+
+Es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="64"/>
         <source>Exporting darts to
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts werden exportiert nach
+%1</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="65"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="66"/>
         <location filename="../src/progress/dartexportflow.cpp" line="102"/>
         <source>Export Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts exportieren</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="106"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location filename="../src/progress/dartexportflow.cpp" line="107"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -228,44 +261,44 @@ No file was written.</source>
     <message>
         <location filename="../src/store/database.cpp" line="31"/>
         <source>The file is not a Tavlo! statistics database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Statistikdatenbank von Tavlo!.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="32"/>
         <source>The file was written by a newer version of Tavlo!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einer neueren Version von Tavlo! geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="54"/>
         <source>The file is locked by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist von einem anderen Programm gesperrt. Schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="57"/>
         <location filename="../src/store/database.cpp" line="203"/>
         <source>The file cannot be written (it is read-only).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden (sie ist schreibgeschützt).</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="59"/>
         <source>The disk reported an error while the file was read or written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger hat beim Lesen oder Schreiben der Datei einen Fehler gemeldet.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="63"/>
         <source>The file is not a database, or it is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Datenbank, oder sie ist beschädigt.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="65"/>
         <source>The disk is full: there is no room left to store more in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll: In der Datei kann nichts mehr gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="68"/>
         <location filename="../src/store/database.cpp" line="257"/>
         <source>The file cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="95"/>
@@ -273,7 +306,10 @@ No file was written.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo! kann seine Statistikdatenbank nicht öffnen
+%1
+
+%2</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="97"/>
@@ -283,49 +319,56 @@ No file was written.</source>
 %2
 
 The file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo! kann seine Statistikdatenbank nicht öffnen
+%1
+
+%2
+
+Die Datei wurde nicht verändert.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="142"/>
         <source>The path of the folder that holds the file is too long: the database engine opens only files whose whole path has at most %1 bytes, and this one has %2. Move the folder to a place with a shorter path.
 
 Folder: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des Ordners, der die Datei enthält, ist zu lang: Das Datenbankprogramm öffnet nur Dateien, deren ganzer Pfad höchstens %1 Bytes lang ist, und dieser hat %2. Verschieben Sie den Ordner an einen Ort mit kürzerem Pfad.
+
+Ordner: %3</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="190"/>
         <source>That name belongs to a folder, not a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name gehört zu einem Ordner, nicht zu einer Datenbankdatei.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="198"/>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="207"/>
         <source>The folder %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="381"/>
         <source>the table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabelle %1</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="383"/>
         <source>the column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Spalte %1</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="384"/>
         <source>The file is damaged: it lacks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt: Ihr fehlt %1.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="418"/>
         <source>The file could not be brought up to date for this version of Tavlo!: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht für diese Version von Tavlo! aktualisiert werden: %1</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="545"/>
@@ -336,7 +379,13 @@ Folder: %3</source>
 File: %2
 
 Nothing of this request was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank konnte eine Anfrage nicht ausführen.
+
+%1
+
+Datei: %2
+
+Von dieser Anfrage wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location filename="../src/store/database.cpp" line="548"/>
@@ -345,72 +394,76 @@ Nothing of this request was stored.</source>
 %1
 
 File: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistikdatenbank konnte eine Anfrage nicht ausführen.
+
+%1
+
+Datei: %2</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="105"/>
         <source>the trigger %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Trigger %1</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="107"/>
         <source>the view %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicht %1</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="108"/>
         <source>the index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Index %1</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="122"/>
         <source>The list of the file&apos;s contents cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis der Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="142"/>
         <source>The schema of this version of Tavlo! cannot be written to compare the file with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schema dieser Version von Tavlo! kann nicht geschrieben werden, um die Datei damit zu vergleichen: %1</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="172"/>
         <source>The file has been altered by another program: %1 is not as Tavlo! wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einem anderen Programm verändert: %1 ist nicht so, wie Tavlo! es geschrieben hat.</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="174"/>
         <source>The file has been altered by another program: it holds %1, which Tavlo! did not write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einem anderen Programm verändert: Sie enthält %1, was Tavlo! nicht geschrieben hat.</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="214"/>
         <source>%1 is not as this version writes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht so, wie diese Version es schreibt.</translation>
     </message>
     <message>
         <location filename="../src/store/schemacheck.cpp" line="219"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt.</translation>
     </message>
     <message>
         <location filename="../src/store/schemasteps.cpp" line="76"/>
         <source>The schema steps built into this program end at version %1, not at version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in dieses Programm eingebauten Schemaschritte enden bei Version %1, nicht bei Version %2.</translation>
     </message>
     <message>
         <location filename="../src/store/upgradesafety.cpp" line="102"/>
         <source>There is not enough room on the disk to bring the file up to date for this version of Tavlo!: about %1 are needed, and %2 are free. Make room on the disk and start Tavlo! again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist nicht genug Platz, um die Datei für diese Version von Tavlo! zu aktualisieren: Benötigt werden etwa %1, frei sind %2. Schaffen Sie Platz auf dem Datenträger und starten Sie Tavlo! erneut.</translation>
     </message>
     <message>
         <location filename="../src/store/upgradesafety.cpp" line="131"/>
         <source>The file is not back as it was yet: its earlier content is in %1 beside it, and is put back the next time Tavlo! opens the file with room on the disk. Do not delete or move either file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist noch nicht wieder wie zuvor: Ihr früherer Inhalt liegt in %1 daneben und wird zurückgeschrieben, sobald Tavlo! die Datei das nächste Mal mit genug Platz auf dem Datenträger öffnet. Löschen oder verschieben Sie keine der beiden Dateien.</translation>
     </message>
     <message>
         <location filename="../src/store/upgradesafety.cpp" line="137"/>
         <source>The file is not exactly as it was before the attempt to bring it up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht genau so wie vor dem Versuch, sie zu aktualisieren.</translation>
     </message>
 </context>
 <context>
@@ -421,7 +474,10 @@ File: %2</source>
 %1
 
 Please use the Tavlo! window that is open, or close it before you start Tavlo! again: one copy of Tavlo! at a time keeps a statistics database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo! läuft bereits mit der Statistikdatenbank
+%1
+
+Bitte verwenden Sie das geöffnete Tavlo!-Fenster, oder schließen Sie es, bevor Sie Tavlo! erneut starten: Eine Statistikdatenbank wird immer nur von einer Kopie von Tavlo! geführt.</translation>
     </message>
 </context>
 <context>
@@ -429,12 +485,12 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
     <message>
         <location filename="../src/match/game.h" line="22"/>
         <source>%1, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location filename="../src/match/game.h" line="23"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -442,7 +498,7 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
     <message>
         <location filename="../src/match/gamerecorder.cpp" line="156"/>
         <source>Virtual %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (virtuell)</translation>
     </message>
 </context>
 <context>
@@ -450,23 +506,24 @@ Please use the Tavlo! window that is open, or close it before you start Tavlo! a
     <message>
         <location filename="../src/match/gamerecords.cpp" line="21"/>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <location filename="../src/match/gamerecords.cpp" line="23"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location filename="../src/match/gamerecords.cpp" line="25"/>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <location filename="../src/match/gamerecords.cpp" line="39"/>
         <source>vs %1
 Won: %2  Lost: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>gegen %1
+Gewonnen: %2  Verloren: %3</translation>
     </message>
     <message>
         <location filename="../src/match/gamerecords.cpp" line="41"/>
@@ -474,7 +531,10 @@ Won: %2  Lost: %3</source>
 Won: %2  Lost: %3
 Best Leg: %4
 Best out: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>gegen %1
+Gewonnen: %2  Verloren: %3
+Bestes Leg: %4
+Höchstes Checkout: %5</translation>
     </message>
 </context>
 <context>
@@ -482,48 +542,66 @@ Best out: %5</source>
     <message>
         <location filename="../src/board/geometry.cpp" line="78"/>
         <source>Single %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach %1</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="80"/>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="82"/>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="211"/>
         <source>Missed board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe verfehlt</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="214"/>
         <location filename="../src/board/geometry.cpp" line="221"/>
         <source>Bounce-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abpraller</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="220"/>
         <source>Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="328"/>
         <source>%1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cm</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="333"/>
         <source>%1 from bull.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Bull.</translation>
     </message>
     <message>
         <location filename="../src/board/geometry.cpp" line="338"/>
         <source>%1 deg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../src/app/language.cpp" line="46"/>
+        <source>Tavlo! shows its texts in the language you chose the next time it starts.</source>
+        <translation>Tavlo! zeigt seine Texte beim nächsten Start in der gewählten Sprache.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/languagemenu.cpp" line="17"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/app/languagemenu.cpp" line="27"/>
+        <source>&amp;System Language</source>
+        <translation>&amp;Systemsprache</translation>
     </message>
 </context>
 <context>
@@ -531,32 +609,32 @@ Best out: %5</source>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="62"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="64"/>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="66"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="68"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="70"/>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="72"/>
         <source>Checkouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkouts</translation>
     </message>
 </context>
 <context>
@@ -564,12 +642,12 @@ Best out: %5</source>
     <message>
         <location filename="../src/match/matchscore.cpp" line="92"/>
         <source>Legs %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs %1-%2</translation>
     </message>
     <message>
         <location filename="../src/match/matchscore.cpp" line="93"/>
         <source>Sets %1-%2, legs %3-%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze %1-%2, Legs %3-%4</translation>
     </message>
 </context>
 <context>
@@ -577,36 +655,36 @@ Best out: %5</source>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="40"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/progress/matchsummary.cpp" line="92"/>
         <source>First to %n legs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erster mit %n Leg</numerusform>
+            <numerusform>Erster mit %n Legs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/progress/matchsummary.cpp" line="93"/>
         <source>%n legs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Leg</numerusform>
+            <numerusform>%n Legs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/progress/matchsummary.cpp" line="94"/>
         <source>First to %n sets of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Erster mit %n Satz zu je %1</numerusform>
+            <numerusform>Erster mit %n Sätzen zu je %1</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="289"/>
         <source>Match of %1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Match von %1 gegen %2</translation>
     </message>
 </context>
 <context>
@@ -614,12 +692,12 @@ Best out: %5</source>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="80"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="83"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -627,37 +705,37 @@ Best out: %5</source>
     <message>
         <location filename="../src/store/playerstore.h" line="34"/>
         <source>Please enter at least one letter in the &quot;Name&quot; field</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie im Feld „Name“ mindestens einen Buchstaben ein</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="38"/>
         <source>Sorry.  That name is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider ist dieser Name schon vergeben.</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="43"/>
         <source>The name was not changed: this player is no longer in the statistics database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name wurde nicht geändert: Dieser Spieler ist nicht mehr in der Statistikdatenbank.</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="49"/>
         <source>Please use at most 50 characters for a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie höchstens 50 Zeichen für einen Namen.</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="53"/>
         <source>Please use no line breaks, tabs or other control characters in a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie in einem Namen keine Zeilenumbrüche, Tabulatoren oder anderen Steuerzeichen.</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="59"/>
         <source>Please use no invisible characters in a name: no zero-width spaces or joiners, and no marks that change the direction of writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie in einem Namen keine unsichtbaren Zeichen: keine Leerzeichen oder Verbinder ohne Breite und keine Zeichen, die die Schreibrichtung ändern.</translation>
     </message>
     <message>
         <location filename="../src/store/playerstore.h" line="65"/>
         <source>Please use at least one letter, digit or sign that can be seen in a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie in einem Namen mindestens einen sichtbaren Buchstaben, eine Ziffer oder ein Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -667,7 +745,9 @@ Best out: %5</source>
         <source>Nothing was stored: this player is no longer in the statistics database. Another copy of Tavlo! that uses the same file has cleared the player&apos;s statistics (Reset Stats) or deleted the player.
 
 Choose a player with Options &gt; Change Player, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: Dieser Spieler ist nicht mehr in der Statistikdatenbank. Eine andere Kopie von Tavlo!, die dieselbe Datei verwendet, hat die Statistik des Spielers gelöscht (Statistik zurücksetzen) oder den Spieler gelöscht.
+
+Wählen Sie mit Optionen &gt; Spieler wechseln einen Spieler und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -675,106 +755,110 @@ Choose a player with Options &gt; Change Player, then try again.</source>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="24"/>
         <source>Any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="26"/>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="28"/>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="37"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="40"/>
         <source>Confirm Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts bestätigen</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="42"/>
         <source>Quit
 Count
 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts-
+zählen
+beenden</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="44"/>
         <source>Quit
 Count
 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts-
+zählen
+beenden</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="134"/>
         <location filename="../src/practice/practicedrill.cpp" line="261"/>
         <source>Shoot for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="202"/>
         <location filename="../src/practice/practicedrill.cpp" line="233"/>
         <source>25 or Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>25 oder Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="208"/>
         <source>Starting countdown with bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärtszählen beginnt mit Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="209"/>
         <source>Starting Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärtszählen beginnt</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="218"/>
         <source>Starting count-up with 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärtszählen beginnt mit 1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="219"/>
         <source>Starting Count-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärtszählen beginnt</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="277"/>
         <location filename="../src/practice/trainingflow.cpp" line="278"/>
         <source>Adjust Darts and &quot;Confirm&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts korrigieren und „Bestätigen“</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="300"/>
         <source>Countdown Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärtszählen geschafft.</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="301"/>
         <location filename="../src/practice/practicedrill.cpp" line="308"/>
         <source>Whew!</source>
-        <translation type="unfinished"></translation>
+        <translation>Puh!</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="307"/>
         <source>Count-up Complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärtszählen geschafft.</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="314"/>
         <location filename="../src/practice/trainingflow.cpp" line="409"/>
         <source>Darts Confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts bestätigt.</translation>
     </message>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="319"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
     </message>
 </context>
 <context>
@@ -782,118 +866,118 @@ Up</source>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="42"/>
         <source>Darts needed (fewer is better)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Darts (weniger ist besser)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="44"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="46"/>
         <source>Finishes made</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschaffte Finishes</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="48"/>
         <source>Doubles hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Getroffene Doppel</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="50"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="57"/>
         <source>25/Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>25/Bull</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="60"/>
         <source>Any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede %1</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="62"/>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="64"/>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="31"/>
         <source>%1, variant %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Variante %2</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="34"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="72"/>
         <source>Not enough training games to draw this chart yet: it needs at least two finished games of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug Trainingsspiele für dieses Diagramm: Es braucht mindestens zwei beendete Spiele von %1.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="76"/>
         <source>Not enough training games to draw this chart yet: it needs at least two finished games of one training game. Choose one under Training game in Practice mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug Trainingsspiele für dieses Diagramm: Es braucht mindestens zwei beendete Spiele eines Trainingsspiels. Wählen Sie eines unter Trainingsspiel im Trainingsmodus.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="92"/>
         <source>Not enough practice to draw this chart yet: it needs darts from at least two weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug Training für dieses Diagramm: Es braucht Darts aus mindestens zwei Wochen.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="96"/>
         <source>1 practice dart without a date is left out of this chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Trainingsdart ohne Datum ist in diesem Diagramm nicht enthalten.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/progress/progressreading.cpp" line="98"/>
         <source>%n practice darts without a date are left out of this chart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Trainingsdart ohne Datum ist in diesem Diagramm nicht enthalten.</numerusform>
+            <numerusform>%n Trainingsdarts ohne Datum sind in diesem Diagramm nicht enthalten.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="118"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs at least two finished 301 or 501 games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug &apos;01-Spiele für dieses Diagramm: Es braucht mindestens zwei beendete Spiele 301 oder 501.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="123"/>
         <source>Not enough &apos;01 games to draw this chart yet: it needs finished 301 or 501 games in at least two weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug &apos;01-Spiele für dieses Diagramm: Es braucht beendete Spiele 301 oder 501 in mindestens zwei Wochen.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="128"/>
         <source>Not enough cricket to draw this chart yet: it needs finished cricket games in at least two weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug Cricket für dieses Diagramm: Es braucht beendete Cricket-Spiele in mindestens zwei Wochen.</translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="133"/>
         <source>1 cricket game recorded before marks were kept is left out of this chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Cricket-Spiel, das vor dem Zählen der Treffer aufgezeichnet wurde, ist in diesem Diagramm nicht enthalten.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/progress/progressreading.cpp" line="135"/>
         <source>%n cricket games recorded before marks were kept are left out of this chart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Cricket-Spiel, das vor dem Zählen der Treffer aufgezeichnet wurde, ist in diesem Diagramm nicht enthalten.</numerusform>
+            <numerusform>%n Cricket-Spiele, die vor dem Zählen der Treffer aufgezeichnet wurden, sind in diesem Diagramm nicht enthalten.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/progress/progressreading.cpp" line="139"/>
         <source>Not enough &apos;01 legs to draw this chart yet: it needs 301 or 501 legs in at least two weeks. Games kept before matches were leave their first nine and checkouts unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht genug &apos;01-Legs für dieses Diagramm: Es braucht Legs 301 oder 501 in mindestens zwei Wochen. Bei Spielen aus der Zeit vor den Matches sind First Nine und Checkouts unbekannt.</translation>
     </message>
 </context>
 <context>
@@ -901,27 +985,27 @@ Up</source>
     <message>
         <location filename="../src/review/reviewfigures.cpp" line="49"/>
         <source>25/Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>25/Bull</translation>
     </message>
     <message>
         <location filename="../src/review/reviewfigures.cpp" line="53"/>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede</translation>
     </message>
     <message>
         <location filename="../src/review/reviewfigures.cpp" line="56"/>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel</translation>
     </message>
     <message>
         <location filename="../src/review/reviewfigures.cpp" line="59"/>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <location filename="../src/review/reviewfigures.cpp" line="223"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>
@@ -932,7 +1016,7 @@ Up</source>
         <location filename="../src/practice/runningtotals.cpp" line="71"/>
         <location filename="../src/practice/runningtotals.cpp" line="151"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>
@@ -940,7 +1024,7 @@ Up</source>
     <message>
         <location filename="../src/app/screencheck.h" line="17"/>
         <source>800 x 600 required</source>
-        <translation type="unfinished"></translation>
+        <translation>800 x 600 erforderlich</translation>
     </message>
     <message>
         <location filename="../src/app/screencheck.h" line="21"/>
@@ -949,7 +1033,11 @@ Up</source>
 Tavlo! Requires 800x600 screen resolution or higher to work properly.
 
 Please use the Display Settings Control Panel to increase your screen resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider.
+
+Tavlo! braucht eine Bildschirmauflösung von 800x600 oder mehr, um richtig zu funktionieren.
+
+Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</translation>
     </message>
 </context>
 <context>
@@ -957,92 +1045,92 @@ Please use the Display Settings Control Panel to increase your screen resolution
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="26"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="29"/>
         <source>Confirm Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts bestätigen</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="31"/>
         <source>Store Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte speichern</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/practice/trainingflow.cpp" line="54"/>
         <source>%n darts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Dart</numerusform>
+            <numerusform>%n Darts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/practice/trainingflow.cpp" line="58"/>
         <source>%n finishes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Finish</numerusform>
+            <numerusform>%n Finishes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/practice/trainingflow.cpp" line="60"/>
         <source>%n hits</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="86"/>
         <source>Best: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestwert: noch keiner</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="87"/>
         <source>Best: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestwert: %1</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="136"/>
         <location filename="../src/practice/trainingflow.cpp" line="155"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="144"/>
         <source>Game quit: darts kept, no score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beendet: Darts behalten, keine Punkte.</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="360"/>
         <source>Shoot for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="421"/>
         <source>The score is not stored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte sind noch nicht gespeichert</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="429"/>
         <source>Game over: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei: %1.</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="430"/>
         <source>A new personal best!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer persönlicher Bestwert!</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="430"/>
         <source>The best stays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bestwert bleibt %1.</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="432"/>
         <source>Click &quot;Go&quot; to play again</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Los“, um noch einmal zu spielen</translation>
     </message>
 </context>
 <context>
@@ -1050,163 +1138,163 @@ Please use the Display Settings Control Panel to increase your screen resolution
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="11"/>
         <source>Around the Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund um die Uhr</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="13"/>
         <source>Bob&apos;s 27</source>
-        <translation type="unfinished"></translation>
+        <translation>Bob&apos;s 27</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="15"/>
         <source>Checkout Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkout-Training</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="17"/>
         <source>Doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="26"/>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="27"/>
         <source>Doubles Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Doppel</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="28"/>
         <source>Trebles Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Triple</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="32"/>
         <source>41-60</source>
-        <translation type="unfinished"></translation>
+        <translation>41-60</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="33"/>
         <source>61-100</source>
-        <translation type="unfinished"></translation>
+        <translation>61-100</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="34"/>
         <source>101-170</source>
-        <translation type="unfinished"></translation>
+        <translation>101-170</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="35"/>
         <source>All Finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Finishes</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="37"/>
         <source>D20 to D1 and Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>D20 bis D1 und Bull</translation>
     </message>
     <message>
         <location filename="../src/base/trainingkinds.cpp" line="38"/>
         <source>Favourite Doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieblingsdoppel</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/practice/aroundtheclock.cpp" line="91"/>
         <source>Around the clock in %n darts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rund um die Uhr in %n Dart.</numerusform>
+            <numerusform>Rund um die Uhr in %n Darts.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/practice/aroundtheclock.cpp" line="93"/>
         <source>Shoot for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1.</translation>
     </message>
     <message>
         <location filename="../src/practice/aroundtheclock.cpp" line="94"/>
         <source>Darts so far: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts bisher: %1.</translation>
     </message>
     <message>
         <location filename="../src/practice/bobs27.cpp" line="67"/>
         <source>Out in round %1 of %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschieden in Runde %1 von %2 mit %3.</translation>
     </message>
     <message>
         <location filename="../src/practice/bobs27.cpp" line="73"/>
         <source>All %1 rounds with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Runden mit %2.</translation>
     </message>
     <message>
         <location filename="../src/practice/bobs27.cpp" line="74"/>
         <source>Round %1 of %2: shoot for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 von %2: Ziel %3.</translation>
     </message>
     <message>
         <location filename="../src/practice/bobs27.cpp" line="78"/>
         <source>Score: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1.</translation>
     </message>
     <message>
         <location filename="../src/practice/checkoutpractice.cpp" line="205"/>
         <source>%1 of %2 finishes made.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Finishes geschafft.</translation>
     </message>
     <message>
         <location filename="../src/practice/checkoutpractice.cpp" line="207"/>
         <source>Finish %1 of %2: %3 left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish %1 von %2: Rest %3.</translation>
     </message>
     <message>
         <location filename="../src/practice/checkoutpractice.cpp" line="212"/>
         <source>Turn %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme %1 von %2.</translation>
     </message>
     <message>
         <location filename="../src/practice/checkoutpractice.cpp" line="213"/>
         <source>Finishes made: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschaffte Finishes: %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/practice/doublestraining.cpp" line="76"/>
         <source>Hits: %1 of %n darts.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Treffer: %1 von %n Dart.</numerusform>
+            <numerusform>Treffer: %1 von %n Darts.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/practice/doublestraining.cpp" line="79"/>
         <source>All doubles thrown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Doppel geworfen.</translation>
     </message>
     <message>
         <location filename="../src/practice/doublestraining.cpp" line="80"/>
         <source>%1: set %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Durchgang %2 von %3.</translation>
     </message>
     <message>
         <location filename="../src/practice/traininggame.cpp" line="61"/>
         <source>Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/traininggame.cpp" line="62"/>
         <source>Inner Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/traininggame.cpp" line="68"/>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <location filename="../src/practice/traininggame.cpp" line="70"/>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
 </context>
 <context>
@@ -1214,49 +1302,49 @@ Please use the Display Settings Control Panel to increase your screen resolution
     <message>
         <location filename="../src/match/typedturn.cpp" line="146"/>
         <source>Type the points the turn scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Punkte der Aufnahme ein.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="149"/>
         <source>A turn scores 0 to 180 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme bringt 0 bis 180 Punkte.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="151"/>
         <source>Three darts cannot score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Darts können nicht %1 Punkte bringen.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="157"/>
         <source>Say whether the turn doubled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, ob die Aufnahme mit einem Doppel eingestiegen ist.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="160"/>
         <source>A turn that did not double in counts nothing: type 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme ohne Double In zählt nichts: Geben Sie 0 ein.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="163"/>
         <source>Darts counted from a double cannot score %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts ab einem Doppel können nicht %1 Punkte bringen.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="169"/>
         <source>Say whether the last dart was a double.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, ob der letzte Dart ein Doppel war.</translation>
     </message>
     <message>
         <location filename="../src/match/typedturn.cpp" line="173"/>
         <source>Say how many darts the checkout took.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, wie viele Darts das Checkout brauchte.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/match/typedturn.cpp" line="177"/>
         <source>%n dart(s) cannot check out %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Dart kann %1 nicht auschecken.</numerusform>
+            <numerusform>%n Darts können %1 nicht auschecken.</numerusform>
         </translation>
     </message>
 </context>
@@ -1266,34 +1354,37 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <location filename="../src/match/x01game.cpp" line="70"/>
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „OK“</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="189"/>
         <source>
 %1: Throw your darts, type the points they scored, and click &quot;Ok&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: Werfen Sie Ihre Darts, geben Sie die erzielten Punkte ein und klicken Sie auf „OK“</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="212"/>
         <source>%1 didn&apos;t double in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat kein Double In geschafft.</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="216"/>
         <source>%1 doubled in!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit Double In eingestiegen!</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="235"/>
         <source>%1 busted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich überworfen.</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="263"/>
         <source>%1
 Winner!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Gewonnen!</translation>
     </message>
 </context>
 <context>
@@ -1302,128 +1393,128 @@ Winner!</source>
         <location filename="../src/match/x01rules.cpp" line="91"/>
         <location filename="../src/match/x01rules.cpp" line="153"/>
         <source>%1 threw: %2 for %n points.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 warf: %2 für %n Punkt.</numerusform>
+            <numerusform>%1 warf: %2 für %n Punkte.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="94"/>
         <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „OK“.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="96"/>
         <source>Recommend %1 next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes empfohlen: %1.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="98"/>
         <source>Game over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei?</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="100"/>
         <source>No recommendations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Empfehlungen.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="109"/>
         <source>Best Out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bester Weg: %1</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="111"/>
         <source>Recommend T20 next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes empfohlen: T20.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="113"/>
         <source>You have not yet doubled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind noch nicht mit Double In eingestiegen.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="120"/>
         <source>Too bad...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade ...</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="120"/>
         <source>Nuts!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mist!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="121"/>
         <source>Doh!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oh nein!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="121"/>
         <location filename="../src/match/x01rules.cpp" line="139"/>
         <source>Oh well...</source>
-        <translation type="unfinished"></translation>
+        <translation>Na ja ...</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="122"/>
         <source>Ha-ha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha-ha!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="129"/>
         <source>Hooray!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurra!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="129"/>
         <source>Great!</source>
-        <translation type="unfinished"></translation>
+        <translation>Super!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="130"/>
         <source>Faaan-tastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan-tas-tisch!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="131"/>
         <source>Game on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter geht’s!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="131"/>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="138"/>
         <source>Too bad</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="138"/>
         <source>Rats!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflixt!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="139"/>
         <source>NOOO!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>NEEEIN!!!</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="140"/>
         <source>Ugh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uff.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="147"/>
         <source>%1 threw no dart this turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 warf in dieser Aufnahme keinen Dart.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/match/x01rules.cpp" line="152"/>
         <source>%1 threw: %2 for %n points. (dart(s) withheld)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 warf: %2 für %n Punkt. (Dart(s) zurückgehalten)</numerusform>
+            <numerusform>%1 warf: %2 für %n Punkte. (Dart(s) zurückgehalten)</numerusform>
         </translation>
     </message>
 </context>
@@ -1432,12 +1523,12 @@ Winner!</source>
     <message>
         <location filename="../src/base/legstatistics.cpp" line="68"/>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <location filename="../src/base/legstatistics.cpp" line="70"/>
         <source>%1 / %2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 (%3 %)</translation>
     </message>
 </context>
 <context>
@@ -1445,47 +1536,47 @@ Winner!</source>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="78"/>
         <source>Cricket</source>
-        <translation type="unfinished"></translation>
+        <translation>Cricket</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="90"/>
         <source>Single game</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelspiel</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="102"/>
         <source>Under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="105"/>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="108"/>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="111"/>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="115"/>
         <source>Sets %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze %1-%2</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="116"/>
         <source>Legs %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs %1-%2</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="117"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1493,37 +1584,37 @@ Winner!</source>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="34"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="49"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="67"/>
         <source>Tavlo! turns the darts you throw at your own board into accuracy figures: mark where each dart landed, and Tavlo! scores it, records it and shows how your aim improves. Practise on chosen targets, play Cricket, 301 or 501, and review every dart you have recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo! macht aus den Darts, die Sie auf Ihre eigene Scheibe werfen, Zahlen zu Ihrer Genauigkeit: Markieren Sie, wo jeder Dart gelandet ist, und Tavlo! zählt ihn, zeichnet ihn auf und zeigt, wie sich Ihr Zielen verbessert. Trainieren Sie auf gewählte Ziele, spielen Sie Cricket, 301 oder 501, und werten Sie jeden aufgezeichneten Dart aus.</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="73"/>
         <source>Copyright © Quorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Quorvane. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="80"/>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo ...</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.h" line="40"/>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1531,15 +1622,15 @@ Winner!</source>
     <message>
         <location filename="../src/app/alertbox.cpp" line="37"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="172"/>
+        <location filename="../src/app/application.cpp" line="166"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik wird für diese Version von Tavlo! aktualisiert ...</translation>
     </message>
 </context>
 <context>
@@ -1547,12 +1638,12 @@ Winner!</source>
     <message>
         <location filename="../src/board/boardinteraction.cpp" line="127"/>
         <source>Dart %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart %1: %2</translation>
     </message>
     <message>
         <location filename="../src/board/boardinteraction.cpp" line="133"/>
         <source>Target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1</translation>
     </message>
 </context>
 <context>
@@ -1560,22 +1651,22 @@ Winner!</source>
     <message>
         <location filename="../src/board/boardpicture.cpp" line="57"/>
         <source>Dartboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dartscheibe</translation>
     </message>
     <message>
         <location filename="../src/board/boardpicture.cpp" line="76"/>
         <source>Network Connection Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkverbindung aktiv</translation>
     </message>
     <message>
         <location filename="../src/board/boardpicture.cpp" line="89"/>
         <source>This Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Runde</translation>
     </message>
     <message>
         <location filename="../src/board/boardpicture.cpp" line="91"/>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -1583,97 +1674,97 @@ Winner!</source>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="24"/>
         <source>%1 per 3 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro 3 Darts</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="61"/>
         <source>Where to aim with the spread you have, from every dart you recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin Sie mit Ihrer Streuung zielen sollten, aus allen Darts, die Sie aufgezeichnet haben.</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="76"/>
         <source>Where to Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin zielen</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="83"/>
         <source>Best aim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Ziel:</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="85"/>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet:</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="87"/>
         <source>At treble 20:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Triple 20:</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="93"/>
         <source>per 3 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>pro 3 Darts</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="101"/>
         <source>Your Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Abweichung</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="111"/>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung:</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="113"/>
         <source>Wild darts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausreißer:</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="119"/>
         <source>The marked point scores most. Aimed there, half your darts land inside the inner ellipse and 19 in 20 inside the outer one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der markierte Punkt bringt die meisten Punkte. Zielen Sie dorthin, landet die Hälfte Ihrer Darts in der inneren Ellipse und 19 von 20 in der äußeren.</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="131"/>
         <source>The coach needs 1 more dart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer braucht noch 1 Dart.</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="131"/>
         <source>The coach needs %1 more darts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer braucht noch %1 Darts.</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="138"/>
         <source>Reading your darts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Darts werden gelesen ...</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="153"/>
         <source>Nowhere scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nirgends gibt es Punkte</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="159"/>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="162"/>
         <source>From 1 dart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus 1 Dart.</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="162"/>
         <source>From %1 darts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 Darts.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewmode.cpp" line="101"/>
         <source>%1: %2 per 3 darts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 pro 3 Darts</translation>
     </message>
 </context>
 <context>
@@ -1681,67 +1772,67 @@ Winner!</source>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="26"/>
         <source>Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="26"/>
         <source>D%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D%1</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="98"/>
         <source>Doubles</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="104"/>
         <source>Arrows: mean offset of the darts, drawn %1 times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile: mittlere Abweichung der Darts, %1-fach verlängert.</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Innen</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Außen</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Beside</source>
-        <translation type="unfinished"></translation>
+        <translation>Daneben</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="111"/>
         <source>Mean offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Abweichung</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="112"/>
         <source>Inside, Outside and Beside: the shares of the misses that landed inside the double ring, beyond it, and in the neighbouring numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innen, Außen und Daneben: die Anteile der Fehlwürfe, die innerhalb des Doppelrings, jenseits davon und in den Nachbarzahlen gelandet sind.</translation>
     </message>
     <message>
         <location filename="../src/practice/doublespicture.cpp" line="135"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei %2</translation>
     </message>
 </context>
 <context>
@@ -1749,12 +1840,12 @@ Winner!</source>
     <message>
         <location filename="../src/app/helpwindow.cpp" line="24"/>
         <source>Tavlo! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavlo!-Hilfe</translation>
     </message>
     <message>
         <location filename="../src/app/helpwindow.cpp" line="43"/>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be found. Reinstall Tavlo! to restore it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden. Installieren Sie Tavlo! neu, um sie wiederherzustellen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1762,143 +1853,144 @@ Winner!</source>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="134"/>
         <source>Deleting statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik wird gelöscht ...</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="207"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="317"/>
         <source>Take back the last turn confirmed at this board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte an dieser Scheibe bestätigte Aufnahme zurücknehmen.</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="321"/>
         <source>Confirm again the turns just taken back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eben zurückgenommenen Aufnahmen erneut bestätigen.</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="391"/>
         <source>Delete All Statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Statistik löschen?</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="392"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die gesamte für %1 gesammelte Statistik
+endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="412"/>
         <source>All statistics deleted for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Statistik für %1 gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="22"/>
+        <location filename="../src/app/mainmenus.cpp" line="23"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="25"/>
+        <location filename="../src/app/mainmenus.cpp" line="26"/>
         <source>&amp;Export Darts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts &amp;exportieren ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="27"/>
+        <location filename="../src/app/mainmenus.cpp" line="28"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="32"/>
+        <location filename="../src/app/mainmenus.cpp" line="33"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="35"/>
+        <location filename="../src/app/mainmenus.cpp" line="36"/>
         <source>&amp;Undo Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="39"/>
+        <location filename="../src/app/mainmenus.cpp" line="40"/>
         <source>&amp;Redo Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme &amp;wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="49"/>
+        <location filename="../src/app/mainmenus.cpp" line="50"/>
         <source>&amp;Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainmenus.cpp" line="51"/>
-        <source>&amp;Practice Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="52"/>
-        <source>&amp;Review Mode</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Practice Mode</source>
+        <translation>&amp;Trainingsmodus</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="53"/>
-        <source>P&amp;lay Mode</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Review Mode</source>
+        <translation>&amp;Auswertungsmodus</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="66"/>
-        <source>Pro&amp;gress...</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/app/mainmenus.cpp" line="54"/>
+        <source>P&amp;lay Mode</source>
+        <translation>&amp;Spielmodus</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="67"/>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Fortschritt ...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainmenus.cpp" line="68"/>
         <source>Match &amp;Summary...</source>
-        <translation type="unfinished"></translation>
+        <translation>Match-&amp;Zusammenfassung ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="72"/>
+        <location filename="../src/app/mainmenus.cpp" line="73"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainmenus.cpp" line="75"/>
-        <source>&amp;Change Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="76"/>
+        <source>&amp;Change Player...</source>
+        <translation>Spieler &amp;wechseln ...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainmenus.cpp" line="77"/>
         <source>&amp;Add/Edit Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler hinzufügen/&amp;bearbeiten ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="79"/>
+        <location filename="../src/app/mainmenus.cpp" line="80"/>
         <source>Use &amp;Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoll verwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="81"/>
+        <location filename="../src/app/mainmenus.cpp" line="82"/>
         <source>Use C&amp;entimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;entimeter verwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="86"/>
+        <location filename="../src/app/mainmenus.cpp" line="88"/>
         <source>&amp;Reset Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik zu&amp;rücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="91"/>
+        <location filename="../src/app/mainmenus.cpp" line="93"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/mainmenus.cpp" line="94"/>
-        <source>Tavlo! &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="96"/>
+        <source>Tavlo! &amp;Help</source>
+        <translation>Tavlo!-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainmenus.cpp" line="98"/>
         <source>&amp;About Tavlo!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Tavlo!</translation>
     </message>
 </context>
 <context>
@@ -1906,75 +1998,78 @@ for %1 and cannot be undone.  Are you sure you want to do this?</source>
     <message>
         <location filename="../src/match/matchflow.cpp" line="257"/>
         <source>Quit Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="257"/>
         <source>Quit game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Spiel beenden?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="258"/>
         <source>Abandon Match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Match abbrechen?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="258"/>
         <source>Abandon the match in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Match abbrechen?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.cpp" line="315"/>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="103"/>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="104"/>
         <source>Confirm Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart bestätigen</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="105"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="106"/>
         <source>Play Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal spielen</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="107"/>
         <source>Next Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Leg</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="194"/>
         <source>Undo is not available in network games: the other board cannot be told.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig ist in Netzwerkspielen nicht möglich: Die andere Scheibe kann es nicht erfahren.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="38"/>
         <source>
 Waiting for %1&apos;s cork dart...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Warten auf den Ausbull-Dart von %1 ...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="87"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Warten, bis %1 auf „OK“ klickt ...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="101"/>
         <source>
 Waiting for %1&apos;s darts...</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Warten auf die Darts von %1 ...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="152"/>
@@ -1982,7 +2077,10 @@ Waiting for %1&apos;s darts...</source>
 %1
 
 (Click &quot;Ok&quot; to continue)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1
+
+(Klicken Sie zum Fortfahren auf „OK“)</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="93"/>
@@ -1990,7 +2088,10 @@ Waiting for %1&apos;s darts...</source>
 Stand By...
 
 Waiting for %1 to consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bitte warten ...
+
+Warten auf die Zustimmung von %1.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="158"/>
@@ -1998,7 +2099,10 @@ Waiting for %1 to consent.</source>
 %1 wants to play again.
 
 Click &quot;Play Again&quot; to consent.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 möchte noch einmal spielen.
+
+Klicken Sie zum Zustimmen auf „Nochmal spielen“.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="165"/>
@@ -2006,7 +2110,10 @@ Click &quot;Play Again&quot; to consent.</source>
 %1 quit the game abruptly.
 
 Set up another game, or use chat to sync up.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat das Spiel plötzlich beendet.
+
+Richten Sie ein neues Spiel ein, oder stimmen Sie sich im Chat ab.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="166"/>
@@ -2015,57 +2122,61 @@ Set up another game, or use chat to sync up.</source>
 
 Click &quot;OK&quot; and stand by...
 (you may use chat)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat das Spiel plötzlich beendet.
+
+Klicken Sie auf „OK“ und warten Sie ...
+(Sie können den Chat verwenden)</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="171"/>
         <source>%1 quit!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Spiel beendet!</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="179"/>
         <source>%1 disconnected.  Click &quot;Quit Game&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ist getrennt.  Klicken Sie auf „Spiel beenden“.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="180"/>
         <source>Nothing has come from %1 for a long time: the connection was closed.  Click &quot;Quit Game&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 kam lange nichts mehr: Die Verbindung wurde geschlossen.  Klicken Sie auf „Spiel beenden“.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="31"/>
         <source>Leg average</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg-Schnitt</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="31"/>
         <source>Leg marks per round</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg-Treffer pro Runde</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="33"/>
         <source>Match average</source>
-        <translation type="unfinished"></translation>
+        <translation>Match-Schnitt</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="33"/>
         <source>Match marks per round</source>
-        <translation type="unfinished"></translation>
+        <translation>Match-Treffer pro Runde</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="60"/>
         <source>%1 won!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat gewonnen!</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="60"/>
         <source>%1 won the match!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Match gewonnen!</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="61"/>
         <source>Good Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutes Spiel!</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="77"/>
@@ -2075,28 +2186,39 @@ Click &quot;OK&quot; and stand by...
 %3
 
 Click &quot;Next Leg&quot; or press Enter to throw the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat Leg %2 gewonnen.
+
+%3
+
+Klicken Sie auf „Nächstes Leg“ oder drücken Sie die Eingabetaste, um das nächste zu werfen.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="91"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis dieses Spiels konnte nicht gespeichert werden.
+
+Erneut versuchen?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="109"/>
         <source>The figures of this leg could not be stored.
 
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen dieses Legs konnten nicht gespeichert werden.
+
+Erneut versuchen?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="123"/>
         <source>The result of this match could not be stored.
 
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis dieses Matches konnte nicht gespeichert werden.
+
+Erneut versuchen?</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="128"/>
@@ -2104,7 +2226,10 @@ Try again?</source>
 %1 won that one.
 
 Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to change options.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat dieses gewonnen.
+
+Klicken Sie auf „Nochmal spielen“, um dasselbe Spiel zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="132"/>
@@ -2112,13 +2237,17 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
 %1 won the match, %2.
 
 Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to change options.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat das Match gewonnen, %2.
+
+Klicken Sie auf „Nochmal spielen“, um dasselbe Match zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowtyped.cpp" line="45"/>
         <source>
 %1 typed %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 hat %2 Punkte eingegeben.</translation>
     </message>
 </context>
 <context>
