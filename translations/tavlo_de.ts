@@ -858,7 +858,7 @@ beenden</translation>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="319"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
+        <translation>Zum Beginnen auf „Los“ klicken</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1095,7 @@ Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</transla
         <location filename="../src/practice/trainingflow.cpp" line="136"/>
         <location filename="../src/practice/trainingflow.cpp" line="155"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
+        <translation>Zum Beginnen auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="144"/>
@@ -1130,7 +1130,7 @@ Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</transla
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="432"/>
         <source>Click &quot;Go&quot; to play again</source>
-        <translation>Klicken Sie auf „Los“, um noch einmal zu spielen</translation>
+        <translation>Zum erneuten Spielen auf „Los“ klicken</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +1858,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="207"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Klicken Sie zum Beginnen auf „Los“</translation>
+        <translation>Zum Beginnen auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="317"/>

@@ -1,0 +1,381 @@
+// The window in German, as a German-speaking user sees it: every mode
+// walked through, no text left in English and no label cut off at its
+// width.
+//
+// A text counts as left in English when it reads as one of the program's
+// English texts (placeholders standing for anything) and not as that text's
+// translation. While part of the German texts is still to be translated,
+// only the contexts in strictContexts fail the test; texts of the others
+// are listed in its output. To check every context, set
+// everyContextTranslated to true (or run with TAVLO_GERMAN_EVERY_CONTEXT=1).
+
+#include "app/application.h"
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/modeswitch.h"
+#include "app/settings.h"
+#include "board/elidedlabel.h"
+#include "match/playpanel.h"
+#include "practice/practicepanel.h"
+#include "review/reviewpanel.h"
+#include "support/modal.h"
+#include "support/testenv.h"
+#include "support/windowundertest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+using namespace tavlo;
+using namespace tavlo::test;
+
+namespace {
+
+// Set once every context of the German texts is translated.
+constexpr bool everyContextTranslated = false;
+// The contexts checked before then: those from the start of the file
+// through this one, in the file's order.
+const QString lastStrictContext = QStringLiteral("tavlo::MatchFlow");
+
+const QString builtTranslations = QStringLiteral(TAVLO_BUILD_TRANSLATIONS);
+
+// Words that read the same in German, names of things and of languages.
+const QStringList sameInGerman = {
+    QStringLiteral("Cricket"), QStringLiteral("Leg"),      QStringLiteral("Legs"),   QStringLiteral("Match"),
+    QStringLiteral("Coach"),   QStringLiteral("Bull"),     QStringLiteral("OK"),     QStringLiteral("Ok"),
+    QStringLiteral("Darts"),   QStringLiteral("Dart"),     QStringLiteral("Double"), QStringLiteral("Double In"),
+    QStringLiteral("Double Out"), QStringLiteral("Computer"), QStringLiteral("English"), QStringLiteral("Deutsch"),
+    QStringLiteral("Tavlo!"),  QStringLiteral("Quorvane Tavlo!"), QStringLiteral("Checkouts"), QStringLiteral("Format"),
+    QStringLiteral("Version"), QStringLiteral("Simple"),   QStringLiteral("Standard"), QStringLiteral("Master"),
+};
+
+struct Source {
+    QString context;
+    QString text;
+    QRegularExpression pattern; // the text, each placeholder standing for anything
+};
+
+// The English texts of the program, from the file translators start from.
+QList<Source> englishTexts(QStringList& contextOrder)
+{
+    QList<Source> sources;
+    QFile file(QString::fromLocal8Bit(qgetenv("TAVLO_SOURCE_DIR")) + QStringLiteral("/translations/tavlo_de.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+            contextOrder << context;
+        } else if (xml.name() == QLatin1String("source")) {
+            const QString text = xml.readElementText();
+            QString plain = text;
+            plain.remove(QLatin1Char('&'));
+            // A text all placeholders and signs tells nothing.
+            QString letters = plain;
+            letters.remove(QRegularExpression(QStringLiteral("%[0-9n]")));
+            if (!letters.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+                continue;
+            QString pattern = QRegularExpression::escape(plain.trimmed());
+            pattern.replace(QRegularExpression(QStringLiteral("%[0-9n]")), QStringLiteral(".*"));
+            sources.append({context, text, QRegularExpression(QStringLiteral("\\A") + pattern + QStringLiteral("\\z"),
+                                                              QRegularExpression::DotMatchesEverythingOption)});
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context")
+                   && xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return sources;
+}
+
+QString plainText(QString text)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text.trimmed();
+}
+
+} // namespace
+
+class TestGerman : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void theMenusAreGermanWithOneMnemonicEach();
+    void everyModeIsGermanAndNothingIsCutOff();
+
+private:
+    // Looks at every text the window shows now; `where` names the state.
+    void look(const QString& where);
+    void lookAt(QWidget* window, const QString& where);
+    void check(const QString& text, const QString& where);
+    bool strict(const QString& context) const;
+    void report();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    WindowUnderTest m_w;
+    QList<Source> m_sources;
+    // The German texts the program loaded, asked directly: a text missing
+    // there is still to be translated.
+    QTranslator m_german;
+    QStringList m_contexts;
+    QStringList m_failures;
+    QStringList m_untranslated;
+    QStringList m_clipped;
+};
+
+void TestGerman::initTestCase()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    // The user chose Deutsch; the program sets itself up as it does at start.
+    language::storeChoice(language::Choice::German);
+    Application::prepare(*qApp);
+    const language::Installed installed
+        = language::install(*qApp, language::localeOf(language::storedChoice()), builtTranslations);
+    QVERIFY(!installed.program.isEmpty());
+    QVERIFY(!installed.qt.isEmpty());
+    QVERIFY(m_german.load(installed.program));
+    m_sources = englishTexts(m_contexts);
+    QVERIFY(m_sources.size() > 300);
+    QVERIFY(m_contexts.contains(lastStrictContext));
+}
+
+void TestGerman::init()
+{
+    m_failures.clear();
+    m_untranslated.clear();
+    m_clipped.clear();
+    QVERIFY(m_w.showWindowWithPlayer(*m_env, QStringLiteral("Ann")));
+}
+
+void TestGerman::cleanup()
+{
+    m_w.reset();
+}
+
+bool TestGerman::strict(const QString& context) const
+{
+    if (everyContextTranslated || qEnvironmentVariableIntValue("TAVLO_GERMAN_EVERY_CONTEXT"))
+        return true;
+    return m_contexts.indexOf(context) <= m_contexts.indexOf(lastStrictContext);
+}
+
+void TestGerman::check(const QString& shown, const QString& where)
+{
+    const QString text = plainText(shown);
+    if (text.isEmpty() || sameInGerman.contains(text) || !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+        return;
+    if (qEnvironmentVariableIsSet("TAVLO_GERMAN_SHOW"))
+        qInfo("%s: %s", qUtf8Printable(where), qUtf8Printable(text));
+    // The English texts it reads as. It is German if one of them has a
+    // translation that reads the same. A text whose translation differs is
+    // left in English; so is one still to be translated, in a strict
+    // context. Several contexts may hold the same English text: it is blamed
+    // on the strictest.
+    QStringList contexts;
+    bool failure = false;
+    bool listed = false;
+    for (const Source& source : m_sources) {
+        if (!source.pattern.match(text).hasMatch())
+            continue;
+        const QByteArray context = source.context.toUtf8();
+        const QByteArray english = source.text.toUtf8();
+        bool translated = false;
+        for (int n : {1, 2}) {
+            const QString german = m_german.translate(context.constData(), english.constData(), nullptr, n);
+            if (german.isEmpty())
+                continue;
+            translated = true;
+            if (plainText(german) == plainText(source.text))
+                return;
+        }
+        contexts << source.context;
+        if (translated || strict(source.context))
+            failure = true;
+        else
+            listed = true;
+    }
+    if (contexts.isEmpty())
+        return;
+    const QString line = QStringLiteral("\"%1\" (%2)").arg(text, contexts.join(QStringLiteral(", ")));
+    if (failure && !listed)
+        m_failures << where + QStringLiteral(": ") + line;
+    else if (!m_untranslated.contains(line))
+        m_untranslated << line;
+}
+
+void TestGerman::lookAt(QWidget* window, const QString& where)
+{
+    check(window->windowTitle(), where + QStringLiteral(" title"));
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        const QString name = where + QLatin1Char('/') + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            check(label->text(), name);
+            if (qobject_cast<ElidedLabel*>(label) || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            // Cut off: the text needs more room than the label has.
+            const bool fits = label->wordWrap()
+                ? label->heightForWidth(label->width()) <= label->height()
+                : label->minimumSizeHint().width() <= label->width();
+            if (!fits)
+                m_clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
+                                 .arg(label->objectName(), plainText(label->text()))
+                                 .arg(label->wordWrap() ? label->width() : label->minimumSizeHint().width())
+                                 .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->height())
+                                 .arg(label->width())
+                                 .arg(label->height());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            check(button->text(), name);
+            check(button->toolTip(), name + QStringLiteral(" tip"));
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            check(group->title(), name);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs->tabText(i), name + QStringLiteral(" tab"));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                check(combo->itemText(i), name + QStringLiteral(" item"));
+        } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+            if (QAbstractItemModel* model = header->model()) {
+                const int count = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
+                for (int i = 0; i < count; ++i)
+                    check(model->headerData(i, header->orientation()).toString(), name + QStringLiteral(" heading"));
+            }
+        }
+    }
+}
+
+void TestGerman::look(const QString& where)
+{
+    QCoreApplication::processEvents();
+    lookAt(m_w.main.get(), where);
+}
+
+void TestGerman::report()
+{
+    for (const QString& line : std::as_const(m_untranslated))
+        qInfo("still to be translated: %s", qUtf8Printable(line));
+    m_failures.removeDuplicates();
+    m_clipped.removeDuplicates();
+    QVERIFY2(m_failures.isEmpty(), qUtf8Printable(QStringLiteral("left in English:\n") + m_failures.join(QLatin1Char('\n'))));
+    QVERIFY2(m_clipped.isEmpty(), qUtf8Printable(QStringLiteral("cut off:\n") + m_clipped.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::theMenusAreGermanWithOneMnemonicEach()
+{
+    QStringList titles;
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& where) {
+        QStringList keys;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            check(a->text(), where);
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qUtf8Printable(a->text()));
+            const QString key = a->text().mid(amp + 1, 1).toLower();
+            QVERIFY2(!keys.contains(key), qUtf8Printable(where + QStringLiteral(": two items on ") + key));
+            keys << key;
+            if (a->menu())
+                walk(a->menu(), where + QStringLiteral(" > ") + plainText(a->text()));
+        }
+    };
+    walk([&] {
+        auto* bar = new QMenu;
+        bar->addActions(m_w.main->menuBar()->actions());
+        return bar;
+    }(), QStringLiteral("menu bar"));
+    for (QAction* a : m_w.main->menuBar()->actions())
+        titles << plainText(a->text());
+    QCOMPARE(titles, (QStringList{"Datei", "Bearbeiten", "Modus", "Optionen", "Hilfe"}));
+    report();
+}
+
+void TestGerman::everyModeIsGermanAndNothingIsCutOff()
+{
+    PlayPanel* play = m_w.main->parts().play;
+    look(QStringLiteral("Play"));
+    // Each game shows its own options.
+    for (QRadioButton* game : play->findChildren<QRadioButton*>()) {
+        if (!game->isVisibleTo(play))
+            continue;
+        game->click();
+        look(QStringLiteral("Play after ") + plainText(game->text()));
+    }
+    m_w.main->parts().modes->switchMode(Mode::Practice);
+    look(QStringLiteral("Practice"));
+    for (QComboBox* list : m_w.main->parts().practice->findChildren<QComboBox*>()) {
+        if (!list->isVisibleTo(m_w.main.get()))
+            continue;
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            look(QStringLiteral("Practice with ") + list->itemText(i));
+        }
+        list->setCurrentIndex(0);
+    }
+    m_w.main->parts().modes->switchMode(Mode::Review);
+    look(QStringLiteral("Review"));
+    m_w.main->parts().review->showCoach(true);
+    look(QStringLiteral("Review with the Coach"));
+    m_w.main->parts().review->showCoach(false);
+
+    m_w.main->parts().modes->switchMode(Mode::Play);
+    QPushButton* start = play->startButton();
+    for (QRadioButton* game : play->findChildren<QRadioButton*>()) {
+        if (game->isVisibleTo(play) && game->text() == QLatin1String("501"))
+            game->click();
+    }
+    auto* computer = play->findChild<QRadioButton*>(QStringLiteral("opponentButton_0"));
+    QVERIFY(computer);
+    computer->click();
+    start->click();
+    look(QStringLiteral("Play at the cork throw"));
+
+    // The Progress window, with each of its tabs.
+    whenModal<QDialog>([this](QDialog* window) {
+        QCoreApplication::processEvents();
+        lookAt(window, QStringLiteral("Progress"));
+        if (auto* tabs = window->findChild<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                lookAt(window, QStringLiteral("Progress, ") + tabs->tabText(i));
+            }
+        }
+        window->close();
+    });
+    m_w.main->menus().progress->trigger();
+    report();
+}
+
+QTEST_MAIN(TestGerman)
+#include "tst_german.moc"
