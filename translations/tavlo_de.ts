@@ -654,11 +654,22 @@ Höchstes Checkout: %5</translation>
     <name>MatchSummary</name>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="40"/>
+        <location filename="../src/progress/matchsummary.cpp" line="112"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="73"/>
+        <source>Cricket</source>
+        <translation>Cricket</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="85"/>
+        <source>Single game</source>
+        <translation>Einzelspiel</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="92"/>
+        <location filename="../src/progress/matchsummary.cpp" line="87"/>
         <source>First to %n legs</source>
         <translation>
             <numerusform>Erster mit %n Leg</numerusform>
@@ -666,7 +677,7 @@ Höchstes Checkout: %5</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="93"/>
+        <location filename="../src/progress/matchsummary.cpp" line="88"/>
         <source>%n legs</source>
         <translation>
             <numerusform>%n Leg</numerusform>
@@ -674,7 +685,7 @@ Höchstes Checkout: %5</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="94"/>
+        <location filename="../src/progress/matchsummary.cpp" line="89"/>
         <source>First to %n sets of %1</source>
         <translation>
             <numerusform>Erster mit %n Satz zu je %1</numerusform>
@@ -682,7 +693,37 @@ Höchstes Checkout: %5</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="289"/>
+        <location filename="../src/progress/matchsummary.cpp" line="97"/>
+        <source>Under way</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="100"/>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="103"/>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="106"/>
+        <source>Abandoned</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="110"/>
+        <source>Sets %1-%2</source>
+        <translation>Sätze %1-%2</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="111"/>
+        <source>Legs %1-%2</source>
+        <translation>Legs %1-%2</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="284"/>
         <source>Match of %1 against %2</source>
         <translation>Match von %1 gegen %2</translation>
     </message>
@@ -858,7 +899,7 @@ beenden</translation>
     <message>
         <location filename="../src/practice/practicedrill.cpp" line="319"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Zum Beginnen auf „Los“ klicken</translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1136,7 @@ Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</transla
         <location filename="../src/practice/trainingflow.cpp" line="136"/>
         <location filename="../src/practice/trainingflow.cpp" line="155"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Zum Beginnen auf „Los“ klicken</translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/practice/trainingflow.cpp" line="144"/>
@@ -1532,54 +1573,6 @@ Gewonnen!</translation>
     </message>
 </context>
 <context>
-    <name>tavlo</name>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="78"/>
-        <source>Cricket</source>
-        <translation>Cricket</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="90"/>
-        <source>Single game</source>
-        <translation>Einzelspiel</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="102"/>
-        <source>Under way</source>
-        <translation>Läuft</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="105"/>
-        <source>Won</source>
-        <translation>Gewonnen</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="108"/>
-        <source>Lost</source>
-        <translation>Verloren</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="111"/>
-        <source>Abandoned</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="115"/>
-        <source>Sets %1-%2</source>
-        <translation>Sätze %1-%2</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="116"/>
-        <source>Legs %1-%2</source>
-        <translation>Legs %1-%2</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="117"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
     <name>tavlo::AboutDialog</name>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="34"/>
@@ -1858,7 +1851,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="207"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Zum Beginnen auf „Los“ klicken</translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="317"/>

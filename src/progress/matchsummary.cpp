@@ -15,11 +15,6 @@ namespace tavlo {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MatchSummary", text);
-}
-
 QString twoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
@@ -75,7 +70,7 @@ QString gameName(GameType game)
 {
     switch (game) {
     case GameType::Cricket:
-        return tr("Cricket");
+        return QCoreApplication::translate("MatchSummary", "Cricket");
     case GameType::Game301:
         return QStringLiteral("301");
     case GameType::Game501:
@@ -87,7 +82,7 @@ QString gameName(GameType game)
 QString matchFormatText(MatchFormat format)
 {
     if (format.singleGame())
-        return tr("Single game");
+        return QCoreApplication::translate("MatchSummary", "Single game");
     if (format.sets == 0)
         return QCoreApplication::translate("MatchSummary", "First to %n legs", nullptr, format.legs);
     const QString legs = QCoreApplication::translate("MatchSummary", "%n legs", nullptr, format.legs);
@@ -99,22 +94,22 @@ QString matchResultText(const MatchEntry& entry)
     QString result;
     switch (entry.result) {
     case MatchResult::UnderWay:
-        result = tr("Under way");
+        result = QCoreApplication::translate("MatchSummary", "Under way");
         break;
     case MatchResult::Won:
-        result = tr("Won");
+        result = QCoreApplication::translate("MatchSummary", "Won");
         break;
     case MatchResult::Lost:
-        result = tr("Lost");
+        result = QCoreApplication::translate("MatchSummary", "Lost");
         break;
     case MatchResult::Abandoned:
-        result = tr("Abandoned");
+        result = QCoreApplication::translate("MatchSummary", "Abandoned");
         break;
     }
     const QString score = entry.format.sets > 0
-        ? tr("Sets %1-%2").arg(entry.setsWon).arg(entry.setsLost)
-        : tr("Legs %1-%2").arg(entry.legsWon).arg(entry.legsLost);
-    return tr("%1, %2").arg(result, score);
+        ? QCoreApplication::translate("MatchSummary", "Sets %1-%2").arg(entry.setsWon).arg(entry.setsLost)
+        : QCoreApplication::translate("MatchSummary", "Legs %1-%2").arg(entry.legsWon).arg(entry.legsLost);
+    return QCoreApplication::translate("MatchSummary", "%1, %2").arg(result, score);
 }
 
 QString matchDateText(const MatchEntry& entry)

@@ -23,6 +23,7 @@
 #include "support/windowundertest.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -117,6 +119,29 @@ QString plainText(QString text)
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text.trimmed();
+}
+
+// Whether the label's text reaches beyond a widget it lies in, which cuts
+// it off however wide the label itself is.
+bool cutByAnAncestor(const QLabel* label)
+{
+    QRect text = label->contentsRect();
+    if (!label->wordWrap()) {
+        const int width = std::min(text.width(), label->sizeHint().width() - 2 * label->margin());
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignHCenter)
+            text = QRect(text.left() + (text.width() - width) / 2, text.top(), width, text.height());
+        else if (align & Qt::AlignRight)
+            text = QRect(text.right() - width + 1, text.top(), width, text.height());
+        else
+            text.setWidth(width);
+    }
+    for (const QWidget* w = label->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const QRect inside = QRect(label->mapTo(w, text.topLeft()), text.size());
+        if (!w->rect().contains(QRect(inside.left(), w->rect().top(), inside.width(), 1)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -247,7 +272,7 @@ void TestGerman::lookAt(QWidget* window, const QString& where)
             const bool fits = label->wordWrap()
                 ? label->heightForWidth(label->width()) <= label->height()
                 : label->minimumSizeHint().width() <= label->width();
-            if (!fits)
+            if (!fits || cutByAnAncestor(label))
                 m_clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
                                  .arg(label->objectName(), plainText(label->text()))
                                  .arg(label->wordWrap() ? label->width() : label->minimumSizeHint().width())
@@ -265,6 +290,14 @@ void TestGerman::lookAt(QWidget* window, const QString& where)
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 check(combo->itemText(i), name + QStringLiteral(" item"));
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && !qobject_cast<QHeaderView*>(w)) {
+            // The cells of a list or table, as far as a screen shows them.
+            if (QAbstractItemModel* model = view->model()) {
+                for (int r = 0; r < std::min(model->rowCount(), 40); ++r) {
+                    for (int c = 0; c < model->columnCount(); ++c)
+                        check(model->index(r, c).data().toString(), name + QStringLiteral(" cell"));
+                }
+            }
         } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
             if (QAbstractItemModel* model = header->model()) {
                 const int count = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
@@ -348,17 +381,26 @@ void TestGerman::everyModeIsGermanAndNothingIsCutOff()
     look(QStringLiteral("Review with the Coach"));
     m_w.main->parts().review->showCoach(false);
 
+    m_w.main->parts().modes->switchMode(Mode::Practice);
+    m_w.main->parts().practice->goButton()->click();
+    look(QStringLiteral("Practice after Go"));
+
+    // A game of each kind against the computer, as far as the cork throw.
+    m_w.prompter->answers = {true};
     m_w.main->parts().modes->switchMode(Mode::Play);
-    QPushButton* start = play->startButton();
-    for (QRadioButton* game : play->findChildren<QRadioButton*>()) {
-        if (game->isVisibleTo(play) && game->text() == QLatin1String("501"))
-            game->click();
-    }
     auto* computer = play->findChild<QRadioButton*>(QStringLiteral("opponentButton_0"));
     QVERIFY(computer);
-    computer->click();
-    start->click();
-    look(QStringLiteral("Play at the cork throw"));
+    for (const QString& kind : {QStringLiteral("Cricket"), QStringLiteral("501")}) {
+        for (QRadioButton* game : play->findChildren<QRadioButton*>()) {
+            if (game->isVisibleTo(play) && game->text() == kind)
+                game->click();
+        }
+        computer->click();
+        play->startButton()->click();
+        look(QStringLiteral("Play at the cork throw of ") + kind);
+        m_w.prompter->answers = {true};
+        play->quitButton()->click();
+    }
 
     // The Progress window, with each of its tabs.
     whenModal<QDialog>([this](QDialog* window) {
