@@ -1,6 +1,7 @@
 #include "app/languagemenu.h"
 
 #include "app/language.h"
+#include "base/failurereport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,7 +44,7 @@ QMenu* addLanguageMenu(QMenu* menu, QWidget* window)
             static QPointer<QMessageBox> note;
             if (note)
                 note->close();
-            note = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(),
+            note = new QMessageBox(QMessageBox::Information, applicationTitle,
                                    language::nextStartNote(
                                        choice, language::findTranslationFolder(QCoreApplication::applicationDirPath())),
                                    QMessageBox::Ok, window);
