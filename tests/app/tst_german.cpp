@@ -4,10 +4,12 @@
 //
 // A text counts as left in English when it reads as one of the program's
 // English texts (placeholders standing for anything) and not as that text's
-// translation. While part of the German texts is still to be translated,
-// only the contexts in strictContexts fail the test; texts of the others
-// are listed in its output. To check every context, set
-// everyContextTranslated to true (or run with TAVLO_GERMAN_EVERY_CONTEXT=1).
+// translation. Such a text fails the test when its German exists (it should
+// have been shown), or when its context is one held to be translated: every
+// context from the start of the German file through lastStrictContext, or
+// every context at all once everyContextTranslated is true (or the test
+// runs with TAVLO_GERMAN_EVERY_CONTEXT=1). The texts still to be translated
+// in the other contexts are listed in the test's output.
 
 #include "app/application.h"
 #include "app/language.h"
@@ -61,10 +63,10 @@ const QString builtTranslations = QStringLiteral(TAVLO_BUILD_TRANSLATIONS);
 const QStringList sameInGerman = {
     QStringLiteral("Cricket"), QStringLiteral("Leg"),      QStringLiteral("Legs"),   QStringLiteral("Match"),
     QStringLiteral("Coach"),   QStringLiteral("Bull"),     QStringLiteral("OK"),     QStringLiteral("Ok"),
-    QStringLiteral("Darts"),   QStringLiteral("Dart"),     QStringLiteral("Double"), QStringLiteral("Double In"),
+    QStringLiteral("Darts"),   QStringLiteral("Dart"),     QStringLiteral("Double In"),
     QStringLiteral("Double Out"), QStringLiteral("Computer"), QStringLiteral("English"), QStringLiteral("Deutsch"),
     QStringLiteral("Tavlo!"),  QStringLiteral("Quorvane Tavlo!"), QStringLiteral("Checkouts"), QStringLiteral("Format"),
-    QStringLiteral("Version"), QStringLiteral("Simple"),   QStringLiteral("Standard"), QStringLiteral("Master"),
+    QStringLiteral("Version"), QStringLiteral("Standard"),
 };
 
 struct Source {
@@ -342,11 +344,10 @@ void TestGerman::theMenusAreGermanWithOneMnemonicEach()
                 walk(a->menu(), where + QStringLiteral(" > ") + plainText(a->text()));
         }
     };
-    walk([&] {
-        auto* bar = new QMenu;
-        bar->addActions(m_w.main->menuBar()->actions());
-        return bar;
-    }(), QStringLiteral("menu bar"));
+    // The menu bar's own titles, walked as one menu.
+    QMenu bar;
+    bar.addActions(m_w.main->menuBar()->actions());
+    walk(&bar, QStringLiteral("menu bar"));
     for (QAction* a : m_w.main->menuBar()->actions())
         titles << plainText(a->text());
     QCOMPARE(titles, (QStringList{"Datei", "Bearbeiten", "Modus", "Optionen", "Hilfe"}));
