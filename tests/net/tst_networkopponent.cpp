@@ -8,7 +8,9 @@
 #include "match/matchstate.h"
 #include "net/networkopponent.h"
 #include "net/protocol.h"
+#include "support/markingtranslator.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +32,7 @@ private slots:
     void aRematchAskedDuringTheLastTurnIsToldAtTheEnd();
     void messagesWaitWhileTheMatchShowsABox();
     void aPeerGoneIsToldOnlyWhileItIsPlayed();
+    void whatGoesToThePeerIsTheSameInEveryLanguage();
 
 private:
     QStringList sent() const;
@@ -259,6 +262,33 @@ void TestNetworkOpponent::aPeerGoneIsToldOnlyWhileItIsPlayed()
     QCOMPARE(quit.count(), 0);
     m_peer->connectionClosedHere();
     QVERIFY(!m_peer->engaged());
+}
+
+void TestNetworkOpponent::whatGoesToThePeerIsTheSameInEveryLanguage()
+{
+    // The greeting, the game, a turn and the quit, as this board sends them.
+    const auto play = [this] {
+        init();
+        engage(true);
+        m_peer->connectionOpened();
+        m_connected = true;
+        m_peer->messageReceived(Hello{QStringLiteral("Zed")});
+        Markers darts;
+        darts[0].visible = true;
+        darts[0].rect = QRectF(236, 190.5, 60, 60);
+        m_peer->turnConfirmed(darts);
+        m_peer->gameLeft();
+        return sent();
+    };
+    const QStringList english = play();
+    QCOMPARE(english, (QStringList{QStringLiteral("HEL Ann"), QStringLiteral("GAM 301|0|0"),
+                                   QStringLiteral("SET|236|190.5"), QStringLiteral("QUI")}));
+    // A translator that changes every text would show in any text sent.
+    test::MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const QStringList translated = play();
+    QCoreApplication::removeTranslator(&marking);
+    QCOMPARE(translated, english);
 }
 
 QTEST_GUILESS_MAIN(TestNetworkOpponent)
