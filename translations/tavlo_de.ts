@@ -2270,7 +2270,7 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/app/modeswitch.cpp" line="74"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation>Klicken Sie auf „Los“, um zu beginnen</translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
 </context>
 <context>
@@ -2598,7 +2598,7 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="54"/>
         <source>Click &quot;Go&quot; To Begin</source>
-        <translation>Klicken Sie auf „Los“, um zu beginnen</translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="101"/>

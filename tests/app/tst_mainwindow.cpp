@@ -36,10 +36,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
@@ -714,6 +716,10 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
+    // The English page, whatever the language of the machine the test runs on.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());

@@ -92,7 +92,8 @@ void TestDataFolders::helpAndSoundsAreFoundWhereTheyLie()
     };
     const QString program = root.filePath("prefix/bin");
     QCOMPARE(findSoundFolder(program, Sounds::fileNames()), expected(soundFolder));
-    QCOMPARE(findHelpFile(program), expected(helpFile));
+    // The English page; the language's page is chosen as below.
+    QCOMPARE(findHelpFile(program, QLocale(QLocale::English, QLocale::UnitedStates)), expected(helpFile));
 }
 
 void TestDataFolders::theHelpPageIsTheOneOfTheLanguage_data()
