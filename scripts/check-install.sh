@@ -46,10 +46,10 @@ done
 # English help page, or the German one when the language is German.
 check_paths() {
     local found
-    found=$(LC_ALL=C.UTF-8 headless "$1/bin/tavlo" --print-resource-paths)
+    found=$(headless LC_ALL=C.UTF-8 "$1/bin/tavlo" --print-resource-paths)
     [[ $found == "help: $1/share/tavlo/help/tavlo.html"$'\n'"sounds: $1/share/tavlo/resources" ]] ||
         fail "the program in $1 finds its files elsewhere:"$'\n'"$found"
-    found=$(LC_ALL=de_DE.UTF-8 headless "$1/bin/tavlo" --print-resource-paths)
+    found=$(headless LC_ALL=de_DE.UTF-8 "$1/bin/tavlo" --print-resource-paths)
     [[ $found == "help: $1/share/tavlo/help/tavlo_de.html"$'\n'"sounds: $1/share/tavlo/resources" ]] ||
         fail "the program in $1 in German finds its files elsewhere:"$'\n'"$found"
 }
