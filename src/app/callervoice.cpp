@@ -67,17 +67,17 @@ CallerVoiceDialog::CallerVoiceDialog(Caller& caller, QWidget* parent)
         return box;
     };
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("&Engine:"), m_engine);
-    form->addRow(tr("&Voice:"), m_voice);
-    form->addRow(tr("&Rate:"), row(m_rate, rateText));
-    form->addRow(tr("V&olume:"), row(m_volume, volumeText));
     // The labels lead to their controls with their access keys.
-    for (QWidget* w : {static_cast<QWidget*>(m_engine), static_cast<QWidget*>(m_voice),
-                       static_cast<QWidget*>(m_rate), static_cast<QWidget*>(m_volume)}) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(w)))
-            label->setBuddy(w);
-    }
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(label(tr("&Engine:"), m_engine), m_engine);
+    form->addRow(label(tr("&Voice:"), m_voice), m_voice);
+    form->addRow(label(tr("&Rate:"), m_rate), row(m_rate, rateText));
+    form->addRow(label(tr("V&olume:"), m_volume), row(m_volume, volumeText));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_test = buttons->addButton(tr("&Say a Score"), QDialogButtonBox::ActionRole);
@@ -112,6 +112,8 @@ CallerVoiceDialog::CallerVoiceDialog(Caller& caller, QWidget* parent)
     });
     connect(&m_caller, &Caller::availabilityChanged, this, &CallerVoiceDialog::refresh);
     refresh();
+    rateText->setText(percent(m_rate->value()));
+    volumeText->setText(percent(m_volume->value()));
 }
 
 void CallerVoiceDialog::refresh()
