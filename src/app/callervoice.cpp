@@ -196,13 +196,11 @@ void CallerVoice::setSpeech(Speech* speech)
         speech->setRate(settings::callerRate());
         speech->setVolume(settings::callerVolume());
     }
+    // The window shows the caller it was opened for; it is built afresh.
+    delete m_dialog;
     m_caller = std::make_unique<Caller>(speech);
     m_caller->setOn(settings::callerOn());
     connect(m_caller.get(), &Caller::availabilityChanged, this, &CallerVoice::showState);
-    if (m_dialog) {
-        delete m_dialog;
-        m_dialog = nullptr;
-    }
     showState();
 }
 
