@@ -204,9 +204,11 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     QCOMPARE(captionsOf(popups[1]), (QStringList{"Undo Turn", "Redo Turn"}));
     QCOMPARE(captionsOf(popups[2]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...",
                                                 "Match Summary..."}));
+    // This window has no voice: the caller's note says so.
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
-                                                "Use Centimeters", "Reset Stats", "Close Net Connection",
-                                                "Show Chat Window"}));
+                                                "Use Centimeters", "Call Scores", "Caller Voice...",
+                                                "(Caller off: No speech engine is installed.)", "Sound Effects",
+                                                "Reset Stats", "Close Net Connection", "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[4]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
     QCOMPARE(m_w.main->menus().undoTurn->shortcut(), QKeySequence(QKeySequence::Undo));
     QVERIFY(!m_w.main->menus().undoTurn->isEnabled());
