@@ -148,7 +148,7 @@ void DartCsvFormatter::append(QByteArray& out, const StoredDart& dart, int pract
     const int textKey = int(landed.ring) * 64 + landed.number;
     auto text = m_texts.constFind(textKey);
     if (text == m_texts.constEnd())
-        text = m_texts.insert(textKey, csvField(pointText(dart.x, dart.y)));
+        text = m_texts.insert(textKey, csvField(pointText(dart.x, dart.y, TextLanguage::English)));
 
     int points = 0;
     int turn = 0;
