@@ -32,6 +32,7 @@ expected_files=(
     share/doc/tavlo/copyright
     share/doc/tavlo/changelog.gz
     share/tavlo/help/tavlo.html
+    share/tavlo/help/tavlo_de.html
     share/tavlo/translations/tavlo_de.qm
     share/tavlo/translations/tavlo_en.qm
 )
@@ -44,12 +45,16 @@ for sound in applause100 applause140 applause60 applausewin awwww boing2 fanfare
 done
 
 # The installed program at prefix $1 finds its help, sounds and translations
-# under $1.
+# under $1: the English help page, or the German one when the language is
+# German.
 check_paths() {
     local found
-    found=$(headless "$1/bin/tavlo" --print-resource-paths)
+    found=$(headless LC_ALL=C.UTF-8 "$1/bin/tavlo" --print-resource-paths)
     [[ $found == "help: $1/share/tavlo/help/tavlo.html"$'\n'"sounds: $1/share/tavlo/resources"$'\n'"translations: $1/share/tavlo/translations" ]] ||
         fail "the program in $1 finds its files elsewhere:"$'\n'"$found"
+    found=$(headless LC_ALL=de_DE.UTF-8 "$1/bin/tavlo" --print-resource-paths)
+    [[ $found == "help: $1/share/tavlo/help/tavlo_de.html"$'\n'"sounds: $1/share/tavlo/resources"$'\n'"translations: $1/share/tavlo/translations" ]] ||
+        fail "the program in $1 in German finds its files elsewhere:"$'\n'"$found"
 }
 
 step "cmake --install into a temporary prefix"

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/callervoice.h"
 #include "app/languagemenu.h"
 #include "app/networkplay.h"
 #include "base/sharedstate.h"
@@ -83,6 +84,11 @@ void MainWindow::buildMenus()
     m_useInchesAction->setCheckable(true);
     m_useCentimetersAction->setCheckable(true);
     addLanguageMenu(options, this);
+    // The caller's voice and the sound effects.
+    options->addSeparator();
+    m_callerVoice = new CallerVoice(m_sounds, this);
+    m_callerVoice->listenTo(m_flow);
+    m_callerVoice->addMenuItems(options);
     options->addSeparator();
     m_resetStatsAction
         = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);

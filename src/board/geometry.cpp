@@ -70,16 +70,22 @@ const Band* findBand(const std::array<Band, N>& bands, double value)
     return nullptr;
 }
 
+// A text of the board's, in the language shown or as written here.
+QString boardText(const char* text, TextLanguage language)
+{
+    return language == TextLanguage::Shown ? QCoreApplication::translate("Geometry", text) : QString::fromLatin1(text);
+}
+
 // A dart in a numbered bed: "Single 20", "Double 5", "Triple 1".
-QString bedText(Ring ring, int number)
+QString bedText(Ring ring, int number, TextLanguage language)
 {
     switch (ring) {
     case Ring::Single:
-        return QCoreApplication::translate("Geometry", "Single %1").arg(number);
+        return boardText(QT_TRANSLATE_NOOP("Geometry", "Single %1"), language).arg(number);
     case Ring::Double:
-        return QCoreApplication::translate("Geometry", "Double %1").arg(number);
+        return boardText(QT_TRANSLATE_NOOP("Geometry", "Double %1"), language).arg(number);
     case Ring::Triple:
-        return QCoreApplication::translate("Geometry", "Triple %1").arg(number);
+        return boardText(QT_TRANSLATE_NOOP("Geometry", "Triple %1"), language).arg(number);
     default:
         return QLatin1Char(' ') + QString::number(number);
     }
@@ -203,27 +209,27 @@ DartScore pointScore(double x, double y)
     return {multiplierOf(ring), pointSegment(x, y)};
 }
 
-QString dartText(double r, double angle)
+QString dartText(double r, double angle, TextLanguage language)
 {
     const Ring ring = ringOfRadius(r);
     const int number = segmentOfAngle(angle);
     if (ring == Ring::OffBoard)
-        return QCoreApplication::translate("Geometry", "Missed board");
+        return boardText(QT_TRANSLATE_NOOP("Geometry", "Missed board"), language);
     if (r > 19.0) {
         if (ring == Ring::Wire || number == 0)
-            return QCoreApplication::translate("Geometry", "Bounce-out");
-        return bedText(ring, number);
+            return boardText(QT_TRANSLATE_NOOP("Geometry", "Bounce-out"), language);
+        return bedText(ring, number, language);
     }
     if (ring == Ring::OuterBull)
         return QStringLiteral("25");
     if (ring == Ring::InnerBull)
-        return QCoreApplication::translate("Geometry", "Bull");
-    return QCoreApplication::translate("Geometry", "Bounce-out");
+        return boardText(QT_TRANSLATE_NOOP("Geometry", "Bull"), language);
+    return boardText(QT_TRANSLATE_NOOP("Geometry", "Bounce-out"), language);
 }
 
-QString pointText(double x, double y)
+QString pointText(double x, double y, TextLanguage language)
 {
-    return dartText(pointRadius(x, y), pointAngle(x, y));
+    return dartText(pointRadius(x, y), pointAngle(x, y), language);
 }
 
 bool bouncesOut(BoardPoint p)

@@ -133,8 +133,11 @@ int segmentOfAngle(double angle);
 Ring pointRing(double x, double y);
 int pointSegment(double x, double y);
 DartScore pointScore(double x, double y);
-QString dartText(double r, double angle);
-QString pointText(double x, double y);
+// What a dart scored, "Triple 20", "25", "Bounce-out": in the language the
+// window shows, or in the words an export file keeps in every language.
+enum class TextLanguage { Shown, English };
+QString dartText(double r, double angle, TextLanguage language = TextLanguage::Shown);
+QString pointText(double x, double y, TextLanguage language = TextLanguage::Shown);
 // The dart hit the board and scores nothing: it lies on a wire and bounces
 // out ("Bounce-out").
 bool bouncesOut(BoardPoint p);

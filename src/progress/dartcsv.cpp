@@ -62,31 +62,6 @@ QString markerText(int multiplier, int value)
     }
 }
 
-// Where a dart landed, as the board names it in English ("Single 20",
-// "25", "Bull", "Bounce-out", "Missed board"): the file's words, which stay
-// the same whatever language the program shows.
-QString landedText(RingAndNumber landed)
-{
-    switch (landed.ring) {
-    case Ring::OffBoard:
-        return QStringLiteral("Missed board");
-    case Ring::OuterBull:
-        return QStringLiteral("25");
-    case Ring::InnerBull:
-        return QStringLiteral("Bull");
-    case Ring::Wire:
-        return QStringLiteral("Bounce-out");
-    case Ring::Single:
-    case Ring::Double:
-    case Ring::Triple:
-        break;
-    }
-    if (landed.number == 0)
-        return QStringLiteral("Bounce-out");
-    const int multiplier = landed.ring == Ring::Single ? 1 : landed.ring == Ring::Double ? 2 : 3;
-    return markerText(multiplier, landed.number);
-}
-
 // A training game's kind as the file names it, in the words of the file's
 // other columns, which are never translated.
 QByteArray trainingField(int kind)
@@ -173,7 +148,7 @@ void DartCsvFormatter::append(QByteArray& out, const StoredDart& dart, int pract
     const int textKey = int(landed.ring) * 64 + landed.number;
     auto text = m_texts.constFind(textKey);
     if (text == m_texts.constEnd())
-        text = m_texts.insert(textKey, csvField(landedText(landed)));
+        text = m_texts.insert(textKey, csvField(pointText(dart.x, dart.y, TextLanguage::English)));
 
     int points = 0;
     int turn = 0;

@@ -4,6 +4,8 @@
 #include "app/commandline.h"
 #include "app/language.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tavlo;
@@ -14,6 +16,7 @@ class TestCommandLine : public QObject {
 private slots:
     void theCommandLineDecidesWhatHappens_data();
     void theCommandLineDecidesWhatHappens();
+    void theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound_data();
     void theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound();
 };
 
@@ -57,14 +60,28 @@ void TestCommandLine::theCommandLineDecidesWhatHappens()
         QVERIFY2(!line.text.contains(QLatin1String(qtOption)), qPrintable(line.text));
 }
 
+void TestCommandLine::theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral(":/help/tavlo.html");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(":/help/tavlo_de.html");
+}
+
 void TestCommandLine::theHiddenOptionPrintsWhereHelpSoundsAndTranslationsWereFound()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, help);
+    // The help page is the one of the language.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     // Nothing is installed beside the test program: the built-in copies.
     const CommandLine line = readCommandLine({"tavlo", "--print-resource-paths"});
     QCOMPARE(line.action, CommandLine::Action::Print);
     // No translation either: the first folder searched, the installation's.
-    QCOMPARE(line.text, QStringLiteral("help: :/help/tavlo.html\nsounds: :/resources\ntranslations: %1\n")
-                            .arg(language::translationFolders(QCoreApplication::applicationDirPath()).first()));
+    QCOMPARE(line.text, QStringLiteral("help: %1\nsounds: :/resources\ntranslations: %2\n")
+                            .arg(help, language::translationFolders(QCoreApplication::applicationDirPath()).first()));
     QVERIFY(line.text.endsWith(QLatin1String("/share/tavlo/translations\n")));
 }
 

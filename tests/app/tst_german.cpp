@@ -336,6 +336,9 @@ void TestGerman::theMenusAreGermanWithOneMnemonicEach()
                 continue;
             check(a->text(), where);
             const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            // Only a note that cannot be chosen goes without a key.
+            if (amp < 0 && !a->isEnabled())
+                continue;
             QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qUtf8Printable(a->text()));
             const QString key = a->text().mid(amp + 1, 1).toLower();
             QVERIFY2(!keys.contains(key), qUtf8Printable(where + QStringLiteral(": two items on ") + key));

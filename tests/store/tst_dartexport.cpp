@@ -11,11 +11,26 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
 using namespace tavlo;
 using namespace tavlo::test;
+
+namespace {
+
+// A language in which every text of the window reads differently.
+class OtherLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(source);
+    }
+};
+
+} // namespace
 
 class TestDartExport : public QObject {
     Q_OBJECT
@@ -152,8 +167,9 @@ void TestDartExport::namesThatLookLikeFormulasAreGuardedAndNumbersStayNumbers()
 void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
 {
     QTest::addColumn<bool>("centimetres");
+    QTest::addColumn<bool>("otherLanguage");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("in inches") << false << QByteArray(
+    const QByteArray inInches(
         "date,mode,player,opponent,game_id,turn,dart,target,aim_x_px,aim_y_px,x_px,y_px,x_in,y_in,text,score,"
         "distance_px,distance_in,training,training_id\r\n"
         "2025-03-04 19:00:10,game,\"Kim \"\"Darts\"\", Jr.\",\"Lee, \"\"the\"\" Arrow\",3,0,1,25,0.000,0.000,2.000,"
@@ -166,7 +182,9 @@ void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
         "0.0000,9.6535,Missed board,0,310.500,9.9913,,\r\n"
         "2025-03-04 20:05:00,practice,\"Kim \"\"Darts\"\", Jr.\",,,2,1,25/Bull,0.000,0.000,1.000,1.000,0.0322,"
         "0.0322,Bull,50,1.414,0.0455,,\r\n");
-    QTest::newRow("in centimetres the unit's columns change") << true << QByteArray(
+    QTest::newRow("in inches") << false << false << inInches;
+    QTest::newRow("in any language the window shows the file reads the same") << false << true << inInches;
+    QTest::newRow("in centimetres the unit's columns change") << true << false << QByteArray(
         "date,mode,player,opponent,game_id,turn,dart,target,aim_x_px,aim_y_px,x_px,y_px,x_cm,y_cm,text,score,"
         "distance_px,distance_cm,training,training_id\r\n");
 }
@@ -174,8 +192,12 @@ void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn_data()
 void TestDartExport::aFewDartsAreWrittenInDateOrderWithEveryColumn()
 {
     QFETCH(bool, centimetres);
+    QFETCH(bool, otherLanguage);
     QFETCH(QByteArray, expected);
     seed();
+    OtherLanguage language;
+    if (otherLanguage)
+        QVERIFY(QCoreApplication::installTranslator(&language));
     qint64 lastDone = -1;
     qint64 lastTotal = -1;
     const DartExportOutcome outcome =
