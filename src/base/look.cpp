@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavlo::look {
 
 void installFontSubstitutes()

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 class QWidget;
 class QGroupBox;
 class QLabel;
@@ -18,6 +21,23 @@ inline const QColor groupBackground{0x80, 0x80, 0x00};  // option groups inside 
 inline const QColor text{0xff, 0xff, 0x80};             // captions and texts on dark backgrounds
 inline const QColor button{0xff, 0xc0, 0x80};
 inline const QColor field{0xff, 0xff, 0xc0};            // text boxes and lists
+
+// The relative luminance of a colour (0 black to 1 white) and the contrast
+// of two colours, from 1:1 to 21:1, as the readability guidelines for the
+// web (WCAG) reckon them; a text wants at least 4.5:1 against its ground.
+inline double relativeLuminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+inline constexpr double readableContrast = 4.5;
 
 // Maps the classic Windows face names onto installed, metric-compatible
 // fonts (Liberation Sans) when the machine has no font of that name.
