@@ -94,6 +94,9 @@ void MainWindow::buildPanels()
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("centralArea"));
     area->setFixedSize(areaWidth, areaHeight);
+    // The panels and the board have the program's own colours; the menus and
+    // the other windows the desktop's.
+    look::applyOwnColours(area);
     setCentralWidget(area);
 
     m_play = new PlayPanel(area);

@@ -59,6 +59,7 @@ QString styleSheet()
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                "  left: 6px; padding: 0px 2px; color: %4; }"
                "QLabel { color: %4; background: transparent; }"
+               "QRadioButton, QCheckBox { color: %4; }"
                "QLabel:disabled { color: #b0b070; }"
                "QPushButton { background-color: %5; color: black; border: 1px solid #202000;"
                "  border-radius: 2px; padding: 2px 6px; }"
@@ -71,13 +72,9 @@ QString styleSheet()
                "QLineEdit:disabled, QComboBox:disabled { background-color: #d8d8a8; color: #707070; }"
                "QComboBox QAbstractItemView { background-color: %6; color: black;"
                "  selection-background-color: #000080; selection-color: white; }"
-               "QMenuBar { background-color: #d4d0c8; color: black; }"
-               "QMenuBar::item:selected { background-color: #000080; color: white; }"
                "QMenu { background-color: #f0f0f0; color: black; }"
                "QMenu::item:selected { background-color: #000080; color: white; }"
-               "QMenu::item:disabled { color: #909090; }"
-               "QMessageBox { background-color: %2; }"
-               "QMessageBox QLabel { color: %4; }")
+               "QMenu::item:disabled { color: #6c6c6c; }")
         .arg(hex(windowBackground), hex(panelBackground), hex(groupBackground), hex(text), hex(button),
              hex(field));
 }
@@ -100,6 +97,17 @@ QPalette palette()
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     return p;
+}
+
+void applyOwnColours(QWidget* area)
+{
+    area->setPalette(palette());
+    area->setStyleSheet(styleSheet());
+}
+
+bool isDark(const QPalette& p)
+{
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
 }
 
 QGroupBox* optionGroup(const QString& caption, const QString& objectName)

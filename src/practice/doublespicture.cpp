@@ -95,7 +95,9 @@ void DoublesPicture::paintEvent(QPaintEvent*)
 }
 
 DoublesWindow::DoublesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool)
+    // Owned by the window the panel lies in, not by the panel, so that it
+    // takes the desktop's colours rather than the panel's.
+    : QWidget(parent ? parent->window() : nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("doublesWindow"));
     setWindowTitle(tr("Doubles"));
