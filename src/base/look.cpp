@@ -1,5 +1,7 @@
 #include "base/look.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -99,9 +101,54 @@ QPalette palette()
     return p;
 }
 
+namespace {
+
+// Gives the program's palette to the widget and to what lies inside it in
+// the same window.
+void giveOwnPalette(QWidget* w, const QPalette& own)
+{
+    w->setPalette(own);
+    for (QWidget* inside : w->findChildren<QWidget*>()) {
+        if (!inside->isWindow() && w->isAncestorOf(inside))
+            inside->setPalette(own);
+    }
+}
+
+// Gives the program's palette to every control that comes to lie inside the
+// area later (the parts a game or a mode builds when it needs them).
+class OwnColours : public QObject {
+public:
+    explicit OwnColours(QWidget* area)
+        : QObject(area), m_area(area), m_own(palette())
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()) {
+            auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (w && !w->isWindow() && m_area->isAncestorOf(w))
+                giveOwnPalette(w, m_own);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_area;
+    QPalette m_own;
+};
+
+} // namespace
+
 void applyOwnColours(QWidget* area)
 {
-    area->setPalette(palette());
+    // Under a style sheet a widget's palette comes from the application's,
+    // not from its parent's, so each control inside is given the program's
+    // palette itself: its fields and check marks keep the program's shades
+    // on a dark desktop too. Windows owned by the area keep the desktop's.
+    giveOwnPalette(area, palette());
+    new OwnColours(area);
     area->setStyleSheet(styleSheet());
 }
 

@@ -61,7 +61,7 @@ QPalette palette();
 
 // Gives the widget and everything inside it the program's own colours (the
 // palette and the style sheet above): the main window's area of panels and
-// board. Every other window (the dialogs, help, chat, Progress) keeps the
+// board, once they are built. Every other window (the dialogs, help, chat, Progress) keeps the
 // desktop's palette, light or dark.
 void applyOwnColours(QWidget* area);
 

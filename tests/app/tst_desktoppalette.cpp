@@ -10,7 +10,12 @@
 #include "support/windowundertest.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBlock>
@@ -115,6 +120,16 @@ void TestDesktopPalette::thePanelsAndTheBoardKeepTheirOwnColours()
         if (l->isVisibleTo(&main) && l->isEnabled() && !l->text().isEmpty() && l->objectName() != QLatin1String("hoverLabel"))
             QVERIFY2(l->palette().color(QPalette::WindowText) == look::text, qPrintable(l->text()));
     }
+    // The fields and the check and option marks keep their pale ground.
+    int fields = 0;
+    for (QWidget* w : main.centralWidget()->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)
+            && !qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w))
+            continue;
+        ++fields;
+        QVERIFY2(w->palette().color(QPalette::Active, QPalette::Base) == look::field, qPrintable(w->objectName()));
+    }
+    QVERIFY(fields > 10);
 }
 
 void TestDesktopPalette::theDialogsTakeTheDesktopsPalette()
