@@ -76,7 +76,7 @@ QString styleSheet()
                "  selection-background-color: #000080; selection-color: white; }"
                "QMenu { background-color: #f0f0f0; color: black; }"
                "QMenu::item:selected { background-color: #000080; color: white; }"
-               "QMenu::item:disabled { color: #6c6c6c; }")
+               "QMenu::item:disabled { color: #909090; }")
         .arg(hex(windowBackground), hex(panelBackground), hex(groupBackground), hex(text), hex(button),
              hex(field));
 }
