@@ -36,7 +36,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # statistics database and the window system's platform plugin.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
 # Qt Multimedia plays the sounds through GStreamer; without these it is silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# The caller's voice is a Qt TextToSpeech plugin: flite speaks within the
+# program with no service running, speech-dispatcher's plugin reaches the
+# desktop's own voices. Without either the caller is off and the Options say
+# so, and everything else works: recommended, so that an ordinary install
+# talks, but not required. The speech-dispatcher service itself is only
+# suggested, for whoever chooses that engine.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-speech-flite-plugin, qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -32,6 +32,7 @@ expected_files=(
     share/doc/tavlo/copyright
     share/doc/tavlo/changelog.gz
     share/tavlo/help/tavlo.html
+    share/tavlo/help/tavlo_de.html
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
@@ -41,12 +42,16 @@ for sound in applause100 applause140 applause60 applausewin awwww boing2 fanfare
     expected_files+=("share/tavlo/resources/$sound.wav")
 done
 
-# The installed program at prefix $1 finds its help and sounds under $1.
+# The installed program at prefix $1 finds its help and sounds under $1: the
+# English help page, or the German one when the language is German.
 check_paths() {
     local found
-    found=$(headless "$1/bin/tavlo" --print-resource-paths)
+    found=$(headless LC_ALL=C.UTF-8 "$1/bin/tavlo" --print-resource-paths)
     [[ $found == "help: $1/share/tavlo/help/tavlo.html"$'\n'"sounds: $1/share/tavlo/resources" ]] ||
         fail "the program in $1 finds its files elsewhere:"$'\n'"$found"
+    found=$(headless LC_ALL=de_DE.UTF-8 "$1/bin/tavlo" --print-resource-paths)
+    [[ $found == "help: $1/share/tavlo/help/tavlo_de.html"$'\n'"sounds: $1/share/tavlo/resources" ]] ||
+        fail "the program in $1 in German finds its files elsewhere:"$'\n'"$found"
 }
 
 step "cmake --install into a temporary prefix"

@@ -10,6 +10,9 @@ packages=(
     qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
+    # The speech headers include QtQmlIntegration's, which Debian's
+    # qt6-speech-dev does not pull in.
+    qt6-declarative-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation
     libbenchmark-dev

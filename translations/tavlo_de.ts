@@ -2126,143 +2126,143 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="144"/>
         <source>%1 against %2, %3, %4: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2, %3, %4: %5</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="147"/>
         <source>Figures of the match</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen des Matches</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="150"/>
         <source>Legs of the match</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs des Matches</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="157"/>
         <source>The legs of a game kept before matches were recorded are not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Legs eines Spiels, das gespeichert wurde, bevor Matches aufgezeichnet wurden, sind nicht bekannt.</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="158"/>
         <source>Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="191"/>
         <source>Three-dart average</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei-Dart-Schnitt</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="197"/>
         <source>First-nine average</source>
-        <translation type="unfinished"></translation>
+        <translation>First-Nine-Schnitt</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="201"/>
         <source>Checkouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkouts</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="202"/>
         <source>60+</source>
-        <translation type="unfinished"></translation>
+        <translation>60+</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="203"/>
         <source>100+</source>
-        <translation type="unfinished"></translation>
+        <translation>100+</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="204"/>
         <source>140+</source>
-        <translation type="unfinished"></translation>
+        <translation>140+</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="205"/>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180er</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="206"/>
         <source>Highest turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Aufnahme</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="207"/>
         <source>Highest checkout</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Checkout</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="209"/>
         <source>Best leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Leg</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="214"/>
         <source>Darts per leg won</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts pro gewonnenem Leg</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="219"/>
         <source>Marks per round</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer pro Runde</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="224"/>
         <source>Rounds of 5+ marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden mit 5+ Treffern</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="251"/>
         <source>darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Darts</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="251"/>
         <source>rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="252"/>
         <source>average</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="252"/>
         <source>marks per round</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer pro Runde</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="254"/>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="254"/>
         <source>Threw first</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwurf</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="254"/>
         <source>Winner</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieger</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="255"/>
         <location filename="../src/progress/matchsummary.cpp" line="256"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="262"/>
         <source>Set %1, leg %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1, Leg %2</translation>
     </message>
     <message>
         <location filename="../src/progress/matchsummary.cpp" line="262"/>
         <source>Leg %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leg %1</translation>
     </message>
 </context>
 <context>
@@ -2270,7 +2270,7 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/app/modeswitch.cpp" line="74"/>
         <source>Click &quot;Go&quot; to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
 </context>
 <context>
@@ -2278,12 +2278,12 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/app/networkplay.cpp" line="37"/>
         <source>Close &amp;Net Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzverbindung schließen</translation>
     </message>
     <message>
         <location filename="../src/app/networkplay.cpp" line="40"/>
         <source>Show C&amp;hat Window</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hatfenster anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2291,17 +2291,17 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="112"/>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spieler</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="115"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="117"/>
         <source>Please enter your name name below and click &quot;OK&quot;.  You will not need to do this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie unten Ihren Namen ein und klicken Sie auf „OK“. Das ist nur dieses eine Mal nötig.</translation>
     </message>
 </context>
 <context>
@@ -2309,68 +2309,68 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="62"/>
         <source>Human Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschlicher Gegner</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="70"/>
         <source>Enter opponent&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Gegners:</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="98"/>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="99"/>
         <source>Network Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkspiel</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="117"/>
         <source>Client/Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Client/Server</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="118"/>
         <source>Be Client (&quot;call&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client sein („anrufen“)</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="119"/>
         <source>Be Server (&quot;answer&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server sein („annehmen“)</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="131"/>
         <source>Client Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Einstellungen</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="134"/>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="135"/>
         <location filename="../src/net/opponentdialog.cpp" line="148"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="146"/>
         <source>Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Einstellungen</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="157"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/net/opponentdialog.cpp" line="159"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2382,206 +2382,210 @@ Hey, %1!
 Throw a game of darts!
 
 Select your options above, and click &quot;Start Game&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Hallo, %1!
+Werfen Sie eine Partie Darts!
+
+Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</translation>
     </message>
     <message>
         <location filename="../src/match/playpanel.cpp" line="94"/>
         <location filename="../src/match/playpanel.cpp" line="312"/>
         <source>%1 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/match/playpanel.cpp" line="117"/>
         <source>%n more samples needed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Stichprobe nötig.</numerusform>
+            <numerusform>Noch %n Stichproben nötig.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/match/playpanel.cpp" line="181"/>
         <source>%n marks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="72"/>
         <source>Play Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="106"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="109"/>
         <source>Cricket</source>
-        <translation type="unfinished"></translation>
+        <translation>Cricket</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="121"/>
         <source>Cricket Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Cricket-Optionen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="125"/>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinfacht</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="126"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="133"/>
         <location filename="../src/match/playpanelbuild.cpp" line="151"/>
         <source>Keep Target Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielstatistik führen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="143"/>
         <source>&apos;01 Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;01-Optionen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="146"/>
         <source>Double In</source>
-        <translation type="unfinished"></translation>
+        <translation>Double In</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="147"/>
         <source>Double Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Double Out</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="156"/>
         <source>Type Your Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Punkte eintippen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="157"/>
         <source>Type Opponent&apos;s Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegnerpunkte eintippen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="169"/>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Match</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="177"/>
         <source>Sets: first to</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze: Sieg bei</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="183"/>
         <source>First to</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg bei</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="184"/>
         <source>legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Legs</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="185"/>
         <source>sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätzen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="189"/>
         <source>First to how many legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg bei wie vielen Legs</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="190"/>
         <source>First to how many sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieg bei wie vielen Sätzen</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="245"/>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="248"/>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="249"/>
         <source>Human/Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch/Netzwerk</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="261"/>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="267"/>
         <source>B-Player</source>
-        <translation type="unfinished"></translation>
+        <translation>B-Spieler</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="267"/>
         <source>A-Player</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Spieler</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="268"/>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Meister</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="268"/>
         <source>&quot;You&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Wie Sie“</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="288"/>
         <source>Not enough samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenige Stichproben</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="296"/>
         <location filename="../src/match/playpanelbuild.cpp" line="304"/>
         <source>Mood Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesform</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="315"/>
         <source>Cricket Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand Cricket</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="328"/>
         <source>Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="344"/>
         <source>Total Pts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte gesamt:</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="358"/>
         <source>301 Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktestand 301</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="409"/>
         <source>Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <location filename="../src/match/playpanelbuild.cpp" line="411"/>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden</translation>
     </message>
 </context>
 <context>
@@ -2589,185 +2593,185 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="48"/>
         <source>Practice Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsmodus</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="54"/>
         <source>Click &quot;Go&quot; To Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Start auf „Los“ klicken</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="101"/>
         <source>Training Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsspiel</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="117"/>
         <source>Quit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel beenden</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="135"/>
         <source>Set Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Serie</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="139"/>
         <source>Dart %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="146"/>
         <source>Radial dist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="147"/>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="148"/>
         <location filename="../src/practice/practicepanel.cpp" line="234"/>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="160"/>
         <source>3-Dart avg. dist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Abstand 3 Darts:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="161"/>
         <source>Geom. Avg. dist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand der Mitte:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="162"/>
         <source>Grouping dist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="174"/>
         <source>Running Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwerte</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="184"/>
         <source>Pct. all targets hit:</source>
-        <translation type="unfinished"></translation>
+        <translation>% alle Ziele getroffen:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="185"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
-        <translation type="unfinished"></translation>
+        <translation>% „Beliebig“ getroffen:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="186"/>
         <source>Pct. doubles hit:</source>
-        <translation type="unfinished"></translation>
+        <translation>% Doppel getroffen:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="187"/>
         <source>Pct. triples hit:</source>
-        <translation type="unfinished"></translation>
+        <translation>% Triple getroffen:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="188"/>
         <source>Pct. this target hit:</source>
-        <translation type="unfinished"></translation>
+        <translation>% dieses Ziel getroffen:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="189"/>
         <source>Avg. dist. to any target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Abstand, alle Ziele:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="190"/>
         <source>Avg. dist. to this target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Abstand, dieses Ziel:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="204"/>
         <location filename="../src/practice/practicepanel.cpp" line="298"/>
         <source>Select Target or use &quot;Random&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel wählen oder „Zufall“</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="212"/>
         <location filename="../src/practice/practicepanel.cpp" line="223"/>
         <source>-- Random --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Zufall --</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="213"/>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="214"/>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="215"/>
         <source>Triple</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="224"/>
         <source>-- Count Down  --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Abwärts --</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="225"/>
         <source>-- Count Up --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Aufwärts --</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="226"/>
         <source>Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Bull</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="231"/>
         <source>Ring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="237"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="246"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="250"/>
         <source>Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="256"/>
         <source>Variant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante:</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="298"/>
         <source>Select Training Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsspiel wählen</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="326"/>
         <source>Route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg: %1</translation>
     </message>
     <message>
         <location filename="../src/practice/practicepanel.cpp" line="400"/>
         <source>Hey, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo, %1!</translation>
     </message>
 </context>
 <context>
@@ -2775,178 +2779,178 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="100"/>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt von %1</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="109"/>
         <source>All areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="130"/>
         <source>Training game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsspiel:</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="134"/>
         <source>Training game</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsspiel</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="152"/>
         <source>Practice area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsbereich:</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="156"/>
         <source>Practice area</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsbereich</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>Practice Hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingstreffer</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>Hits (% of darts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer (% der Darts)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Practice Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsabstand</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Average distance to the target (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Abstand zum Ziel (%1)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>&apos;01 Average</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;01-Schnitt</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="181"/>
         <source>Three-dart average (points)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei-Dart-Schnitt (Punkte)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>&apos;01 Games Won</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;01 gewonnene Spiele</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="182"/>
         <source>Games won (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Spiele (%)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>Cricket Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cricket-Treffer</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="183"/>
         <source>Marks per round of three darts</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer pro Runde mit drei Darts</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>&apos;01 First Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;01 First Nine</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="184"/>
         <source>First-nine average (points)</source>
-        <translation type="unfinished"></translation>
+        <translation>First-Nine-Schnitt (Punkte)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>&apos;01 Checkouts</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;01 Checkouts</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Checkouts (% of darts at a double)</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkouts (% der Darts auf ein Doppel)</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="190"/>
         <source>Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="243"/>
         <source>Matches and games, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Matches und Spiele, die neuesten zuerst</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="262"/>
         <source>Cricket, First to 7 sets of 11 legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cricket, Sieg bei 7 Sätzen zu je 11 Legs</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="263"/>
         <source>Abandoned, Legs 10-10</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, Legs 10-10</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="275"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="288"/>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Matches</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="300"/>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="335"/>
         <location filename="../src/progress/progresswindow.cpp" line="381"/>
         <source>Reading your darts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Darts werden gelesen...</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="456"/>
         <source>Each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Spiel</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="456"/>
         <source>Each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Woche</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="462"/>
         <source>Moving average over four weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitender Schnitt über vier Wochen</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="476"/>
         <source>Date of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum des Spiels</translation>
     </message>
     <message>
         <location filename="../src/progress/progresswindow.cpp" line="476"/>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
 </context>
 <context>
@@ -2954,32 +2958,32 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="11"/>
         <source>25/Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>25/Bull</translation>
     </message>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="14"/>
         <source>Single/Any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach/Beliebig %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="16"/>
         <source>Double %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppel %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="18"/>
         <source>Triple %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Triple %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="36"/>
         <source>%1 -- %2 darts.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- %2 Darts.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewboard.cpp" line="36"/>
         <source>%1 -- %2 dart.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -- %2 Dart.</translation>
     </message>
 </context>
 <context>
@@ -2987,7 +2991,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/review/reviewmode.cpp" line="181"/>
         <source>Reading the drift of %1 darts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drift von %1 Darts wird gelesen...</translation>
     </message>
 </context>
 <context>
@@ -2995,119 +2999,119 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="44"/>
         <source>Review Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertungsmodus</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="63"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Bereich, indem Sie auf die entsprechende Stelle der Scheibe klicken.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="77"/>
         <location filename="../src/review/reviewpanel.cpp" line="186"/>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="89"/>
         <location filename="../src/review/reviewpanel.cpp" line="232"/>
         <source>Scoring Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="98"/>
         <source># darts thrown:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geworfene Darts:</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="99"/>
         <source># Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer:</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="100"/>
         <source>Hit Pctg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote:</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="101"/>
         <source>Avg. Dist to Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Abstand zum Ziel:</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="115"/>
         <source>More Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Angaben</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="127"/>
         <source>Red pips mark darts thrown during game play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Punkte zeigen Darts aus Spielen.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="128"/>
         <source>Black pips mark darts thrown during practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarze Punkte zeigen Darts aus dem Training.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="130"/>
         <source>Your Skill factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Wurfprofil</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="134"/>
         <source>(nnnnn samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nnnnn Stichproben)</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="146"/>
         <source>r%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>r%1: </translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="150"/>
         <source>Wildness: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausreißer: </translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="161"/>
         <source>Insufficent to create profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig für ein Profil.</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="174"/>
         <source>Drift</source>
-        <translation type="unfinished"></translation>
+        <translation>Drift</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="186"/>
         <source>Scoring Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="203"/>
         <source>(%1 samples)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Stichproben)</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="215"/>
         <source>Practice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Training: %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="216"/>
         <source>Play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel: %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="217"/>
         <source>Totals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt: %1</translation>
     </message>
     <message>
         <location filename="../src/review/reviewpanel.cpp" line="240"/>
         <source>Hey, %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo, %1!</translation>
     </message>
 </context>
 <context>
@@ -3122,13 +3126,13 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <location filename="../src/base/sharedstate.cpp" line="32"/>
         <location filename="../src/base/sharedstate.h" line="38"/>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich</translation>
     </message>
     <message>
         <location filename="../src/base/sharedstate.cpp" line="32"/>
         <location filename="../src/base/sharedstate.h" line="38"/>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
 </context>
 <context>
@@ -3136,43 +3140,43 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="56"/>
         <source>Points Scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzielte Punkte</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="68"/>
         <source>Total of the turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Aufnahme:</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="76"/>
         <source>Total of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Aufnahme</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="81"/>
         <source>Doubled in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Double In geschafft?</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="83"/>
         <source>Last dart a double?</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Dart ein Doppel?</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="88"/>
         <location filename="../src/match/typedturnentry.cpp" line="92"/>
         <source>Darts used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Darts:</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="121"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../src/match/typedturnentry.cpp" line="122"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -3180,93 +3184,95 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="209"/>
         <source>Manage Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler verwalten</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="211"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="214"/>
         <location filename="../src/app/playerdialogs.cpp" line="239"/>
         <source>Create Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler anlegen</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="215"/>
         <location filename="../src/app/playerdialogs.cpp" line="245"/>
         <location filename="../src/app/playerdialogs.cpp" line="252"/>
         <source>Delete Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler löschen</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="216"/>
         <location filename="../src/app/playerdialogs.cpp" line="258"/>
         <source>Edit Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielernamen ändern</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="229"/>
         <source>Select operation to perform from list on left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie links aus der Liste, was Sie tun möchten.</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="234"/>
         <source>Create New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Spieler anlegen</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="236"/>
         <source>Enter New Player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Spielers:</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="247"/>
         <source>Select Player to delete from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu löschenden Spieler aus der Liste wählen:</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="260"/>
         <source>Edit current player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des aktuellen Spielers:</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="263"/>
         <source>Change Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="269"/>
         <source>Done / Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig / Fenster schließen</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="365"/>
         <source>Player &quot;%1&quot; added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler „%1“ angelegt.</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="378"/>
         <source>Changed name to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Name in „%1“ geändert.</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="391"/>
         <source>You cannot delete the player you are currently using.
 
 Change to a different player first, and then delete this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spieler, den Sie gerade verwenden, können Sie nicht löschen.
+
+Wechseln Sie zuerst zu einem anderen Spieler und löschen Sie dann diesen.</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="395"/>
         <source>Delete%1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="395"/>
         <source>Delete player %1 and all statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 und seine ganze Statistik löschen?</translation>
     </message>
 </context>
 <context>
@@ -3274,17 +3280,17 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="153"/>
         <source>Select Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler wählen</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="158"/>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <location filename="../src/app/playerdialogs.cpp" line="160"/>
         <source>Select the player you wish to use from the list below and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie unten aus der Liste den Spieler, den Sie verwenden möchten, und klicken Sie auf „OK“.</translation>
     </message>
 </context>
 <context>
@@ -3292,12 +3298,12 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/base/look.cpp" line="118"/>
         <source>Take Back Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dart zurücknehmen</translation>
     </message>
     <message>
         <location filename="../src/base/look.cpp" line="122"/>
         <source>Removes the last dart marked (Backspace)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt den zuletzt markierten Dart zurück (Rücktaste)</translation>
     </message>
 </context>
 <context>
@@ -3305,17 +3311,17 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/net/chatwindow.cpp" line="33"/>
         <source>Chat Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatfenster</translation>
     </message>
     <message>
         <location filename="../src/net/chatwindow.cpp" line="42"/>
         <source>Send Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht senden</translation>
     </message>
     <message>
         <location filename="../src/net/chatwindow.cpp" line="58"/>
         <source>(Earlier lines are no longer shown.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Frühere Zeilen werden nicht mehr angezeigt.)</translation>
     </message>
 </context>
 <context>
@@ -3323,58 +3329,58 @@ Change to a different player first, and then delete this one.</source>
     <message>
         <location filename="../src/net/connection.cpp" line="65"/>
         <source>Establishing Network Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkverbindung wird aufgebaut</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="68"/>
         <source>Connecting....</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt....</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="70"/>
         <location filename="../src/net/connection.cpp" line="85"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="97"/>
         <source>The server port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server-Port „%1“ ist keine Portnummer: Geben Sie eine Zahl von 1 bis 65535 an.</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="109"/>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Port %1 kann nicht gewartet werden: %2</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="124"/>
         <source>Waiting for connection from %1 on port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf die Verbindung von %1 an Port %2</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="133"/>
         <source>The client port &quot;%1&quot; is not a port number: give a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Client-Port „%1“ ist keine Portnummer: Geben Sie eine Zahl von 1 bis 65535 an.</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="139"/>
         <source>The host &quot;%1&quot; is neither a host name nor an address: give a name such as &quot;darts-pc&quot; or an address such as &quot;192.168.1.20&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host „%1“ ist weder ein Hostname noch eine Adresse: Geben Sie einen Namen wie „darts-pc“ oder eine Adresse wie „192.168.1.20“ an.</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="155"/>
         <source>Connecting to %1 at host %2 on port %3 (attempt #%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit %1 auf Host %2 an Port %3 (Versuch Nr. %4)</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="221"/>
         <source>Connection attempt timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verbindungsversuch hat zu lange gedauert.</translation>
     </message>
     <message>
         <location filename="../src/net/connection.cpp" line="222"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/accessibility.h"
+#include "app/callervoice.h"
 #include "base/look.h"
 #include "app/mainwindow.h"
 #include "app/modeswitch.h"
@@ -12,6 +13,7 @@
 #include "board/boardimage.h"
 #include "progress/progressbox.h"
 #include "sound/qtsoundbackend.h"
+#include "sound/qtspeech.h"
 #include "store/backgroundwork.h"
 #include "store/databaselock.h"
 #include "store/retiredpurge.h"
@@ -40,12 +42,20 @@ SoundBackend* ownBackend(SoundBackend* given, std::unique_ptr<SoundBackend>& own
 
 } // namespace
 
-Application::Application(Prompter& prompter, SoundBackend* sound, QObject* parent)
+Application::Application(Prompter& prompter, SoundBackend* sound, Speech* speech, QObject* parent)
     : QObject(parent)
     , m_prompter(prompter)
     , m_sound(*ownBackend(sound, m_ownedSound))
     , m_sounds(m_sound, Sounds::defaultResourceFolder())
+    , m_speech(speech)
 {
+    // The machine's voice goes with its audio output; a test's own sounds
+    // come with a voice of the test's, if any.
+    if (!sound && !speech) {
+        m_ownedSpeech = std::make_unique<QtSpeech>(settings::callerEngine().isEmpty() ? QtSpeech::defaultEngine()
+                                                                                      : settings::callerEngine());
+        m_speech = m_ownedSpeech.get();
+    }
 }
 
 Application::~Application()
@@ -233,6 +243,7 @@ StartOutcome Application::openAndShow(const QString& fileName)
     // The window gets its starting state before it shows.
     m_main = std::make_unique<MainWindow>(m_state, m_db, m_players, m_prompter, m_random, m_sounds, m_chart);
     connect(m_main.get(), &MainWindow::shutDownRequested, this, &Application::shutDown);
+    m_main->callerVoice()->setSpeech(m_speech);
     m_main->load();
     m_main->show();
 

@@ -21,6 +21,7 @@ namespace tavlo {
 class DatabaseLock;
 class MainWindow;
 class Prompter;
+class Speech;
 
 // How start-up ended: the program runs on, the user chose no player, or
 // start-up could not go on (screen too small, database refused or failing).
@@ -33,9 +34,12 @@ enum class StartOutcome { Running, Cancelled, Failed, Upgrading };
 class Application : public QObject {
     Q_OBJECT
 public:
-    // Sounds go to the given backend; without one, to the machine's audio
-    // output.
-    explicit Application(Prompter& prompter, SoundBackend* sound = nullptr, QObject* parent = nullptr);
+    // Sounds go to the given backend and the caller's voice to the given
+    // speech; without a sound backend both go to the machine's audio output
+    // (flite or speech-dispatcher for the voice). A backend given without
+    // a speech leaves the caller without a voice.
+    explicit Application(Prompter& prompter, SoundBackend* sound = nullptr, Speech* speech = nullptr,
+                         QObject* parent = nullptr);
     ~Application() override;
 
     // Process-wide set-up of the Qt application: names (which place the
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<SoundBackend> m_ownedSound;
     SoundBackend& m_sound;
     Sounds m_sounds;
+    std::unique_ptr<Speech> m_ownedSpeech;
+    Speech* m_speech = nullptr;
     RandomSource m_random = RandomSource::fromClock();
     SharedState m_state;
     Database m_db;

@@ -22,8 +22,9 @@ private:
     QString m_fileName;
 };
 
-// The installed help page, or the one built into the program when none is
-// installed (see findHelpFile).
+// The installed help page in the language of the program's texts (German or
+// English), or the one built into the program when none is installed (see
+// findHelpFile).
 QString defaultHelpFile();
 
 } // namespace tavlo

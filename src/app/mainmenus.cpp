@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/callervoice.h"
 #include "app/networkplay.h"
 #include "base/sharedstate.h"
 #include "match/matchflow.h"
@@ -81,6 +82,11 @@ void MainWindow::buildMenus()
         = action(options, tr("Use C&entimeters"), QStringLiteral("useCentimetersAction"), &MainWindow::useCentimeters);
     m_useInchesAction->setCheckable(true);
     m_useCentimetersAction->setCheckable(true);
+    // The caller's voice and the sound effects.
+    options->addSeparator();
+    m_callerVoice = new CallerVoice(m_sounds, this);
+    m_callerVoice->listenTo(m_flow);
+    m_callerVoice->addMenuItems(options);
     options->addSeparator();
     m_resetStatsAction
         = action(options, tr("&Reset Stats"), QStringLiteral("resetStatsAction"), &MainWindow::resetStats);

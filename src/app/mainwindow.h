@@ -14,6 +14,7 @@ class QAction;
 namespace tavlo {
 
 class BoardInteraction;
+class CallerVoice;
 class BoardPicture;
 class CheckoutChart;
 class CheckoutRoutes;
@@ -43,6 +44,7 @@ class ReviewMode;
 class ReviewPanel;
 class SharedState;
 class Sounds;
+class Speech;
 class UserEditDialog;
 class UserSelectDialog;
 enum class Mode;
@@ -118,6 +120,9 @@ public:
     // beside this one.
     void showMatchSummary();
 
+    // The caller's voice and the sound effects, with their Options items.
+    CallerVoice* callerVoice() const { return m_callerVoice; }
+
     // The windows and dialogs the menus open, created at their first
     // showing and kept for the run.
     NewUserDialog* newUserDialog();
@@ -175,6 +180,7 @@ private:
     MatchFlow* m_flow = nullptr;
     ModeSwitch* m_modes = nullptr;
     NetworkPlay* m_network = nullptr;
+    CallerVoice* m_callerVoice = nullptr;
     QPointer<OpponentNameDialog> m_opponentDialog;
 
     QPointer<NewUserDialog> m_newUser;

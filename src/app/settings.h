@@ -33,6 +33,26 @@ inline bool unitsAreCentimetres(const QString& units) { return units == centimet
 bool keepTargetStats(int playerId);
 void setKeepTargetStats(int playerId, bool keep);
 
+// The caller's voice: on or off (on for a player who never chose), the
+// speech engine and voice by name ("" for the engine's own choice), the rate
+// from -1 to 1 (0 the engine's pace) and the volume from 0 to 1 (1 the
+// loudest), under "Caller/...". A rate or volume that cannot be read, or
+// lies outside its range, reads as its default.
+bool callerOn();
+void setCallerOn(bool on);
+QString callerEngine();
+void setCallerEngine(const QString& engine);
+QString callerVoice();
+void setCallerVoice(const QString& voice);
+double callerRate();
+void setCallerRate(double rate);
+double callerVolume();
+void setCallerVolume(double volume);
+
+// The sound effects on or off, under "SoundEffects"; on unless turned off.
+bool soundEffectsOn();
+void setSoundEffectsOn(bool on);
+
 // Full path of the settings file, for messages and tests.
 QString settingsFileName();
 

@@ -29,14 +29,20 @@ QString findSoundFolder(const QString& programFolder, const QStringList& names)
     return QStringLiteral(":/resources");
 }
 
-QString findHelpFile(const QString& programFolder)
+QString helpPageName(const QLocale& locale)
 {
+    return locale.language() == QLocale::German ? QStringLiteral("tavlo_de.html") : QStringLiteral("tavlo.html");
+}
+
+QString findHelpFile(const QString& programFolder, const QLocale& locale)
+{
+    const QString name = QStringLiteral("/help/") + helpPageName(locale);
     for (const QString& folder : dataFolders(programFolder)) {
-        const QString page = folder + QStringLiteral("/help/tavlo.html");
+        const QString page = folder + name;
         if (QFileInfo::exists(page))
             return page;
     }
-    return QStringLiteral(":/help/tavlo.html");
+    return QLatin1Char(':') + name;
 }
 
 } // namespace tavlo

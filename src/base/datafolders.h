@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,13 @@ QStringList dataFolders(const QString& programFolder);
 // files named; the sounds built into the program, ":/resources", when none
 // does.
 QString findSoundFolder(const QString& programFolder, const QStringList& names);
-// "help/tavlo.html" in the first data folder that holds it; the page built
-// into the program, ":/help/tavlo.html", otherwise.
-QString findHelpFile(const QString& programFolder);
+// The file name of the help page in the locale's language: "tavlo_de.html"
+// in German, "tavlo.html" (English) in every other language.
+QString helpPageName(const QLocale& locale = QLocale());
+// "help/" and the page of the locale's language (see helpPageName) in the
+// first data folder that holds it; the page built into the program,
+// ":/help/<page>", otherwise. The default locale is the language the program
+// shows its texts in, so the help speaks the same language as the window.
+QString findHelpFile(const QString& programFolder, const QLocale& locale = QLocale());
 
 } // namespace tavlo

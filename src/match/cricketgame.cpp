@@ -138,6 +138,7 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
     outcome.countedDarts = countedDarts(side, darts);
     int turnMarks = 0;
     for (int i : outcome.countedDarts) {
+        outcome.dartMarks << 0;
         const DartScore score = markerScore(darts[i].rect);
         if (score.multiplier <= 0 || score.number <= 0)
             continue;
@@ -145,6 +146,7 @@ TurnOutcome CricketGame::confirm(Side side, const QString&, const Markers& darts
         if (result.index < 0)
             continue;
         turnMarks += result.added;
+        outcome.dartMarks.last() = result.added;
         m_view.setCricketMarks(side, result.index, result.marks);
         if (!m_simple && result.pointsChanged) {
             m_view.setCricketPoints(side, result.index, cricketValue(result.index) * (result.marks - 3));

@@ -39,6 +39,11 @@ struct TurnOutcome {
     QList<int> countedDarts;
     // The points the turn scored ('01), the figure of a checkout.
     int points = 0;
+    // The turn busted ('01).
+    bool bust = false;
+    // The marks each counted dart made (cricket), in the order of
+    // countedDarts.
+    QList<int> dartMarks;
     // The applause the turn earned, if any.
     std::optional<Sound> applause;
 };

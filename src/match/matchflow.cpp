@@ -493,6 +493,7 @@ void MatchFlow::settleTurn(Side side, const TurnOutcome& outcome)
         legEnd(outcome);
         return;
     }
+    emit turnCalled(turnCall(side, outcome));
     if (outcome.applause) {
         // The players wait for the applause of a turn marked at this board.
         if (markedAtThisBoard(side)) {

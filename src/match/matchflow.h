@@ -2,6 +2,7 @@
 
 #include "board/geometry.h"
 #include "board/markers.h"
+#include "match/calls.h"
 #include "match/game.h"
 #include "match/gamerecorder.h"
 #include "match/matchscore.h"
@@ -214,6 +215,9 @@ signals:
     // A match is over and stored (or its player gone): its summary can be
     // shown.
     void matchEnded(int matchId);
+    // A turn was confirmed at the board, or ended a leg: what the caller
+    // says of it.
+    void turnCalled(const TurnCall& call);
 
 private:
     void moveTo(MatchPhase phase);
@@ -268,6 +272,10 @@ private:
     void confirmTypedTurn();
     void passTurn();
     void refreshSummary();
+    // What the caller is told of a confirmed turn, and of the leg it won
+    // once the match's score counts it (matchflowcalls.cpp).
+    TurnCall turnCall(Side side, const TurnOutcome& outcome) const;
+    TurnCall legEndCall(Side winner) const;
 
     // Undo (matchflowundo.cpp). A game begins with nothing logged.
     void clearTurnLog();

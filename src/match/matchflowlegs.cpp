@@ -66,6 +66,7 @@ void MatchFlow::legEnd(const TurnOutcome& lastTurn)
         m_legsOver[sideIndex(s)] += m_game->legFigures(s);
     m_legCounted = true;
     m_score.legWon(side);
+    emit turnCalled(legEndCall(side));
     refreshSummary();
     showMatchFigures();
     if (m_score.over()) {

@@ -236,6 +236,7 @@ TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, in
         m_remaining = m_scoreHistory[i].last();
     }
     outcome.won = result == X01Outcome::Win;
+    outcome.bust = result == X01Outcome::Bust;
     figures.bust = result == X01Outcome::Bust;
     m_legs[i].turns.push_back(std::move(figures));
     m_legs[i].won = outcome.won;
@@ -247,6 +248,15 @@ TurnOutcome X01Game::settle(Side side, const QString& noticeName, int points, in
     else if (points >= 60)
         outcome.applause = Sound::Applause60;
     return outcome;
+}
+
+int X01Game::finishLeft(Side side) const
+{
+    const int i = sideIndex(side);
+    const int left = m_scoreHistory[i].isEmpty() ? 0 : m_scoreHistory[i].last();
+    if (!m_doubledIn[i] || left < 1 || left > 180 || m_chart.text(outRule(), left).isEmpty())
+        return 0;
+    return left;
 }
 
 void X01Game::turnShown(Side side)

@@ -50,6 +50,9 @@ public:
     // The score left after each confirmed turn, from the start score.
     const std::array<QList<int>, 2>& scoreHistory() const { return m_scoreHistory; }
     const std::array<bool, 2>& doubledIn() const { return m_doubledIn; }
+    // The score the side has left when it is in and the checkout chart can
+    // finish it under the out rule; 0 otherwise.
+    int finishLeft(Side side) const;
 
 private:
     // How a turn's darts count: from the first double when the side has

@@ -90,13 +90,26 @@ void Sounds::deliverHeldInput()
     m_input.deliver();
 }
 
+void Sounds::setEffectsOn(bool on)
+{
+    m_effectsOn = on;
+    if (on)
+        return;
+    // The sound playing stops; one waited for is over for the player now.
+    ++m_playCount;
+    m_backend.stop();
+    if (m_waiting)
+        endWait();
+}
+
 void Sounds::play(Sound sound)
 {
     if (m_quiet)
         return;
     ++m_playCount;
     cutWaitShort();
-    m_backend.play(filePath(sound), {});
+    if (m_effectsOn)
+        m_backend.play(filePath(sound), {});
 }
 
 void Sounds::playAndWait(Sound sound, QObject* context, std::function<void()> then)
@@ -106,10 +119,15 @@ void Sounds::playAndWait(Sound sound, QObject* context, std::function<void()> th
     m_pending = {QPointer<QObject>(context), std::move(then)};
     m_waiting = true;
     m_input.hold();
-    m_backend.play(filePath(sound), [this, ticket] {
+    const auto ended = [this, ticket] {
         if (ticket == m_playCount)
             endWait();
-    });
+    };
+    if (!m_effectsOn) {
+        ended();
+        return;
+    }
+    m_backend.play(filePath(sound), ended);
 }
 
 void Sounds::endWait()

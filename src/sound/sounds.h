@@ -72,6 +72,10 @@ public:
     // While quiet, play() plays nothing and cuts no wait short: what is
     // worked out again from turns already heard makes no sound twice.
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // The player's switch for the effects: while off, nothing is played and
+    // a waited sound is over at once, as on a machine without audio output.
+    void setEffectsOn(bool on);
+    bool effectsOn() const { return m_effectsOn; }
 
     // Names the receivers whose input a waited sound holds (the main
     // window's widgets); without it nothing is held.
@@ -97,6 +101,7 @@ private:
     Pending m_pending;
     bool m_waiting = false;
     bool m_quiet = false;
+    bool m_effectsOn = true;
     // Continuations of waits cut short that are still to run.
     int m_continuationsDue = 0;
     HeldInput m_input;

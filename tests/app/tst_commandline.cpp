@@ -3,6 +3,8 @@
 
 #include "app/commandline.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace tavlo;
@@ -13,6 +15,7 @@ class TestCommandLine : public QObject {
 private slots:
     void theCommandLineDecidesWhatHappens_data();
     void theCommandLineDecidesWhatHappens();
+    void theHiddenOptionPrintsWhereHelpAndSoundsWereFound_data();
     void theHiddenOptionPrintsWhereHelpAndSoundsWereFound();
 };
 
@@ -56,12 +59,26 @@ void TestCommandLine::theCommandLineDecidesWhatHappens()
         QVERIFY2(!line.text.contains(QLatin1String(qtOption)), qPrintable(line.text));
 }
 
+void TestCommandLine::theHiddenOptionPrintsWhereHelpAndSoundsWereFound_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral(":/help/tavlo.html");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(":/help/tavlo_de.html");
+}
+
 void TestCommandLine::theHiddenOptionPrintsWhereHelpAndSoundsWereFound()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, help);
+    // The help page is the one of the language.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     // Nothing is installed beside the test program: the built-in copies.
     const CommandLine line = readCommandLine({"tavlo", "--print-resource-paths"});
     QCOMPARE(line.action, CommandLine::Action::Print);
-    QCOMPARE(line.text, QStringLiteral("help: :/help/tavlo.html\nsounds: :/resources\n"));
+    QCOMPARE(line.text, QStringLiteral("help: %1\nsounds: :/resources\n").arg(help));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

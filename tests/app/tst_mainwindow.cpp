@@ -37,10 +37,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
@@ -203,9 +205,11 @@ void TestMainWindow::theMenusHaveTheirCaptionsInOrder()
     QCOMPARE(captionsOf(popups[1]), (QStringList{"Undo Turn", "Redo Turn"}));
     QCOMPARE(captionsOf(popups[2]), (QStringList{"Practice Mode", "Review Mode", "Play Mode", "Progress...",
                                                 "Match Summary..."}));
+    // This window has no voice: the caller's note says so.
     QCOMPARE(captionsOf(popups[3]), (QStringList{"Change Player...", "Add/Edit Players...", "Use Inches",
-                                                "Use Centimeters", "Reset Stats", "Close Net Connection",
-                                                "Show Chat Window"}));
+                                                "Use Centimeters", "Call Scores", "Caller Voice...",
+                                                "(Caller off: No speech engine is installed.)", "Sound Effects",
+                                                "Reset Stats", "Close Net Connection", "Show Chat Window"}));
     QCOMPARE(captionsOf(popups[4]), (QStringList{"Tavlo! Help", "About Tavlo!"}));
     QCOMPARE(m_w.main->menus().undoTurn->shortcut(), QKeySequence(QKeySequence::Undo));
     QVERIFY(!m_w.main->menus().undoTurn->isEnabled());
@@ -715,6 +719,10 @@ void TestMainWindow::systemInfoWithoutAProgramSaysSo()
 
 void TestMainWindow::helpOpensTheHelpPage()
 {
+    // The English page, whatever the language of the machine the test runs on.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help && help->isVisible());

@@ -38,6 +38,8 @@ private slots:
     void onlyExactlyCmMeansCentimetres_data();
     void onlyExactlyCmMeansCentimetres();
     void anUnreadableStoreReadsEmptyAndWritesChangeNothing();
+    void theCallersSettingsReadTheirDefaultsUntilChosen_data();
+    void theCallersSettingsReadTheirDefaultsUntilChosen();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -156,6 +158,43 @@ void TestSettings::anUnreadableStoreReadsEmptyAndWritesChangeNothing()
 
     QVERIFY(QFileInfo(m_env->configFile()).isDir());
     QCOMPARE(fileBytes(inside), QByteArray("Units=cm\n"));
+}
+
+void TestSettings::theCallersSettingsReadTheirDefaultsUntilChosen_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<double>("rateRead");
+    QTest::addColumn<double>("volumeRead");
+
+    QTest::newRow("never chosen") << QString() << QString() << 0.0 << 1.0;
+    QTest::newRow("chosen, in hundredths") << "-35" << "40" << -0.35 << 0.4;
+    QTest::newRow("at the ends of the ranges") << "100" << "0" << 1.0 << 0.0;
+    QTest::newRow("outside the ranges") << "150" << "-1" << 0.0 << 1.0;
+    QTest::newRow("not numbers") << "fast" << "loud" << 0.0 << 1.0;
+}
+
+void TestSettings::theCallersSettingsReadTheirDefaultsUntilChosen()
+{
+    QFETCH(QString, rate);
+    QFETCH(QString, volume);
+    QFETCH(double, rateRead);
+    QFETCH(double, volumeRead);
+
+    QVERIFY(settings::callerOn());
+    QVERIFY(settings::soundEffectsOn());
+    if (!rate.isNull())
+        settings::writeSetting(QStringLiteral("Caller/Rate"), rate);
+    if (!volume.isNull())
+        settings::writeSetting(QStringLiteral("Caller/Volume"), volume);
+    QCOMPARE(settings::callerRate(), rateRead);
+    QCOMPARE(settings::callerVolume(), volumeRead);
+
+    settings::setCallerOn(false);
+    settings::setSoundEffectsOn(false);
+    QVERIFY(!settings::callerOn());
+    QVERIFY(!settings::soundEffectsOn());
+    QCOMPARE(settings::readSetting(QStringLiteral("Caller/On")), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -39,6 +39,8 @@ private slots:
     void anInstallationKeepsItsDataInShareBesideBin();
     void helpAndSoundsAreFoundWhereTheyLie_data();
     void helpAndSoundsAreFoundWhereTheyLie();
+    void theHelpPageIsTheOneOfTheLanguage_data();
+    void theHelpPageIsTheOneOfTheLanguage();
 };
 
 void TestDataFolders::anInstallationKeepsItsDataInShareBesideBin()
@@ -90,7 +92,43 @@ void TestDataFolders::helpAndSoundsAreFoundWhereTheyLie()
     };
     const QString program = root.filePath("prefix/bin");
     QCOMPARE(findSoundFolder(program, Sounds::fileNames()), expected(soundFolder));
-    QCOMPARE(findHelpFile(program), expected(helpFile));
+    // The English page; the language's page is chosen as below.
+    QCOMPARE(findHelpFile(program, QLocale(QLocale::English, QLocale::UnitedStates)), expected(helpFile));
+}
+
+void TestDataFolders::theHelpPageIsTheOneOfTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("helpFile");
+
+    const QString share = QStringLiteral("prefix/share/tavlo/help/");
+    const QStringList both{share + "tavlo.html", share + "tavlo_de.html"};
+    QTest::newRow("German finds the installed German page") << both << QLocale(QLocale::German, QLocale::Germany)
+                                                            << share + "tavlo_de.html";
+    QTest::newRow("German of Austria is German too") << both << QLocale(QLocale::German, QLocale::Austria)
+                                                     << share + "tavlo_de.html";
+    QTest::newRow("English finds the installed English page") << both << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                              << share + "tavlo.html";
+    QTest::newRow("a language without a page of its own gets the English one")
+        << both << QLocale(QLocale::French, QLocale::France) << share + "tavlo.html";
+    QTest::newRow("German without an installed German page uses the one built in")
+        << QStringList{share + "tavlo.html"} << QLocale(QLocale::German, QLocale::Germany)
+        << QStringLiteral(":/help/tavlo_de.html");
+}
+
+void TestDataFolders::theHelpPageIsTheOneOfTheLanguage()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, helpFile);
+
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("prefix/bin"));
+    for (const QString& file : files)
+        touch(root.path(), file);
+    const QString expected = helpFile.startsWith(QLatin1Char(':')) ? helpFile : root.filePath(helpFile);
+    QCOMPARE(findHelpFile(root.filePath("prefix/bin"), locale), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDataFolders)
