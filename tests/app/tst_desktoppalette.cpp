@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -172,13 +173,17 @@ void TestDesktopPalette::theHelpChatAndProgressWindowsTakeTheDesktopsPalette()
 void TestDesktopPalette::everyTextOfTheHelpPageReadsOnTheDesktopsColours_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light desktop") << false;
-    QTest::newRow("dark desktop") << true;
+    QTest::addColumn<QString>("page");
+    for (const auto& [language, page] : {std::pair{"English", ":/help/tavlo.html"}, {"German", ":/help/tavlo_de.html"}}) {
+        QTest::addRow("%s, light desktop", language) << false << QString::fromLatin1(page);
+        QTest::addRow("%s, dark desktop", language) << true << QString::fromLatin1(page);
+    }
 }
 
 void TestDesktopPalette::everyTextOfTheHelpPageReadsOnTheDesktopsColours()
 {
     QFETCH(bool, dark);
+    QFETCH(QString, page);
     m_w.reset();
     const QPalette desktop = dark ? m_dark : QApplication::style()->standardPalette();
     QApplication::setPalette(desktop);
@@ -186,12 +191,14 @@ void TestDesktopPalette::everyTextOfTheHelpPageReadsOnTheDesktopsColours()
     m_w.main->menus().helpContents->trigger();
     HelpWindow* help = m_w.main->helpWindow();
     QVERIFY(help);
+    help->open(page);
+    QCOMPARE(help->fileName(), page);
     const QPalette& seen = help->browser()->palette();
     QCOMPARE(seen.color(QPalette::Base), desktop.color(QPalette::Base));
-    const QTextDocument& page = *help->browser()->document();
+    const QTextDocument& document = *help->browser()->document();
     QStringList unreadable;
     int fragments = 0;
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid() || fragment.text().trimmed().isEmpty())
@@ -199,7 +206,7 @@ void TestDesktopPalette::everyTextOfTheHelpPageReadsOnTheDesktopsColours()
             ++fragments;
             const QBrush ink = fragment.charFormat().foreground();
             const QColor text = ink.style() != Qt::NoBrush ? ink.color() : seen.color(QPalette::Text);
-            const QColor ground = groundOf(page, fragment, block, seen);
+            const QColor ground = groundOf(document, fragment, block, seen);
             const double ratio = look::contrastRatio(text, ground);
             if (ratio < look::readableContrast)
                 unreadable << QStringLiteral("\"%1\": %2 on %3 is %4:1")
