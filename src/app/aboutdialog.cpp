@@ -22,8 +22,8 @@ QFrame* rule()
 {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
+    // Drawn in the desktop's shades, as the rest of the box.
     line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(QStringLiteral("color: #c0c080;"));
     return line;
 }
 

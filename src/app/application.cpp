@@ -62,6 +62,38 @@ Application::~Application()
     m_db.close();
 }
 
+QPalette Application::darkPalette()
+{
+    QPalette p;
+    const QColor window(0x2d, 0x2d, 0x30);
+    const QColor base(0x1e, 0x1e, 0x1e);
+    const QColor text(0xe8, 0xe8, 0xe8);
+    const QColor greyed(0x80, 0x80, 0x80);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x40));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x54));
+    p.setColor(QPalette::Midlight, QColor(0x46, 0x46, 0x4a));
+    p.setColor(QPalette::Mid, QColor(0x28, 0x28, 0x2a));
+    p.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x1a));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    p.setColor(QPalette::LinkVisited, QColor(0xc5, 0x8a, 0xf9));
+    p.setColor(QPalette::ToolTipBase, QColor(0x3c, 0x3c, 0x40));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, greyed);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, greyed);
+    return p;
+}
+
 void Application::prepare(QApplication& app)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
@@ -76,8 +108,11 @@ void Application::prepare(QApplication& app)
     look::installFontSubstitutes();
     installAccessibleNames();
     app.setFont(look::controlFont());
-    app.setPalette(look::palette());
-    app.setStyleSheet(look::styleSheet());
+    // The program's own colours belong to the main window's panels and board
+    // (look::applyOwnColours); the other windows take the desktop's palette.
+    // TAVLO_PALETTE=dark gives them a dark one where the desktop offers none.
+    if (qEnvironmentVariable("TAVLO_PALETTE") == QLatin1String("dark"))
+        app.setPalette(darkPalette());
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(renderBoardIcon(size)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 #include "base/randomsource.h"
 #include "base/sharedstate.h"
 #include "match/checkoutchart.h"
@@ -43,6 +45,10 @@ public:
     // Process-wide set-up of the Qt application: names (which place the
     // settings and the database), fonts, style sheet and icon.
     static void prepare(QApplication& app);
+
+    // A dark palette for the windows other than the main one's panels, as a
+    // dark desktop gives (for TAVLO_PALETTE=dark and the tests).
+    static QPalette darkPalette();
 
     // Runs start-up on a screen of the given size. True when a player was
     // chosen and the program runs on; false when it has already ended (screen

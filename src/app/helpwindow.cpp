@@ -25,7 +25,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(640, 560);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
-    m_browser->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+    // The page takes the desktop's colours, light or dark: it sets none of
+    // its own but on the few boxes that carry both their text and ground.
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_browser);

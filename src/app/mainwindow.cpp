@@ -84,6 +84,9 @@ MainWindow::MainWindow(SharedState& state, Database& db, PlayerStore& players, P
     buildNetwork();
     buildModes();
     buildMenus();
+    // The panels and the board have the program's own colours; the menus and
+    // the other windows the desktop's.
+    look::applyOwnColours(centralWidget());
     setFixedSize(areaWidth, areaHeight + menuBar()->sizeHint().height());
 }
 

@@ -1,5 +1,7 @@
 #include "base/look.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -10,6 +12,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavlo::look {
 
@@ -56,6 +61,7 @@ QString styleSheet()
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                "  left: 6px; padding: 0px 2px; color: %4; }"
                "QLabel { color: %4; background: transparent; }"
+               "QRadioButton, QCheckBox { color: %4; }"
                "QLabel:disabled { color: #b0b070; }"
                "QPushButton { background-color: %5; color: black; border: 1px solid #202000;"
                "  border-radius: 2px; padding: 2px 6px; }"
@@ -68,13 +74,9 @@ QString styleSheet()
                "QLineEdit:disabled, QComboBox:disabled { background-color: #d8d8a8; color: #707070; }"
                "QComboBox QAbstractItemView { background-color: %6; color: black;"
                "  selection-background-color: #000080; selection-color: white; }"
-               "QMenuBar { background-color: #d4d0c8; color: black; }"
-               "QMenuBar::item:selected { background-color: #000080; color: white; }"
                "QMenu { background-color: #f0f0f0; color: black; }"
                "QMenu::item:selected { background-color: #000080; color: white; }"
-               "QMenu::item:disabled { color: #909090; }"
-               "QMessageBox { background-color: %2; }"
-               "QMessageBox QLabel { color: %4; }")
+               "QMenu::item:disabled { color: #909090; }")
         .arg(hex(windowBackground), hex(panelBackground), hex(groupBackground), hex(text), hex(button),
              hex(field));
 }
@@ -97,6 +99,62 @@ QPalette palette()
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
     return p;
+}
+
+namespace {
+
+// Gives the program's palette to the widget and to what lies inside it in
+// the same window.
+void giveOwnPalette(QWidget* w, const QPalette& own)
+{
+    w->setPalette(own);
+    for (QWidget* inside : w->findChildren<QWidget*>()) {
+        if (!inside->isWindow() && w->isAncestorOf(inside))
+            inside->setPalette(own);
+    }
+}
+
+// Gives the program's palette to every control that comes to lie inside the
+// area later (the parts a game or a mode builds when it needs them).
+class OwnColours : public QObject {
+public:
+    explicit OwnColours(QWidget* area)
+        : QObject(area), m_area(area), m_own(palette())
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()) {
+            auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            if (w && !w->isWindow() && m_area->isAncestorOf(w))
+                giveOwnPalette(w, m_own);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_area;
+    QPalette m_own;
+};
+
+} // namespace
+
+void applyOwnColours(QWidget* area)
+{
+    // Under a style sheet a widget's palette comes from the application's,
+    // not from its parent's, so each control inside is given the program's
+    // palette itself: its fields and check marks keep the program's shades
+    // on a dark desktop too. Windows owned by the area keep the desktop's.
+    giveOwnPalette(area, palette());
+    new OwnColours(area);
+    area->setStyleSheet(styleSheet());
+}
+
+bool isDark(const QPalette& p)
+{
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
 }
 
 QGroupBox* optionGroup(const QString& caption, const QString& objectName)

@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace tavlo {
 
@@ -116,6 +119,107 @@ QImage renderBoardImage()
         }
     }
     return image;
+}
+
+void paintBoardBeds(QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    // The centre of the pixel that shows board point (0, 0).
+    const QPointF centre = pixelCentre(0.0, 0.0);
+    const auto square = [&](double radius) {
+        return QRectF(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
+    };
+    const auto disc = [&](double radius, const QColor& fill) {
+        painter.setBrush(fill);
+        painter.drawEllipse(centre, radius, radius);
+    };
+    // Everything the beds leave uncovered inside the board is wire.
+    disc(boardEdgeRadius, boardcolour::wire);
+
+    // Both the board's angles and the painter's arcs turn counter-clockwise
+    // on the screen from 3 o'clock.
+    const auto& segments = segmentBands();
+    for (const RingBand& ring : ringBands()) {
+        if (ring.ring != Ring::Single && ring.ring != Ring::Double && ring.ring != Ring::Triple)
+            continue;
+        for (const SegmentBand& band : segments) {
+            // The 6 is split at 0 degrees; its last part is painted with its first.
+            if (band.number == 0 || band.lower == 0.0)
+                continue;
+            const double lower = band.lower;
+            const double upper = band.upper == 360.0 ? 360.0 + segments.front().upper : band.upper;
+            const double sweep = upper - lower;
+            const double middle = (lower + upper) / 2.0 * radiansPerDegree;
+            const double mid = (ring.lower + ring.upper) / 2.0;
+            QPainterPath bed;
+            bed.arcMoveTo(square(ring.upper), lower);
+            bed.arcTo(square(ring.upper), lower, sweep);
+            bed.arcTo(square(ring.lower), upper, -sweep);
+            bed.closeSubpath();
+            painter.fillPath(bed, boardAreaColour(mid * std::cos(middle), mid * std::sin(middle)));
+        }
+    }
+    // The outer bull, its inner wire, then the inner bull on top.
+    const auto band = [](Ring ring) {
+        return *std::find_if(ringBands().begin(), ringBands().end(), [&](const RingBand& b) { return b.ring == ring; });
+    };
+    disc(band(Ring::OuterBull).upper, boardcolour::green);
+    disc(band(Ring::OuterBull).lower, boardcolour::wire);
+    disc(band(Ring::InnerBull).upper, boardcolour::red);
+    painter.restore();
+}
+
+QImage renderBoardImage(qreal ratio)
+{
+    if (ratio == 1.0)
+        return renderBoardImage();
+    const int device = int(std::ceil(boardPictureSize * ratio));
+    QImage image(device, device, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(boardcolour::backdrop);
+    paintSurroundAndNumbers(image);
+    QPainter painter(&image);
+    paintBoardBeds(painter);
+    return image;
+}
+
+const QImage& boardImage(qreal ratio)
+{
+    if (ratio == 1.0)
+        return boardImage();
+    // A screen of another ratio is painted for once, when the board first
+    // shows on it; the images are kept for the run (a QImage shares its
+    // pixels, so the references handed out stay valid).
+    static std::mutex guard;
+    static std::map<qreal, QImage> painted;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = painted.find(ratio);
+    if (found == painted.end())
+        found = painted.emplace(ratio, renderBoardImage(ratio)).first;
+    return found->second;
+}
+
+QImage renderBoardIcon(int size, qreal ratio)
+{
+    if (ratio == 1.0)
+        return renderBoardIcon(size);
+    QImage board = boardImage(ratio);
+    board.setDevicePixelRatio(1.0);
+    QImage round(board.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    {
+        QPainter painter(&round);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(board));
+        painter.drawEllipse(QPointF(boardCentre, boardCentre) * ratio, surroundRadius * ratio, surroundRadius * ratio);
+    }
+    const int device = int(std::lround(size * ratio));
+    QImage icon = round.scaled(device, device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    icon.setDevicePixelRatio(ratio);
+    return icon;
 }
 
 QImage renderBoardIcon(int size)

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+
 namespace tavlo {
 
 // Colours of the painted dartboard.
@@ -25,12 +27,30 @@ inline const QColor numbers{0xff, 0xff, 0xff};
 // the band outside radius 202. Needs a QGuiApplication for the fonts.
 QImage renderBoardImage();
 
+// The board for a screen of this device pixel ratio: at 1 the picture above;
+// at any other ratio an image of 520 x ratio device pixels (its device pixel
+// ratio set, so it still covers 520 x 520 picture pixels) with the beds and
+// wires painted as smooth shapes from the ring and segment tables, as sharp
+// as the text beside it. The shapes lie where the picture's pixels do: the
+// pixel at picture point (px, py) shows board point (px - 260, 260 - py).
+QImage renderBoardImage(qreal ratio);
+
+// The beds, wires and bulls painted as shapes over a painter in picture
+// coordinates; what renderBoardImage paints inside the number ring at
+// ratios other than 1.
+void paintBoardBeds(QPainter& painter);
+
 // The board painted once for the whole run (the picture and the icon share it).
 const QImage& boardImage();
+// The board painted once per device pixel ratio.
+const QImage& boardImage(qreal ratio);
 
 // The board as a round icon of size x size pixels: the picture scaled down,
 // transparent outside the black number ring. Needs a QGuiApplication.
 QImage renderBoardIcon(int size);
+// The same for a screen of this device pixel ratio: size x ratio device
+// pixels, its device pixel ratio set; at 1 the icon above.
+QImage renderBoardIcon(int size, qreal ratio);
 
 // The same board as a scalable SVG document in the 520 x 520 picture's
 // coordinates, drawn from the ring and segment tables in the same colours.

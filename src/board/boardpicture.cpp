@@ -4,6 +4,7 @@
 #include "base/version.h"
 #include "board/boardimage.h"
 #include "board/elidedlabel.h"
+#include "board/geometry.h"
 #include "board/markerpictures.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tavlo {
@@ -46,25 +48,41 @@ ElidedLabel* summaryLabel(QWidget* parent, const QString& objectName)
     return l;
 }
 
+QImage transparentLayer(qreal ratio)
+{
+    const int device = int(std::ceil(boardPictureSize * ratio));
+    QImage layer(device, device, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
 } // namespace
+
+void BoardPicture::paintPicturesFor(qreal ratio)
+{
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    m_board = boardImage(ratio);
+    for (int i = 0; i < flightPictureCount; ++i) {
+        m_blueFlights[i] = flightPicture(Flights::Blue, i, ratio);
+        m_blackFlights[i] = flightPicture(Flights::Black, i, ratio);
+    }
+    for (int i = 0; i < 3; ++i)
+        m_targetPictures[i] = targetPicture(i, ratio);
+}
 
 BoardPicture::BoardPicture(QWidget* parent)
     : QWidget(parent)
-    , m_board(boardImage())
-    , m_drawings(520, 520, QImage::Format_ARGB32_Premultiplied)
 {
     setObjectName(QStringLiteral("boardPicture"));
     setAccessibleName(tr("Dartboard"));
     setFixedSize(520, 520);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_drawings.fill(Qt::transparent);
-    for (int i = 0; i < flightPictureCount; ++i) {
-        m_blueFlights[i] = flightPicture(Flights::Blue, i);
-        m_blackFlights[i] = flightPicture(Flights::Black, i);
-    }
-    for (int i = 0; i < 3; ++i)
-        m_targetPictures[i] = targetPicture(i);
+    paintPicturesFor(devicePixelRatioF());
+    m_drawings = transparentLayer(m_ratio);
 
     // The product name and version near the top-left corner.
     auto* brand = boardLabel(this, QStringLiteral("brandLabel"), QStringLiteral("\"Tavlo!\""), look::brandFont());
@@ -171,12 +189,17 @@ void BoardPicture::hideHover()
 
 void BoardPicture::clearDrawings()
 {
-    m_drawings.fill(Qt::transparent);
+    if (m_drawings.devicePixelRatio() == drawingRatio())
+        m_drawings.fill(Qt::transparent);
+    else
+        m_drawings = transparentLayer(drawingRatio());
     update();
 }
 
 void BoardPicture::paintEvent(QPaintEvent*)
 {
+    // Moved to a screen of another ratio, the board is painted for it once.
+    paintPicturesFor(devicePixelRatioF());
     QPainter p(this);
     p.drawImage(0, 0, m_board);
     p.drawImage(0, 0, m_drawings);

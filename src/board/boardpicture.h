@@ -29,8 +29,12 @@ public:
 
     // Removes everything drawn over the board (the plots of Review mode).
     void clearDrawings();
-    // The layer drawn over the board, for plotting.
+    // The layer drawn over the board, for plotting: 520 x 520 picture
+    // pixels, painted for the screen's device pixel ratio (drawingRatio).
+    // A layer put here of another ratio is shown scaled.
     QImage& drawingLayer() { return m_drawings; }
+    // The device pixel ratio the board is painted for.
+    qreal drawingRatio() const { return devicePixelRatioF(); }
 
     // The labels lying on the board.
     QLabel* hoverLabel() const { return m_hoverLabel; }
@@ -73,6 +77,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The board and the marker pictures, painted again when the screen's
+    // device pixel ratio is not the one they were painted for.
+    void paintPicturesFor(qreal ratio);
+
+    qreal m_ratio = 0.0;
     QImage m_board;
     QImage m_drawings;
     bool m_takesClicks = false;

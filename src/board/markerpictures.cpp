@@ -186,18 +186,19 @@ void paintShaftEnd(QPainter& painter)
     painter.drawEllipse(centre, 0.9, 0.9);
 }
 
-QImage transparentImage(int size)
+QImage transparentImage(int width, int height, qreal ratio)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
 } // namespace
 
-QImage flightPicture(Flights set, int index)
+QImage flightPicture(Flights set, int index, qreal ratio)
 {
-    QImage image = transparentImage(dartMarkerSize);
+    QImage image = transparentImage(dartMarkerSize, dartMarkerSize, ratio);
     const DartPose pose = dartPose(set, index);
     const DartView view(pose);
     const FlightColours colours = flightColours(set);
@@ -225,9 +226,9 @@ QImage flightPicture(Flights set, int index)
     return image;
 }
 
-QImage targetPicture(int index)
+QImage targetPicture(int index, qreal ratio)
 {
-    QImage image = transparentImage(targetMarkerSize);
+    QImage image = transparentImage(targetMarkerSize, targetMarkerSize, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -265,12 +266,11 @@ QImage targetPicture(int index)
     return image;
 }
 
-QImage cricketHashPicture(int count)
+QImage cricketHashPicture(int count, qreal ratio)
 {
     constexpr int width = 24;
     constexpr int height = 20;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(width, height, ratio);
 
     const int marks = std::clamp(count, 1, 3);
     const QPointF centre(width / 2.0, height / 2.0);

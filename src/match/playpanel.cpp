@@ -177,7 +177,7 @@ void PlayPanel::setCricketMarks(Side side, int index, int marks)
     if (marks <= 0)
         picture->clear();
     else
-        picture->setPixmap(QPixmap::fromImage(cricketHashPicture(std::min(marks, 3))));
+        picture->setPixmap(QPixmap::fromImage(cricketHashPicture(std::min(marks, 3), picture->devicePixelRatioF())));
     picture->setAccessibleName(tr("%n marks", nullptr, marks));
 }
 

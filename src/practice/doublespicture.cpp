@@ -30,7 +30,6 @@ QString doubleName(int value)
 
 DoublesPicture::DoublesPicture(QWidget* parent)
     : QWidget(parent)
-    , m_board(renderBoardIcon(side))
 {
     setObjectName(QStringLiteral("doublesPicture"));
     setFixedSize(side, side);
@@ -57,6 +56,10 @@ QPointF DoublesPicture::arrowEnd(const DoubleAnalysis& figure)
 
 void DoublesPicture::paintEvent(QPaintEvent*)
 {
+    // The small board is painted for the screen's device pixel ratio, once
+    // per ratio.
+    if (m_board.isNull() || m_board.devicePixelRatio() != devicePixelRatioF())
+        m_board = renderBoardIcon(side, devicePixelRatioF());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.drawImage(0, 0, m_board);
@@ -92,7 +95,9 @@ void DoublesPicture::paintEvent(QPaintEvent*)
 }
 
 DoublesWindow::DoublesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool)
+    // Owned by the window the panel lies in, not by the panel, so that it
+    // takes the desktop's colours rather than the panel's.
+    : QWidget(parent ? parent->window() : nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("doublesWindow"));
     setWindowTitle(tr("Doubles"));

@@ -1,5 +1,6 @@
 #include "progress/progresswindow.h"
 
+#include "base/look.h"
 #include "board/geometry.h"
 #include "progress/matchlist.h"
 #include "progress/matchsummary.h"
@@ -165,12 +166,6 @@ QTabWidget* ProgressWindow::buildTabs()
 {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("progressTabs"));
-    // The tabs lie on the light tab colour, where the panels' light text
-    // would not read.
-    QPalette tabText = m_tabs->tabBar()->palette();
-    tabText.setColor(QPalette::WindowText, Qt::black);
-    m_tabs->tabBar()->setPalette(tabText);
-    m_tabs->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     const QString distanceUnit = m_useCentimeters ? tr("cm") : tr("in");
     const struct {
         QString tab;
@@ -196,12 +191,8 @@ QTabWidget* ProgressWindow::buildTabs()
 // under it.
 void ProgressWindow::addPage(const QString& tab, const QString& valueTitle, QLayout* above)
 {
+    // The pages, their texts and charts take the desktop's colours.
     auto* page = new QWidget;
-    // Pages lie on the light tab colour: dark text, and the chart on
-    // that colour rather than the panels' dark one.
-    QPalette light = page->palette();
-    light.setColor(QPalette::WindowText, Qt::black);
-    page->setPalette(light);
     auto* pageLayout = new QVBoxLayout(page);
     Page p;
     p.valueTitle = valueTitle;
@@ -209,7 +200,7 @@ void ProgressWindow::addPage(const QString& tab, const QString& valueTitle, QLay
     auto* view = new QChartView;
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::NoFrame);
-    view->setBackgroundBrush(light.color(QPalette::Button));
+    view->setBackgroundBrush(palette().color(QPalette::Window));
     view->setAccessibleName(tab);
     p.message = new QLabel;
     p.message->setTextFormat(Qt::PlainText);
@@ -233,9 +224,6 @@ void ProgressWindow::addPage(const QString& tab, const QString& valueTitle, QLay
 void ProgressWindow::addMatchesPage()
 {
     auto* page = new QWidget;
-    QPalette light = page->palette();
-    light.setColor(QPalette::WindowText, Qt::black);
-    page->setPalette(light);
     auto* layout = new QVBoxLayout(page);
     m_matches = new MatchListModel(m_db, m_playerId, this);
     m_matchList = new QTableView;
@@ -449,6 +437,8 @@ void ProgressWindow::showChart(int tab, const ProgressChartData& data)
     }
     auto* view = static_cast<QChartView*>(page.stack->widget(0));
     auto* chart = new QChart;
+    // On a dark desktop the chart is dark too; its own lines keep their colours.
+    chart->setTheme(look::isDark(palette()) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setMargins(QMargins(6, 6, 12, 6));
     chart->legend()->setAlignment(Qt::AlignBottom);
 

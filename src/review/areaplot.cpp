@@ -5,16 +5,35 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace tavlo {
 
-AreaPlot drawAreaPlot(ReviewArea area, const AreaSpots& spots, QSize layerSize)
+namespace {
+
+QImage clearLayer(QSize size, qreal ratio)
 {
-    AreaPlot plot{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), std::nullopt, 0};
-    plot.layer.fill(Qt::transparent);
-    paintAreaDots(plot.layer, spots.practice, Qt::black);
-    paintAreaDots(plot.layer, spots.game, QColor(240, 0, 0));
+    QImage layer(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+} // namespace
+
+AreaPlot drawAreaPlot(ReviewArea area, const AreaSpots& spots, QSize layerSize, qreal ratio)
+{
+    AreaPlot plot{clearLayer(layerSize, ratio), std::nullopt, 0};
+    // Each colour's rings first, then its dots over them: a cluster of dots
+    // keeps its dots whole inside one ring around it all.
+    for (const auto& [darts, colour] : {std::pair{&spots.practice, QColor(Qt::black)},
+                                        std::pair{&spots.game, QColor(240, 0, 0)}}) {
+        paintAreaDots(plot.layer, *darts, dotOutlineColour(colour), areaDotOutlineRadius);
+        paintAreaDots(plot.layer, *darts, colour, areaDotRadius);
+    }
     // Where each dart landed less the aim point, practice darts first.
     const BoardPoint aim = reviewAimPoint(area);
     std::vector<BoardPoint> misses;
@@ -32,11 +51,13 @@ AreaPlot drawAreaPlot(ReviewArea area, const AreaSpots& spots, QSize layerSize)
     return plot;
 }
 
-std::optional<DrawnPlots> DrawnPlots::draw(const PlotDarts& darts, QSize layerSize, const std::function<bool()>& stop)
+std::optional<DrawnPlots> DrawnPlots::draw(const PlotDarts& darts, QSize layerSize, const std::function<bool()>& stop,
+                                           qreal ratio)
 {
     DrawnPlots drawn;
     drawn.m_playerId = darts.playerId();
     drawn.m_size = layerSize;
+    drawn.m_ratio = ratio;
     for (int index = 0; index < 21; ++index) {
         const int number = index == 0 ? bullNumber : 21 - index;
         for (const TargetRing ring : {TargetRing::Single, TargetRing::Double, TargetRing::Triple}) {
@@ -47,7 +68,7 @@ std::optional<DrawnPlots> DrawnPlots::draw(const PlotDarts& darts, QSize layerSi
                 return std::nullopt;
             const ReviewArea area{ring, number};
             const AreaSpots& spots = darts.area(area);
-            const AreaPlot plot = drawAreaPlot(area, spots, layerSize);
+            const AreaPlot plot = drawAreaPlot(area, spots, layerSize, ratio);
             Packed& packed = drawn.m_areas[std::size_t(index)][std::size_t(ring == TargetRing::Single ? 0
                                                                             : ring == TargetRing::Double ? 1 : 2)];
             packed.drift = plot.drift;
@@ -84,17 +105,17 @@ std::size_t DrawnPlots::heldBytes() const
     return bytes;
 }
 
-std::optional<AreaPlot> DrawnPlots::plot(ReviewArea area, const KeptAreaFigures& kept, QSize layerSize) const
+std::optional<AreaPlot> DrawnPlots::plot(ReviewArea area, const KeptAreaFigures& kept, QSize layerSize,
+                                         qreal ratio) const
 {
     const int index = areaNumberIndex(area.number);
-    if (index < 0 || layerSize != m_size || (area.number == bullNumber && area.ring != TargetRing::Single))
+    if (index < 0 || layerSize != m_size || ratio != m_ratio || (area.number == bullNumber && area.ring != TargetRing::Single))
         return std::nullopt;
     const Packed& packed = m_areas[std::size_t(index)][std::size_t(area.ring == TargetRing::Single ? 0
                                                                    : area.ring == TargetRing::Double ? 1 : 2)];
     if (packed.practiceDarts != std::size_t(kept.practice.darts) || packed.gameDarts != std::size_t(kept.game.darts))
         return std::nullopt;
-    AreaPlot plot{QImage(m_size, QImage::Format_ARGB32_Premultiplied), packed.drift, packed.misses};
-    plot.layer.fill(Qt::transparent);
+    AreaPlot plot{clearLayer(m_size, m_ratio), packed.drift, packed.misses};
     const QRgb* pixels = packed.pixels.data();
     for (std::size_t i = 0; i + 1 < packed.runs.size(); i += 2) {
         const int y = int(packed.runs[i] >> 16);

@@ -198,6 +198,8 @@ void paintScoreMap(QImage& layer, const ScoreMap& map, const Scatter& scatter)
     }
     QPainter p(&layer);
     p.setRenderHint(QPainter::Antialiasing);
+    // On a layer of a higher device pixel ratio the map is spread smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, heat);
     paintDrift(p, map.best, scatter);
 

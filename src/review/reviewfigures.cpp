@@ -1,5 +1,6 @@
 #include "review/reviewfigures.h"
 
+#include "base/look.h"
 #include "practice/runningtotals.h"
 
 #include <QCoreApplication>
@@ -93,22 +94,19 @@ AreaFigures areaFigures(const KeptAreaColumn& kept)
 
 namespace {
 
-constexpr double dotRadius = 2.0;
-
 // The pixels of the layer that hold the colour being painted, a bit each,
 // with a margin of pixels off the layer that count as holding it (painting
-// there changes nothing). A disc of radius 2 paints only pixels within
-// `reach` columns and rows of the pixel its centre lies in.
+// there changes nothing). A disc paints only device pixels within `reach`
+// columns and rows of the device pixel its centre lies in: one more than
+// its radius in device pixels (3 for the dots' radius 2 at a ratio of 1).
 class PaintedPixels {
 public:
-    static constexpr int reach = 3;
-    // Columns and rows of the margin left and right, and above and below.
     static constexpr int margin = 64;
-    static constexpr int rowMargin = 2 * reach + 1;
 
-    PaintedPixels(const QImage& layer, QRgb pixel)
-        : m_width(layer.width()), m_height(layer.height()), m_pixel(pixel),
-          m_words((m_width + 2 * margin + 63) / 64), m_bits(std::size_t(m_words) * std::size_t(m_height + 2 * rowMargin), ~quint64(0))
+    PaintedPixels(const QImage& layer, QRgb pixel, int reach)
+        : m_reach(reach), m_rowMargin(2 * reach + 1), m_width(layer.width()), m_height(layer.height()), m_pixel(pixel),
+          m_words((m_width + 2 * margin + 63) / 64),
+          m_bits(std::size_t(m_words) * std::size_t(m_height + 2 * m_rowMargin), ~quint64(0))
     {
         for (int y = 0; y < m_height; ++y)
             for (int x = 0; x < m_width; ++x)
@@ -118,14 +116,15 @@ public:
     // Whether every pixel within reach of (x, y) holds the colour.
     bool allPainted(int x, int y) const
     {
-        const int column = x - reach + margin;
-        const quint64 span = (quint64(1) << (2 * reach + 1)) - 1;
-        for (int row = y - reach; row <= y + reach; ++row) {
-            const quint64* words = &m_bits[std::size_t(row + rowMargin) * std::size_t(m_words)];
+        const int column = x - m_reach + margin;
+        const int bitsWide = 2 * m_reach + 1;
+        const quint64 span = (quint64(1) << bitsWide) - 1;
+        for (int row = y - m_reach; row <= y + m_reach; ++row) {
+            const quint64* words = &m_bits[std::size_t(row + m_rowMargin) * std::size_t(m_words)];
             const int word = column / 64;
             const int shift = column % 64;
             quint64 bits = words[word] >> shift;
-            if (shift > 64 - (2 * reach + 1))
+            if (shift > 64 - bitsWide)
                 bits |= words[word + 1] << (64 - shift);
             if ((bits & span) != span)
                 return false;
@@ -136,8 +135,8 @@ public:
     // Reads back the pixels within reach of (x, y) after a disc there.
     void update(const QImage& layer, int x, int y)
     {
-        for (int row = std::max(0, y - reach); row <= std::min(m_height - 1, y + reach); ++row)
-            for (int column = std::max(0, x - reach); column <= std::min(m_width - 1, x + reach); ++column)
+        for (int row = std::max(0, y - m_reach); row <= std::min(m_height - 1, y + m_reach); ++row)
+            for (int column = std::max(0, x - m_reach); column <= std::min(m_width - 1, x + m_reach); ++column)
                 mark(layer, column, row);
     }
 
@@ -146,11 +145,13 @@ private:
     {
         const bool painted = reinterpret_cast<const QRgb*>(layer.constScanLine(y))[x] == m_pixel;
         const std::size_t at = std::size_t(x + margin);
-        quint64& word = m_bits[std::size_t(y + rowMargin) * std::size_t(m_words) + at / 64];
+        quint64& word = m_bits[std::size_t(y + m_rowMargin) * std::size_t(m_words) + at / 64];
         const quint64 bit = quint64(1) << (at % 64);
         word = painted ? word | bit : word & ~bit;
     }
 
+    int m_reach;
+    int m_rowMargin;
     int m_width;
     int m_height;
     QRgb m_pixel;
@@ -159,7 +160,7 @@ private:
 };
 
 template<typename Darts, typename PointOf>
-void paintDots(QImage& layer, const Darts& darts, const QColor& colour, PointOf pointOf)
+void paintDots(QImage& layer, const Darts& darts, const QColor& colour, double radius, PointOf pointOf)
 {
     if (darts.empty() || layer.isNull())
         return;
@@ -173,39 +174,54 @@ void paintDots(QImage& layer, const Darts& darts, const QColor& colour, PointOf 
     painter.setBrush(colour);
     if (!opaque) {
         for (const auto& d : darts)
-            painter.drawEllipse(boardToPicture(pointOf(d)), dotRadius, dotRadius);
+            painter.drawEllipse(boardToPicture(pointOf(d)), radius, radius);
         return;
     }
-    PaintedPixels painted(layer, qPremultiply(colour.rgba()));
-    constexpr int reach = PaintedPixels::reach;
+    // The painter works in picture pixels, the test in the layer's own.
+    const double ratio = layer.devicePixelRatio();
+    const int reach = int(std::ceil(radius * ratio)) + 1;
+    if (2 * reach + 1 > 63) {
+        for (const auto& d : darts)
+            painter.drawEllipse(boardToPicture(pointOf(d)), radius, radius);
+        return;
+    }
+    PaintedPixels painted(layer, qPremultiply(colour.rgba()), reach);
     const double width = layer.width();
     const double height = layer.height();
     for (const auto& d : darts) {
         const QPointF centre = boardToPicture(pointOf(d));
+        const QPointF device = centre * ratio;
         // A disc wholly off the layer paints nothing (nor does one at a
         // point that is not a number).
-        if (!(centre.x() > -reach && centre.x() < width + reach && centre.y() > -reach
-              && centre.y() < height + reach))
+        if (!(device.x() > -reach && device.x() < width + reach && device.y() > -reach
+              && device.y() < height + reach))
             continue;
-        const int x = int(std::floor(centre.x()));
-        const int y = int(std::floor(centre.y()));
+        const int x = int(std::floor(device.x()));
+        const int y = int(std::floor(device.y()));
         if (painted.allPainted(x, y))
             continue;
-        painter.drawEllipse(centre, dotRadius, dotRadius);
+        painter.drawEllipse(centre, radius, radius);
         painted.update(layer, x, y);
     }
 }
 
 } // namespace
 
-void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour)
+void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour, double radius)
 {
-    paintDots(layer, darts, colour, [](const RecordedDart& d) { return d.at; });
+    paintDots(layer, darts, colour, radius, [](const RecordedDart& d) { return d.at; });
 }
 
-void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour)
+void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour, double radius)
 {
-    paintDots(layer, darts, colour, [](BoardPoint at) { return at; });
+    paintDots(layer, darts, colour, radius, [](BoardPoint at) { return at; });
+}
+
+QColor dotOutlineColour(const QColor& dot)
+{
+    // Of black and white, the one that stands further from the dot.
+    const double l = look::relativeLuminance(dot);
+    return (1.0 + 0.05) / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 AreaFigures operator+(const AreaFigures& a, const AreaFigures& b)

@@ -47,13 +47,24 @@ AreaFigures operator+(const AreaFigures& a, const AreaFigures& b);
 // The figures of a column the file keeps.
 AreaFigures areaFigures(const KeptAreaColumn& kept);
 
-// Each dart as a filled disc of radius 2 pixels on the layer (which has the
-// size of the board picture), centred where it landed: the layer ends as
-// painting every disc leaves it, pixel for pixel. A disc whose pixels all
-// hold the colour already changes nothing and is passed over, which spares
-// most of the darts of a busy area.
-void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour);
-void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour);
+// The radius of a plotted dart's dot, and of the ring of the contrasting
+// colour around it, in picture pixels.
+inline constexpr double areaDotRadius = 2.0;
+inline constexpr double areaDotOutlineRadius = 3.0;
+
+// Each dart as a filled disc of the radius (picture pixels) on the layer
+// (which covers the board picture, painted for its device pixel ratio),
+// centred where it landed: the layer ends as painting every disc leaves it,
+// pixel for pixel. A disc whose pixels all hold the colour already changes
+// nothing and is passed over, which spares most of the darts of a busy area.
+void paintAreaDots(QImage& layer, const QList<RecordedDart>& darts, const QColor& colour,
+                   double radius = areaDotRadius);
+void paintAreaDots(QImage& layer, const std::vector<BoardPoint>& darts, const QColor& colour,
+                   double radius = areaDotRadius);
+// The colour of the one-pixel ring around a dot, which keeps a black dot
+// seen on a black bed and a red one on a red bed: white or black, whichever
+// contrasts more with the dot.
+QColor dotOutlineColour(const QColor& dot);
 
 // One column as the panel shows it.
 struct AreaFigureTexts {

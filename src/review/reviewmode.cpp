@@ -56,14 +56,15 @@ void ReviewMode::enter()
     if (m_drawPlotsJob)
         m_drawPlotsJob->cancel();
     const int player = m_state.currentPlayerId;
-    const QSize layerSize = m_board.drawingLayer().size();
+    const QSize layerSize(boardPictureSize, boardPictureSize);
+    const qreal ratio = m_board.drawingRatio();
     auto drawn = std::make_shared<std::optional<DrawnPlots>>();
     m_drawPlotsJob = startJob(
         m_db, this,
-        [player, layerSize, drawn](Database& db, const BackgroundJob& job) {
+        [player, layerSize, ratio, drawn](Database& db, const BackgroundJob& job) {
             const auto stop = [&job] { return job.cancelled(); };
             if (const std::optional<PlotDarts> darts = PlotDarts::read(db, player, stop))
-                *drawn = DrawnPlots::draw(*darts, layerSize, stop);
+                *drawn = DrawnPlots::draw(*darts, layerSize, stop, ratio);
             return true;
         },
         [this, player, drawn](bool, const QString&) {
@@ -124,9 +125,9 @@ struct ReviewMode::Plot {
 };
 
 ReviewMode::Plot ReviewMode::makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
-                                      const AreaFigures& game, QSize layerSize)
+                                      const AreaFigures& game, QSize layerSize, qreal ratio)
 {
-    AreaPlot drawn = drawAreaPlot(area, spots, layerSize);
+    AreaPlot drawn = drawAreaPlot(area, spots, layerSize, ratio);
     return Plot{std::move(drawn.layer), practice, game, drawn.drift, drawn.misses};
 }
 
@@ -145,7 +146,9 @@ void ReviewMode::plot(Ring ring, int number)
     m_plotJob.reset();
     const int darts = areaDarts(*area);
     const int player = m_state.currentPlayerId;
-    const QSize layerSize = m_board.drawingLayer().size();
+    // The plot is painted for the screen the board is on.
+    const QSize layerSize(boardPictureSize, boardPictureSize);
+    const qreal ratio = m_board.drawingRatio();
     std::optional<KeptAreaFigures> kept;
     if (m_drawnPlots && m_drawnPlots->playerId() == player) {
         // The plot drawn in advance, and the figures from the sums the file
@@ -153,7 +156,7 @@ void ReviewMode::plot(Ring ring, int number)
         kept = ReviewStore(m_db).keptAreaFigures(player, *area);
         if (!kept)
             return;
-        if (std::optional<AreaPlot> drawn = m_drawnPlots->plot(*area, *kept, layerSize)) {
+        if (std::optional<AreaPlot> drawn = m_drawnPlots->plot(*area, *kept, layerSize, ratio)) {
             showPlot(*area, Plot{std::move(drawn->layer), areaFigures(kept->practice), areaFigures(kept->game),
                                  drawn->drift, drawn->misses});
             return;
@@ -162,7 +165,7 @@ void ReviewMode::plot(Ring ring, int number)
     if (darts <= plotReadAtOnce) {
         if (const std::optional<AreaRecord> record = ReviewStore(m_db).areaRecord(player, *area))
             showPlot(*area, makePlot(*area, areaSpots(*record), areaFigures(*area, record->practice),
-                                     areaFigures(*area, record->game), layerSize));
+                                     areaFigures(*area, record->game), layerSize, ratio));
         return;
     }
     // A busy area shows its figures at once from the sums the file keeps.
@@ -174,19 +177,18 @@ void ReviewMode::plot(Ring ring, int number)
     const AreaFigures game = areaFigures(kept->game);
     // Its dots and drift are drawn on a worker from the darts it reads, while
     // the window answers; a later click wins.
-    Plot waiting{QImage(layerSize, QImage::Format_ARGB32_Premultiplied), practice, game, {},
+    Plot waiting{drawAreaPlot(*area, AreaSpots{}, layerSize, ratio).layer, practice, game, {},
                  kept->practice.darts + kept->game.darts};
-    waiting.layer.fill(Qt::transparent);
     showPlot(*area, waiting);
     m_panel.areaDriftLabel()->setText(tr("Reading the drift of %1 darts...").arg(waiting.misses));
     auto drawn = std::make_shared<Plot>();
     m_plotJob = startJob(
         m_db, this,
-        [player, area = *area, practice, game, layerSize, drawn](Database& db, const BackgroundJob&) {
+        [player, area = *area, practice, game, layerSize, ratio, drawn](Database& db, const BackgroundJob&) {
             const std::optional<AreaRecord> record = ReviewStore(db).areaRecord(player, area);
             if (!record)
                 return false;
-            *drawn = makePlot(area, areaSpots(*record), practice, game, layerSize);
+            *drawn = makePlot(area, areaSpots(*record), practice, game, layerSize, ratio);
             return true;
         },
         [this, asked, player, drawn](bool done, const QString& failure) {

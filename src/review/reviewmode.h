@@ -65,7 +65,7 @@ private:
     // The recorded darts aimed at the area, as read on entering the mode.
     int areaDarts(ReviewArea area) const;
     static Plot makePlot(ReviewArea area, const AreaSpots& spots, const AreaFigures& practice,
-                         const AreaFigures& game, QSize layerSize);
+                         const AreaFigures& game, QSize layerSize, qreal ratio);
     // The darts of the area on the board and its figures in the panel.
     void showPlot(ReviewArea area, const Plot& plot);
     void showProfile();

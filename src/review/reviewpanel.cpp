@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -20,16 +21,21 @@ namespace tavlo {
 
 namespace {
 
-// The small dots of the legend, in the colours the plots use.
+// The small dots of the legend, in the colours and rings the plots use,
+// painted for the screen's device pixel ratio.
 QLabel* dot(const QColor& colour)
 {
-    QPixmap pm(8, 8);
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(8, 8) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    p.setBrush(dotOutlineColour(colour));
+    p.drawEllipse(QPointF(3.5, 3.5), areaDotOutlineRadius, areaDotOutlineRadius);
     p.setBrush(colour);
-    p.drawEllipse(QRectF(1, 1, 5, 5));
+    p.drawEllipse(QPointF(3.5, 3.5), areaDotRadius, areaDotRadius);
     p.end();
     auto* l = new QLabel;
     l->setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "base/look.h"
 #include "app/modeswitch.h"
 #include "board/elidedlabel.h"
 #include "app/settings.h"
@@ -185,7 +186,7 @@ void TestMainWindow::theWindowHasItsCaptionFixedSizeAndLayout()
     QCOMPARE(shot.pixelColor(offset + QPoint(100, 480)), QColor(0x40, 0x40, 0x00));
     const QWidget* game = m_w.main->parts().play->gameChoiceGroup();
     QCOMPARE(shot.pixelColor(game->mapTo(m_w.main.get(), QPoint(game->width() - 4, game->height() - 3))),
-             QColor(0x80, 0x80, 0x00));
+             look::groupBackground);
     const QWidget* start = m_w.main->parts().play->startButton();
     QCOMPARE(shot.pixelColor(start->mapTo(m_w.main.get(), QPoint(5, start->height() / 2))), QColor(0xff, 0xc0, 0x80));
 }

@@ -1,7 +1,9 @@
 #include "board/boardimage.h"
 #include "board/geometry.h"
 
+#include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <QtTest>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace tavlo;
 
@@ -102,6 +105,9 @@ private slots:
     void theIconIsTheRoundBoardOnATransparentSquare_data();
     void theIconIsTheRoundBoardOnATransparentSquare();
     void theScalableIconDrawsEveryBedAndNumber();
+    void atARatioOfOneTheBedsAreThoseTheBoardHasAlwaysShown();
+    void atARatioOfTwoTheBoardIsPaintedWithTwiceTheDetail();
+    void atARatioOfTwoTheEdgesAreSmoothNotEnlargedPixels();
 
 private:
     QImage m_image;
@@ -332,6 +338,120 @@ void TestBoardImage::theScalableIconDrawsEveryBedAndNumber()
     for (const QColor& colour : {boardcolour::red, boardcolour::green, boardcolour::darkBed, boardcolour::lightBed,
                                  boardcolour::wire, boardcolour::surround})
         QVERIFY2(fills.contains(colour.name()), qPrintable(colour.name()));
+}
+
+namespace {
+
+// A fingerprint of the picture's pixels inside radius 205, the beds and
+// wires (the numbers outside depend on the machine's fonts).
+QByteArray bedsFingerprint(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = x - 260;
+            const double dy = 260 - y;
+            if (dx * dx + dy * dy >= 205.0 * 205.0)
+                image.setPixel(x, y, 0);
+        }
+    }
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                                    QCryptographicHash::Sha1)
+        .toHex();
+}
+
+// The board point that a device pixel's centre shows at the ratio: the
+// pixel at picture point (px, py) shows board point (px - 260, 260 - py).
+BoardPoint devicePixelPoint(int x, int y, double ratio)
+{
+    return pictureToBoard(QPointF((x + 0.5) / ratio - 0.5, (y + 0.5) / ratio - 0.5));
+}
+
+} // namespace
+
+void TestBoardImage::atARatioOfOneTheBedsAreThoseTheBoardHasAlwaysShown()
+{
+    // The picture that every screen of ratio 1 has shown, pixel for pixel.
+    QCOMPARE(bedsFingerprint(m_image), QByteArray("3395f44d765f80ead05913f58dae2c3c5b042aef"));
+    QCOMPARE(renderBoardImage(1.0), m_image);
+    QCOMPARE(boardImage(1.0), boardImage());
+    QCOMPARE(boardImage(1.0).devicePixelRatio(), 1.0);
+    QCOMPARE(renderBoardIcon(220, 1.0), renderBoardIcon(220));
+}
+
+void TestBoardImage::atARatioOfTwoTheBoardIsPaintedWithTwiceTheDetail()
+{
+    const QImage sharp = renderBoardImage(2.0);
+    QCOMPARE(sharp.size(), QSize(1040, 1040));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(520, 520));
+
+    // The same shapes painted into an image of ratio 2 give the same beds.
+    QImage painted(1040, 1040, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(2.0);
+    painted.fill(boardcolour::surround);
+    {
+        QPainter painter(&painted);
+        paintBoardBeds(painter);
+    }
+    // And a device pixel well inside an area, whose centre and the points
+    // half a picture pixel around it (diagonals too) all score the same, has
+    // its colour.
+    int inside = 0;
+    for (int y = 0; y < 1040; ++y) {
+        for (int x = 0; x < 1040; ++x) {
+            const BoardPoint p = devicePixelPoint(x, y, 2.0);
+            if (pointRadius(p.x, p.y) >= 201.0)
+                continue;
+            QCOMPARE(sharp.pixel(x, y), painted.pixel(x, y));
+            const QColor colour = boardAreaColour(p.x, p.y);
+            bool clear = true;
+            for (const double dx : {-0.5, 0.0, 0.5})
+                for (const double dy : {-0.5, 0.0, 0.5})
+                    clear = clear && boardAreaColour(p.x + dx, p.y + dy) == colour;
+            if (!clear)
+                continue;
+            ++inside;
+            QVERIFY2(sharp.pixel(x, y) == colour.rgb(),
+                     qPrintable(QStringLiteral("device pixel %1, %2: %3, not %4")
+                                    .arg(x).arg(y).arg(colourName(sharp.pixel(x, y)), colour.name())));
+        }
+    }
+    QVERIFY2(inside > 400000, qPrintable(QString::number(inside)));
+}
+
+void TestBoardImage::atARatioOfTwoTheEdgesAreSmoothNotEnlargedPixels()
+{
+    const QImage sharp = renderBoardImage(2.0);
+    // The 1x picture enlarged pixel for pixel, what a screen of ratio 2
+    // showed before.
+    QImage blocky = m_image.scaled(1040, 1040, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int blended = 0;
+    int differ = 0;
+    for (int y = 0; y < 1040; ++y) {
+        for (int x = 0; x < 1040; ++x) {
+            const BoardPoint p = devicePixelPoint(x, y, 2.0);
+            if (pointRadius(p.x, p.y) >= 200.0)
+                continue;
+            // A pixel on an edge mixes the colours on both sides of it.
+            if (!isBoardAreaColour(sharp.pixel(x, y)))
+                ++blended;
+            if (sharp.pixel(x, y) != blocky.pixel(x, y))
+                ++differ;
+        }
+    }
+    // Every wire edge has a line of mixed pixels: tens of thousands of them.
+    QVERIFY2(blended > 20000, qPrintable(QString::number(blended)));
+    QVERIFY2(differ > 20000, qPrintable(QString::number(differ)));
+
+    // Along a line across the outer edge of the triple ring the colour
+    // passes from the bed through a mixed pixel to the wire.
+    const int y = 1040 / 2 - 2 * 60;
+    bool mixed = false;
+    for (int x = 1040 / 2; x < 1040; ++x)
+        mixed = mixed || !isBoardAreaColour(sharp.pixel(x, y));
+    QVERIFY(mixed);
+    for (int x = 0; x < 520; ++x)
+        QVERIFY(isBoardAreaColour(m_image.pixel(x, 260 - 60)) || pointRadius(x - 260, 60) >= 201.0);
 }
 
 QTEST_MAIN(TestBoardImage)

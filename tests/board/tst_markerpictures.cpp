@@ -1,9 +1,12 @@
 #include "board/markerpictures.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace tavlo;
 
@@ -70,6 +73,8 @@ private slots:
     void oneTwoAndThreeCricketMarksDiffer();
     void moreCricketMarksUseMoreInk();
     void cricketMarksAreLightYellowEdgedInDark();
+    void atARatioOfOneThePicturesAreThoseTheBoardHasAlwaysShown();
+    void atARatioOfTwoEveryPictureIsPaintedWithTwiceTheDetail();
 };
 
 void TestMarkerPictures::flightPicturesAre60PixelsSquareWithAlpha()
@@ -197,6 +202,66 @@ void TestMarkerPictures::cricketMarksAreLightYellowEdgedInDark()
         }
         QVERIFY2(yellow >= 4, qPrintable(QString::number(yellow)));
         QVERIFY2(dark >= 4, qPrintable(QString::number(dark)));
+    }
+}
+
+void TestMarkerPictures::atARatioOfOneThePicturesAreThoseTheBoardHasAlwaysShown()
+{
+    // One fingerprint of every flight, target and cricket mark picture, in
+    // that order, as every screen of ratio 1 has shown them.
+    QCryptographicHash all(QCryptographicHash::Sha1);
+    QList<QImage> pictures = allPictures() + cricketMarks();
+    for (int i = 0; i < flightPictureCount; ++i)
+        QCOMPARE(flightPicture(Flights::Blue, i, 1.0), pictures[i]);
+    for (const QImage& picture : pictures) {
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+        all.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(all.result().toHex(), QByteArray("c97b8755cdc534709dbd1936b0e173983c908417"));
+}
+
+void TestMarkerPictures::atARatioOfTwoEveryPictureIsPaintedWithTwiceTheDetail()
+{
+    QList<QImage> sharp;
+    for (int i = 0; i < flightPictureCount; ++i)
+        sharp << flightPicture(Flights::Blue, i, 2.0) << flightPicture(Flights::Black, i, 2.0);
+    for (int i = 0; i < 3; ++i)
+        sharp << targetPicture(i, 2.0);
+    for (int i = 1; i <= 3; ++i)
+        sharp << cricketHashPicture(i, 2.0);
+    QList<QImage> plain;
+    for (int i = 0; i < flightPictureCount; ++i)
+        plain << flightPicture(Flights::Blue, i) << flightPicture(Flights::Black, i);
+    plain += allPictures().mid(2 * flightPictureCount) + cricketMarks();
+    for (int k = 0; k < sharp.size(); ++k) {
+        const QImage& twice = sharp[k];
+        const QImage& once = plain[k];
+        QCOMPARE(twice.devicePixelRatio(), 2.0);
+        QCOMPARE(twice.size(), once.size() * 2);
+        QCOMPARE(twice.deviceIndependentSize(), QSizeF(once.size()));
+        // Not the small picture enlarged pixel for pixel...
+        const QImage blocky = once.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  .convertToFormat(twice.format());
+        int differ = 0;
+        for (int y = 0; y < twice.height(); ++y)
+            for (int x = 0; x < twice.width(); ++x)
+                differ += twice.pixel(x, y) != blocky.pixel(x, y);
+        QVERIFY2(differ > twice.width() * twice.height() / 50, qPrintable(QStringLiteral("%1: %2").arg(k).arg(differ)));
+        // ...but the same drawing: made small again it is close to it.
+        QImage small = twice;
+        small.setDevicePixelRatio(1.0);
+        small = small.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(once.format());
+        double difference = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            for (int x = 0; x < once.width(); ++x) {
+                const QRgb a = once.pixel(x, y);
+                const QRgb b = small.pixel(x, y);
+                difference += std::abs(qAlpha(a) - qAlpha(b)) + std::abs(qRed(a) - qRed(b))
+                    + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double mean = difference / (4.0 * once.width() * once.height());
+        QVERIFY2(mean < 12.0, qPrintable(QStringLiteral("%1: %2").arg(k).arg(mean)));
     }
 }
 

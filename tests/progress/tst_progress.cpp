@@ -1,5 +1,6 @@
 // The Progress window opened from the Mode menu, and File > Export Darts.
 
+#include "app/application.h"
 #include "progress/dartexportflow.h"
 #include "progress/progresswindow.h"
 #include "store/backgroundwork.h"
@@ -8,7 +9,12 @@
 #include "support/testenv.h"
 #include "support/windowundertest.h"
 
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QLabel>
+#include <QStyle>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +43,8 @@ private slots:
     void withoutRecordsEveryTabSaysWhatItNeeds();
     void choosingAnAreaNarrowsThePracticeCharts();
     void theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead();
+    void theChartsAreDarkOnADarkDesktop_data();
+    void theChartsAreDarkOnADarkDesktop();
     void onlyTheLastAreaChosenWhileReadingIsShown();
     void closingTheWindowWhileItReadsShowsNothing();
     void theExportItemProposesANameAndWritesTheChosenFile();
@@ -200,6 +208,35 @@ void TestProgress::theWindowOpensAtOnceAndShowsTheChartsWhenTheyAreRead()
     QVERIFY(!window.reading());
     QCOMPARE(window.areaList()->count(), 3);
     QVERIFY(m_w.prompter->shown.isEmpty());
+}
+
+void TestProgress::theChartsAreDarkOnADarkDesktop_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void TestProgress::theChartsAreDarkOnADarkDesktop()
+{
+    QFETCH(bool, dark);
+    seed();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
+    QApplication::setPalette(dark ? Application::darkPalette() : QApplication::style()->standardPalette());
+    ProgressWindow window(*m_w.db, 1, QStringLiteral("Ann"), false, m_w.main.get());
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(window.showsChart(0), 10000);
+    int charts = 0;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+        if (!view->chart() || view->chart()->series().isEmpty())
+            continue;
+        ++charts;
+        QCOMPARE(view->chart()->theme(), dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    }
+    QVERIFY(charts > 0);
+    for (QLabel* l : window.findChildren<QLabel*>())
+        QCOMPARE(l->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
 }
 
 void TestProgress::onlyTheLastAreaChosenWhileReadingIsShown()

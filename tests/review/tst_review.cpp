@@ -23,7 +23,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <cmath>
 #include <random>
+#include <tuple>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -79,6 +81,8 @@ private slots:
     void aFailedStatementLeavesThePlotAndTheFiguresAsTheyWere();
     void aBusyAreaIsPlottedAtOnceAndItsDriftFollows();
     void theDotsAreThoseEveryDartPaintedGives();
+    void everyDotIsRingedInTheColourThatStandsOutFromIt_data();
+    void everyDotIsRingedInTheColourThatStandsOutFromIt();
     void aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick();
     void theGreetingShowsTheNameAsTyped();
     void anotherPlayerStartsWithoutThePreviousPlot();
@@ -562,6 +566,42 @@ void TestReview::theDotsAreThoseEveryDartPaintedGives()
     paintAreaDots(layer, practice, Qt::black);
     paintAreaDots(layer, game, QColor(240, 0, 0));
     QCOMPARE(layer, every);
+}
+
+void TestReview::everyDotIsRingedInTheColourThatStandsOutFromIt_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+void TestReview::everyDotIsRingedInTheColourThatStandsOutFromIt()
+{
+    QFETCH(double, ratio);
+    QCOMPARE(dotOutlineColour(Qt::black), QColor(Qt::white));
+    QCOMPARE(dotOutlineColour(QColor(240, 0, 0)), QColor(Qt::black));
+    // A black practice dart on the black 20 bed, a red game dart on the red
+    // treble 20.
+    const AreaSpots spots{{{-30, 150}}, {{20, 118}}};
+    const AreaPlot plot = drawAreaPlot({TargetRing::Single, 20}, spots, QSize(boardPictureSize, boardPictureSize), ratio);
+    QCOMPARE(plot.layer.devicePixelRatio(), ratio);
+    QCOMPARE(plot.layer.size(), QSize(boardPictureSize, boardPictureSize) * ratio);
+    // The colour at a distance (picture pixels) from the dart, to its right.
+    const auto at = [&](BoardPoint dart, double distance) {
+        const QPointF p = (boardToPicture(dart) + QPointF(distance, 0.0)) * ratio;
+        return QColor(plot.layer.pixel(int(std::floor(p.x())), int(std::floor(p.y()))));
+    };
+    for (const auto& [dart, colour, ring] : {std::tuple{BoardPoint{-30, 150}, QColor(Qt::black), QColor(Qt::white)},
+                                             std::tuple{BoardPoint{20, 118}, QColor(240, 0, 0), QColor(Qt::black)}}) {
+        // The dot keeps its colour and its radius of 2...
+        QCOMPARE(at(dart, 0.0), colour);
+        QCOMPARE(at(dart, 1.25), colour);
+        // ...and a ring one pixel wide lies around it...
+        QCOMPARE(at(dart, 2.5), ring);
+        QCOMPARE(at(dart, -2.5), ring);
+        // ...and nothing beyond.
+        QCOMPARE(qAlpha(plot.layer.pixel(((boardToPicture(dart) + QPointF(4.0, 0.0)) * ratio).toPoint())), 0);
+    }
 }
 
 void TestReview::aPlotDrawnInAdvanceIsTheOneDrawnAtTheClick()
