@@ -17,10 +17,14 @@
 #include "app/modeswitch.h"
 #include "app/settings.h"
 #include "board/elidedlabel.h"
+#include "board/geometry.h"
 #include "match/playpanel.h"
 #include "practice/practicepanel.h"
+#include "review/coachpanel.h"
 #include "review/reviewpanel.h"
+#include "support/backgroundjobs.h"
 #include "support/modal.h"
+#include "support/testdatabase.h"
 #include "support/testenv.h"
 #include "support/windowundertest.h"
 
@@ -29,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -45,6 +50,9 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <random>
 
 using namespace tavlo;
 using namespace tavlo::test;
@@ -157,6 +165,7 @@ private slots:
 
     void theMenusAreGermanWithOneMnemonicEach();
     void everyModeIsGermanAndNothingIsCutOff();
+    void theCoachsFiguresAreGermanAndFit();
 
 private:
     // Looks at every text the window shows now; `where` names the state.
@@ -381,9 +390,10 @@ void TestGerman::everyModeIsGermanAndNothingIsCutOff()
     }
     m_w.main->parts().modes->switchMode(Mode::Review);
     look(QStringLiteral("Review"));
-    m_w.main->parts().review->showCoach(true);
+    m_w.main->parts().review->coachButton()->click();
+    letBackgroundWorkEnd();
     look(QStringLiteral("Review with the Coach"));
-    m_w.main->parts().review->showCoach(false);
+    m_w.main->parts().review->coachButton()->click();
 
     m_w.main->parts().modes->switchMode(Mode::Practice);
     m_w.main->parts().practice->goButton()->click();
@@ -420,6 +430,39 @@ void TestGerman::everyModeIsGermanAndNothingIsCutOff()
         window->close();
     });
     m_w.main->menus().progress->trigger();
+    report();
+}
+
+void TestGerman::theCoachsFiguresAreGermanAndFit()
+{
+    // Ninety practice darts around treble 20, enough for every figure.
+    const BoardPoint aim = aimPoint(TargetRing::Triple, 20);
+    std::mt19937 spread(7);
+    std::normal_distribution<double> offset(0.0, 8.0);
+    int target = 0;
+    for (int i = 0; i < 90; ++i) {
+        if (i % 3 == 0)
+            target = runFixture(*m_w.db,
+                                "insert into statstargets (creationdate, players_id, targetValue, targetRing)"
+                                " values (?, ?, 20, 3)",
+                                {QDateTime::currentDateTime(), m_w.state->currentPlayerId})
+                         .lastInsertId()
+                         .toInt();
+        const BoardPoint at{aim.x + offset(spread), aim.y + offset(spread)};
+        const DartScore score = pointScore(at.x, at.y);
+        runFixture(*m_w.db,
+                   "insert into statsthrows (players_id, statstargets_id, seq, x, y, dist, score, ring)"
+                   " values (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {m_w.state->currentPlayerId, target, i % 3, at.x, at.y, std::hypot(at.x - aim.x, at.y - aim.y),
+                    score.number, score.multiplier});
+    }
+    m_w.main->parts().modes->switchMode(Mode::Review);
+    look(QStringLiteral("Review with darts"));
+    m_w.main->parts().review->coachButton()->click();
+    letBackgroundWorkEnd();
+    // The figures replace the notice once the Coach has read the darts.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w.main->parts().review->coachPanel()->noticeLabel()->isVisible(), 10000);
+    look(QStringLiteral("Review with the Coach's figures"));
     report();
 }
 
