@@ -293,6 +293,16 @@ void TestGerman::lookAt(QWidget* window, const QString& where)
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             check(button->text(), name);
             check(button->toolTip(), name + QStringLiteral(" tip"));
+            // A caption larger than its button is cut off.
+            const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            if (!button->text().isEmpty()
+                && (caption.width() > button->contentsRect().width() || caption.height() > button->contentsRect().height()))
+                m_clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6")
+                                 .arg(name, plainText(button->text()))
+                                 .arg(caption.width())
+                                 .arg(caption.height())
+                                 .arg(button->contentsRect().width())
+                                 .arg(button->contentsRect().height());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             check(group->title(), name);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -396,6 +406,21 @@ void TestGerman::everyModeIsGermanAndNothingIsCutOff()
     m_w.main->parts().review->coachButton()->click();
 
     m_w.main->parts().modes->switchMode(Mode::Practice);
+    // The counts down and up, whose button then ends them.
+    for (const char* count : {"-- Count Down  --", "-- Count Up --"}) {
+        const QString item = QCoreApplication::translate("tavlo::PracticePanel", count);
+        for (QComboBox* list : m_w.main->parts().practice->findChildren<QComboBox*>()) {
+            const int at = list->findText(item);
+            if (at < 0 || !list->isVisibleTo(m_w.main.get()))
+                continue;
+            list->setCurrentIndex(at);
+            m_w.main->parts().practice->goButton()->click();
+            look(QStringLiteral("Practice counting with ") + item);
+            m_w.prompter->answers = {true};
+            m_w.main->parts().practice->goButton()->click();
+        }
+    }
+
     m_w.main->parts().practice->goButton()->click();
     look(QStringLiteral("Practice after Go"));
 
