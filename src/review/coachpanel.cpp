@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 #include "review/coach.h"
+#include "review/coachcheckouts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -120,9 +124,55 @@ CoachPanel::CoachPanel(QWidget* parent)
                                      "the inner ellipse and 19 in 20 inside the outer one."));
     howTo->setWordWrap(true);
     figures->addWidget(howTo);
-    box->addWidget(m_figures);
-    box->addStretch(1);
+    figures->addStretch(1);
+    // Two pages, chosen by a pair of buttons: where to aim, and the
+    // checkouts for this player's darts.
+    m_pages = new QWidget;
+    m_pages->setObjectName(QStringLiteral("coachPages"));
+    auto* pages = new QVBoxLayout(m_pages);
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->setSpacing(3);
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(2);
+    auto* group = new QButtonGroup(m_pages);
+    m_aimingButton = new QPushButton(tr("Aiming"));
+    m_aimingButton->setObjectName(QStringLiteral("coachAimingButton"));
+    m_checkoutsButton = new QPushButton(tr("Checkouts"));
+    m_checkoutsButton->setObjectName(QStringLiteral("coachCheckoutsButton"));
+    for (QPushButton* b : {m_aimingButton, m_checkoutsButton}) {
+        b->setCheckable(true);
+        b->setFont(look::controlFont());
+        group->addButton(b);
+        choice->addWidget(b);
+    }
+    m_aimingButton->setChecked(true);
+    pages->addLayout(choice);
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_figures);
+    m_checkouts = new CoachCheckouts;
+    m_stack->addWidget(m_checkouts);
+    pages->addWidget(m_stack, 1);
+    connect(m_aimingButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showCheckoutsPage(false);
+    });
+    connect(m_checkoutsButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            showCheckoutsPage(true);
+    });
+    box->addWidget(m_pages, 1);
     showTooFewDarts(0);
+}
+
+void CoachPanel::showCheckoutsPage(bool shown)
+{
+    (shown ? m_checkoutsButton : m_aimingButton)->setChecked(true);
+    m_stack->setCurrentWidget(shown ? static_cast<QWidget*>(m_checkouts) : m_figures);
+}
+
+bool CoachPanel::checkoutsPageShown() const
+{
+    return m_stack->currentWidget() == m_checkouts;
 }
 
 void CoachPanel::showTooFewDarts(int darts)
@@ -130,14 +180,14 @@ void CoachPanel::showTooFewDarts(int darts)
     const int more = std::max(coachDartsNeeded - darts, 1);
     m_notice->setText(more == 1 ? tr("The coach needs 1 more dart.") : tr("The coach needs %1 more darts.").arg(more));
     m_notice->show();
-    m_figures->hide();
+    m_pages->hide();
 }
 
 void CoachPanel::showReading()
 {
     m_notice->setText(tr("Reading your darts..."));
     m_notice->show();
-    m_figures->hide();
+    m_pages->hide();
 }
 
 void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)
@@ -145,7 +195,7 @@ void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)
     const Scatter& s = *figures.scatter;
     const ScoreMap& map = *figures.map;
     m_notice->hide();
-    m_figures->show();
+    m_pages->show();
     if (map.bestScore > 0.0) {
         m_bestArea->setText(pointText(map.best.x, map.best.y));
         m_bestScore->setText(perThreeDarts(map.bestScore));

@@ -3,7 +3,9 @@
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
 #include "opponent/skillprofile.h"
+#include "review/advicekeeper.h"
 #include "review/areaplot.h"
+#include "review/coachcheckouts.h"
 #include "review/coaching.h"
 #include "review/coachpanel.h"
 #include "review/reviewfigures.h"
@@ -37,6 +39,34 @@ ReviewMode::ReviewMode(SharedState& state, const MatchState& match, Database& db
 }
 
 ReviewMode::~ReviewMode() = default;
+
+void ReviewMode::setAdviceKeeper(AdviceKeeper* keeper)
+{
+    m_adviceKeeper = keeper;
+    if (keeper)
+        connect(keeper, &AdviceKeeper::adviceReady, this, &ReviewMode::adviceReady);
+}
+
+void ReviewMode::showCheckouts()
+{
+    CoachCheckouts* page = m_panel.coachPanel()->checkoutsPage();
+    if (!m_adviceKeeper)
+        return;
+    const int player = m_state.currentPlayerId;
+    if (const auto kept = m_adviceKeeper->advice(player))
+        page->showAdvice(*kept);
+    else
+        page->showWorking();
+    m_adviceKeeper->refresh(player);
+}
+
+void ReviewMode::adviceReady(int player)
+{
+    if (player != m_state.currentPlayerId || m_state.currentMode != Mode::Review || !m_panel.coachShown())
+        return;
+    if (const auto kept = m_adviceKeeper->advice(player))
+        m_panel.coachPanel()->checkoutsPage()->showAdvice(*kept);
+}
 
 void ReviewMode::enter()
 {
@@ -280,6 +310,7 @@ void ReviewMode::showCoaching(const Coaching& coaching)
     paintScoreMap(m_board.drawingLayer(), map, *coaching.scatter);
     m_board.update();
     panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
+    showCheckouts();
 }
 
 void ReviewMode::showScoringAreas()
