@@ -5,6 +5,7 @@
 #include "review/aimoutcomes.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStringList>
 #include <QLabel>
 #include <QTableWidget>
@@ -39,6 +40,8 @@ CoachCheckouts::CoachCheckouts(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("coachCheckouts"));
+    setWindowTitle(tr("Checkouts for Your Darts"));
+    look::markDialog(this);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(2, 2, 2, 2);
     box->setSpacing(3);
@@ -58,7 +61,12 @@ CoachCheckouts::CoachCheckouts(QWidget* parent)
     m_table = new QTableWidget(highestFinish - lowestFinish + 1, ColumnCount);
     m_table->setObjectName(QStringLiteral("checkoutsTable"));
     m_table->setFont(look::controlFont());
-    m_table->setHorizontalHeaderLabels({tr("Left"), tr("Chart"), tr("Aim"), tr("Now"), tr("Chart\nnow"), tr("Turns")});
+    m_table->horizontalHeader()->setFont(look::controlFont());
+    m_table->setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 2px; margin: 0px; border: none; }"
+                                          "QHeaderView::section { padding: 0px 2px; margin: 0px; }"));
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalHeaderLabels(
+        {tr("Left"), tr("Chart route"), tr("Your aim"), tr("Finish now"), tr("With chart"), tr("Turns")});
     m_table->horizontalHeaderItem(ScoreColumn)->setToolTip(tr("The score left at the start of a turn"));
     m_table->horizontalHeaderItem(RouteColumn)->setToolTip(tr("The route of the checkout chart"));
     m_table->horizontalHeaderItem(AimColumn)->setToolTip(tr("Where your first dart should go, for your darts"));
@@ -68,14 +76,30 @@ CoachCheckouts::CoachCheckouts(QWidget* parent)
     m_table->horizontalHeaderItem(TurnsColumn)->setToolTip(tr("The turns you take on average to finish from here"));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 2);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setShowGrid(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
-    m_table->setMinimumHeight(160);
+    m_table->setMinimumHeight(300);
     box->addWidget(m_table, 1);
+    m_legend = look::textLabel(tr("Finish now: your chance to finish in this turn with the advice; with chart: "
+                                  "keeping to the chart's route. Turns: the turns you take on average from there. "
+                                  "Bold: where the advice leaves the chart."),
+                               QStringLiteral("checkoutsLegend"));
+    m_legend->setWordWrap(true);
+    box->addWidget(m_legend);
     showWorking();
+    resize(320, 620);
+}
+
+void CoachCheckouts::fitColumns()
+{
+    // Each column as wide as its widest text, the caption's included, and
+    // the table as wide as its columns: nothing is cut.
+    m_table->resizeColumnsToContents();
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width()
+                             + 2 * m_table->frameWidth());
 }
 
 void CoachCheckouts::showWorking()
@@ -85,6 +109,7 @@ void CoachCheckouts::showWorking()
     m_fromStart->hide();
     m_realLegs->hide();
     m_table->hide();
+    m_legend->hide();
 }
 
 void CoachCheckouts::showAdvice(const PlayerAdvice& player)
@@ -97,6 +122,7 @@ void CoachCheckouts::showAdvice(const PlayerAdvice& player)
         m_fromStart->hide();
         m_realLegs->hide();
         m_table->hide();
+        m_legend->hide();
         return;
     }
     const CheckoutAdvice& advice = *player.advice;
@@ -135,8 +161,11 @@ void CoachCheckouts::showAdvice(const PlayerAdvice& player)
             m_table->item(row, AimColumn)->setFont(bold);
         }
     }
+    fitColumns();
+    m_table->setCurrentCell(-1, -1);
     m_table->setUpdatesEnabled(true);
     m_table->show();
+    m_legend->show();
 }
 
 } // namespace tavlo

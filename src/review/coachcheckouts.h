@@ -32,7 +32,10 @@ public:
     enum Column { ScoreColumn, RouteColumn, AimColumn, FinishColumn, ChartFinishColumn, TurnsColumn, ColumnCount };
 
 private:
+    void fitColumns();
+
     QLabel* m_notice = nullptr;
+    QLabel* m_legend = nullptr;
     QLabel* m_fromStart = nullptr;
     QLabel* m_realLegs = nullptr;
     QTableWidget* m_table = nullptr;

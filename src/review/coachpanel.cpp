@@ -10,9 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QButtonGroup>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,55 +122,41 @@ CoachPanel::CoachPanel(QWidget* parent)
                                      "the inner ellipse and 19 in 20 inside the outer one."));
     howTo->setWordWrap(true);
     figures->addWidget(howTo);
-    figures->addStretch(1);
-    // Two pages, chosen by a pair of buttons: where to aim, and the
-    // checkouts for this player's darts.
-    m_pages = new QWidget;
-    m_pages->setObjectName(QStringLiteral("coachPages"));
-    auto* pages = new QVBoxLayout(m_pages);
-    pages->setContentsMargins(0, 0, 0, 0);
-    pages->setSpacing(3);
-    auto* choice = new QHBoxLayout;
-    choice->setSpacing(2);
-    auto* group = new QButtonGroup(m_pages);
-    m_aimingButton = new QPushButton(tr("Aiming"));
-    m_aimingButton->setObjectName(QStringLiteral("coachAimingButton"));
-    m_checkoutsButton = new QPushButton(tr("Checkouts"));
+    // The checkouts for this player's darts: a table too wide for the
+    // panel, in a window of its own beside the main window.
+    m_checkoutsButton = new QPushButton(tr("Checkouts..."));
     m_checkoutsButton->setObjectName(QStringLiteral("coachCheckoutsButton"));
-    for (QPushButton* b : {m_aimingButton, m_checkoutsButton}) {
-        b->setCheckable(true);
-        b->setFont(look::controlFont());
-        group->addButton(b);
-        choice->addWidget(b);
-    }
-    m_aimingButton->setChecked(true);
-    pages->addLayout(choice);
-    m_stack = new QStackedWidget;
-    m_stack->addWidget(m_figures);
-    m_checkouts = new CoachCheckouts;
-    m_stack->addWidget(m_checkouts);
-    pages->addWidget(m_stack, 1);
-    connect(m_aimingButton, &QPushButton::toggled, this, [this](bool on) {
-        if (on)
-            showCheckoutsPage(false);
-    });
-    connect(m_checkoutsButton, &QPushButton::toggled, this, [this](bool on) {
-        if (on)
-            showCheckoutsPage(true);
-    });
-    box->addWidget(m_pages, 1);
+    m_checkoutsButton->setFont(look::controlFont());
+    figures->addWidget(m_checkoutsButton);
+    m_checkouts = new CoachCheckouts(this);
+    m_checkouts->setWindowFlag(Qt::Window);
+    m_checkouts->hide();
+    connect(m_checkoutsButton, &QPushButton::clicked, this, [this] { showCheckoutsPage(true); });
+    box->addWidget(m_figures);
+    box->addStretch(1);
     showTooFewDarts(0);
 }
 
 void CoachPanel::showCheckoutsPage(bool shown)
 {
-    (shown ? m_checkoutsButton : m_aimingButton)->setChecked(true);
-    m_stack->setCurrentWidget(shown ? static_cast<QWidget*>(m_checkouts) : m_figures);
+    if (!shown) {
+        m_checkouts->hide();
+        return;
+    }
+    if (!m_checkouts->isVisible()) {
+        // Beside the main window, clear of the board.
+        const QWidget* owner = window();
+        m_checkouts->resize(m_checkouts->sizeHint().width(), owner->frameGeometry().height());
+        m_checkouts->move(owner->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_checkouts->show();
+    m_checkouts->raise();
+    m_checkouts->activateWindow();
 }
 
 bool CoachPanel::checkoutsPageShown() const
 {
-    return m_stack->currentWidget() == m_checkouts;
+    return m_checkouts->isVisible();
 }
 
 void CoachPanel::showTooFewDarts(int darts)
@@ -180,14 +164,16 @@ void CoachPanel::showTooFewDarts(int darts)
     const int more = std::max(coachDartsNeeded - darts, 1);
     m_notice->setText(more == 1 ? tr("The coach needs 1 more dart.") : tr("The coach needs %1 more darts.").arg(more));
     m_notice->show();
-    m_pages->hide();
+    m_figures->hide();
+    m_checkouts->hide();
 }
 
 void CoachPanel::showReading()
 {
     m_notice->setText(tr("Reading your darts..."));
     m_notice->show();
-    m_pages->hide();
+    m_figures->hide();
+    m_checkouts->hide();
 }
 
 void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)
@@ -195,7 +181,7 @@ void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)
     const Scatter& s = *figures.scatter;
     const ScoreMap& map = *figures.map;
     m_notice->hide();
-    m_pages->show();
+    m_figures->show();
     if (map.bestScore > 0.0) {
         m_bestArea->setText(pointText(map.best.x, map.best.y));
         m_bestScore->setText(perThreeDarts(map.bestScore));

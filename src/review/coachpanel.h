@@ -8,7 +8,6 @@ class QImage;
 class QLabel;
 class QPainter;
 class QPushButton;
-class QStackedWidget;
 
 namespace tavlo {
 
@@ -47,21 +46,17 @@ public:
     QLabel* spreadLabel() const { return m_spread; }
     QLabel* wildLabel() const { return m_wild; }
     QLabel* dartCountLabel() const { return m_dartCount; }
-    // The two pages of the figures: where to aim, and the checkouts.
-    QWidget* pages() const { return m_pages; }
-    QPushButton* aimingButton() const { return m_aimingButton; }
+    // The figures, and the button that shows the Checkouts page: a window
+    // beside the main window with the table of every finish.
+    QWidget* pages() const { return m_figures; }
     QPushButton* checkoutsButton() const { return m_checkoutsButton; }
     CoachCheckouts* checkoutsPage() const { return m_checkouts; }
-    // Which page is shown: the Checkouts page or where to aim.
     void showCheckoutsPage(bool shown);
     bool checkoutsPageShown() const;
 
 private:
     QLabel* m_notice = nullptr;
     QWidget* m_figures = nullptr;
-    QWidget* m_pages = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QPushButton* m_aimingButton = nullptr;
     QPushButton* m_checkoutsButton = nullptr;
     CoachCheckouts* m_checkouts = nullptr;
     QLabel* m_bestArea = nullptr;

@@ -74,6 +74,7 @@ void ReviewMode::enter()
     stopCoaching();
     m_coachMap.reset();
     m_panel.showCoach(false);
+    m_panel.coachPanel()->showCheckoutsPage(false);
     m_panel.show();
     m_panel.setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
@@ -119,6 +120,7 @@ void ReviewMode::playerChanged()
 void ReviewMode::leave()
 {
     stopCoaching();
+    m_panel.coachPanel()->showCheckoutsPage(false);
 }
 
 std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
@@ -316,6 +318,7 @@ void ReviewMode::showCoaching(const Coaching& coaching)
 void ReviewMode::showScoringAreas()
 {
     stopCoaching();
+    m_panel.coachPanel()->showCheckoutsPage(false);
     m_coachMap.reset();
     m_panel.showCoach(false);
     m_board.clearDrawings();

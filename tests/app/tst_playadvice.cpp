@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,7 +234,7 @@ void TestPlayAdvice::theCoachsCheckoutsPageFillsFromAFinishedJob()
     QTest::mouseClick(review()->coachButton(), Qt::LeftButton);
     CoachPanel* coach = review()->coachPanel();
     // The fit first, then the advice: both from jobs of their own.
-    QTRY_VERIFY_WITH_TIMEOUT(coach->pages()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(coach->checkoutsButton()->isVisible(), 10000);
     QTest::mouseClick(coach->checkoutsButton(), Qt::LeftButton);
     QVERIFY(coach->checkoutsPageShown());
     CoachCheckouts* page = coach->checkoutsPage();
@@ -259,8 +260,19 @@ void TestPlayAdvice::theCoachsCheckoutsPageFillsFromAFinishedJob()
         QVERIFY(percent.match(table->item(row, CoachCheckouts::ChartFinishColumn)->text()).hasMatch());
         QVERIFY(table->item(row, CoachCheckouts::TurnsColumn)->text().toDouble() >= 1.0);
     }
+    // Every column fits the panel's width, and every text its column.
+    QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(table->horizontalHeader()->length()).arg(table->viewport()->width())));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int shown = table->columnWidth(column);
+        table->resizeColumnToContents(column);
+        QVERIFY(table->columnWidth(column) <= shown);
+    }
     // A tight thrower at 40 aims at double 20, as the chart does.
     QCOMPARE(table->item(38, CoachCheckouts::AimColumn)->text(), QStringLiteral("D20"));
+    // Back to the scoring areas, the window goes.
+    QTest::mouseClick(review()->coachButton(), Qt::LeftButton);
+    QVERIFY(!page->isVisible());
     QVERIFY(m_w.prompter->shown.isEmpty());
 }
 
