@@ -43,7 +43,9 @@ QString PlayAdvice::adviceLine(const CheckoutAdvice& advice, const CheckoutChart
     if (aim < 0 || std::size_t(aim) >= advice.aims().size())
         return {};
     const DartScore bed = advice.aims()[std::size_t(aim)].target.bed;
-    if (bed == route.first())
+    // Where the chart's dart is as good, to a thousandth of a turn, the
+    // chart stands.
+    if (bed == route.first() || advice.costsNextToNothing(route.first(), left, dartsLeft, turnStart))
         return {};
     return tr("For your darts: aim %1 (finish now %2, chart route %3)")
         .arg(aimName(bed), chanceText(advice.finishChanceAt(left, dartsLeft, turnStart)),

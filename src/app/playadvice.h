@@ -41,8 +41,8 @@ public:
 
     // "For your darts: aim T19 (finish now 14%, chart route 11%)" with
     // dartsLeft darts of a turn begun at turnStart and `left` left; empty
-    // where the advised aim is the chart's next dart or the chart has no
-    // finish.
+    // where the chart's next dart is as good (within a thousandth of a
+    // turn) or the chart has no finish.
     static QString adviceLine(const CheckoutAdvice& advice, const CheckoutChart& chart, int left, int dartsLeft,
                               int turnStart);
 

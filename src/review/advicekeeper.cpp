@@ -54,8 +54,10 @@ std::optional<PlayerAdvice> makePlayerAdvice(Database& db, int player, const Cha
     if (misses->size() < std::size_t(coachDartsNeeded))
         return made;
     made.scatter = fitScatter(*misses);
-    if (!made.scatter || stopped())
-        return made.scatter ? std::nullopt : std::optional(made);
+    if (stopped())
+        return std::nullopt;
+    if (!made.scatter)
+        return made;
     CheckoutAdviceOptions options = chartOptions(routes);
     options.stop = stop;
     auto advice = std::make_shared<CheckoutAdvice>(checkoutAdvice(*made.scatter, options));

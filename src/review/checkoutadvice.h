@@ -69,6 +69,12 @@ public:
     double finishChanceAt(int scoreLeft, int dartsLeft, int turnStart) const;
     // The same when keeping to the chart's routes; below 0 without a chart.
     double chartFinishChanceAt(int scoreLeft, int dartsLeft) const;
+    // The expected turns after the current one when the next dart is aimed
+    // at `aim` (an index into aims()) and the best aims follow.
+    double turnsAfterAim(int aim, int scoreLeft, int dartsLeft, int turnStart) const;
+    // Whether aiming the next dart at `bed` costs at most `margin` expected
+    // turns more than the best aim: the two agree for the player.
+    bool costsNextToNothing(DartScore bed, int scoreLeft, int dartsLeft, int turnStart, double margin = 0.001) const;
     // "From 501: 6.0 turns on average (18.1 darts)".
     QString fromStartText(int score = adviceHighestScore) const;
 
@@ -82,6 +88,10 @@ private:
     // The chances to finish within the turn with them.
     std::vector<std::vector<double>> m_oneDartFinish;
     std::vector<std::vector<double>> m_twoDartsFinish;
+    // The expected turns after the current one from each score left with
+    // one and two darts, per turn start.
+    std::vector<std::vector<double>> m_oneDartTurns;
+    std::vector<std::vector<double>> m_twoDartsTurns;
     // The chart's chance by darts left (index 0 for one dart).
     std::array<std::vector<double>, 3> m_chartChance;
 };

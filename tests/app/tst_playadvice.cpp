@@ -47,6 +47,7 @@ namespace {
 const BoardPoint T20{0, 118};
 const BoardPoint T17 = aimPoint(TargetRing::Triple, 17);
 const BoardPoint S1{46, 143};
+const BoardPoint D20 = aimPoint(TargetRing::Double, 20);
 
 // A thrower of one pixel whose treble 20 is never hit: the chart's T20
 // set-ups are no good to them, its other routes are.
@@ -196,23 +197,33 @@ void TestPlayAdvice::theLineShowsWhereTheAdviceLeavesTheChartAndFollowsEachDart(
         QVERIFY(!line()->isVisible());
         type(QStringLiteral("0"));
     }
-    // 141 left: the chart says T20, T19, D12; these darts take T19.
+    // 141 left: the chart says T20, T19, D12; these darts go elsewhere.
     QCOMPARE(panel()->playerScoreColumn()->text(), QStringLiteral("501\n321\n141"));
     QCOMPARE(m_w.chart.route(OutRule::Double, 141).first(), (DartScore{3, 20}));
     QVERIFY(line()->isVisible());
     const DartScore first = advice->at(141).firstAim;
     QVERIFY(first != (DartScore{3, 20}));
     QCOMPARE(line()->text(), QStringLiteral("For your darts: aim %1 (finish now 100%, chart route 0%)").arg(aimName(first)));
+    // The line fits the panel: wrapped, never wider than it.
+    QVERIFY(line()->wordWrap());
+    QVERIFY(line()->geometry().left() >= panel()->contentsRect().left());
+    QVERIFY(line()->geometry().right() <= panel()->contentsRect().right());
+    QVERIFY(line()->height() >= line()->heightForWidth(line()->width()));
 
-    // After a single 1, 140 left with two darts: no finish in the turn
-    // now, and the chart's T20 again; the line follows the dart.
+    // After a double 20, 101 left with two darts: the chart's T20 again,
+    // the advice another aim; the line follows the dart.
     const QString before = line()->text();
-    click(S1);
+    click(D20);
     QVERIFY(line()->isVisible());
-    const DartScore second = advice->aims()[std::size_t(advice->aimIndexAt(140, 2, 141))].target.bed;
-    QVERIFY(second != (DartScore{3, 20}));
-    QCOMPARE(line()->text(), QStringLiteral("For your darts: aim %1 (finish now 0%, chart route 0%)").arg(aimName(second)));
-    QVERIFY(line()->text() != before);
+    const DartScore second = advice->aims()[std::size_t(advice->aimIndexAt(101, 2, 141))].target.bed;
+    QVERIFY(second != first);
+    QCOMPARE(line()->text(), QStringLiteral("For your darts: aim %1 (finish now 100%, chart route 0%)").arg(aimName(second)));
+    // After a single 1 instead, 140 left: no finish in two darts either
+    // way, and the chart's dart (a dart lost) costs no turn: no line.
+    QTest::mouseClick(panel()->takeBackButton(), Qt::LeftButton);
+    QCOMPARE(line()->text(), before);
+    click(S1);
+    QVERIFY(!line()->isVisible());
     // Taken back, the line is the turn's first again.
     QTest::mouseClick(panel()->takeBackButton(), Qt::LeftButton);
     QCOMPARE(line()->text(), before);
@@ -220,9 +231,6 @@ void TestPlayAdvice::theLineShowsWhereTheAdviceLeavesTheChartAndFollowsEachDart(
     click(T17);
     QVERIFY(!line()->isVisible());
     QCOMPARE(m_w.chart.route(OutRule::Double, 90).first(), (DartScore{3, 18}));
-    // The line fits the panel: wrapped, never wider than it.
-    QVERIFY(line()->wordWrap());
-    QVERIFY(line()->geometry().right() <= panel()->contentsRect().right());
     // No new job for the darts of the game: the advice is kept.
     QCOMPARE(jobs.load(), 1);
 }

@@ -276,6 +276,10 @@ private slots:
             const ScoreAdvice& a = keeping.at(s);
             QVERIFY(a.aimTurns <= a.expectedTurns + chart.preferenceMargin + 1e-12);
             QVERIFY(a.chartFinishChance >= 0.0 && a.chartFinishChance <= 1.0 + 1e-12);
+            // The turns after an aim, as the window asks for them, agree
+            // with the solution.
+            QVERIFY(std::abs(1.0 + keeping.turnsAfterAim(a.aimIndex, s, 3, s) - a.aimTurns) < 1e-9);
+            QVERIFY(keeping.costsNextToNothing(a.firstAim, s, 3, s));
             const std::optional<DartScore> first = chart.preferredFirstDart(s);
             if (first && a.firstAim == *first && plain.at(s).firstAim != *first)
                 ++kept;
