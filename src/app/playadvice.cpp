@@ -60,7 +60,9 @@ void PlayAdvice::refresh()
     const int player = m_parts.state.currentPlayerId;
     // A new game or leg brings the kept advice up to date: the darts of
     // the last one may have changed the fit. Never on every dart.
-    if (x01DoubleOut && (m_parts.flow.gameId() != m_gameAsked || player != m_playerAsked)) {
+    const bool starting = match.gameUnderWay() && !m_underWay;
+    m_underWay = match.gameUnderWay();
+    if (x01DoubleOut && (starting || m_parts.flow.gameId() != m_gameAsked || player != m_playerAsked)) {
         m_gameAsked = m_parts.flow.gameId();
         m_playerAsked = player;
         m_keeper->refresh(player);

@@ -54,6 +54,7 @@ private:
     AdviceKeeper* m_keeper = nullptr;
     int m_gameAsked = 0;
     int m_playerAsked = 0;
+    bool m_underWay = false;
 };
 
 } // namespace tavlo
