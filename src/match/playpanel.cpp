@@ -249,6 +249,12 @@ void PlayPanel::setGameText(const QString& text)
     m_gameText->setText(text);
 }
 
+void PlayPanel::setAdviceText(const QString& text)
+{
+    m_adviceLabel->setText(text);
+    m_adviceLabel->setVisible(!text.isEmpty());
+}
+
 QString PlayPanel::scoreColumn(Side side) const
 {
     return (side == Side::Opponent ? m_opponentScoreColumn : m_playerScoreColumn)->text();
@@ -325,6 +331,7 @@ void PlayPanel::setPlayerName(const QString& name)
 void PlayPanel::showOptions(const QString& playerName)
 {
     m_gameText->hide();
+    setAdviceText(QString());
     hideTypedEntry();
     // Darts are only taken back in a game.
     m_takeBackButton->hide();

@@ -71,6 +71,10 @@ public:
     TypedEntry typedEntry() const override;
     void showTypedRefusal(const QString& why) override;
 
+    // The line of personal checkout advice under the game text; hidden
+    // when empty.
+    void setAdviceText(const QString& text);
+
     // The panel's controls, for the window and the tests.
     QRadioButton* gameButton(int i) const { return m_gameButton.at(i); }
     QGroupBox* cricketOptionsGroup() const { return m_cricketOptionsGroup; }
@@ -120,6 +124,7 @@ public:
     QLabel* playerScoreColumn() const { return m_playerScoreColumn; }
     QScrollArea* scoreColumnsArea() const { return m_scoreColumnsArea; }
     QLabel* gameText() const { return m_gameText; }
+    QLabel* adviceLabel() const { return m_adviceLabel; }
     QLabel* greetingLabel() const { return m_greetingLabel; }
     QPushButton* startButton() const { return m_startButton; }
     QPushButton* quitButton() const { return m_quitButton; }
@@ -206,6 +211,7 @@ private:
     QLabel* m_playerScoreColumn = nullptr;
     QScrollArea* m_scoreColumnsArea = nullptr;
     QLabel* m_gameText = nullptr;
+    QLabel* m_adviceLabel = nullptr;
     QLabel* m_greetingLabel = nullptr;
     QPushButton* m_startButton = nullptr;
     QPushButton* m_quitButton = nullptr;

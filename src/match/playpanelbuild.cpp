@@ -86,6 +86,13 @@ PlayPanel::PlayPanel(QWidget* parent)
     m_gameText = messageLabel(QStringLiteral("gameText"));
     m_gameText->hide();
     box->addWidget(m_gameText);
+    // Wrapped, never cut: a longer language needs more lines, not more width.
+    m_adviceLabel = look::textLabel(QString(), QStringLiteral("adviceLabel"), look::controlFont());
+    m_adviceLabel->setTextFormat(Qt::PlainText);
+    m_adviceLabel->setWordWrap(true);
+    m_adviceLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_adviceLabel->hide();
+    box->addWidget(m_adviceLabel);
     m_typedTurnEntry = new TypedTurnEntry;
     connect(m_typedTurnEntry, &TypedTurnEntry::confirmRequested, this, [this] {
         if (m_startButton->isEnabled())

@@ -134,6 +134,8 @@ QGroupBox* PracticePanel::buildSetResults()
 {
     m_resultsGroup = look::optionGroup(tr("Set Results"), QStringLiteral("resultsGroup"));
     auto* results = tightGrid(m_resultsGroup);
+    // The last caption's descenders need the room the frame's edge takes.
+    results->setContentsMargins(6, 4, 4, 6);
     int row = 0;
     for (int i = 0; i < 3; ++i) {
         auto* dart = captionLabel(tr("Dart %1").arg(i + 1));

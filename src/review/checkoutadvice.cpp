@@ -62,6 +62,67 @@ int CheckoutAdvice::aimIndexAt(int scoreLeft, int dartsLeft, int turnStart) cons
     return table[std::size_t(turnStart)][std::size_t(scoreLeft)];
 }
 
+double CheckoutAdvice::finishChanceAt(int scoreLeft, int dartsLeft, int turnStart) const
+{
+    if (dartsLeft >= 3)
+        return m_scores[std::size_t(turnStart)].finishChance;
+    const auto& table = dartsLeft == 2 ? m_twoDartsFinish : m_oneDartFinish;
+    return table[std::size_t(turnStart)][std::size_t(scoreLeft)];
+}
+
+double CheckoutAdvice::chartFinishChanceAt(int scoreLeft, int dartsLeft) const
+{
+    const std::vector<double>& chances = m_chartChance[std::size_t(std::clamp(dartsLeft, 1, 3) - 1)];
+    return chances.empty() ? -1.0 : chances[std::size_t(scoreLeft)];
+}
+
+double CheckoutAdvice::turnsAfterAim(int aim, int scoreLeft, int dartsLeft, int turnStart) const
+{
+    const double fromStart = m_scores[std::size_t(turnStart)].expectedTurns;
+    double v = 0.0;
+    for (const Outcome& o : m_aims[std::size_t(aim)].outcomes) {
+        const int left = scoreLeft - o.score.points();
+        if (left == 0 && o.score.multiplier == 2)
+            continue;
+        double next = fromStart; // a bust: the turn begins again next turn
+        if (left >= 2) {
+            if (dartsLeft >= 3)
+                next = m_twoDartsTurns[std::size_t(turnStart)][std::size_t(left)];
+            else if (dartsLeft == 2)
+                next = m_oneDartTurns[std::size_t(turnStart)][std::size_t(left)];
+            else
+                next = m_scores[std::size_t(left)].expectedTurns;
+        }
+        v += o.probability * next;
+    }
+    return v;
+}
+
+bool CheckoutAdvice::costsNextToNothing(DartScore bed, int scoreLeft, int dartsLeft, int turnStart, double margin) const
+{
+    int aim = -1;
+    for (std::size_t i = 0; i < m_aims.size(); ++i)
+        if (m_aims[i].target.bed == bed && !m_aims[i].target.innerSingle)
+            aim = int(i);
+    if (aim < 0)
+        return false;
+    const int best = aimIndexAt(scoreLeft, dartsLeft, turnStart);
+    return turnsAfterAim(aim, scoreLeft, dartsLeft, turnStart)
+        <= turnsAfterAim(best, scoreLeft, dartsLeft, turnStart) + margin;
+}
+
+QString chanceText(double chance)
+{
+    // Below a chance in a thousand the finish is not worth a thought.
+    if (chance < 0.001)
+        return QStringLiteral("0%");
+    if (chance < 0.005)
+        return QStringLiteral("<1%");
+    if (chance < 1.0 - 1e-9 && chance >= 0.995)
+        return QStringLiteral(">99%");
+    return QStringLiteral("%1%").arg(int(std::lround(100.0 * std::min(chance, 1.0))));
+}
+
 QString CheckoutAdvice::fromStartText(int score) const
 {
     const ScoreAdvice& a = at(score);
@@ -84,6 +145,10 @@ CheckoutAdvice solveCheckoutAdvice(std::vector<AimOutcomes> aims, const Checkout
     advice.m_scores.resize(top + 1);
     advice.m_oneDart.resize(top + 1);
     advice.m_twoDarts.resize(top + 1);
+    advice.m_oneDartFinish.resize(top + 1);
+    advice.m_twoDartsFinish.resize(top + 1);
+    advice.m_oneDartTurns.resize(top + 1);
+    advice.m_twoDartsTurns.resize(top + 1);
 
     std::vector<double> turns(top + 1, 0.0);
     std::vector<double> darts(top + 1, 0.0);
@@ -176,6 +241,8 @@ CheckoutAdvice solveCheckoutAdvice(std::vector<AimOutcomes> aims, const Checkout
     };
 
     for (int t = 2; t <= top; ++t) {
+        if (options.stop && options.stop())
+            return advice;
         // With one dart left, the next state is the start of the next turn.
         Value nextTurn;
         auto afterOne = [&](int left) -> const Value& {
@@ -253,6 +320,20 @@ CheckoutAdvice solveCheckoutAdvice(std::vector<AimOutcomes> aims, const Checkout
         out.expectedDarts = darts[std::size_t(t)];
         advice.m_oneDart[std::size_t(t)].assign(a1.begin(), a1.begin() + t + 1);
         advice.m_twoDarts[std::size_t(t)].assign(a2.begin(), a2.begin() + t + 1);
+        auto& finish1 = advice.m_oneDartFinish[std::size_t(t)];
+        auto& finish2 = advice.m_twoDartsFinish[std::size_t(t)];
+        finish1.resize(std::size_t(t) + 1);
+        finish2.resize(std::size_t(t) + 1);
+        auto& turns1 = advice.m_oneDartTurns[std::size_t(t)];
+        auto& turns2 = advice.m_twoDartsTurns[std::size_t(t)];
+        turns1.resize(std::size_t(t) + 1);
+        turns2.resize(std::size_t(t) + 1);
+        for (int s = 2; s <= t; ++s) {
+            finish1[std::size_t(s)] = l1[std::size_t(s)].finish;
+            finish2[std::size_t(s)] = l2[std::size_t(s)].finish;
+            turns1[std::size_t(s)] = l1[std::size_t(s)].turns.at(x);
+            turns2[std::size_t(s)] = l2[std::size_t(s)].turns.at(x);
+        }
 
         // From t on, one dart (two darts) left at t no longer depends on
         // where the turn began, when no dart from there can finish or bust.
@@ -299,6 +380,7 @@ CheckoutAdvice solveCheckoutAdvice(std::vector<AimOutcomes> aims, const Checkout
                 current[std::size_t(s)] = p;
             }
             std::swap(previous, current);
+            advice.m_chartChance[std::size_t(d - 1)] = previous;
         }
         for (int s = 2; s <= top; ++s)
             advice.m_scores[std::size_t(s)].chartFinishChance = previous[std::size_t(s)];

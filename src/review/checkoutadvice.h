@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +30,9 @@ struct CheckoutAdviceOptions {
     // finishing within the turn when every dart is thrown at the first dart
     // of the chart's route for the score then left.
     std::function<Route(int score)> chartRoute;
+    // Asked now and then; when it says so the solution stops where it is
+    // and what comes back is not to be used.
+    std::function<bool()> stop;
 };
 
 // The advice for one score at the start of a turn.
@@ -61,6 +65,16 @@ public:
     // The best aim (an index into aims()) with dartsLeft (1 to 3) darts left
     // in a turn begun at turnStart and scoreLeft (2 to turnStart) left.
     int aimIndexAt(int scoreLeft, int dartsLeft, int turnStart) const;
+    // The chance to finish within the turn from there, with the best aims.
+    double finishChanceAt(int scoreLeft, int dartsLeft, int turnStart) const;
+    // The same when keeping to the chart's routes; below 0 without a chart.
+    double chartFinishChanceAt(int scoreLeft, int dartsLeft) const;
+    // The expected turns after the current one when the next dart is aimed
+    // at `aim` (an index into aims()) and the best aims follow.
+    double turnsAfterAim(int aim, int scoreLeft, int dartsLeft, int turnStart) const;
+    // Whether aiming the next dart at `bed` costs at most `margin` expected
+    // turns more than the best aim: the two agree for the player.
+    bool costsNextToNothing(DartScore bed, int scoreLeft, int dartsLeft, int turnStart, double margin = 0.001) const;
     // "From 501: 6.0 turns on average (18.1 darts)".
     QString fromStartText(int score = adviceHighestScore) const;
 
@@ -71,7 +85,21 @@ private:
     // Per turn start t: the aim for each score left with one and two darts.
     std::vector<std::vector<int>> m_oneDart;
     std::vector<std::vector<int>> m_twoDarts;
+    // The chances to finish within the turn with them.
+    std::vector<std::vector<double>> m_oneDartFinish;
+    std::vector<std::vector<double>> m_twoDartsFinish;
+    // The expected turns after the current one from each score left with
+    // one and two darts, per turn start.
+    std::vector<std::vector<double>> m_oneDartTurns;
+    std::vector<std::vector<double>> m_twoDartsTurns;
+    // The chart's chance by darts left (index 0 for one dart).
+    std::array<std::vector<double>, 3> m_chartChance;
 };
+
+// A chance as the player reads it: whole percents, "<1%" for a chance that
+// rounds to none but is not negligible, "0%" for one that is, ">99%" for
+// one that rounds to a certainty without being one.
+QString chanceText(double chance);
 
 // The exact solution over the given outcome lists: expected turns from each
 // score, score by score upwards; a bust (below 0, 1 left, or 0 on a dart

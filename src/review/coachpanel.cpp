@@ -2,6 +2,7 @@
 
 #include "base/look.h"
 #include "review/coach.h"
+#include "review/coachcheckouts.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -120,9 +122,41 @@ CoachPanel::CoachPanel(QWidget* parent)
                                      "the inner ellipse and 19 in 20 inside the outer one."));
     howTo->setWordWrap(true);
     figures->addWidget(howTo);
+    // The checkouts for this player's darts: a table too wide for the
+    // panel, in a window of its own beside the main window.
+    m_checkoutsButton = new QPushButton(tr("Checkouts..."));
+    m_checkoutsButton->setObjectName(QStringLiteral("coachCheckoutsButton"));
+    m_checkoutsButton->setFont(look::controlFont());
+    figures->addWidget(m_checkoutsButton);
+    m_checkouts = new CoachCheckouts(this);
+    m_checkouts->setWindowFlag(Qt::Window);
+    m_checkouts->hide();
+    connect(m_checkoutsButton, &QPushButton::clicked, this, [this] { showCheckoutsPage(true); });
     box->addWidget(m_figures);
     box->addStretch(1);
     showTooFewDarts(0);
+}
+
+void CoachPanel::showCheckoutsPage(bool shown)
+{
+    if (!shown) {
+        m_checkouts->hide();
+        return;
+    }
+    if (!m_checkouts->isVisible()) {
+        // Beside the main window, clear of the board.
+        const QWidget* owner = window();
+        m_checkouts->resize(m_checkouts->sizeHint().width(), owner->frameGeometry().height());
+        m_checkouts->move(owner->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    m_checkouts->show();
+    m_checkouts->raise();
+    m_checkouts->activateWindow();
+}
+
+bool CoachPanel::checkoutsPageShown() const
+{
+    return m_checkouts->isVisible();
 }
 
 void CoachPanel::showTooFewDarts(int darts)
@@ -131,6 +165,7 @@ void CoachPanel::showTooFewDarts(int darts)
     m_notice->setText(more == 1 ? tr("The coach needs 1 more dart.") : tr("The coach needs %1 more darts.").arg(more));
     m_notice->show();
     m_figures->hide();
+    m_checkouts->hide();
 }
 
 void CoachPanel::showReading()
@@ -138,6 +173,7 @@ void CoachPanel::showReading()
     m_notice->setText(tr("Reading your darts..."));
     m_notice->show();
     m_figures->hide();
+    m_checkouts->hide();
 }
 
 void CoachPanel::showFigures(const CoachFigures& figures, bool useCentimeters)

@@ -7,9 +7,11 @@
 class QImage;
 class QLabel;
 class QPainter;
+class QPushButton;
 
 namespace tavlo {
 
+class CoachCheckouts;
 struct Scatter;
 struct ScoreMap;
 
@@ -44,10 +46,19 @@ public:
     QLabel* spreadLabel() const { return m_spread; }
     QLabel* wildLabel() const { return m_wild; }
     QLabel* dartCountLabel() const { return m_dartCount; }
+    // The figures, and the button that shows the Checkouts page: a window
+    // beside the main window with the table of every finish.
+    QWidget* pages() const { return m_figures; }
+    QPushButton* checkoutsButton() const { return m_checkoutsButton; }
+    CoachCheckouts* checkoutsPage() const { return m_checkouts; }
+    void showCheckoutsPage(bool shown);
+    bool checkoutsPageShown() const;
 
 private:
     QLabel* m_notice = nullptr;
     QWidget* m_figures = nullptr;
+    QPushButton* m_checkoutsButton = nullptr;
+    CoachCheckouts* m_checkouts = nullptr;
     QLabel* m_bestArea = nullptr;
     QLabel* m_bestScore = nullptr;
     QLabel* m_treble20 = nullptr;

@@ -3,7 +3,9 @@
 #include "base/sharedstate.h"
 #include "board/boardpicture.h"
 #include "opponent/skillprofile.h"
+#include "review/advicekeeper.h"
 #include "review/areaplot.h"
+#include "review/coachcheckouts.h"
 #include "review/coaching.h"
 #include "review/coachpanel.h"
 #include "review/reviewfigures.h"
@@ -38,12 +40,41 @@ ReviewMode::ReviewMode(SharedState& state, const MatchState& match, Database& db
 
 ReviewMode::~ReviewMode() = default;
 
+void ReviewMode::setAdviceKeeper(AdviceKeeper* keeper)
+{
+    m_adviceKeeper = keeper;
+    if (keeper)
+        connect(keeper, &AdviceKeeper::adviceReady, this, &ReviewMode::adviceReady);
+}
+
+void ReviewMode::showCheckouts()
+{
+    CoachCheckouts* page = m_panel.coachPanel()->checkoutsPage();
+    if (!m_adviceKeeper)
+        return;
+    const int player = m_state.currentPlayerId;
+    if (const auto kept = m_adviceKeeper->advice(player))
+        page->showAdvice(*kept);
+    else
+        page->showWorking();
+    m_adviceKeeper->refresh(player);
+}
+
+void ReviewMode::adviceReady(int player)
+{
+    if (player != m_state.currentPlayerId || m_state.currentMode != Mode::Review || !m_panel.coachShown())
+        return;
+    if (const auto kept = m_adviceKeeper->advice(player))
+        m_panel.coachPanel()->checkoutsPage()->showAdvice(*kept);
+}
+
 void ReviewMode::enter()
 {
     m_board.setTakesClicks(true);
     stopCoaching();
     m_coachMap.reset();
     m_panel.showCoach(false);
+    m_panel.coachPanel()->showCheckoutsPage(false);
     m_panel.show();
     m_panel.setEnabled(true);
     // Without the counts the hover would tell another player's darts, or
@@ -90,6 +121,7 @@ void ReviewMode::playerChanged()
 void ReviewMode::leave()
 {
     stopCoaching();
+    m_panel.coachPanel()->showCheckoutsPage(false);
 }
 
 std::optional<QString> ReviewMode::coachPointText(BoardPoint at) const
@@ -282,11 +314,13 @@ void ReviewMode::showCoaching(const Coaching& coaching)
     paintScoreMap(m_board.drawingLayer(), map, *coaching.scatter);
     m_board.update();
     panel->showFigures({&*coaching.scatter, &map, coaching.treble20}, m_state.useCentimeters);
+    showCheckouts();
 }
 
 void ReviewMode::showScoringAreas()
 {
     stopCoaching();
+    m_panel.coachPanel()->showCheckoutsPage(false);
     m_coachMap.reset();
     m_panel.showCoach(false);
     m_board.clearDrawings();

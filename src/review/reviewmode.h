@@ -15,6 +15,7 @@
 
 namespace tavlo {
 
+class AdviceKeeper;
 struct AreaFigures;
 class BackgroundJob;
 class BoardPicture;
@@ -39,6 +40,9 @@ public:
     // The player's skill profile, built afresh from the database for every
     // view of it, so that darts recorded since count at once.
     void setProfileSource(std::function<SkillProfile()> source) { m_profileSource = std::move(source); }
+
+    // Where the Coach's Checkouts page gets the player's advice.
+    void setAdviceKeeper(AdviceKeeper* keeper);
 
     // The mode is entered, or entered again for another player's record.
     void enter();
@@ -72,6 +76,10 @@ private:
     void showCoaching(const Coaching& coaching);
     // The Coach's reading, when one runs, is no longer wanted.
     void stopCoaching();
+    // The Checkouts page shows the kept advice, if any, while it is brought
+    // up to date.
+    void showCheckouts();
+    void adviceReady(int player);
 
     SharedState& m_state;
     Database& m_db;
@@ -88,6 +96,7 @@ private:
     int m_plotsAsked = 0;
     int m_coachAsked = 0;
     std::shared_ptr<BackgroundJob> m_coachJob;
+    AdviceKeeper* m_adviceKeeper = nullptr;
     // Every plot of the player, drawn on a worker from the darts on
     // entering the mode; the job drawing them, and the one drawing a busy
     // plot from the file before they are there.

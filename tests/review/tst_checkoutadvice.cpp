@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace tavlo;
 
@@ -275,12 +276,78 @@ private slots:
             const ScoreAdvice& a = keeping.at(s);
             QVERIFY(a.aimTurns <= a.expectedTurns + chart.preferenceMargin + 1e-12);
             QVERIFY(a.chartFinishChance >= 0.0 && a.chartFinishChance <= 1.0 + 1e-12);
+            // The turns after an aim, as the window asks for them, agree
+            // with the solution.
+            QVERIFY(std::abs(1.0 + keeping.turnsAfterAim(a.aimIndex, s, 3, s) - a.aimTurns) < 1e-9);
+            QVERIFY(keeping.costsNextToNothing(a.firstAim, s, 3, s));
             const std::optional<DartScore> first = chart.preferredFirstDart(s);
             if (first && a.firstAim == *first && plain.at(s).firstAim != *first)
                 ++kept;
         }
         QVERIFY(kept > 0);
         QCOMPARE(keeping.at(32).firstAim, (DartScore{2, 16}));
+    }
+
+    void aRoundSpreadOfSixPixelsFinishesAlmostAsWellByTheChart()
+    {
+        // The chart's first dart at the start of the turn, whatever it
+        // costs; the best aims after it.
+        CheckoutAdviceOptions chart;
+        chart.preferredFirstDart = [](int score) -> std::optional<DartScore> {
+            const Route route = standardCheckout(score);
+            return route.isEmpty() ? std::nullopt : std::optional<DartScore>(route.first());
+        };
+        chart.preferenceMargin = std::numeric_limits<double>::infinity();
+        const CheckoutAdvice advice = checkoutAdvice(roundScatter(6.0), chart);
+        int close = 0;
+        QStringList apart;
+        for (int s = 2; s <= 170; ++s) {
+            const ScoreAdvice& a = advice.at(s);
+            QVERIFY2(a.aimTurns >= a.expectedTurns - 1e-9, qPrintable(QString::number(s)));
+            if (a.aimTurns - a.expectedTurns <= 0.01)
+                ++close;
+            else
+                apart << QStringLiteral("%1: %2").arg(s).arg(a.aimTurns - a.expectedTurns, 0, 'f', 3);
+        }
+        QVERIFY2(close >= int(std::ceil(0.95 * 169)),
+                 qPrintable(QStringLiteral("%1 of 169 within 0.01 turns; apart: %2").arg(close).arg(apart.join(", "))));
+    }
+
+    void aChanceReadsAsWholePercents_data()
+    {
+        QTest::addColumn<double>("chance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("next to none") << 3e-10 << "0%";
+        QTest::newRow("under one percent") << 0.003 << "<1%";
+        QTest::newRow("a fair chance") << 0.14 << "14%";
+        QTest::newRow("all but certain") << 0.9999 << ">99%";
+        QTest::newRow("certain") << 1.0 << "100%";
+    }
+
+    void aChanceReadsAsWholePercents()
+    {
+        QFETCH(double, chance);
+        QFETCH(QString, text);
+        QCOMPARE(chanceText(chance), text);
+    }
+
+    void aWideThrowerIsToldHisChanceAtOneHundredAndSeventyReadably()
+    {
+        CheckoutAdviceOptions chart;
+        chart.chartRoute = [](int score) { return standardCheckout(score); };
+        const CheckoutAdvice advice = solveCheckoutAdvice(aimOutcomes(roundScatter(35.0, 0.05)), chart);
+        const ScoreAdvice& a = advice.at(170);
+        QVERIFY(a.finishChance >= 0.0 && a.finishChance < 0.001);
+        QCOMPARE(chanceText(a.finishChance), QStringLiteral("0%"));
+        QCOMPARE(chanceText(a.chartFinishChance), QStringLiteral("0%"));
+        // The chances within a turn, dart by dart, are chances too.
+        for (int d = 1; d <= 3; ++d)
+            for (int s = 2; s <= 170; ++s) {
+                const double p = advice.finishChanceAt(s, d, 170);
+                const double c = advice.chartFinishChanceAt(s, d);
+                QVERIFY(p >= 0.0 && p <= 1.0 + 1e-12);
+                QVERIFY(c >= 0.0 && c <= 1.0 + 1e-12);
+            }
     }
 
     void aRoundSpreadOfTwentyPixelsStartsOnTheTopTrebles()
