@@ -2,9 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Calls</name>
+    <message>
+        <location filename="../src/match/calls.cpp" line="85"/>
+        <source>one set</source>
+        <translation>ein Satz</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="85"/>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="86"/>
+        <source>one leg</source>
+        <translation>ein Leg</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="86"/>
+        <source>%1 legs</source>
+        <translation>%1 Legs</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="93"/>
+        <source>nil</source>
+        <comment>no legs or sets won: two legs to nil</comment>
+        <translation>null</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="95"/>
+        <source>%1 wins by %2 to %3</source>
+        <translation>%1 gewinnt mit %2 zu %3</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="97"/>
+        <source>%1 all</source>
+        <comment>both sides have won as many: two legs all</comment>
+        <translation>%1 für beide</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="99"/>
+        <source>%1 leads by %2 to %3</source>
+        <translation>%1 führt mit %2 zu %3</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="105"/>
+        <source>double bull</source>
+        <translation>Bull</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="105"/>
+        <source>bull</source>
+        <translation>Single-Bull</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="109"/>
+        <source>treble %1</source>
+        <translation>Triple %1</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="111"/>
+        <source>double %1</source>
+        <translation>Doppel %1</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="130"/>
+        <location filename="../src/match/calls.cpp" line="140"/>
+        <source>No score</source>
+        <translation>Keine Punkte</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="134"/>
+        <source>One mark</source>
+        <translation>Ein Treffer</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="134"/>
+        <source>%1 marks</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="142"/>
+        <source>One hundred and eighty!</source>
+        <translation>Einhundertachtzig!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="150"/>
+        <source>en</source>
+        <comment>The language of the numbers the caller says in words: en (English) or de (German). Translate it as the code of this translation&apos;s language.</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="169"/>
+        <source>Game shot!</source>
+        <translation>Game Shot!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="169"/>
+        <source>%1 wins!</source>
+        <translation>%1 gewinnt!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="172"/>
+        <source>Game shot, and the leg!</source>
+        <translation>Game Shot, und das Leg!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="175"/>
+        <source>Game shot, and the set!</source>
+        <translation>Game Shot, und der Satz!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="178"/>
+        <source>Game shot, and the match!</source>
+        <translation>Game Shot, und das Match!</translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="185"/>
+        <source>You require %1</source>
+        <translation>Sie brauchen %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckoutAdvice</name>
     <message>
-        <location filename="../src/review/checkoutadvice.cpp" line="68"/>
+        <location filename="../src/review/checkoutadvice.cpp" line="129"/>
         <source>From %1: %2 turns on average (%3 darts)</source>
         <translation>Ab %1: im Schnitt %2 Aufnahmen (%3 Darts)</translation>
     </message>
@@ -540,48 +662,48 @@ Höchstes Checkout: %5</translation>
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../src/board/geometry.cpp" line="78"/>
+        <location filename="../src/board/geometry.cpp" line="84"/>
         <source>Single %1</source>
         <translation>Einfach %1</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="80"/>
+        <location filename="../src/board/geometry.cpp" line="86"/>
         <source>Double %1</source>
         <translation>Doppel %1</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="82"/>
+        <location filename="../src/board/geometry.cpp" line="88"/>
         <source>Triple %1</source>
         <translation>Triple %1</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="211"/>
+        <location filename="../src/board/geometry.cpp" line="217"/>
         <source>Missed board</source>
         <translation>Scheibe verfehlt</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="214"/>
-        <location filename="../src/board/geometry.cpp" line="221"/>
+        <location filename="../src/board/geometry.cpp" line="220"/>
+        <location filename="../src/board/geometry.cpp" line="227"/>
         <source>Bounce-out</source>
         <translation>Abpraller</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="220"/>
+        <location filename="../src/board/geometry.cpp" line="226"/>
         <source>Bull</source>
         <translation>Bull</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="328"/>
+        <location filename="../src/board/geometry.cpp" line="334"/>
         <source>%1 cm</source>
         <translation>%1 cm</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="333"/>
+        <location filename="../src/board/geometry.cpp" line="339"/>
         <source>%1 from bull.</source>
         <translation>%1 vom Bull.</translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="338"/>
+        <location filename="../src/board/geometry.cpp" line="344"/>
         <source>%1 deg.</source>
         <translation>%1 Grad</translation>
     </message>
@@ -594,12 +716,12 @@ Höchstes Checkout: %5</translation>
         <translation>Tavlo! zeigt seine Texte beim nächsten Start in der gewählten Sprache.</translation>
     </message>
     <message>
-        <location filename="../src/app/languagemenu.cpp" line="17"/>
+        <location filename="../src/app/languagemenu.cpp" line="18"/>
         <source>&amp;Language</source>
         <translation>Spr&amp;ache</translation>
     </message>
     <message>
-        <location filename="../src/app/languagemenu.cpp" line="27"/>
+        <location filename="../src/app/languagemenu.cpp" line="28"/>
         <source>&amp;System Language</source>
         <translation>&amp;Systemsprache</translation>
     </message>
@@ -905,47 +1027,47 @@ beenden</translation>
 <context>
     <name>ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="42"/>
+        <location filename="../src/progress/progresswindow.cpp" line="43"/>
         <source>Darts needed (fewer is better)</source>
         <translation>Benötigte Darts (weniger ist besser)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="44"/>
+        <location filename="../src/progress/progresswindow.cpp" line="45"/>
         <source>Points</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="46"/>
+        <location filename="../src/progress/progresswindow.cpp" line="47"/>
         <source>Finishes made</source>
         <translation>Geschaffte Finishes</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="48"/>
+        <location filename="../src/progress/progresswindow.cpp" line="49"/>
         <source>Doubles hit</source>
         <translation>Getroffene Doppel</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="50"/>
+        <location filename="../src/progress/progresswindow.cpp" line="51"/>
         <source>Score</source>
         <translation>Punkte</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="57"/>
+        <location filename="../src/progress/progresswindow.cpp" line="58"/>
         <source>25/Bull</source>
         <translation>25/Bull</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="60"/>
+        <location filename="../src/progress/progresswindow.cpp" line="61"/>
         <source>Any %1</source>
         <translation>Jede %1</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="62"/>
+        <location filename="../src/progress/progresswindow.cpp" line="63"/>
         <source>Double %1</source>
         <translation>Doppel %1</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="64"/>
+        <location filename="../src/progress/progresswindow.cpp" line="65"/>
         <source>Triple %1</source>
         <translation>Triple %1</translation>
     </message>
@@ -1024,27 +1146,27 @@ beenden</translation>
 <context>
     <name>ReviewFigures</name>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="49"/>
+        <location filename="../src/review/reviewfigures.cpp" line="50"/>
         <source>25/Bull</source>
         <translation>25/Bull</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="53"/>
+        <location filename="../src/review/reviewfigures.cpp" line="54"/>
         <source>Any</source>
         <translation>Jede</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="56"/>
+        <location filename="../src/review/reviewfigures.cpp" line="57"/>
         <source>Double</source>
         <translation>Doppel</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="59"/>
+        <location filename="../src/review/reviewfigures.cpp" line="60"/>
         <source>Triple</source>
         <translation>Triple</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="223"/>
+        <location filename="../src/review/reviewfigures.cpp" line="239"/>
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
@@ -1421,7 +1543,7 @@ Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</transla
         <translation>%1 hat sich überworfen.</translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="263"/>
+        <location filename="../src/match/x01game.cpp" line="273"/>
         <source>%1
 Winner!</source>
         <translation>%1
@@ -1621,7 +1743,7 @@ Gewonnen!</translation>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="166"/>
+        <location filename="../src/app/application.cpp" line="211"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation>Die Statistik wird für diese Version von Tavlo! aktualisiert ...</translation>
     </message>
@@ -1642,120 +1764,317 @@ Gewonnen!</translation>
 <context>
     <name>tavlo::BoardPicture</name>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="57"/>
+        <location filename="../src/board/boardpicture.cpp" line="80"/>
         <source>Dartboard</source>
         <translation>Dartscheibe</translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="76"/>
+        <location filename="../src/board/boardpicture.cpp" line="94"/>
         <source>Network Connection Active</source>
         <translation>Netzwerkverbindung aktiv</translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="89"/>
+        <location filename="../src/board/boardpicture.cpp" line="107"/>
         <source>This Round</source>
         <translation>Diese Runde</translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="91"/>
+        <location filename="../src/board/boardpicture.cpp" line="109"/>
         <source>Overall</source>
         <translation>Gesamt</translation>
     </message>
 </context>
 <context>
+    <name>tavlo::Caller</name>
+    <message>
+        <location filename="../src/sound/caller.cpp" line="42"/>
+        <source>No speech engine is installed.</source>
+        <translation>Es ist kein Sprachprogramm installiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/sound/caller.cpp" line="119"/>
+        <source>The speech engine failed.</source>
+        <translation>Das Sprachprogramm ist ausgefallen.</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CallerVoice</name>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="216"/>
+        <source>Call &amp;Scores</source>
+        <translation>&amp;Punkte ansagen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="224"/>
+        <source>Caller &amp;Voice...</source>
+        <translation>Ansager&amp;stimme ...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="232"/>
+        <source>Sound E&amp;ffects</source>
+        <translation>Soun&amp;deffekte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="260"/>
+        <source>(Caller off: %1)</source>
+        <translation>(Ansager aus: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CallerVoiceDialog</name>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="26"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="38"/>
+        <source>Caller Voice</source>
+        <translation>Ansagerstimme</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="77"/>
+        <source>&amp;Engine:</source>
+        <translation>&amp;Programm:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="78"/>
+        <source>&amp;Voice:</source>
+        <translation>St&amp;imme:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="79"/>
+        <source>&amp;Rate:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="80"/>
+        <source>V&amp;olume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="83"/>
+        <source>&amp;Say a Score</source>
+        <translation>Punkte &amp;vorsprechen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="134"/>
+        <source>The caller says each turn&apos;s score in &apos;01 games and the marks in cricket.</source>
+        <translation>Der Ansager sagt in &apos;01-Spielen die Punkte jeder Aufnahme und in Cricket die Treffer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="136"/>
+        <source>The caller is off: tick Options &gt; Call Scores to hear it.</source>
+        <translation>Der Ansager ist aus: Setzen Sie ein Häkchen bei Optionen &gt; Punkte ansagen, um ihn zu hören.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="137"/>
+        <source>The caller is off: %1</source>
+        <translation>Der Ansager ist aus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CoachCheckouts</name>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="43"/>
+        <source>Checkouts for Your Darts</source>
+        <translation>Checkouts für Ihre Darts</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Left</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Chart route</source>
+        <translation>Weg der Tabelle</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Your aim</source>
+        <translation>Ihr Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Finish now</source>
+        <translation>Jetzt auschecken</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>With chart</source>
+        <translation>Mit Tabelle</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Turns</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="70"/>
+        <source>The score left at the start of a turn</source>
+        <translation>Der Rest zu Beginn einer Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="71"/>
+        <source>The route of the checkout chart</source>
+        <translation>Der Weg der Checkout-Tabelle</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="72"/>
+        <source>Where your first dart should go, for your darts</source>
+        <translation>Wohin Ihr erster Dart gehen sollte, für Ihre Darts</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="73"/>
+        <source>Your chance to finish in this turn with the advice</source>
+        <translation>Ihre Chance, in dieser Aufnahme mit der Empfehlung auszuchecken</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="75"/>
+        <source>Your chance to finish in this turn keeping to the chart&apos;s route</source>
+        <translation>Ihre Chance, in dieser Aufnahme auf dem Weg der Tabelle auszuchecken</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="76"/>
+        <source>The turns you take on average to finish from here</source>
+        <translation>Die Aufnahmen, die Sie von hier im Schnitt bis zum Checkout brauchen</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="86"/>
+        <source>Finish now: your chance to finish in this turn with the advice; with chart: keeping to the chart&apos;s route. Turns: the turns you take on average from there. Bold: where the advice leaves the chart.</source>
+        <translation>Jetzt auschecken: Ihre Chance, in dieser Aufnahme mit der Empfehlung auszuchecken; mit Tabelle: auf dem Weg der Tabelle. Aufnahmen: die Aufnahmen, die Sie von dort im Schnitt brauchen. Fett: wo die Empfehlung von der Tabelle abweicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="107"/>
+        <source>Working out your checkouts...</source>
+        <translation>Ihre Checkouts werden berechnet ...</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="119"/>
+        <source>The checkout advice needs 1 more dart.</source>
+        <translation>Die Checkout-Empfehlung braucht noch 1 Dart.</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="120"/>
+        <source>The checkout advice needs %1 more darts.</source>
+        <translation>Die Checkout-Empfehlung braucht noch %1 Darts.</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="135"/>
+        <source>Your won leg of 501 took %1 darts.</source>
+        <translation>Ihr gewonnenes Leg 501 brauchte %1 Darts.</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="136"/>
+        <source>Your %1 won legs of 501 took %2 darts on average.</source>
+        <translation>Ihre %1 gewonnenen Legs 501 brauchten im Schnitt %2 Darts.</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="140"/>
+        <source>You have not won a leg of 501 yet.</source>
+        <translation>Sie haben noch kein Leg 501 gewonnen.</translation>
+    </message>
+</context>
+<context>
     <name>tavlo::CoachPanel</name>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="24"/>
+        <location filename="../src/review/coachpanel.cpp" line="26"/>
         <source>%1 per 3 darts</source>
         <translation>%1 pro 3 Darts</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="61"/>
+        <location filename="../src/review/coachpanel.cpp" line="63"/>
         <source>Where to aim with the spread you have, from every dart you recorded.</source>
         <translation>Wohin Sie mit Ihrer Streuung zielen sollten, aus allen Darts, die Sie aufgezeichnet haben.</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="76"/>
+        <location filename="../src/review/coachpanel.cpp" line="78"/>
         <source>Where to Aim</source>
         <translation>Wohin zielen</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="83"/>
+        <location filename="../src/review/coachpanel.cpp" line="85"/>
         <source>Best aim:</source>
         <translation>Bestes Ziel:</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="85"/>
+        <location filename="../src/review/coachpanel.cpp" line="87"/>
         <source>Expected:</source>
         <translation>Erwartet:</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="87"/>
+        <location filename="../src/review/coachpanel.cpp" line="89"/>
         <source>At treble 20:</source>
         <translation>Auf Triple 20:</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="93"/>
+        <location filename="../src/review/coachpanel.cpp" line="95"/>
         <source>per 3 darts</source>
         <translation>pro 3 Darts</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="101"/>
+        <location filename="../src/review/coachpanel.cpp" line="103"/>
         <source>Your Drift</source>
         <translation>Ihre Abweichung</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="111"/>
+        <location filename="../src/review/coachpanel.cpp" line="113"/>
         <source>Spread:</source>
         <translation>Streuung:</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="113"/>
+        <location filename="../src/review/coachpanel.cpp" line="115"/>
         <source>Wild darts:</source>
         <translation>Ausreißer:</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="119"/>
+        <location filename="../src/review/coachpanel.cpp" line="121"/>
         <source>The marked point scores most. Aimed there, half your darts land inside the inner ellipse and 19 in 20 inside the outer one.</source>
         <translation>Der markierte Punkt bringt die meisten Punkte. Zielen Sie dorthin, landet die Hälfte Ihrer Darts in der inneren Ellipse und 19 von 20 in der äußeren.</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <location filename="../src/review/coachpanel.cpp" line="127"/>
+        <source>Checkouts...</source>
+        <translation>Checkouts ...</translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="165"/>
         <source>The coach needs 1 more dart.</source>
         <translation>Der Trainer braucht noch 1 Dart.</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <location filename="../src/review/coachpanel.cpp" line="165"/>
         <source>The coach needs %1 more darts.</source>
         <translation>Der Trainer braucht noch %1 Darts.</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="138"/>
+        <location filename="../src/review/coachpanel.cpp" line="173"/>
         <source>Reading your darts...</source>
         <translation>Ihre Darts werden gelesen ...</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="153"/>
+        <location filename="../src/review/coachpanel.cpp" line="189"/>
         <source>Nowhere scores</source>
         <translation>Nirgends gibt es Punkte</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="159"/>
+        <location filename="../src/review/coachpanel.cpp" line="195"/>
         <source>%1 by %2</source>
         <translation>%1 × %2</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <location filename="../src/review/coachpanel.cpp" line="198"/>
         <source>From 1 dart.</source>
         <translation>Aus 1 Dart.</translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <location filename="../src/review/coachpanel.cpp" line="198"/>
         <source>From %1 darts.</source>
         <translation>Aus %1 Darts.</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewmode.cpp" line="101"/>
+        <location filename="../src/review/reviewmode.cpp" line="134"/>
         <source>%1: %2 per 3 darts</source>
         <translation>%1: %2 pro 3 Darts</translation>
     </message>
@@ -1773,57 +2092,57 @@ Gewonnen!</translation>
         <translation>D%1</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="98"/>
+        <location filename="../src/practice/doublespicture.cpp" line="103"/>
         <source>Doubles</source>
         <translation>Doppel</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="104"/>
+        <location filename="../src/practice/doublespicture.cpp" line="109"/>
         <source>Arrows: mean offset of the darts, drawn %1 times as long.</source>
         <translation>Pfeile: mittlere Abweichung der Darts, %1-fach verlängert.</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Double</source>
         <translation>Doppel</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Darts</source>
         <translation>Darts</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Hits</source>
         <translation>Treffer</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Inside</source>
         <translation>Innen</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Outside</source>
         <translation>Außen</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Beside</source>
         <translation>Daneben</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Mean offset</source>
         <translation>Mittl. Abweichung</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="112"/>
+        <location filename="../src/practice/doublespicture.cpp" line="117"/>
         <source>Inside, Outside and Beside: the shares of the misses that landed inside the double ring, beyond it, and in the neighbouring numbers.</source>
         <translation>Innen, Außen und Daneben: die Anteile der Fehlwürfe, die innerhalb des Doppelrings, jenseits davon und in den Nachbarzahlen gelandet sind.</translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="135"/>
+        <location filename="../src/practice/doublespicture.cpp" line="140"/>
         <source>%1 at %2</source>
         <translation>%1 bei %2</translation>
     </message>
@@ -1836,7 +2155,7 @@ Gewonnen!</translation>
         <translation>Tavlo!-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/helpwindow.cpp" line="43"/>
+        <location filename="../src/app/helpwindow.cpp" line="44"/>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be found. Reinstall Tavlo! to restore it.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden. Installieren Sie Tavlo! neu, um sie wiederherzustellen.&lt;/p&gt;</translation>
     </message>
@@ -1844,144 +2163,144 @@ Gewonnen!</translation>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="134"/>
+        <location filename="../src/app/mainwindow.cpp" line="138"/>
         <source>Deleting statistics...</source>
         <translation>Statistik wird gelöscht ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="207"/>
+        <location filename="../src/app/mainwindow.cpp" line="211"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation>Zum Start auf „Los“ klicken</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="317"/>
+        <location filename="../src/app/mainwindow.cpp" line="322"/>
         <source>Take back the last turn confirmed at this board.</source>
         <translation>Die letzte an dieser Scheibe bestätigte Aufnahme zurücknehmen.</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="321"/>
+        <location filename="../src/app/mainwindow.cpp" line="326"/>
         <source>Confirm again the turns just taken back.</source>
         <translation>Die eben zurückgenommenen Aufnahmen erneut bestätigen.</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="391"/>
+        <location filename="../src/app/mainwindow.cpp" line="396"/>
         <source>Delete All Statistics?</source>
         <translation>Gesamte Statistik löschen?</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="392"/>
+        <location filename="../src/app/mainwindow.cpp" line="397"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation>Dadurch wird die gesamte für %1 gesammelte Statistik
 endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie das wirklich?</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="412"/>
+        <location filename="../src/app/mainwindow.cpp" line="417"/>
         <source>All statistics deleted for %1</source>
         <translation>Gesamte Statistik für %1 gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="23"/>
+        <location filename="../src/app/mainmenus.cpp" line="24"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="26"/>
+        <location filename="../src/app/mainmenus.cpp" line="27"/>
         <source>&amp;Export Darts...</source>
         <translation>Darts &amp;exportieren ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="28"/>
+        <location filename="../src/app/mainmenus.cpp" line="29"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="33"/>
+        <location filename="../src/app/mainmenus.cpp" line="34"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="36"/>
+        <location filename="../src/app/mainmenus.cpp" line="37"/>
         <source>&amp;Undo Turn</source>
         <translation>Aufnahme &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="40"/>
+        <location filename="../src/app/mainmenus.cpp" line="41"/>
         <source>&amp;Redo Turn</source>
         <translation>Aufnahme &amp;wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="50"/>
+        <location filename="../src/app/mainmenus.cpp" line="51"/>
         <source>&amp;Mode</source>
         <translation>&amp;Modus</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="52"/>
+        <location filename="../src/app/mainmenus.cpp" line="53"/>
         <source>&amp;Practice Mode</source>
         <translation>&amp;Trainingsmodus</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="53"/>
+        <location filename="../src/app/mainmenus.cpp" line="54"/>
         <source>&amp;Review Mode</source>
         <translation>&amp;Auswertungsmodus</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="54"/>
+        <location filename="../src/app/mainmenus.cpp" line="55"/>
         <source>P&amp;lay Mode</source>
         <translation>&amp;Spielmodus</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="67"/>
+        <location filename="../src/app/mainmenus.cpp" line="68"/>
         <source>Pro&amp;gress...</source>
         <translation>&amp;Fortschritt ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="68"/>
+        <location filename="../src/app/mainmenus.cpp" line="69"/>
         <source>Match &amp;Summary...</source>
         <translation>Match-&amp;Zusammenfassung ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="73"/>
+        <location filename="../src/app/mainmenus.cpp" line="74"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="76"/>
+        <location filename="../src/app/mainmenus.cpp" line="77"/>
         <source>&amp;Change Player...</source>
         <translation>Spieler &amp;wechseln ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="77"/>
+        <location filename="../src/app/mainmenus.cpp" line="78"/>
         <source>&amp;Add/Edit Players...</source>
         <translation>Spieler hinzufügen/&amp;bearbeiten ...</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="80"/>
+        <location filename="../src/app/mainmenus.cpp" line="81"/>
         <source>Use &amp;Inches</source>
         <translation>&amp;Zoll verwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="82"/>
+        <location filename="../src/app/mainmenus.cpp" line="83"/>
         <source>Use C&amp;entimeters</source>
         <translation>Z&amp;entimeter verwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="88"/>
+        <location filename="../src/app/mainmenus.cpp" line="94"/>
         <source>&amp;Reset Stats</source>
         <translation>Statistik zu&amp;rücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="93"/>
+        <location filename="../src/app/mainmenus.cpp" line="99"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="96"/>
+        <location filename="../src/app/mainmenus.cpp" line="102"/>
         <source>Tavlo! &amp;Help</source>
         <translation>Tavlo!-&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="98"/>
+        <location filename="../src/app/mainmenus.cpp" line="104"/>
         <source>&amp;About Tavlo!</source>
         <translation>&amp;Über Tavlo!</translation>
     </message>
@@ -2014,32 +2333,32 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
         <translation>Computer</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="103"/>
+        <location filename="../src/match/matchflow.h" line="104"/>
         <source>Start Game</source>
         <translation>Spiel starten</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="104"/>
+        <location filename="../src/match/matchflow.h" line="105"/>
         <source>Confirm Dart</source>
         <translation>Dart bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="105"/>
+        <location filename="../src/match/matchflow.h" line="106"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="106"/>
+        <location filename="../src/match/matchflow.h" line="107"/>
         <source>Play Again</source>
         <translation>Nochmal spielen</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="107"/>
+        <location filename="../src/match/matchflow.h" line="108"/>
         <source>Next Leg</source>
         <translation>Nächstes Leg</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="194"/>
+        <location filename="../src/match/matchflow.h" line="195"/>
         <source>Undo is not available in network games: the other board cannot be told.</source>
         <translation>Rückgängig ist in Netzwerkspielen nicht möglich: Die andere Scheibe kann es nicht erfahren.</translation>
     </message>
@@ -2172,7 +2491,7 @@ Klicken Sie auf „OK“ und warten Sie ...
         <translation>Gutes Spiel!</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="77"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="78"/>
         <source>
 %1 won leg %2.
 
@@ -2187,7 +2506,7 @@ Click &quot;Next Leg&quot; or press Enter to throw the next one.</source>
 Klicken Sie auf „Nächstes Leg“ oder drücken Sie die Eingabetaste, um das nächste zu werfen.</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="91"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="92"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
@@ -2196,7 +2515,7 @@ Try again?</source>
 Erneut versuchen?</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="109"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="110"/>
         <source>The figures of this leg could not be stored.
 
 Try again?</source>
@@ -2205,7 +2524,7 @@ Try again?</source>
 Erneut versuchen?</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="123"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="124"/>
         <source>The result of this match could not be stored.
 
 Try again?</source>
@@ -2214,7 +2533,7 @@ Try again?</source>
 Erneut versuchen?</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="128"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="129"/>
         <source>
 %1 won that one.
 
@@ -2225,7 +2544,7 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
 Klicken Sie auf „Nochmal spielen“, um dasselbe Spiel zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="132"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="133"/>
         <source>
 %1 won the match, %2.
 

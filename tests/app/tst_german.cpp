@@ -20,6 +20,7 @@
 #include "board/geometry.h"
 #include "match/playpanel.h"
 #include "practice/practicepanel.h"
+#include "review/coachcheckouts.h"
 #include "review/coachpanel.h"
 #include "review/reviewpanel.h"
 #include "support/backgroundjobs.h"
@@ -488,6 +489,17 @@ void TestGerman::theCoachsFiguresAreGermanAndFit()
     // The figures replace the notice once the Coach has read the darts.
     QTRY_VERIFY_WITH_TIMEOUT(!m_w.main->parts().review->coachPanel()->noticeLabel()->isVisible(), 10000);
     look(QStringLiteral("Review with the Coach's figures"));
+    // And the checkouts worked out for these darts.
+    auto* checkouts = m_w.main->parts().review->coachPanel()->findChild<QPushButton*>(QStringLiteral("coachCheckoutsButton"));
+    QVERIFY(checkouts);
+    checkouts->click();
+    letBackgroundWorkEnd();
+    QTest::qWait(50);
+    letBackgroundWorkEnd();
+    CoachCheckouts* page = m_w.main->parts().review->coachPanel()->checkoutsPage();
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !page->noticeLabel()->isVisible(), 10000);
+    lookAt(page, QStringLiteral("Checkouts"));
+    page->close();
     report();
 }
 
