@@ -95,7 +95,7 @@
     <message>
         <location filename="../src/match/calls.cpp" line="169"/>
         <source>Game shot!</source>
-        <translation>Game Shot!</translation>
+        <translation>Game shot!</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="169"/>
@@ -105,17 +105,17 @@
     <message>
         <location filename="../src/match/calls.cpp" line="172"/>
         <source>Game shot, and the leg!</source>
-        <translation>Game Shot, und das Leg!</translation>
+        <translation>Game shot, und das Leg!</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="175"/>
         <source>Game shot, and the set!</source>
-        <translation>Game Shot, und der Satz!</translation>
+        <translation>Game shot, und der Satz!</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="178"/>
         <source>Game shot, and the match!</source>
-        <translation>Game Shot, und das Match!</translation>
+        <translation>Game shot, und das Match!</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="185"/>
@@ -128,7 +128,7 @@
     <message>
         <location filename="../src/review/checkoutadvice.cpp" line="129"/>
         <source>From %1: %2 turns on average (%3 darts)</source>
-        <translation>Ab %1: im Schnitt %2 Aufnahmen (%3 Darts)</translation>
+        <translation>Von %1: im Schnitt %2 Aufnahmen (%3 Darts)</translation>
     </message>
 </context>
 <context>
@@ -222,7 +222,7 @@ Mein Dart: %1
 Ihr Dart: %2
 
 Sie beginnen.
-(Klicken Sie auf „OK“)</translation>
+(Klicken Sie auf „Ok“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="37"/>
@@ -237,7 +237,7 @@ Mein Dart: %1
 Ihr Dart: %2
 
 Ich beginne
-(Klicken Sie auf „OK“)</translation>
+(Klicken Sie auf „Ok“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="42"/>
@@ -252,7 +252,7 @@ Dart von %1: %2
 Dart von %3: %4
 
 %5 beginnt.
-(Klicken Sie auf „OK“)</translation>
+(Klicken Sie auf „Ok“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="59"/>
@@ -267,7 +267,7 @@ Dart von %1: %2
 Dart von %3: %4
 
 Gleichstand: %5 spielt am Server und beginnt.
-(Klicken Sie auf „OK“)</translation>
+(Klicken Sie auf „Ok“)</translation>
     </message>
     <message>
         <location filename="../src/match/corkthrow.cpp" line="68"/>
@@ -284,7 +284,7 @@ Gleichstand: %5 spielt am Server und beginnt.
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation>
-%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „OK“</translation>
+%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „Ok“</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="95"/>
@@ -295,7 +295,7 @@ Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
         <translation>
 %1 warf: %2
 
-Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „OK“.</translation>
+Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „Ok“.</translation>
     </message>
     <message>
         <location filename="../src/match/cricketgame.cpp" line="117"/>
@@ -945,8 +945,7 @@ Wählen Sie mit Optionen &gt; Spieler wechseln einen Spieler und versuchen Sie e
         <source>Quit
 Count
 Down</source>
-        <translation>Abwärts-
-zählen
+        <translation>Abwärts
 beenden</translation>
     </message>
     <message>
@@ -954,8 +953,7 @@ beenden</translation>
         <source>Quit
 Count
 Up</source>
-        <translation>Aufwärts-
-zählen
+        <translation>Aufwärts
 beenden</translation>
     </message>
     <message>
@@ -1518,14 +1516,14 @@ Bitte erhöhen Sie die Bildschirmauflösung in den Anzeigeeinstellungen</transla
         <source>
 %1: Throw your darts, mark the board, adjust if necessary, and click &quot;Ok&quot;</source>
         <translation>
-%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „OK“</translation>
+%1: Werfen Sie Ihre Darts, markieren Sie sie auf der Scheibe, korrigieren Sie sie bei Bedarf und klicken Sie auf „Ok“</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="189"/>
         <source>
 %1: Throw your darts, type the points they scored, and click &quot;Ok&quot;</source>
         <translation>
-%1: Werfen Sie Ihre Darts, geben Sie die erzielten Punkte ein und klicken Sie auf „OK“</translation>
+%1: Werfen Sie Ihre Darts, geben Sie die erzielten Punkte ein und klicken Sie auf „Ok“</translation>
     </message>
     <message>
         <location filename="../src/match/x01game.cpp" line="212"/>
@@ -1564,7 +1562,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/match/x01rules.cpp" line="94"/>
         <source>Adjust darts if necessary and click &quot;Ok&quot; to continue.</source>
-        <translation>Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „OK“.</translation>
+        <translation>Korrigieren Sie die Darts bei Bedarf und klicken Sie zum Fortfahren auf „Ok“.</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="96"/>
@@ -1599,7 +1597,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/match/x01rules.cpp" line="120"/>
         <source>Too bad...</source>
-        <translation>Schade ...</translation>
+        <translation>Schade...</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="120"/>
@@ -1615,7 +1613,7 @@ Gewonnen!</translation>
         <location filename="../src/match/x01rules.cpp" line="121"/>
         <location filename="../src/match/x01rules.cpp" line="139"/>
         <source>Oh well...</source>
-        <translation>Na ja ...</translation>
+        <translation>Na ja...</translation>
     </message>
     <message>
         <location filename="../src/match/x01rules.cpp" line="122"/>
@@ -1724,7 +1722,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="80"/>
         <source>&amp;System Info...</source>
-        <translation>&amp;Systeminfo ...</translation>
+        <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
         <location filename="../src/app/aboutdialog.h" line="40"/>
@@ -1745,7 +1743,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/application.cpp" line="211"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
-        <translation>Die Statistik wird für diese Version von Tavlo! aktualisiert ...</translation>
+        <translation>Die Statistik wird für diese Version von Tavlo! aktualisiert...</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +1805,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/callervoice.cpp" line="224"/>
         <source>Caller &amp;Voice...</source>
-        <translation>Ansager&amp;stimme ...</translation>
+        <translation>S&amp;timme des Ansagers...</translation>
     </message>
     <message>
         <location filename="../src/app/callervoice.cpp" line="232"/>
@@ -1830,7 +1828,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/callervoice.cpp" line="38"/>
         <source>Caller Voice</source>
-        <translation>Ansagerstimme</translation>
+        <translation>Stimme des Ansagers</translation>
     </message>
     <message>
         <location filename="../src/app/callervoice.cpp" line="77"/>
@@ -1888,7 +1886,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="69"/>
         <source>Chart route</source>
-        <translation>Weg der Tabelle</translation>
+        <translation>Weg des Schemas</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="69"/>
@@ -1898,12 +1896,12 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="69"/>
         <source>Finish now</source>
-        <translation>Jetzt auschecken</translation>
+        <translation>Jetzt beenden</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="69"/>
         <source>With chart</source>
-        <translation>Mit Tabelle</translation>
+        <translation>Mit Schema</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="69"/>
@@ -1918,7 +1916,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="71"/>
         <source>The route of the checkout chart</source>
-        <translation>Der Weg der Checkout-Tabelle</translation>
+        <translation>Der Weg des Checkout-Schemas</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="72"/>
@@ -1928,27 +1926,27 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="73"/>
         <source>Your chance to finish in this turn with the advice</source>
-        <translation>Ihre Chance, in dieser Aufnahme mit der Empfehlung auszuchecken</translation>
+        <translation>Ihre Chance, in dieser Aufnahme mit der Empfehlung zu beenden</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="75"/>
         <source>Your chance to finish in this turn keeping to the chart&apos;s route</source>
-        <translation>Ihre Chance, in dieser Aufnahme auf dem Weg der Tabelle auszuchecken</translation>
+        <translation>Ihre Chance, in dieser Aufnahme auf dem Weg des Schemas zu beenden</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="76"/>
         <source>The turns you take on average to finish from here</source>
-        <translation>Die Aufnahmen, die Sie von hier im Schnitt bis zum Checkout brauchen</translation>
+        <translation>Die Aufnahmen, die Sie von hier im Schnitt bis zum Beenden brauchen</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="86"/>
         <source>Finish now: your chance to finish in this turn with the advice; with chart: keeping to the chart&apos;s route. Turns: the turns you take on average from there. Bold: where the advice leaves the chart.</source>
-        <translation>Jetzt auschecken: Ihre Chance, in dieser Aufnahme mit der Empfehlung auszuchecken; mit Tabelle: auf dem Weg der Tabelle. Aufnahmen: die Aufnahmen, die Sie von dort im Schnitt brauchen. Fett: wo die Empfehlung von der Tabelle abweicht.</translation>
+        <translation>Jetzt beenden: Ihre Chance, in dieser Aufnahme mit der Empfehlung zu beenden; mit Schema: auf dem Weg des Schemas. Aufnahmen: die Aufnahmen, die Sie von dort im Schnitt brauchen. Fett: wo die Empfehlung vom Schema abweicht.</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="107"/>
         <source>Working out your checkouts...</source>
-        <translation>Ihre Checkouts werden berechnet ...</translation>
+        <translation>Ihre Checkouts werden berechnet...</translation>
     </message>
     <message>
         <location filename="../src/review/coachcheckouts.cpp" line="119"/>
@@ -2016,7 +2014,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="103"/>
         <source>Your Drift</source>
-        <translation>Ihre Abweichung</translation>
+        <translation>Ihre Drift</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="113"/>
@@ -2036,7 +2034,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="127"/>
         <source>Checkouts...</source>
-        <translation>Checkouts ...</translation>
+        <translation>Checkouts...</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="165"/>
@@ -2051,7 +2049,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="173"/>
         <source>Reading your darts...</source>
-        <translation>Ihre Darts werden gelesen ...</translation>
+        <translation>Ihre Darts werden gelesen...</translation>
     </message>
     <message>
         <location filename="../src/review/coachpanel.cpp" line="189"/>
@@ -2165,7 +2163,7 @@ Gewonnen!</translation>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="138"/>
         <source>Deleting statistics...</source>
-        <translation>Statistik wird gelöscht ...</translation>
+        <translation>Statistik wird gelöscht...</translation>
     </message>
     <message>
         <location filename="../src/app/mainwindow.cpp" line="211"/>
@@ -2207,7 +2205,7 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
     <message>
         <location filename="../src/app/mainmenus.cpp" line="27"/>
         <source>&amp;Export Darts...</source>
-        <translation>Darts &amp;exportieren ...</translation>
+        <translation>Darts &amp;exportieren...</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="29"/>
@@ -2227,7 +2225,7 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
     <message>
         <location filename="../src/app/mainmenus.cpp" line="41"/>
         <source>&amp;Redo Turn</source>
-        <translation>Aufnahme &amp;wiederherstellen</translation>
+        <translation>Aufnahme &amp;wiederholen</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="51"/>
@@ -2252,12 +2250,12 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
     <message>
         <location filename="../src/app/mainmenus.cpp" line="68"/>
         <source>Pro&amp;gress...</source>
-        <translation>&amp;Fortschritt ...</translation>
+        <translation>&amp;Fortschritt...</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="69"/>
         <source>Match &amp;Summary...</source>
-        <translation>Match-&amp;Zusammenfassung ...</translation>
+        <translation>Match-&amp;Zusammenfassung...</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="74"/>
@@ -2267,12 +2265,12 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
     <message>
         <location filename="../src/app/mainmenus.cpp" line="77"/>
         <source>&amp;Change Player...</source>
-        <translation>Spieler &amp;wechseln ...</translation>
+        <translation>Spieler &amp;wechseln...</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="78"/>
         <source>&amp;Add/Edit Players...</source>
-        <translation>Spieler hinzufügen/&amp;bearbeiten ...</translation>
+        <translation>Spieler hinzufügen/&amp;bearbeiten...</translation>
     </message>
     <message>
         <location filename="../src/app/mainmenus.cpp" line="81"/>
@@ -2345,12 +2343,12 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
     <message>
         <location filename="../src/match/matchflow.h" line="106"/>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="107"/>
         <source>Play Again</source>
-        <translation>Nochmal spielen</translation>
+        <translation>Noch einmal</translation>
     </message>
     <message>
         <location filename="../src/match/matchflow.h" line="108"/>
@@ -2367,21 +2365,21 @@ endgültig gelöscht; das kann nicht rückgängig gemacht werden.  Wollen Sie da
         <source>
 Waiting for %1&apos;s cork dart...</source>
         <translation>
-Warten auf den Ausbull-Dart von %1 ...</translation>
+Warten auf den Ausbull-Dart von %1...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="87"/>
         <source>
 Waiting for %1 to click &quot;Ok&quot;...</source>
         <translation>
-Warten, bis %1 auf „OK“ klickt ...</translation>
+Warten, bis %1 auf „Ok“ klickt...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="101"/>
         <source>
 Waiting for %1&apos;s darts...</source>
         <translation>
-Warten auf die Darts von %1 ...</translation>
+Warten auf die Darts von %1...</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowopponent.cpp" line="152"/>
@@ -2392,7 +2390,7 @@ Warten auf die Darts von %1 ...</translation>
         <translation>
 %1
 
-(Klicken Sie zum Fortfahren auf „OK“)</translation>
+(Klicken Sie zum Fortfahren auf „Ok“)</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="93"/>
@@ -2401,7 +2399,7 @@ Stand By...
 
 Waiting for %1 to consent.</source>
         <translation>
-Bitte warten ...
+Bitte warten...
 
 Warten auf die Zustimmung von %1.</translation>
     </message>
@@ -2414,7 +2412,7 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation>
 %1 möchte noch einmal spielen.
 
-Klicken Sie zum Zustimmen auf „Nochmal spielen“.</translation>
+Klicken Sie zum Zustimmen auf „Noch einmal“.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowremote.cpp" line="165"/>
@@ -2437,7 +2435,7 @@ Click &quot;OK&quot; and stand by...
         <translation>
 %1 hat das Spiel plötzlich beendet.
 
-Klicken Sie auf „OK“ und warten Sie ...
+Klicken Sie auf „OK“ und warten Sie...
 (Sie können den Chat verwenden)</translation>
     </message>
     <message>
@@ -2541,7 +2539,7 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation>
 %1 hat dieses gewonnen.
 
-Klicken Sie auf „Nochmal spielen“, um dasselbe Spiel zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
+Klicken Sie auf „Noch einmal“, um dasselbe Spiel zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowlegs.cpp" line="133"/>
@@ -2552,7 +2550,7 @@ Click &quot;Play Again&quot; to play the same match, or &quot;Quit Game&quot; to
         <translation>
 %1 hat das Match gewonnen, %2.
 
-Klicken Sie auf „Nochmal spielen“, um dasselbe Match zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
+Klicken Sie auf „Noch einmal“, um dasselbe Match zu spielen, oder auf „Spiel beenden“, um die Optionen zu ändern.</translation>
     </message>
     <message>
         <location filename="../src/match/matchflowtyped.cpp" line="45"/>
