@@ -2563,143 +2563,143 @@ Klicken Sie auf „Noch einmal“, um dasselbe Match zu spielen, oder auf „Spi
 <context>
     <name>tavlo::MatchSummary</name>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="144"/>
+        <location filename="../src/progress/matchsummary.cpp" line="139"/>
         <source>%1 against %2, %3, %4: %5</source>
         <translation>%1 gegen %2, %3, %4: %5</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="147"/>
+        <location filename="../src/progress/matchsummary.cpp" line="142"/>
         <source>Figures of the match</source>
         <translation>Zahlen des Matches</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="150"/>
+        <location filename="../src/progress/matchsummary.cpp" line="145"/>
         <source>Legs of the match</source>
         <translation>Legs des Matches</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="157"/>
+        <location filename="../src/progress/matchsummary.cpp" line="152"/>
         <source>The legs of a game kept before matches were recorded are not known.</source>
         <translation>Die Legs eines Spiels, das gespeichert wurde, bevor Matches aufgezeichnet wurden, sind nicht bekannt.</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="158"/>
+        <location filename="../src/progress/matchsummary.cpp" line="153"/>
         <source>Legs</source>
         <translation>Legs</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="191"/>
+        <location filename="../src/progress/matchsummary.cpp" line="186"/>
         <source>Three-dart average</source>
         <translation>Drei-Dart-Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="197"/>
+        <location filename="../src/progress/matchsummary.cpp" line="192"/>
         <source>First-nine average</source>
         <translation>First-Nine-Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="201"/>
+        <location filename="../src/progress/matchsummary.cpp" line="196"/>
         <source>Checkouts</source>
         <translation>Checkouts</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="202"/>
+        <location filename="../src/progress/matchsummary.cpp" line="197"/>
         <source>60+</source>
         <translation>60+</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="203"/>
+        <location filename="../src/progress/matchsummary.cpp" line="198"/>
         <source>100+</source>
         <translation>100+</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="204"/>
+        <location filename="../src/progress/matchsummary.cpp" line="199"/>
         <source>140+</source>
         <translation>140+</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="205"/>
+        <location filename="../src/progress/matchsummary.cpp" line="200"/>
         <source>180s</source>
         <translation>180er</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="206"/>
+        <location filename="../src/progress/matchsummary.cpp" line="201"/>
         <source>Highest turn</source>
         <translation>Höchste Aufnahme</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="207"/>
+        <location filename="../src/progress/matchsummary.cpp" line="202"/>
         <source>Highest checkout</source>
         <translation>Höchstes Checkout</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="209"/>
+        <location filename="../src/progress/matchsummary.cpp" line="204"/>
         <source>Best leg</source>
         <translation>Bestes Leg</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="214"/>
+        <location filename="../src/progress/matchsummary.cpp" line="209"/>
         <source>Darts per leg won</source>
         <translation>Darts pro gewonnenem Leg</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="219"/>
+        <location filename="../src/progress/matchsummary.cpp" line="214"/>
         <source>Marks per round</source>
         <translation>Treffer pro Runde</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="224"/>
+        <location filename="../src/progress/matchsummary.cpp" line="219"/>
         <source>Rounds of 5+ marks</source>
         <translation>Runden mit 5+ Treffern</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <location filename="../src/progress/matchsummary.cpp" line="246"/>
         <source>darts</source>
         <translation>Darts</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <location filename="../src/progress/matchsummary.cpp" line="246"/>
         <source>rounds</source>
         <translation>Runden</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <location filename="../src/progress/matchsummary.cpp" line="247"/>
         <source>average</source>
         <translation>Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <location filename="../src/progress/matchsummary.cpp" line="247"/>
         <source>marks per round</source>
         <translation>Treffer pro Runde</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Leg</source>
         <translation>Leg</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Threw first</source>
         <translation>Anwurf</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Winner</source>
         <translation>Sieger</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="255"/>
-        <location filename="../src/progress/matchsummary.cpp" line="256"/>
+        <location filename="../src/progress/matchsummary.cpp" line="250"/>
+        <location filename="../src/progress/matchsummary.cpp" line="251"/>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <location filename="../src/progress/matchsummary.cpp" line="257"/>
         <source>Set %1, leg %2</source>
         <translation>Satz %1, Leg %2</translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <location filename="../src/progress/matchsummary.cpp" line="257"/>
         <source>Leg %1</source>
         <translation>Leg %1</translation>
     </message>
@@ -2813,6 +2813,14 @@ Klicken Sie auf „Noch einmal“, um dasselbe Match zu spielen, oder auf „Spi
     </message>
 </context>
 <context>
+    <name>tavlo::PlayAdvice</name>
+    <message>
+        <location filename="../src/app/playadvice.cpp" line="50"/>
+        <source>For your darts: aim %1 (finish now %2, chart route %3)</source>
+        <translation>Für Ihre Darts: auf %1 zielen (jetzt beenden %2, mit Schema %3)</translation>
+    </message>
+</context>
+<context>
     <name>tavlo::PlayPanel</name>
     <message>
         <location filename="../src/match/playpanel.cpp" line="50"/>
@@ -2829,7 +2837,7 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
     </message>
     <message>
         <location filename="../src/match/playpanel.cpp" line="94"/>
-        <location filename="../src/match/playpanel.cpp" line="312"/>
+        <location filename="../src/match/playpanel.cpp" line="318"/>
         <source>%1 Score</source>
         <translation>Punktestand %1</translation>
     </message>
@@ -2855,174 +2863,174 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
         <translation>Spielmodus</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="106"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="113"/>
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="109"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="116"/>
         <source>Cricket</source>
         <translation>Cricket</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="121"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="128"/>
         <source>Cricket Options</source>
         <translation>Cricket-Optionen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="125"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="132"/>
         <source>Simple</source>
         <translation>Vereinfacht</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="126"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="151"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="140"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="158"/>
         <source>Keep Target Stats</source>
         <translation>Zielstatistik führen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="143"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="150"/>
         <source>&apos;01 Options</source>
         <translation>&apos;01-Optionen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="146"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="153"/>
         <source>Double In</source>
         <translation>Double In</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="147"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="154"/>
         <source>Double Out</source>
         <translation>Double Out</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="156"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="163"/>
         <source>Type Your Score</source>
         <translation>Eigene Punkte eintippen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="157"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="164"/>
         <source>Type Opponent&apos;s Score</source>
         <translation>Gegnerpunkte eintippen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="169"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="176"/>
         <source>Match</source>
         <translation>Match</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="177"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="184"/>
         <source>Sets: first to</source>
         <translation>Sätze: Sieg bei</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="183"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="190"/>
         <source>First to</source>
         <translation>Sieg bei</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="184"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="191"/>
         <source>legs</source>
         <translation>Legs</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="185"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="192"/>
         <source>sets</source>
         <translation>Sätzen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="189"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="196"/>
         <source>First to how many legs</source>
         <translation>Sieg bei wie vielen Legs</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="190"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="197"/>
         <source>First to how many sets</source>
         <translation>Sieg bei wie vielen Sätzen</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="245"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="252"/>
         <source>Opponent</source>
         <translation>Gegner</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="248"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="255"/>
         <source>Computer</source>
         <translation>Computer</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="249"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="256"/>
         <source>Human/Network</source>
         <translation>Mensch/Netzwerk</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="261"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
         <source>Skill</source>
         <translation>Spielstärke</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="274"/>
         <source>B-Player</source>
         <translation>B-Spieler</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="274"/>
         <source>A-Player</source>
         <translation>A-Spieler</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="275"/>
         <source>Master</source>
         <translation>Meister</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="275"/>
         <source>&quot;You&quot;</source>
         <translation>„Wie Sie“</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="288"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="295"/>
         <source>Not enough samples</source>
         <translation>Zu wenige Stichproben</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="296"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="304"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="303"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="311"/>
         <source>Mood Factor</source>
         <translation>Tagesform</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="315"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="322"/>
         <source>Cricket Score</source>
         <translation>Punktestand Cricket</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="328"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="335"/>
         <source>Bull</source>
         <translation>Bull</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="344"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="351"/>
         <source>Total Pts:</source>
         <translation>Punkte gesamt:</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="358"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="365"/>
         <source>301 Score</source>
         <translation>Punktestand 301</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="409"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="416"/>
         <source>Start Game</source>
         <translation>Spiel starten</translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="411"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="418"/>
         <source>Quit Game</source>
         <translation>Spiel beenden</translation>
     </message>
@@ -3055,160 +3063,160 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
         <translation>Ergebnis der Serie</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="139"/>
+        <location filename="../src/practice/practicepanel.cpp" line="141"/>
         <source>Dart %1</source>
         <translation>Dart %1</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="146"/>
+        <location filename="../src/practice/practicepanel.cpp" line="148"/>
         <source>Radial dist:</source>
         <translation>Abstand:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="147"/>
+        <location filename="../src/practice/practicepanel.cpp" line="149"/>
         <source>Angle:</source>
         <translation>Winkel:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="148"/>
-        <location filename="../src/practice/practicepanel.cpp" line="234"/>
+        <location filename="../src/practice/practicepanel.cpp" line="150"/>
+        <location filename="../src/practice/practicepanel.cpp" line="236"/>
         <source>Score:</source>
         <translation>Feld:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="160"/>
+        <location filename="../src/practice/practicepanel.cpp" line="162"/>
         <source>3-Dart avg. dist:</source>
         <translation>Ø Abstand 3 Darts:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="161"/>
+        <location filename="../src/practice/practicepanel.cpp" line="163"/>
         <source>Geom. Avg. dist:</source>
         <translation>Abstand der Mitte:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="162"/>
+        <location filename="../src/practice/practicepanel.cpp" line="164"/>
         <source>Grouping dist:</source>
         <translation>Gruppierung:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="174"/>
+        <location filename="../src/practice/practicepanel.cpp" line="176"/>
         <source>Running Totals</source>
         <translation>Gesamtwerte</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="184"/>
+        <location filename="../src/practice/practicepanel.cpp" line="186"/>
         <source>Pct. all targets hit:</source>
         <translation>% alle Ziele getroffen:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="185"/>
+        <location filename="../src/practice/practicepanel.cpp" line="187"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
         <translation>% „Beliebig“ getroffen:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="186"/>
+        <location filename="../src/practice/practicepanel.cpp" line="188"/>
         <source>Pct. doubles hit:</source>
         <translation>% Doppel getroffen:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="187"/>
+        <location filename="../src/practice/practicepanel.cpp" line="189"/>
         <source>Pct. triples hit:</source>
         <translation>% Triple getroffen:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="188"/>
+        <location filename="../src/practice/practicepanel.cpp" line="190"/>
         <source>Pct. this target hit:</source>
         <translation>% dieses Ziel getroffen:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="189"/>
+        <location filename="../src/practice/practicepanel.cpp" line="191"/>
         <source>Avg. dist. to any target:</source>
         <translation>Ø Abstand, alle Ziele:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="190"/>
+        <location filename="../src/practice/practicepanel.cpp" line="192"/>
         <source>Avg. dist. to this target:</source>
         <translation>Ø Abstand, dieses Ziel:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="204"/>
-        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <location filename="../src/practice/practicepanel.cpp" line="206"/>
+        <location filename="../src/practice/practicepanel.cpp" line="300"/>
         <source>Select Target or use &quot;Random&quot;</source>
         <translation>Ziel wählen oder „Zufall“</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="212"/>
-        <location filename="../src/practice/practicepanel.cpp" line="223"/>
+        <location filename="../src/practice/practicepanel.cpp" line="214"/>
+        <location filename="../src/practice/practicepanel.cpp" line="225"/>
         <source>-- Random --</source>
         <translation>-- Zufall --</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="213"/>
+        <location filename="../src/practice/practicepanel.cpp" line="215"/>
         <source>Any</source>
         <translation>Beliebig</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="214"/>
+        <location filename="../src/practice/practicepanel.cpp" line="216"/>
         <source>Double</source>
         <translation>Doppel</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="215"/>
+        <location filename="../src/practice/practicepanel.cpp" line="217"/>
         <source>Triple</source>
         <translation>Triple</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="224"/>
+        <location filename="../src/practice/practicepanel.cpp" line="226"/>
         <source>-- Count Down  --</source>
         <translation>-- Abwärts --</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="225"/>
+        <location filename="../src/practice/practicepanel.cpp" line="227"/>
         <source>-- Count Up --</source>
         <translation>-- Aufwärts --</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="226"/>
+        <location filename="../src/practice/practicepanel.cpp" line="228"/>
         <source>Bull</source>
         <translation>Bull</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="231"/>
+        <location filename="../src/practice/practicepanel.cpp" line="233"/>
         <source>Ring:</source>
         <translation>Ring:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="237"/>
+        <location filename="../src/practice/practicepanel.cpp" line="239"/>
         <source>Go</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="246"/>
+        <location filename="../src/practice/practicepanel.cpp" line="248"/>
         <source>None</source>
         <translation>Keines</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="250"/>
+        <location filename="../src/practice/practicepanel.cpp" line="252"/>
         <source>Game:</source>
         <translation>Spiel:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="256"/>
+        <location filename="../src/practice/practicepanel.cpp" line="258"/>
         <source>Variant:</source>
         <translation>Variante:</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <location filename="../src/practice/practicepanel.cpp" line="300"/>
         <source>Select Training Game</source>
         <translation>Trainingsspiel wählen</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="326"/>
+        <location filename="../src/practice/practicepanel.cpp" line="328"/>
         <source>Route: %1</source>
         <translation>Weg: %1</translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="400"/>
+        <location filename="../src/practice/practicepanel.cpp" line="402"/>
         <source>Hey, %1!</source>
         <translation>Hallo, %1!</translation>
     </message>
@@ -3216,180 +3224,203 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="100"/>
+        <location filename="../src/progress/progresswindow.cpp" line="101"/>
         <source>Progress of %1</source>
         <translation>Fortschritt von %1</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="109"/>
+        <location filename="../src/progress/progresswindow.cpp" line="110"/>
         <source>All areas</source>
         <translation>Alle Bereiche</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="130"/>
+        <location filename="../src/progress/progresswindow.cpp" line="131"/>
         <source>Training game:</source>
         <translation>Trainingsspiel:</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="134"/>
+        <location filename="../src/progress/progresswindow.cpp" line="135"/>
         <source>Training game</source>
         <translation>Trainingsspiel</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="152"/>
+        <location filename="../src/progress/progresswindow.cpp" line="153"/>
         <source>Practice area:</source>
         <translation>Trainingsbereich:</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="156"/>
+        <location filename="../src/progress/progresswindow.cpp" line="157"/>
         <source>Practice area</source>
         <translation>Trainingsbereich</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="174"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>cm</source>
         <translation>cm</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="174"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>in</source>
         <translation>Zoll</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="179"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>Practice Hits</source>
         <translation>Trainingstreffer</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="179"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>Hits (% of darts)</source>
         <translation>Treffer (% der Darts)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="180"/>
+        <location filename="../src/progress/progresswindow.cpp" line="175"/>
         <source>Practice Distance</source>
         <translation>Trainingsabstand</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="180"/>
+        <location filename="../src/progress/progresswindow.cpp" line="175"/>
         <source>Average distance to the target (%1)</source>
         <translation>Mittlerer Abstand zum Ziel (%1)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>&apos;01 Average</source>
         <translation>&apos;01-Schnitt</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>Three-dart average (points)</source>
         <translation>Drei-Dart-Schnitt (Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="177"/>
         <source>&apos;01 Games Won</source>
         <translation>&apos;01 gewonnene Spiele</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="177"/>
         <source>Games won (%)</source>
         <translation>Gewonnene Spiele (%)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="178"/>
         <source>Cricket Marks</source>
         <translation>Cricket-Treffer</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="178"/>
         <source>Marks per round of three darts</source>
         <translation>Treffer pro Runde mit drei Darts</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>&apos;01 First Nine</source>
         <translation>&apos;01 First Nine</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>First-nine average (points)</source>
         <translation>First-Nine-Schnitt (Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>&apos;01 Checkouts</source>
         <translation>&apos;01 Checkouts</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Checkouts (% of darts at a double)</source>
         <translation>Checkouts (% der Darts auf ein Doppel)</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="190"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Training</source>
         <translation>Training</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="243"/>
+        <location filename="../src/progress/progresswindow.cpp" line="231"/>
         <source>Matches and games, newest first</source>
         <translation>Matches und Spiele, die neuesten zuerst</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="262"/>
+        <location filename="../src/progress/progresswindow.cpp" line="250"/>
         <source>Cricket, First to 7 sets of 11 legs</source>
         <translation>Cricket, Sieg bei 7 Sätzen zu je 11 Legs</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="263"/>
+        <location filename="../src/progress/progresswindow.cpp" line="251"/>
         <source>Abandoned, Legs 10-10</source>
         <translation>Abgebrochen, Legs 10-10</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="275"/>
+        <location filename="../src/progress/progresswindow.cpp" line="263"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="288"/>
+        <location filename="../src/progress/progresswindow.cpp" line="276"/>
         <source>Matches</source>
         <translation>Matches</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="300"/>
+        <location filename="../src/progress/progresswindow.cpp" line="288"/>
         <source>Opponent</source>
         <translation>Gegner</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="335"/>
-        <location filename="../src/progress/progresswindow.cpp" line="381"/>
+        <location filename="../src/progress/progresswindow.cpp" line="323"/>
+        <location filename="../src/progress/progresswindow.cpp" line="369"/>
         <source>Reading your darts...</source>
         <translation>Ihre Darts werden gelesen...</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="456"/>
+        <location filename="../src/progress/progresswindow.cpp" line="446"/>
         <source>Each game</source>
         <translation>Jedes Spiel</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="456"/>
+        <location filename="../src/progress/progresswindow.cpp" line="446"/>
         <source>Each week</source>
         <translation>Jede Woche</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="462"/>
+        <location filename="../src/progress/progresswindow.cpp" line="452"/>
         <source>Moving average over four weeks</source>
         <translation>Gleitender Schnitt über vier Wochen</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="476"/>
+        <location filename="../src/progress/progresswindow.cpp" line="466"/>
         <source>Date of the game</source>
         <translation>Datum des Spiels</translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="476"/>
+        <location filename="../src/progress/progresswindow.cpp" line="466"/>
         <source>Week</source>
         <translation>Woche</translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::QtSpeech</name>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="50"/>
+        <source>No speech engine is installed.</source>
+        <translation>Es ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="56"/>
+        <source>There is no audio output.</source>
+        <translation>Es gibt keine Audioausgabe.</translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="61"/>
+        <source>The speech engine &quot;%1&quot; could not be started.</source>
+        <translation>Die Sprachausgabe „%1“ konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="132"/>
+        <source>The speech engine failed.</source>
+        <translation>Die Sprachausgabe ist ausgefallen.</translation>
     </message>
 </context>
 <context>
@@ -3428,7 +3459,7 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
 <context>
     <name>tavlo::ReviewMode</name>
     <message>
-        <location filename="../src/review/reviewmode.cpp" line="181"/>
+        <location filename="../src/review/reviewmode.cpp" line="215"/>
         <source>Reading the drift of %1 darts...</source>
         <translation>Die Drift von %1 Darts wird gelesen...</translation>
     </message>
@@ -3436,119 +3467,119 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
 <context>
     <name>tavlo::ReviewPanel</name>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="44"/>
+        <location filename="../src/review/reviewpanel.cpp" line="50"/>
         <source>Review Mode</source>
         <translation>Auswertungsmodus</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="63"/>
+        <location filename="../src/review/reviewpanel.cpp" line="69"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
         <translation>Wählen Sie einen Bereich, indem Sie auf die entsprechende Stelle der Scheibe klicken.</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="77"/>
-        <location filename="../src/review/reviewpanel.cpp" line="186"/>
+        <location filename="../src/review/reviewpanel.cpp" line="83"/>
+        <location filename="../src/review/reviewpanel.cpp" line="192"/>
         <source>Coach</source>
         <translation>Trainer</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="89"/>
-        <location filename="../src/review/reviewpanel.cpp" line="232"/>
+        <location filename="../src/review/reviewpanel.cpp" line="95"/>
+        <location filename="../src/review/reviewpanel.cpp" line="238"/>
         <source>Scoring Area</source>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="98"/>
+        <location filename="../src/review/reviewpanel.cpp" line="104"/>
         <source># darts thrown:</source>
         <translation>Geworfene Darts:</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="99"/>
+        <location filename="../src/review/reviewpanel.cpp" line="105"/>
         <source># Hits:</source>
         <translation>Treffer:</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="100"/>
+        <location filename="../src/review/reviewpanel.cpp" line="106"/>
         <source>Hit Pctg:</source>
         <translation>Trefferquote:</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="101"/>
+        <location filename="../src/review/reviewpanel.cpp" line="107"/>
         <source>Avg. Dist to Target:</source>
         <translation>Ø Abstand zum Ziel:</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="115"/>
+        <location filename="../src/review/reviewpanel.cpp" line="121"/>
         <source>More Info</source>
         <translation>Weitere Angaben</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="127"/>
+        <location filename="../src/review/reviewpanel.cpp" line="133"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation>Rote Punkte zeigen Darts aus Spielen.</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="128"/>
+        <location filename="../src/review/reviewpanel.cpp" line="134"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation>Schwarze Punkte zeigen Darts aus dem Training.</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="130"/>
+        <location filename="../src/review/reviewpanel.cpp" line="136"/>
         <source>Your Skill factors</source>
         <translation>Ihr Wurfprofil</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="134"/>
+        <location filename="../src/review/reviewpanel.cpp" line="140"/>
         <source>(nnnnn samples)</source>
         <translation>(nnnnn Stichproben)</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="146"/>
+        <location filename="../src/review/reviewpanel.cpp" line="152"/>
         <source>r%1: </source>
         <translation>r%1: </translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="150"/>
+        <location filename="../src/review/reviewpanel.cpp" line="156"/>
         <source>Wildness: </source>
         <translation>Ausreißer: </translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="161"/>
+        <location filename="../src/review/reviewpanel.cpp" line="167"/>
         <source>Insufficent to create profile.</source>
         <translation>Zu wenig für ein Profil.</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="174"/>
+        <location filename="../src/review/reviewpanel.cpp" line="180"/>
         <source>Drift</source>
         <translation>Drift</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="186"/>
+        <location filename="../src/review/reviewpanel.cpp" line="192"/>
         <source>Scoring Areas</source>
         <translation>Bereiche</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="203"/>
+        <location filename="../src/review/reviewpanel.cpp" line="209"/>
         <source>(%1 samples)</source>
         <translation>(%1 Stichproben)</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="215"/>
+        <location filename="../src/review/reviewpanel.cpp" line="221"/>
         <source>Practice: %1</source>
         <translation>Training: %1</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="216"/>
+        <location filename="../src/review/reviewpanel.cpp" line="222"/>
         <source>Play: %1</source>
         <translation>Spiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="217"/>
+        <location filename="../src/review/reviewpanel.cpp" line="223"/>
         <source>Totals: %1</source>
         <translation>Gesamt: %1</translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="240"/>
+        <location filename="../src/review/reviewpanel.cpp" line="246"/>
         <source>Hey, %1!</source>
         <translation>Hallo, %1!</translation>
     </message>
@@ -3559,7 +3590,7 @@ Wählen Sie oben Ihre Optionen und klicken Sie auf „Spiel starten“.</transla
         <location filename="../src/base/sharedstate.cpp" line="29"/>
         <location filename="../src/base/sharedstate.h" line="34"/>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <location filename="../src/base/sharedstate.cpp" line="32"/>
@@ -3735,12 +3766,12 @@ Wechseln Sie zuerst zu einem anderen Spieler und löschen Sie dann diesen.</tran
 <context>
     <name>tavlo::look</name>
     <message>
-        <location filename="../src/base/look.cpp" line="118"/>
+        <location filename="../src/base/look.cpp" line="176"/>
         <source>Take Back Dart</source>
         <translation>Dart zurücknehmen</translation>
     </message>
     <message>
-        <location filename="../src/base/look.cpp" line="122"/>
+        <location filename="../src/base/look.cpp" line="180"/>
         <source>Removes the last dart marked (Backspace)</source>
         <translation>Nimmt den zuletzt markierten Dart zurück (Rücktaste)</translation>
     </message>

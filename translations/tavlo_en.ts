@@ -2,9 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>Calls</name>
+    <message>
+        <location filename="../src/match/calls.cpp" line="85"/>
+        <source>one set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="85"/>
+        <source>%1 sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="86"/>
+        <source>one leg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="86"/>
+        <source>%1 legs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="93"/>
+        <source>nil</source>
+        <comment>no legs or sets won: two legs to nil</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="95"/>
+        <source>%1 wins by %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="97"/>
+        <source>%1 all</source>
+        <comment>both sides have won as many: two legs all</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="99"/>
+        <source>%1 leads by %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="105"/>
+        <source>double bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="105"/>
+        <source>bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="109"/>
+        <source>treble %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="111"/>
+        <source>double %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="130"/>
+        <location filename="../src/match/calls.cpp" line="140"/>
+        <source>No score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="134"/>
+        <source>One mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="134"/>
+        <source>%1 marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="142"/>
+        <source>One hundred and eighty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="150"/>
+        <source>en</source>
+        <comment>The language of the numbers the caller says in words: en (English) or de (German). Translate it as the code of this translation&apos;s language.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="169"/>
+        <source>Game shot!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="169"/>
+        <source>%1 wins!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="172"/>
+        <source>Game shot, and the leg!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="175"/>
+        <source>Game shot, and the set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="178"/>
+        <source>Game shot, and the match!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/match/calls.cpp" line="185"/>
+        <source>You require %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckoutAdvice</name>
     <message>
-        <location filename="../src/review/checkoutadvice.cpp" line="68"/>
+        <location filename="../src/review/checkoutadvice.cpp" line="129"/>
         <source>From %1: %2 turns on average (%3 darts)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,27 +182,27 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/commandline.cpp" line="27"/>
+        <location filename="../src/app/commandline.cpp" line="28"/>
         <source>Try &apos;%1 --help&apos; for the options.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="40"/>
+        <location filename="../src/app/commandline.cpp" line="41"/>
         <source>Tavlo! is a darts trainer: throw real darts, mark where they landed on the board, and let Tavlo! score them and keep every dart&apos;s record.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="43"/>
+        <location filename="../src/app/commandline.cpp" line="44"/>
         <source>Shows this help and ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="45"/>
+        <location filename="../src/app/commandline.cpp" line="46"/>
         <source>Shows the version and ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commandline.cpp" line="68"/>
+        <location filename="../src/app/commandline.cpp" line="69"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,49 +602,67 @@ Best out: %5</source>
 <context>
     <name>Geometry</name>
     <message>
-        <location filename="../src/board/geometry.cpp" line="78"/>
+        <location filename="../src/board/geometry.cpp" line="84"/>
         <source>Single %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="80"/>
+        <location filename="../src/board/geometry.cpp" line="86"/>
         <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="82"/>
+        <location filename="../src/board/geometry.cpp" line="88"/>
         <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="211"/>
+        <location filename="../src/board/geometry.cpp" line="217"/>
         <source>Missed board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="214"/>
-        <location filename="../src/board/geometry.cpp" line="221"/>
+        <location filename="../src/board/geometry.cpp" line="220"/>
+        <location filename="../src/board/geometry.cpp" line="227"/>
         <source>Bounce-out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="220"/>
+        <location filename="../src/board/geometry.cpp" line="226"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="328"/>
+        <location filename="../src/board/geometry.cpp" line="334"/>
         <source>%1 cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="333"/>
+        <location filename="../src/board/geometry.cpp" line="339"/>
         <source>%1 from bull.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/geometry.cpp" line="338"/>
+        <location filename="../src/board/geometry.cpp" line="344"/>
         <source>%1 deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../src/app/language.cpp" line="46"/>
+        <source>Tavlo! shows its texts in the language you chose the next time it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/languagemenu.cpp" line="18"/>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/languagemenu.cpp" line="28"/>
+        <source>&amp;System Language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -576,11 +716,22 @@ Best out: %5</source>
     <name>MatchSummary</name>
     <message>
         <location filename="../src/progress/matchlist.cpp" line="40"/>
+        <location filename="../src/progress/matchsummary.cpp" line="112"/>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="73"/>
+        <source>Cricket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="85"/>
+        <source>Single game</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="92"/>
+        <location filename="../src/progress/matchsummary.cpp" line="87"/>
         <source>First to %n legs</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -588,7 +739,7 @@ Best out: %5</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="93"/>
+        <location filename="../src/progress/matchsummary.cpp" line="88"/>
         <source>%n legs</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -596,7 +747,7 @@ Best out: %5</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/progress/matchsummary.cpp" line="94"/>
+        <location filename="../src/progress/matchsummary.cpp" line="89"/>
         <source>First to %n sets of %1</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -604,7 +755,37 @@ Best out: %5</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="289"/>
+        <location filename="../src/progress/matchsummary.cpp" line="97"/>
+        <source>Under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="100"/>
+        <source>Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="103"/>
+        <source>Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="106"/>
+        <source>Abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="110"/>
+        <source>Sets %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="111"/>
+        <source>Legs %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/progress/matchsummary.cpp" line="284"/>
         <source>Match of %1 against %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,22 +961,22 @@ Up</source>
 <context>
     <name>ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="57"/>
+        <location filename="../src/progress/progresswindow.cpp" line="58"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="60"/>
+        <location filename="../src/progress/progresswindow.cpp" line="61"/>
         <source>Any %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="62"/>
+        <location filename="../src/progress/progresswindow.cpp" line="63"/>
         <source>Double %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="64"/>
+        <location filename="../src/progress/progresswindow.cpp" line="65"/>
         <source>Triple %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -856,27 +1037,27 @@ Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="42"/>
+        <location filename="../src/progress/progresswindow.cpp" line="43"/>
         <source>Darts needed (fewer is better)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="44"/>
+        <location filename="../src/progress/progresswindow.cpp" line="45"/>
         <source>Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="46"/>
+        <location filename="../src/progress/progresswindow.cpp" line="47"/>
         <source>Finishes made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="48"/>
+        <location filename="../src/progress/progresswindow.cpp" line="49"/>
         <source>Doubles hit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="50"/>
+        <location filename="../src/progress/progresswindow.cpp" line="51"/>
         <source>Score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -899,27 +1080,27 @@ Up</source>
 <context>
     <name>ReviewFigures</name>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="49"/>
+        <location filename="../src/review/reviewfigures.cpp" line="50"/>
         <source>25/Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="53"/>
+        <location filename="../src/review/reviewfigures.cpp" line="54"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="56"/>
+        <location filename="../src/review/reviewfigures.cpp" line="57"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="59"/>
+        <location filename="../src/review/reviewfigures.cpp" line="60"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewfigures.cpp" line="223"/>
+        <location filename="../src/review/reviewfigures.cpp" line="239"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1290,7 +1471,7 @@ Please use the Display Settings Control Panel to increase your screen resolution
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/x01game.cpp" line="263"/>
+        <location filename="../src/match/x01game.cpp" line="273"/>
         <source>%1
 Winner!</source>
         <translation type="unfinished"></translation>
@@ -1441,54 +1622,6 @@ Winner!</source>
     </message>
 </context>
 <context>
-    <name>tavlo</name>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="78"/>
-        <source>Cricket</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="90"/>
-        <source>Single game</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="102"/>
-        <source>Under way</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="105"/>
-        <source>Won</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="108"/>
-        <source>Lost</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="111"/>
-        <source>Abandoned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="115"/>
-        <source>Sets %1-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="116"/>
-        <source>Legs %1-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/progress/matchsummary.cpp" line="117"/>
-        <source>%1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>tavlo::AboutDialog</name>
     <message>
         <location filename="../src/app/aboutdialog.cpp" line="34"/>
@@ -1537,7 +1670,7 @@ Winner!</source>
 <context>
     <name>tavlo::Application</name>
     <message>
-        <location filename="../src/app/application.cpp" line="172"/>
+        <location filename="../src/app/application.cpp" line="211"/>
         <source>Bringing the statistics up to date for this version of Tavlo!...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1558,120 +1691,317 @@ Winner!</source>
 <context>
     <name>tavlo::BoardPicture</name>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="57"/>
+        <location filename="../src/board/boardpicture.cpp" line="80"/>
         <source>Dartboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="76"/>
+        <location filename="../src/board/boardpicture.cpp" line="94"/>
         <source>Network Connection Active</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="89"/>
+        <location filename="../src/board/boardpicture.cpp" line="107"/>
         <source>This Round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/board/boardpicture.cpp" line="91"/>
+        <location filename="../src/board/boardpicture.cpp" line="109"/>
         <source>Overall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::Caller</name>
+    <message>
+        <location filename="../src/sound/caller.cpp" line="42"/>
+        <source>No speech engine is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sound/caller.cpp" line="119"/>
+        <source>The speech engine failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CallerVoice</name>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="216"/>
+        <source>Call &amp;Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="224"/>
+        <source>Caller &amp;Voice...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="232"/>
+        <source>Sound E&amp;ffects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="260"/>
+        <source>(Caller off: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CallerVoiceDialog</name>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="26"/>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="38"/>
+        <source>Caller Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="77"/>
+        <source>&amp;Engine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="78"/>
+        <source>&amp;Voice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="79"/>
+        <source>&amp;Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="80"/>
+        <source>V&amp;olume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="83"/>
+        <source>&amp;Say a Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="134"/>
+        <source>The caller says each turn&apos;s score in &apos;01 games and the marks in cricket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="136"/>
+        <source>The caller is off: tick Options &gt; Call Scores to hear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/callervoice.cpp" line="137"/>
+        <source>The caller is off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::CoachCheckouts</name>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="43"/>
+        <source>Checkouts for Your Darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Chart route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Your aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Finish now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>With chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="69"/>
+        <source>Turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="70"/>
+        <source>The score left at the start of a turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="71"/>
+        <source>The route of the checkout chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="72"/>
+        <source>Where your first dart should go, for your darts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="73"/>
+        <source>Your chance to finish in this turn with the advice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="75"/>
+        <source>Your chance to finish in this turn keeping to the chart&apos;s route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="76"/>
+        <source>The turns you take on average to finish from here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="86"/>
+        <source>Finish now: your chance to finish in this turn with the advice; with chart: keeping to the chart&apos;s route. Turns: the turns you take on average from there. Bold: where the advice leaves the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="107"/>
+        <source>Working out your checkouts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="119"/>
+        <source>The checkout advice needs 1 more dart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="120"/>
+        <source>The checkout advice needs %1 more darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="135"/>
+        <source>Your won leg of 501 took %1 darts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="136"/>
+        <source>Your %1 won legs of 501 took %2 darts on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachcheckouts.cpp" line="140"/>
+        <source>You have not won a leg of 501 yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tavlo::CoachPanel</name>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="24"/>
+        <location filename="../src/review/coachpanel.cpp" line="26"/>
         <source>%1 per 3 darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="61"/>
+        <location filename="../src/review/coachpanel.cpp" line="63"/>
         <source>Where to aim with the spread you have, from every dart you recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="76"/>
+        <location filename="../src/review/coachpanel.cpp" line="78"/>
         <source>Where to Aim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="83"/>
+        <location filename="../src/review/coachpanel.cpp" line="85"/>
         <source>Best aim:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="85"/>
+        <location filename="../src/review/coachpanel.cpp" line="87"/>
         <source>Expected:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="87"/>
+        <location filename="../src/review/coachpanel.cpp" line="89"/>
         <source>At treble 20:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="93"/>
+        <location filename="../src/review/coachpanel.cpp" line="95"/>
         <source>per 3 darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="101"/>
+        <location filename="../src/review/coachpanel.cpp" line="103"/>
         <source>Your Drift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="111"/>
+        <location filename="../src/review/coachpanel.cpp" line="113"/>
         <source>Spread:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="113"/>
+        <location filename="../src/review/coachpanel.cpp" line="115"/>
         <source>Wild darts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="119"/>
+        <location filename="../src/review/coachpanel.cpp" line="121"/>
         <source>The marked point scores most. Aimed there, half your darts land inside the inner ellipse and 19 in 20 inside the outer one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <location filename="../src/review/coachpanel.cpp" line="127"/>
+        <source>Checkouts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/review/coachpanel.cpp" line="165"/>
         <source>The coach needs 1 more dart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="131"/>
+        <location filename="../src/review/coachpanel.cpp" line="165"/>
         <source>The coach needs %1 more darts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="138"/>
+        <location filename="../src/review/coachpanel.cpp" line="173"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="153"/>
+        <location filename="../src/review/coachpanel.cpp" line="189"/>
         <source>Nowhere scores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="159"/>
+        <location filename="../src/review/coachpanel.cpp" line="195"/>
         <source>%1 by %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <location filename="../src/review/coachpanel.cpp" line="198"/>
         <source>From 1 dart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/coachpanel.cpp" line="162"/>
+        <location filename="../src/review/coachpanel.cpp" line="198"/>
         <source>From %1 darts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewmode.cpp" line="101"/>
+        <location filename="../src/review/reviewmode.cpp" line="134"/>
         <source>%1: %2 per 3 darts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1689,57 +2019,57 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="98"/>
+        <location filename="../src/practice/doublespicture.cpp" line="103"/>
         <source>Doubles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="104"/>
+        <location filename="../src/practice/doublespicture.cpp" line="109"/>
         <source>Arrows: mean offset of the darts, drawn %1 times as long.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Inside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Outside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Beside</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="111"/>
+        <location filename="../src/practice/doublespicture.cpp" line="116"/>
         <source>Mean offset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="112"/>
+        <location filename="../src/practice/doublespicture.cpp" line="117"/>
         <source>Inside, Outside and Beside: the shares of the misses that landed inside the double ring, beyond it, and in the neighbouring numbers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/doublespicture.cpp" line="135"/>
+        <location filename="../src/practice/doublespicture.cpp" line="140"/>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1752,7 +2082,7 @@ Winner!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/helpwindow.cpp" line="43"/>
+        <location filename="../src/app/helpwindow.cpp" line="44"/>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be found. Reinstall Tavlo! to restore it.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1760,143 +2090,143 @@ Winner!</source>
 <context>
     <name>tavlo::MainWindow</name>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="134"/>
+        <location filename="../src/app/mainwindow.cpp" line="138"/>
         <source>Deleting statistics...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="207"/>
+        <location filename="../src/app/mainwindow.cpp" line="211"/>
         <source>Click &quot;Go&quot; to begin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="22"/>
+        <location filename="../src/app/mainmenus.cpp" line="24"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="25"/>
+        <location filename="../src/app/mainmenus.cpp" line="27"/>
         <source>&amp;Export Darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="27"/>
+        <location filename="../src/app/mainmenus.cpp" line="29"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="32"/>
+        <location filename="../src/app/mainmenus.cpp" line="34"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="35"/>
+        <location filename="../src/app/mainmenus.cpp" line="37"/>
         <source>&amp;Undo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="39"/>
+        <location filename="../src/app/mainmenus.cpp" line="41"/>
         <source>&amp;Redo Turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="49"/>
+        <location filename="../src/app/mainmenus.cpp" line="51"/>
         <source>&amp;Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="51"/>
+        <location filename="../src/app/mainmenus.cpp" line="53"/>
         <source>&amp;Practice Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="52"/>
+        <location filename="../src/app/mainmenus.cpp" line="54"/>
         <source>&amp;Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="53"/>
+        <location filename="../src/app/mainmenus.cpp" line="55"/>
         <source>P&amp;lay Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="66"/>
+        <location filename="../src/app/mainmenus.cpp" line="68"/>
         <source>Pro&amp;gress...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="67"/>
+        <location filename="../src/app/mainmenus.cpp" line="69"/>
         <source>Match &amp;Summary...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="72"/>
+        <location filename="../src/app/mainmenus.cpp" line="74"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="75"/>
+        <location filename="../src/app/mainmenus.cpp" line="77"/>
         <source>&amp;Change Player...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="76"/>
+        <location filename="../src/app/mainmenus.cpp" line="78"/>
         <source>&amp;Add/Edit Players...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="79"/>
+        <location filename="../src/app/mainmenus.cpp" line="81"/>
         <source>Use &amp;Inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="81"/>
+        <location filename="../src/app/mainmenus.cpp" line="83"/>
         <source>Use C&amp;entimeters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="86"/>
+        <location filename="../src/app/mainmenus.cpp" line="94"/>
         <source>&amp;Reset Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="91"/>
+        <location filename="../src/app/mainmenus.cpp" line="99"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="94"/>
+        <location filename="../src/app/mainmenus.cpp" line="102"/>
         <source>Tavlo! &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainmenus.cpp" line="96"/>
+        <location filename="../src/app/mainmenus.cpp" line="104"/>
         <source>&amp;About Tavlo!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="317"/>
+        <location filename="../src/app/mainwindow.cpp" line="322"/>
         <source>Take back the last turn confirmed at this board.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="321"/>
+        <location filename="../src/app/mainwindow.cpp" line="326"/>
         <source>Confirm again the turns just taken back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="391"/>
+        <location filename="../src/app/mainwindow.cpp" line="396"/>
         <source>Delete All Statistics?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="392"/>
+        <location filename="../src/app/mainwindow.cpp" line="397"/>
         <source>This action will permanently delete all the statistics collected
 for %1 and cannot be undone.  Are you sure you want to do this?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindow.cpp" line="412"/>
+        <location filename="../src/app/mainwindow.cpp" line="417"/>
         <source>All statistics deleted for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1990,7 +2320,7 @@ Waiting for %1&apos;s darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="77"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="78"/>
         <source>
 %1 won leg %2.
 
@@ -2000,28 +2330,28 @@ Click &quot;Next Leg&quot; or press Enter to throw the next one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="91"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="92"/>
         <source>The result of this game could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="109"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="110"/>
         <source>The figures of this leg could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="123"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="124"/>
         <source>The result of this match could not be stored.
 
 Try again?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="128"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="129"/>
         <source>
 %1 won that one.
 
@@ -2029,7 +2359,7 @@ Click &quot;Play Again&quot; to play the same game, or &quot;Quit Game&quot; to 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflowlegs.cpp" line="132"/>
+        <location filename="../src/match/matchflowlegs.cpp" line="133"/>
         <source>
 %1 won the match, %2.
 
@@ -2085,32 +2415,32 @@ Click &quot;Play Again&quot; to consent.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="103"/>
+        <location filename="../src/match/matchflow.h" line="104"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="104"/>
+        <location filename="../src/match/matchflow.h" line="105"/>
         <source>Confirm Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="105"/>
+        <location filename="../src/match/matchflow.h" line="106"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="106"/>
+        <location filename="../src/match/matchflow.h" line="107"/>
         <source>Play Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="107"/>
+        <location filename="../src/match/matchflow.h" line="108"/>
         <source>Next Leg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/matchflow.h" line="194"/>
+        <location filename="../src/match/matchflow.h" line="195"/>
         <source>Undo is not available in network games: the other board cannot be told.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2124,143 +2454,143 @@ Click &quot;Play Again&quot; to consent.</source>
 <context>
     <name>tavlo::MatchSummary</name>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="144"/>
+        <location filename="../src/progress/matchsummary.cpp" line="139"/>
         <source>%1 against %2, %3, %4: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="147"/>
+        <location filename="../src/progress/matchsummary.cpp" line="142"/>
         <source>Figures of the match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="150"/>
+        <location filename="../src/progress/matchsummary.cpp" line="145"/>
         <source>Legs of the match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="157"/>
+        <location filename="../src/progress/matchsummary.cpp" line="152"/>
         <source>The legs of a game kept before matches were recorded are not known.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="158"/>
+        <location filename="../src/progress/matchsummary.cpp" line="153"/>
         <source>Legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="191"/>
+        <location filename="../src/progress/matchsummary.cpp" line="186"/>
         <source>Three-dart average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="197"/>
+        <location filename="../src/progress/matchsummary.cpp" line="192"/>
         <source>First-nine average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="201"/>
+        <location filename="../src/progress/matchsummary.cpp" line="196"/>
         <source>Checkouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="202"/>
+        <location filename="../src/progress/matchsummary.cpp" line="197"/>
         <source>60+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="203"/>
+        <location filename="../src/progress/matchsummary.cpp" line="198"/>
         <source>100+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="204"/>
+        <location filename="../src/progress/matchsummary.cpp" line="199"/>
         <source>140+</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="205"/>
+        <location filename="../src/progress/matchsummary.cpp" line="200"/>
         <source>180s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="206"/>
+        <location filename="../src/progress/matchsummary.cpp" line="201"/>
         <source>Highest turn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="207"/>
+        <location filename="../src/progress/matchsummary.cpp" line="202"/>
         <source>Highest checkout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="209"/>
+        <location filename="../src/progress/matchsummary.cpp" line="204"/>
         <source>Best leg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="214"/>
+        <location filename="../src/progress/matchsummary.cpp" line="209"/>
         <source>Darts per leg won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="219"/>
+        <location filename="../src/progress/matchsummary.cpp" line="214"/>
         <source>Marks per round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="224"/>
+        <location filename="../src/progress/matchsummary.cpp" line="219"/>
         <source>Rounds of 5+ marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <location filename="../src/progress/matchsummary.cpp" line="246"/>
         <source>darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="251"/>
+        <location filename="../src/progress/matchsummary.cpp" line="246"/>
         <source>rounds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <location filename="../src/progress/matchsummary.cpp" line="247"/>
         <source>average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="252"/>
+        <location filename="../src/progress/matchsummary.cpp" line="247"/>
         <source>marks per round</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Leg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Threw first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="254"/>
+        <location filename="../src/progress/matchsummary.cpp" line="249"/>
         <source>Winner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="255"/>
-        <location filename="../src/progress/matchsummary.cpp" line="256"/>
+        <location filename="../src/progress/matchsummary.cpp" line="250"/>
+        <location filename="../src/progress/matchsummary.cpp" line="251"/>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <location filename="../src/progress/matchsummary.cpp" line="257"/>
         <source>Set %1, leg %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/matchsummary.cpp" line="262"/>
+        <location filename="../src/progress/matchsummary.cpp" line="257"/>
         <source>Leg %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2374,6 +2704,14 @@ Click &quot;Play Again&quot; to consent.</source>
     </message>
 </context>
 <context>
+    <name>tavlo::PlayAdvice</name>
+    <message>
+        <location filename="../src/app/playadvice.cpp" line="50"/>
+        <source>For your darts: aim %1 (finish now %2, chart route %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavlo::PlayPanel</name>
     <message>
         <location filename="../src/match/playpanel.cpp" line="50"/>
@@ -2390,174 +2728,174 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="106"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="113"/>
         <source>Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="109"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="116"/>
         <source>Cricket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="121"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="128"/>
         <source>Cricket Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="125"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="132"/>
         <source>Simple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="126"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="133"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="151"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="140"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="158"/>
         <source>Keep Target Stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="143"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="150"/>
         <source>&apos;01 Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="146"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="153"/>
         <source>Double In</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="147"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="154"/>
         <source>Double Out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="156"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="163"/>
         <source>Type Your Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="157"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="164"/>
         <source>Type Opponent&apos;s Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="169"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="176"/>
         <source>Match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="177"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="184"/>
         <source>Sets: first to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="183"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="190"/>
         <source>First to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="184"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="191"/>
         <source>legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="185"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="192"/>
         <source>sets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="189"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="196"/>
         <source>First to how many legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="190"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="197"/>
         <source>First to how many sets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="245"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="252"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="248"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="255"/>
         <source>Computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="249"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="256"/>
         <source>Human/Network</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="261"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
         <source>Skill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="274"/>
         <source>B-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="267"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="274"/>
         <source>A-Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="275"/>
         <source>Master</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="268"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="275"/>
         <source>&quot;You&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="288"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="295"/>
         <source>Not enough samples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="296"/>
-        <location filename="../src/match/playpanelbuild.cpp" line="304"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="303"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="311"/>
         <source>Mood Factor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="315"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="322"/>
         <source>Cricket Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="328"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="335"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="344"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="351"/>
         <source>Total Pts:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="358"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="365"/>
         <source>301 Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="409"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="416"/>
         <source>Start Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/match/playpanelbuild.cpp" line="411"/>
+        <location filename="../src/match/playpanelbuild.cpp" line="418"/>
         <source>Quit Game</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2579,7 +2917,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
     </message>
     <message>
         <location filename="../src/match/playpanel.cpp" line="94"/>
-        <location filename="../src/match/playpanel.cpp" line="312"/>
+        <location filename="../src/match/playpanel.cpp" line="318"/>
         <source>%1 Score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2612,160 +2950,160 @@ Select your options above, and click &quot;Start Game&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="139"/>
+        <location filename="../src/practice/practicepanel.cpp" line="141"/>
         <source>Dart %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="146"/>
+        <location filename="../src/practice/practicepanel.cpp" line="148"/>
         <source>Radial dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="147"/>
+        <location filename="../src/practice/practicepanel.cpp" line="149"/>
         <source>Angle:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="148"/>
-        <location filename="../src/practice/practicepanel.cpp" line="234"/>
+        <location filename="../src/practice/practicepanel.cpp" line="150"/>
+        <location filename="../src/practice/practicepanel.cpp" line="236"/>
         <source>Score:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="160"/>
+        <location filename="../src/practice/practicepanel.cpp" line="162"/>
         <source>3-Dart avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="161"/>
+        <location filename="../src/practice/practicepanel.cpp" line="163"/>
         <source>Geom. Avg. dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="162"/>
+        <location filename="../src/practice/practicepanel.cpp" line="164"/>
         <source>Grouping dist:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="174"/>
+        <location filename="../src/practice/practicepanel.cpp" line="176"/>
         <source>Running Totals</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="184"/>
+        <location filename="../src/practice/practicepanel.cpp" line="186"/>
         <source>Pct. all targets hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="185"/>
+        <location filename="../src/practice/practicepanel.cpp" line="187"/>
         <source>Pct. &quot;Anys&quot; hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="186"/>
+        <location filename="../src/practice/practicepanel.cpp" line="188"/>
         <source>Pct. doubles hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="187"/>
+        <location filename="../src/practice/practicepanel.cpp" line="189"/>
         <source>Pct. triples hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="188"/>
+        <location filename="../src/practice/practicepanel.cpp" line="190"/>
         <source>Pct. this target hit:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="189"/>
+        <location filename="../src/practice/practicepanel.cpp" line="191"/>
         <source>Avg. dist. to any target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="190"/>
+        <location filename="../src/practice/practicepanel.cpp" line="192"/>
         <source>Avg. dist. to this target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="204"/>
-        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <location filename="../src/practice/practicepanel.cpp" line="206"/>
+        <location filename="../src/practice/practicepanel.cpp" line="300"/>
         <source>Select Target or use &quot;Random&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="212"/>
-        <location filename="../src/practice/practicepanel.cpp" line="223"/>
+        <location filename="../src/practice/practicepanel.cpp" line="214"/>
+        <location filename="../src/practice/practicepanel.cpp" line="225"/>
         <source>-- Random --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="213"/>
+        <location filename="../src/practice/practicepanel.cpp" line="215"/>
         <source>Any</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="214"/>
+        <location filename="../src/practice/practicepanel.cpp" line="216"/>
         <source>Double</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="215"/>
+        <location filename="../src/practice/practicepanel.cpp" line="217"/>
         <source>Triple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="224"/>
+        <location filename="../src/practice/practicepanel.cpp" line="226"/>
         <source>-- Count Down  --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="225"/>
+        <location filename="../src/practice/practicepanel.cpp" line="227"/>
         <source>-- Count Up --</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="226"/>
+        <location filename="../src/practice/practicepanel.cpp" line="228"/>
         <source>Bull</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="231"/>
+        <location filename="../src/practice/practicepanel.cpp" line="233"/>
         <source>Ring:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="237"/>
+        <location filename="../src/practice/practicepanel.cpp" line="239"/>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="246"/>
+        <location filename="../src/practice/practicepanel.cpp" line="248"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="250"/>
+        <location filename="../src/practice/practicepanel.cpp" line="252"/>
         <source>Game:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="256"/>
+        <location filename="../src/practice/practicepanel.cpp" line="258"/>
         <source>Variant:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="298"/>
+        <location filename="../src/practice/practicepanel.cpp" line="300"/>
         <source>Select Training Game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="326"/>
+        <location filename="../src/practice/practicepanel.cpp" line="328"/>
         <source>Route: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/practice/practicepanel.cpp" line="400"/>
+        <location filename="../src/practice/practicepanel.cpp" line="402"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2773,179 +3111,202 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="100"/>
+        <location filename="../src/progress/progresswindow.cpp" line="101"/>
         <source>Progress of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="152"/>
+        <location filename="../src/progress/progresswindow.cpp" line="153"/>
         <source>Practice area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="156"/>
+        <location filename="../src/progress/progresswindow.cpp" line="157"/>
         <source>Practice area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="174"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="174"/>
+        <location filename="../src/progress/progresswindow.cpp" line="169"/>
         <source>in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="179"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>Practice Hits</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="179"/>
+        <location filename="../src/progress/progresswindow.cpp" line="174"/>
         <source>Hits (% of darts)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="180"/>
+        <location filename="../src/progress/progresswindow.cpp" line="175"/>
         <source>Practice Distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="180"/>
+        <location filename="../src/progress/progresswindow.cpp" line="175"/>
         <source>Average distance to the target (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>&apos;01 Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="181"/>
+        <location filename="../src/progress/progresswindow.cpp" line="176"/>
         <source>Three-dart average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="177"/>
         <source>&apos;01 Games Won</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="182"/>
+        <location filename="../src/progress/progresswindow.cpp" line="177"/>
         <source>Games won (%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="178"/>
         <source>Cricket Marks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="183"/>
+        <location filename="../src/progress/progresswindow.cpp" line="178"/>
         <source>Marks per round of three darts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="109"/>
+        <location filename="../src/progress/progresswindow.cpp" line="110"/>
         <source>All areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="130"/>
+        <location filename="../src/progress/progresswindow.cpp" line="131"/>
         <source>Training game:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="134"/>
+        <location filename="../src/progress/progresswindow.cpp" line="135"/>
         <source>Training game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>&apos;01 First Nine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="184"/>
+        <location filename="../src/progress/progresswindow.cpp" line="179"/>
         <source>First-nine average (points)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>&apos;01 Checkouts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="185"/>
+        <location filename="../src/progress/progresswindow.cpp" line="180"/>
         <source>Checkouts (% of darts at a double)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="190"/>
+        <location filename="../src/progress/progresswindow.cpp" line="185"/>
         <source>Training</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="243"/>
+        <location filename="../src/progress/progresswindow.cpp" line="231"/>
         <source>Matches and games, newest first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="262"/>
+        <location filename="../src/progress/progresswindow.cpp" line="250"/>
         <source>Cricket, First to 7 sets of 11 legs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="263"/>
+        <location filename="../src/progress/progresswindow.cpp" line="251"/>
         <source>Abandoned, Legs 10-10</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="275"/>
+        <location filename="../src/progress/progresswindow.cpp" line="263"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="288"/>
+        <location filename="../src/progress/progresswindow.cpp" line="276"/>
         <source>Matches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="300"/>
+        <location filename="../src/progress/progresswindow.cpp" line="288"/>
         <source>Opponent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="335"/>
-        <location filename="../src/progress/progresswindow.cpp" line="381"/>
+        <location filename="../src/progress/progresswindow.cpp" line="323"/>
+        <location filename="../src/progress/progresswindow.cpp" line="369"/>
         <source>Reading your darts...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="456"/>
+        <location filename="../src/progress/progresswindow.cpp" line="446"/>
         <source>Each game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="456"/>
+        <location filename="../src/progress/progresswindow.cpp" line="446"/>
         <source>Each week</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="462"/>
+        <location filename="../src/progress/progresswindow.cpp" line="452"/>
         <source>Moving average over four weeks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="476"/>
+        <location filename="../src/progress/progresswindow.cpp" line="466"/>
         <source>Date of the game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/progress/progresswindow.cpp" line="476"/>
+        <location filename="../src/progress/progresswindow.cpp" line="466"/>
         <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavlo::QtSpeech</name>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="50"/>
+        <source>No speech engine is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="56"/>
+        <source>There is no audio output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="61"/>
+        <source>The speech engine &quot;%1&quot; could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sound/qtspeech.cpp" line="132"/>
+        <source>The speech engine failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2985,7 +3346,7 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewMode</name>
     <message>
-        <location filename="../src/review/reviewmode.cpp" line="181"/>
+        <location filename="../src/review/reviewmode.cpp" line="215"/>
         <source>Reading the drift of %1 darts...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2993,119 +3354,119 @@ Select your options above, and click &quot;Start Game&quot;.</source>
 <context>
     <name>tavlo::ReviewPanel</name>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="44"/>
+        <location filename="../src/review/reviewpanel.cpp" line="50"/>
         <source>Review Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="63"/>
+        <location filename="../src/review/reviewpanel.cpp" line="69"/>
         <source>Select scoring area to view by clicking on the corresponding section of the dartboard image.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="89"/>
-        <location filename="../src/review/reviewpanel.cpp" line="232"/>
+        <location filename="../src/review/reviewpanel.cpp" line="95"/>
+        <location filename="../src/review/reviewpanel.cpp" line="238"/>
         <source>Scoring Area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="98"/>
+        <location filename="../src/review/reviewpanel.cpp" line="104"/>
         <source># darts thrown:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="99"/>
+        <location filename="../src/review/reviewpanel.cpp" line="105"/>
         <source># Hits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="100"/>
+        <location filename="../src/review/reviewpanel.cpp" line="106"/>
         <source>Hit Pctg:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="101"/>
+        <location filename="../src/review/reviewpanel.cpp" line="107"/>
         <source>Avg. Dist to Target:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="115"/>
+        <location filename="../src/review/reviewpanel.cpp" line="121"/>
         <source>More Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="127"/>
+        <location filename="../src/review/reviewpanel.cpp" line="133"/>
         <source>Red pips mark darts thrown during game play.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="128"/>
+        <location filename="../src/review/reviewpanel.cpp" line="134"/>
         <source>Black pips mark darts thrown during practice.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="130"/>
+        <location filename="../src/review/reviewpanel.cpp" line="136"/>
         <source>Your Skill factors</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="134"/>
+        <location filename="../src/review/reviewpanel.cpp" line="140"/>
         <source>(nnnnn samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="146"/>
+        <location filename="../src/review/reviewpanel.cpp" line="152"/>
         <source>r%1: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="150"/>
+        <location filename="../src/review/reviewpanel.cpp" line="156"/>
         <source>Wildness: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="161"/>
+        <location filename="../src/review/reviewpanel.cpp" line="167"/>
         <source>Insufficent to create profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="174"/>
+        <location filename="../src/review/reviewpanel.cpp" line="180"/>
         <source>Drift</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="215"/>
+        <location filename="../src/review/reviewpanel.cpp" line="221"/>
         <source>Practice: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="216"/>
+        <location filename="../src/review/reviewpanel.cpp" line="222"/>
         <source>Play: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="217"/>
+        <location filename="../src/review/reviewpanel.cpp" line="223"/>
         <source>Totals: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="77"/>
-        <location filename="../src/review/reviewpanel.cpp" line="186"/>
+        <location filename="../src/review/reviewpanel.cpp" line="83"/>
+        <location filename="../src/review/reviewpanel.cpp" line="192"/>
         <source>Coach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="186"/>
+        <location filename="../src/review/reviewpanel.cpp" line="192"/>
         <source>Scoring Areas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="203"/>
+        <location filename="../src/review/reviewpanel.cpp" line="209"/>
         <source>(%1 samples)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/review/reviewpanel.cpp" line="240"/>
+        <location filename="../src/review/reviewpanel.cpp" line="246"/>
         <source>Hey, %1!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3290,12 +3651,12 @@ Change to a different player first, and then delete this one.</source>
 <context>
     <name>tavlo::look</name>
     <message>
-        <location filename="../src/base/look.cpp" line="118"/>
+        <location filename="../src/base/look.cpp" line="176"/>
         <source>Take Back Dart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/base/look.cpp" line="122"/>
+        <location filename="../src/base/look.cpp" line="180"/>
         <source>Removes the last dart marked (Backspace)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,12 +4,8 @@
 //
 // A text counts as left in English when it reads as one of the program's
 // English texts (placeholders standing for anything) and not as that text's
-// translation. Such a text fails the test when its German exists (it should
-// have been shown), or when its context is one held to be translated: every
-// context from the start of the German file through lastStrictContext, or
-// every context at all once everyContextTranslated is true (or the test
-// runs with TAVLO_GERMAN_EVERY_CONTEXT=1). The texts still to be translated
-// in the other contexts are listed in the test's output.
+// translation. Every such text fails the test: each text the window can
+// show has its German.
 
 #include "app/application.h"
 #include "app/language.h"
@@ -60,12 +56,6 @@ using namespace tavlo::test;
 
 namespace {
 
-// Set once every context of the German texts is translated.
-constexpr bool everyContextTranslated = false;
-// The contexts checked before then: those from the start of the file
-// through this one, in the file's order.
-const QString lastStrictContext = QStringLiteral("tavlo::MatchFlow");
-
 const QString builtTranslations = QStringLiteral(TAVLO_BUILD_TRANSLATIONS);
 
 // Words that read the same in German, names of things and of languages.
@@ -85,7 +75,7 @@ struct Source {
 };
 
 // The English texts of the program, from the file translators start from.
-QList<Source> englishTexts(QStringList& contextOrder)
+QList<Source> englishTexts()
 {
     QList<Source> sources;
     QFile file(QString::fromLocal8Bit(qgetenv("TAVLO_SOURCE_DIR")) + QStringLiteral("/translations/tavlo_de.ts"));
@@ -98,7 +88,6 @@ QList<Source> englishTexts(QStringList& contextOrder)
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-            contextOrder << context;
         } else if (xml.name() == QLatin1String("source")) {
             const QString text = xml.readElementText();
             QString plain = text;
@@ -173,7 +162,6 @@ private:
     void look(const QString& where);
     void lookAt(QWidget* window, const QString& where);
     void check(const QString& text, const QString& where);
-    bool strict(const QString& context) const;
     void report();
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -182,9 +170,7 @@ private:
     // The German texts the program loaded, asked directly: a text missing
     // there is still to be translated.
     QTranslator m_german;
-    QStringList m_contexts;
     QStringList m_failures;
-    QStringList m_untranslated;
     QStringList m_clipped;
 };
 
@@ -199,15 +185,13 @@ void TestGerman::initTestCase()
     QVERIFY(!installed.program.isEmpty());
     QVERIFY(!installed.qt.isEmpty());
     QVERIFY(m_german.load(installed.program));
-    m_sources = englishTexts(m_contexts);
+    m_sources = englishTexts();
     QVERIFY(m_sources.size() > 300);
-    QVERIFY(m_contexts.contains(lastStrictContext));
 }
 
 void TestGerman::init()
 {
     m_failures.clear();
-    m_untranslated.clear();
     m_clipped.clear();
     QVERIFY(m_w.showWindowWithPlayer(*m_env, QStringLiteral("Ann")));
 }
@@ -215,13 +199,6 @@ void TestGerman::init()
 void TestGerman::cleanup()
 {
     m_w.reset();
-}
-
-bool TestGerman::strict(const QString& context) const
-{
-    if (everyContextTranslated || qEnvironmentVariableIntValue("TAVLO_GERMAN_EVERY_CONTEXT"))
-        return true;
-    return m_contexts.indexOf(context) <= m_contexts.indexOf(lastStrictContext);
 }
 
 void TestGerman::check(const QString& shown, const QString& where)
@@ -232,40 +209,24 @@ void TestGerman::check(const QString& shown, const QString& where)
     if (qEnvironmentVariableIsSet("TAVLO_GERMAN_SHOW"))
         qInfo("%s: %s", qUtf8Printable(where), qUtf8Printable(text));
     // The English texts it reads as. It is German if one of them has a
-    // translation that reads the same. A text whose translation differs is
-    // left in English; so is one still to be translated, in a strict
-    // context. Several contexts may hold the same English text: it is blamed
-    // on the strictest.
+    // translation that reads the same; otherwise it is left in English,
+    // whether its translation differs or is missing.
     QStringList contexts;
-    bool failure = false;
-    bool listed = false;
     for (const Source& source : m_sources) {
         if (!source.pattern.match(text).hasMatch())
             continue;
         const QByteArray context = source.context.toUtf8();
         const QByteArray english = source.text.toUtf8();
-        bool translated = false;
         for (int n : {1, 2}) {
             const QString german = m_german.translate(context.constData(), english.constData(), nullptr, n);
-            if (german.isEmpty())
-                continue;
-            translated = true;
-            if (plainText(german) == plainText(source.text))
+            if (!german.isEmpty() && plainText(german) == plainText(source.text))
                 return;
         }
         contexts << source.context;
-        if (translated || strict(source.context))
-            failure = true;
-        else
-            listed = true;
     }
     if (contexts.isEmpty())
         return;
-    const QString line = QStringLiteral("\"%1\" (%2)").arg(text, contexts.join(QStringLiteral(", ")));
-    if (failure && !listed)
-        m_failures << where + QStringLiteral(": ") + line;
-    else if (!m_untranslated.contains(line))
-        m_untranslated << line;
+    m_failures << where + QStringLiteral(": \"%1\" (%2)").arg(text, contexts.join(QStringLiteral(", ")));
 }
 
 void TestGerman::lookAt(QWidget* window, const QString& where)
@@ -338,8 +299,6 @@ void TestGerman::look(const QString& where)
 
 void TestGerman::report()
 {
-    for (const QString& line : std::as_const(m_untranslated))
-        qInfo("still to be translated: %s", qUtf8Printable(line));
     m_failures.removeDuplicates();
     m_clipped.removeDuplicates();
     QVERIFY2(m_failures.isEmpty(), qUtf8Printable(QStringLiteral("left in English:\n") + m_failures.join(QLatin1Char('\n'))));
