@@ -11,7 +11,7 @@
 // (about a minute); with it, a copy of the file is used and the file itself
 // left as it is.
 
-#include "lifetimedb.h"
+#include "lifetimebench.h"
 
 #include "match/checkoutchart.h"
 #include "review/advicekeeper.h"
@@ -91,16 +91,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    {
-        LifetimeDatabase db;
-        if (!db.ok()) {
-            std::fprintf(stderr, "cannot build the database: %s\n", qPrintable(db.error()));
-            return 1;
-        }
-        LifetimeDatabase::shared() = &db;
-        benchmark::RunSpecifiedBenchmarks();
-        LifetimeDatabase::shared() = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runOnLifetimeDatabase();
 }

@@ -8,7 +8,7 @@
 //      --benchmark_report_aggregates_only=true
 // (QT_QPA_PLATFORM=offscreen where there is no display.)
 
-#include "lifetimedb.h"
+#include "lifetimebench.h"
 
 #include "progress/dartcsv.h"
 #include "progress/progresswindow.h"
@@ -93,17 +93,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    int status = 0;
-    {
-        LifetimeDatabase db;
-        if (!db.ok()) {
-            std::fprintf(stderr, "cannot build the database: %s\n", qPrintable(db.error()));
-            return 1;
-        }
-        LifetimeDatabase::shared() = &db;
-        benchmark::RunSpecifiedBenchmarks();
-        LifetimeDatabase::shared() = nullptr;
-    }
-    benchmark::Shutdown();
-    return status;
+    return runOnLifetimeDatabase();
 }
