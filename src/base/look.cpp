@@ -61,7 +61,6 @@ QString styleSheet()
                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                "  left: 6px; padding: 0px 2px; color: %4; }"
                "QLabel { color: %4; background: transparent; }"
-               "QRadioButton, QCheckBox { color: %4; }"
                "QLabel:disabled { color: #b0b070; }"
                "QPushButton { background-color: %5; color: black; border: 1px solid #202000;"
                "  border-radius: 2px; padding: 2px 6px; }"
