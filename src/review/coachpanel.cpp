@@ -128,13 +128,25 @@ CoachPanel::CoachPanel(QWidget* parent)
     m_checkoutsButton->setObjectName(QStringLiteral("coachCheckoutsButton"));
     m_checkoutsButton->setFont(look::controlFont());
     figures->addWidget(m_checkoutsButton);
-    m_checkouts = new CoachCheckouts(this);
+    // Owned by the main window once first shown, not by the panel, so that it
+    // takes the desktop's colours rather than the panel's.
+    m_checkouts = new CoachCheckouts;
     m_checkouts->setWindowFlag(Qt::Window);
-    m_checkouts->hide();
     connect(m_checkoutsButton, &QPushButton::clicked, this, [this] { showCheckoutsPage(true); });
     box->addWidget(m_figures);
     box->addStretch(1);
     showTooFewDarts(0);
+}
+
+CoachCheckouts* CoachPanel::checkoutsPage() const
+{
+    return m_checkouts;
+}
+
+CoachPanel::~CoachPanel()
+{
+    if (m_checkouts && !m_checkouts->parentWidget())
+        delete m_checkouts;
 }
 
 void CoachPanel::showCheckoutsPage(bool shown)
@@ -143,6 +155,8 @@ void CoachPanel::showCheckoutsPage(bool shown)
         m_checkouts->hide();
         return;
     }
+    if (!m_checkouts->parentWidget())
+        m_checkouts->setParent(window(), Qt::Window);
     if (!m_checkouts->isVisible()) {
         // Beside the main window, clear of the board.
         const QWidget* owner = window();

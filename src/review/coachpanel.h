@@ -2,6 +2,7 @@
 
 #include "board/geometry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QImage;
@@ -30,6 +31,7 @@ class CoachPanel : public QWidget {
     Q_OBJECT
 public:
     explicit CoachPanel(QWidget* parent = nullptr);
+    ~CoachPanel() override;
 
     // Fewer darts than the coach needs: says how many more, hides the rest.
     void showTooFewDarts(int darts);
@@ -50,7 +52,7 @@ public:
     // beside the main window with the table of every finish.
     QWidget* pages() const { return m_figures; }
     QPushButton* checkoutsButton() const { return m_checkoutsButton; }
-    CoachCheckouts* checkoutsPage() const { return m_checkouts; }
+    CoachCheckouts* checkoutsPage() const;
     void showCheckoutsPage(bool shown);
     bool checkoutsPageShown() const;
 
@@ -58,7 +60,7 @@ private:
     QLabel* m_notice = nullptr;
     QWidget* m_figures = nullptr;
     QPushButton* m_checkoutsButton = nullptr;
-    CoachCheckouts* m_checkouts = nullptr;
+    QPointer<CoachCheckouts> m_checkouts;
     QLabel* m_bestArea = nullptr;
     QLabel* m_bestScore = nullptr;
     QLabel* m_treble20 = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/mainwindow.h"
+#include "base/look.h"
 #include "board/boardpicture.h"
 #include "board/geometry.h"
 #include "match/matchflow.h"
@@ -253,6 +254,15 @@ void TestPlayAdvice::theCoachsCheckoutsPageFillsFromAFinishedJob()
                  .hasMatch(),
              qPrintable(page->fromStartLabel()->text()));
     QCOMPARE(page->realLegsLabel()->text(), QStringLiteral("You have not won a leg of 501 yet."));
+    // A window of the desktop's, not of the panels': its texts read on the
+    // desktop's ground.
+    QCOMPARE(page->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    for (QLabel* l : page->findChildren<QLabel*>()) {
+        if (l->isVisible() && !l->text().isEmpty())
+            QVERIFY2(look::contrastRatio(l->palette().color(l->foregroundRole()), page->palette().color(QPalette::Window))
+                         >= look::readableContrast,
+                     qPrintable(l->text()));
+    }
     QTableWidget* table = page->table();
     QCOMPARE(table->rowCount(), 169);
     // The first row is 2, the last 170, with the chart's route beside it.
