@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QPalette>
 #include <QVariant>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -235,6 +236,17 @@ void markDialog(QWidget* w)
 {
     w->setProperty("tavloRole", QStringLiteral("dialog"));
     w->setAttribute(Qt::WA_StyledBackground, true);
+}
+
+QPoint besideOwner(const QWidget* owner, int width)
+{
+    const QRect frame = owner->frameGeometry();
+    QPoint at(frame.right() + 8, frame.top());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - width)));
+    }
+    return at;
 }
 
 void placeOnOwner(QWidget* dialog, DialogPlace place)

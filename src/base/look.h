@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPoint>
 
 #include <algorithm>
 #include <cmath>
@@ -110,5 +111,10 @@ inline constexpr DialogPlace nearBottomLeft{23, DialogPlace::From::Bottom, 60};
 // Moves the dialog to its place on its parent window; a dialog without a
 // parent stays where it is.
 void placeOnOwner(QWidget* dialog, DialogPlace place);
+
+// Where a window of the given width opens beside its owner: at the right of
+// the owner's frame, moved left as far as needed to stay on a screen too
+// narrow for both.
+QPoint besideOwner(const QWidget* owner, int width);
 
 } // namespace tavlo::look

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -379,13 +378,7 @@ void PracticePanel::showDoublesDarts(const QList<TrainingDart>& darts, bool useC
         m_doublesWindow = new DoublesWindow(this);
         // Beside the main window, at the right of the board, kept on the
         // screen where the screen is too narrow for both.
-        const QRect frame = window()->frameGeometry();
-        QPoint at(frame.right() + 8, frame.top());
-        if (const QScreen* screen = window()->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - m_doublesWindow->width())));
-        }
-        m_doublesWindow->move(at);
+        m_doublesWindow->move(look::besideOwner(window(), m_doublesWindow->width()));
     }
     m_doublesWindow->setFigures(analyseDoubles(darts), useCentimeters);
     m_doublesWindow->show();

@@ -161,7 +161,7 @@ void CoachPanel::showCheckoutsPage(bool shown)
         // Beside the main window, clear of the board.
         const QWidget* owner = window();
         m_checkouts->resize(m_checkouts->sizeHint().width(), owner->frameGeometry().height());
-        m_checkouts->move(owner->frameGeometry().topRight() + QPoint(8, 0));
+        m_checkouts->move(look::besideOwner(owner, m_checkouts->width()));
     }
     m_checkouts->show();
     m_checkouts->raise();
