@@ -1,6 +1,7 @@
 #include "store/reviewstore.h"
 
 #include "store/database.h"
+#include "store/enginerows.h"
 #include "store/storedvalues.h"
 
 #include <QSqlRecord>
@@ -135,29 +136,42 @@ std::optional<AreaRecord> ReviewStore::areaRecord(int playerId, ReviewArea area)
 
 std::optional<std::vector<BoardPoint>> ReviewStore::misses(int playerId)
 {
-    std::vector<BoardPoint> misses;
-    auto game = m_db.run(QStringLiteral("select x, y, targetscore, targetring from gamesdarts"
-                                        " where players_id = ? order by id"),
-                         {playerId});
-    if (!game)
-        return std::nullopt;
-    game->setForwardOnly(true);
-    while (game->next()) {
-        const BoardPoint aim = aimPoint(DartScore{game->value(3).toInt(), game->value(2).toInt()});
-        misses.push_back({game->value(0).toDouble() - aim.x, game->value(1).toDouble() - aim.y});
-    }
-    game.reset();
-    auto practice = m_db.run(QStringLiteral("select d.x, d.y, t.targetValue, t.targetRing from statsthrows d"
+    // Both statements give the target's number and ring, then where the
+    // dart landed.
+    const QString game = QStringLiteral("select targetscore, targetring, x, y from gamesdarts"
+                                        " where players_id = ? order by id");
+    const QString practice = QStringLiteral("select t.targetValue, t.targetRing, d.x, d.y from statsthrows d"
                                             " join statstargets t on t.id = d.statstargets_id"
-                                            " where d.players_id = ? order by d.id"),
-                             {playerId});
-    if (!practice)
-        return std::nullopt;
-    practice->setForwardOnly(true);
-    while (practice->next()) {
-        const auto ring = stored::targetRingOfNumber(practice->value(3).toInt());
-        const BoardPoint aim = ring ? aimPoint(*ring, practice->value(2).toInt()) : BoardPoint{};
-        misses.push_back({practice->value(0).toDouble() - aim.x, practice->value(1).toDouble() - aim.y});
+                                            " where d.players_id = ? order by d.id");
+    std::vector<BoardPoint> misses;
+    const auto gameMiss = [&misses](int score, int ring, BoardPoint at) {
+        const BoardPoint aim = aimPoint(DartScore{ring, score});
+        misses.push_back({at.x - aim.x, at.y - aim.y});
+    };
+    const auto practiceMiss = [&misses](int value, int storedRing, BoardPoint at) {
+        const auto ring = stored::targetRingOfNumber(storedRing);
+        const BoardPoint aim = ring ? aimPoint(*ring, value) : BoardPoint{};
+        misses.push_back({at.x - aim.x, at.y - aim.y});
+    };
+    if (eachEngineRow(m_db, game, playerId, {}, gameMiss) && eachEngineRow(m_db, practice, playerId, {}, practiceMiss))
+        return misses;
+    // Otherwise, or after a failure, afresh through the driver, which tells
+    // the user what went wrong.
+    misses.clear();
+    for (const bool isGame : {true, false}) {
+        auto query = m_db.run(isGame ? game : practice, {playerId});
+        if (!query)
+            return std::nullopt;
+        query->setForwardOnly(true);
+        while (query->next()) {
+            const int number = query->value(0).toInt();
+            const int ring = query->value(1).toInt();
+            const BoardPoint at{query->value(2).toDouble(), query->value(3).toDouble()};
+            if (isGame)
+                gameMiss(number, ring, at);
+            else
+                practiceMiss(number, ring, at);
+        }
     }
     return misses;
 }
