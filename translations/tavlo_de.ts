@@ -32,18 +32,18 @@
     <message>
         <location filename="../src/match/calls.cpp" line="95"/>
         <source>%1 wins by %2 to %3</source>
-        <translation>%1 gewinnt mit %2 zu %3</translation>
+        <translation>%1 gewinnt %2 zu %3</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="97"/>
         <source>%1 all</source>
         <comment>both sides have won as many: two legs all</comment>
-        <translation>%1 für beide</translation>
+        <translation>Je %1</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="99"/>
         <source>%1 leads by %2 to %3</source>
-        <translation>%1 führt mit %2 zu %3</translation>
+        <translation>%1 führt %2 zu %3</translation>
     </message>
     <message>
         <location filename="../src/match/calls.cpp" line="105"/>
