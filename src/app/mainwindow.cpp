@@ -248,7 +248,7 @@ void MainWindow::buildPlay(const CheckoutChart& chart)
         connect(keep, &QCheckBox::clicked, this,
                 [this](bool checked) { settings::setKeepTargetStats(m_state.currentPlayerId, checked); });
     new KeyboardPlay(this, m_state, m_match, *m_play, *m_practice, *m_drill, *m_training, *m_board);
-    new PlayAdvice({m_state, m_match, m_markers, *m_flow, *m_play, *m_reviewMode, m_db, chart}, this);
+    new PlayAdvice({m_state, m_match, *m_flow, *m_play, *m_reviewMode, m_db, chart}, this);
 }
 
 // A game against a player on another computer, and the chat beside it.

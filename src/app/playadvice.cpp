@@ -2,7 +2,6 @@
 
 #include "base/sharedstate.h"
 #include "board/geometry.h"
-#include "board/markers.h"
 #include "match/checkoutchart.h"
 #include "match/matchflow.h"
 #include "match/matchstate.h"
@@ -72,21 +71,9 @@ void PlayAdvice::refresh()
     // Only for the player at this board, marking their own darts.
     if (x01DoubleOut && match.phase == MatchPhase::Marking && match.side == Side::Player && kept && kept->advice) {
         const QList<int> history = m_parts.flow.scoreHistory()[std::size_t(sideIndex(Side::Player))];
-        if (!history.isEmpty() && match.dartsPlaced < 3) {
-            const int turnStart = history.last();
-            // A side that has not doubled in still has its start score.
-            bool in = !options.doubleIn || turnStart < startScore(options.game);
-            int left = turnStart;
-            for (int i = 0; i < match.dartsPlaced; ++i) {
-                const DartScore s = markerScore(m_parts.markers.playerDarts[i].rect);
-                if (s.multiplier == 2)
-                    in = true;
-                if (in)
-                    left -= s.points();
-            }
-            if (in)
-                line = adviceLine(*kept->advice, m_parts.chart, left, 3 - match.dartsPlaced, turnStart);
-        }
+        const auto after = m_parts.flow.x01LeftAfterMarked(Side::Player);
+        if (!history.isEmpty() && after && after->second && match.dartsPlaced < 3)
+            line = adviceLine(*kept->advice, m_parts.chart, after->first, 3 - match.dartsPlaced, history.last());
     }
     m_parts.panel.setAdviceText(line);
 }

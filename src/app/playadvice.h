@@ -18,7 +18,6 @@ class MatchFlow;
 class PlayPanel;
 class ReviewMode;
 class SharedState;
-struct MarkerSets;
 struct MatchState;
 
 class PlayAdvice : public QObject {
@@ -27,7 +26,6 @@ public:
     struct Parts {
         const SharedState& state;
         const MatchState& match;
-        const MarkerSets& markers;
         MatchFlow& flow;
         PlayPanel& panel;
         ReviewMode& review;

@@ -90,6 +90,13 @@ std::array<QList<int>, 2> MatchFlow::scoreHistory() const
     return m_x01 ? m_x01->scoreHistory() : std::array<QList<int>, 2>{};
 }
 
+std::optional<std::pair<int, bool>> MatchFlow::x01LeftAfterMarked(Side side) const
+{
+    if (!m_x01)
+        return std::nullopt;
+    return m_x01->afterDarts(side, darts(side), m_match.dartsPlaced);
+}
+
 const CricketMarks& MatchFlow::cricketMarks() const
 {
     static const CricketMarks none;

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tavlo {
 
@@ -167,6 +168,9 @@ public:
     int bestSetThisGame() const;
     // The '01 score left after each turn; empty outside a '01 game.
     std::array<QList<int>, 2> scoreHistory() const;
+    // In a '01 game, the side's score left after the darts marked in its
+    // turn so far, and whether it is in; nothing outside one.
+    std::optional<std::pair<int, bool>> x01LeftAfterMarked(Side side) const;
     const CricketMarks& cricketMarks() const;
     // The current player's match being played, or their last one; 0 for
     // none.

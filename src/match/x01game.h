@@ -53,6 +53,9 @@ public:
     // The score the side has left when it is in and the checkout chart can
     // finish it under the out rule; 0 otherwise.
     int finishLeft(Side side) const;
+    // The score left and whether the side is in, after the first `placed`
+    // darts of its turn.
+    std::pair<int, bool> afterDarts(Side side, const Markers& darts, int placed) const;
 
 private:
     // How a turn's darts count: from the first double when the side has
@@ -73,9 +76,6 @@ private:
                        X01Turn figures);
 
     OutRule outRule() const;
-    // The score left and whether the side is in, after the first `placed`
-    // darts of its turn.
-    std::pair<int, bool> afterDarts(Side side, const Markers& darts, int placed) const;
     QString pickTitle(const QStringList& titles);
 
     GameOptions m_options;
